@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/report/report_element.h"
+
+#include <QPageLayout>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+namespace vqt {
+
+// Where an item came from; the spreadsheet export keeps a single page header and footer.
+enum class ReportArea { PageHeader, Body, PageFooter };
+
+// One thing to paint on a page, in millimetres from the top-left of the area inside the
+// page's margins, with its text already formatted.
+struct LaidOutItem
+{
+    enum class Kind { Text, Line, Box, Image };
+
+    Kind kind = Kind::Text;
+    ReportArea area = ReportArea::Body;
+    QString elementName;
+    QRectF rect;
+    QString text;
+    // Numbers and dates keep their value and display format for the spreadsheet.
+    QVariant value;
+    QString format;
+    ReportFont font;
+    ReportAlignment alignment = ReportAlignment::Left;
+    bool wordWrap = false;
+    QColor color = Qt::black;
+    QColor fill;
+    double lineWidth = 0.2;
+    QImage image;
+    // Page numbers are filled in once the number of pages is known.
+    std::optional<ReportSystemValue> pageText;
+};
+
+struct LaidOutPage
+{
+    QPageLayout layout;
+    std::vector<LaidOutItem> items;
+};
+
+// A report turned into pages: what every output paints or exports.
+struct LaidOutReport
+{
+    QString title;
+    std::vector<LaidOutPage> pages;
+
+    // Every text of every page in print order, for checks and searches.
+    QStringList texts() const;
+};
+
+} // namespace vqt

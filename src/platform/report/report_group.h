@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/report/report_band.h"
+
+namespace vqt {
+
+// Rows with the same value in `column` (and in the columns of the groups around it)
+// form a group; its header prints before them and its footer after. Sums in either band
+// run over the group's rows, so a header can show the group's totals above its lines.
+struct ReportGroup
+{
+    QString column;
+    ReportBand header;
+    ReportBand footer;
+};
+
+} // namespace vqt

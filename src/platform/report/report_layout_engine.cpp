@@ -1,0 +1,374 @@
+#include "platform/report/report_layout_engine.h"
+
+#include "platform/report/report_data_source.h"
+#include "platform/report/report_text_metrics.h"
+#include "platform/report/report_value_format.h"
+#include "platform/report/sub_report.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace vqt {
+
+namespace {
+
+// Sub-millimetre slack so rounding never pushes a band that fits onto the next page.
+constexpr double kEpsilon = 0.001;
+
+bool keepsValueForSheet(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return !value.isNull();
+    default:
+        return false;
+    }
+}
+
+QImage imageFrom(const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::QImage)
+        return value.value<QImage>();
+    if (value.metaType().id() == QMetaType::QByteArray)
+        return QImage::fromData(value.toByteArray());
+    return {};
+}
+
+} // namespace
+
+ReportLayoutEngine::ReportLayoutEngine(const Report &report)
+    : m_report(report)
+{ }
+
+LaidOutReport ReportLayoutEngine::run()
+{
+    if (!m_printedAt.isValid())
+        m_printedAt = QDateTime::currentDateTime();
+    m_out = LaidOutReport();
+    m_out.title = m_report.name;
+    m_frame = PageFrame { m_report.page, &m_report.pageHeader, &m_report.pageFooter, &m_report };
+    m_pageOpen = false;
+
+    std::vector<int> rows;
+    if (m_report.data) {
+        rows.resize(std::max(0, m_report.data->rowCount()));
+        std::iota(rows.begin(), rows.end(), 0);
+    }
+    m_pageContext = ReportRowContext(m_report.data.get(), &rows, -1, 0, 0, &m_report.variables());
+    layoutBody(m_report, rows, m_pageContext);
+
+    // Nothing printed at all still gives one page with the page header and footer.
+    if (m_out.pages.empty())
+        openPage();
+    if (m_pageOpen)
+        closePage();
+    numberPages();
+    return std::move(m_out);
+}
+
+void ReportLayoutEngine::layoutBody(
+    const ReportBody &body, const std::vector<int> &rows, const ReportRowContext &parent)
+{
+    const ReportDataSource *data = body.data.get();
+    const int n = int(rows.size());
+    const ReportRowContext all(data, &rows, n > 0 ? 0 : -1, 0, n, &m_report.variables());
+    const bool ownsPages = &body == m_frame.owner;
+    auto place = [&](const ReportBand &band, const ReportRowContext &context) {
+        if (ownsPages)
+            m_pageContext = context;
+        placeBand(band, context);
+    };
+
+    place(body.title, all);
+    if (!data) {
+        // A body without data prints its detail once, like a form.
+        place(body.detail, parent.data() ? parent : all.withRow(-1));
+        place(body.summary, all.withRow(-1));
+        return;
+    }
+
+    const int groupCount = int(body.groups.size());
+    auto startsGroup = [&](int level, int i) {
+        if (i == 0)
+            return true;
+        for (int g = 0; g <= level; ++g) {
+            const QString &column = body.groups[g].column;
+            if (data->value(rows[i], column) != data->value(rows[i - 1], column))
+                return true;
+        }
+        return false;
+    };
+    std::vector<int> groupFirst(groupCount, 0);
+    std::vector<int> groupEnd(groupCount, 0);
+
+    for (int i = 0; i < n; ++i) {
+        int firstNew = groupCount;
+        for (int g = 0; g < groupCount; ++g) {
+            if (startsGroup(g, i)) {
+                firstNew = g;
+                break;
+            }
+        }
+        for (int g = firstNew; g < groupCount; ++g) {
+            int end = i + 1;
+            while (end < n && !startsGroup(g, end))
+                ++end;
+            groupFirst[g] = i;
+            groupEnd[g] = end;
+            // Sums in a group header look ahead over the whole group.
+            place(body.groups[g].header, all.withRow(i).withScope(i, end));
+        }
+        place(body.detail, all.withRow(i).withScope(0, i + 1));
+        for (int g = groupCount - 1; g >= 0; --g) {
+            if (groupEnd[g] == i + 1)
+                place(body.groups[g].footer, all.withRow(i).withScope(groupFirst[g], groupEnd[g]));
+        }
+    }
+    place(body.summary, all.withRow(n > 0 ? n - 1 : -1));
+}
+
+bool ReportLayoutEngine::bandVisible(const ReportBand &band, const ReportRowContext &context) const
+{
+    return band.visible && (!band.visibleWhen || band.visibleWhen(context));
+}
+
+void ReportLayoutEngine::placeBand(const ReportBand &band, const ReportRowContext &context)
+{
+    if (!bandVisible(band, context))
+        return;
+    double height = 0;
+    std::vector<LaidOutItem> items = bandItems(band, context, ReportArea::Body, &height);
+    if (height > 0 || !items.empty()) {
+        ensureSpace(height);
+        for (LaidOutItem &item : items) {
+            item.rect.translate(0, m_cursor);
+            m_out.pages.back().items.push_back(std::move(item));
+        }
+        m_cursor += height;
+    }
+    for (const ReportBlock &block : band.blocks) {
+        if (block.region)
+            placeBand(*block.region, context);
+        else if (block.subReport)
+            placeSubReport(*block.subReport, context);
+    }
+}
+
+std::vector<int> ReportLayoutEngine::subReportRows(
+    const SubReport &subReport, const ReportRowContext &parent) const
+{
+    std::vector<int> rows;
+    const ReportDataSource *data = subReport.data.get();
+    if (!data)
+        return rows;
+    const bool linked = !subReport.linkColumn.isEmpty() && !subReport.masterColumn.isEmpty();
+    const QVariant key = linked ? parent.value(subReport.masterColumn) : QVariant();
+    if (linked && !parent.hasRow())
+        return rows;
+    for (int i = 0; i < data->rowCount(); ++i) {
+        if (!linked || data->value(i, subReport.linkColumn) == key)
+            rows.push_back(i);
+    }
+    return rows;
+}
+
+void ReportLayoutEngine::placeSubReport(const SubReport &subReport, const ReportRowContext &parent)
+{
+    if (!subReport.visible)
+        return;
+    const std::vector<int> rows = subReportRows(subReport, parent);
+    if (!subReport.section) {
+        layoutBody(subReport, rows, parent);
+        return;
+    }
+    if (m_pageOpen)
+        closePage();
+    const PageFrame saved = m_frame;
+    const ReportRowContext savedContext = m_pageContext;
+    m_frame.setup = subReport.pageSetup.value_or(saved.setup);
+    if (subReport.pageHeader)
+        m_frame.header = subReport.pageHeader.get();
+    if (subReport.pageFooter)
+        m_frame.footer = subReport.pageFooter.get();
+    m_frame.owner = &subReport;
+    layoutBody(subReport, rows, parent);
+    if (m_pageOpen)
+        closePage();
+    m_frame = saved;
+    m_pageContext = savedContext;
+}
+
+void ReportLayoutEngine::ensureSpace(double height)
+{
+    if (!m_pageOpen)
+        openPage();
+    // A band taller than a whole page prints from the top of a fresh page and is cut at
+    // its bottom rather than moving on forever.
+    if (m_cursor + height > m_bottom + kEpsilon && m_cursor > m_bodyTop + kEpsilon) {
+        closePage();
+        openPage();
+    }
+}
+
+void ReportLayoutEngine::openPage()
+{
+    LaidOutPage &page = m_out.pages.emplace_back();
+    page.layout = m_frame.setup.pageLayout();
+    m_pageOpen = true;
+    const double footerHeight = placePageBand(m_frame.footer, 0, ReportArea::PageFooter, true);
+    m_bottom = m_frame.setup.printableSize().height() - footerHeight;
+    m_cursor = placePageBand(m_frame.header, 0, ReportArea::PageHeader, false);
+    m_bodyTop = m_cursor;
+}
+
+void ReportLayoutEngine::closePage()
+{
+    placePageBand(m_frame.footer, m_bottom, ReportArea::PageFooter, false);
+    m_pageOpen = false;
+}
+
+double ReportLayoutEngine::placePageBand(
+    const ReportBand *band, double top, ReportArea area, bool measureOnly)
+{
+    if (!band || !bandVisible(*band, m_pageContext))
+        return 0;
+    double height = 0;
+    std::vector<LaidOutItem> items = bandItems(*band, m_pageContext, area, &height);
+    if (!measureOnly) {
+        for (LaidOutItem &item : items) {
+            item.rect.translate(0, top);
+            m_out.pages.back().items.push_back(std::move(item));
+        }
+    }
+    // Regions of a page band (an errata block in the footer) stack below it; sub-reports
+    // do not belong in page bands.
+    for (const ReportBlock &block : band->blocks) {
+        if (block.region)
+            height += placePageBand(block.region.get(), top + height, area, measureOnly);
+    }
+    return height;
+}
+
+std::vector<LaidOutItem> ReportLayoutEngine::bandItems(
+    const ReportBand &band, const ReportRowContext &context, ReportArea area, double *height) const
+{
+    std::vector<LaidOutItem> items;
+    double bandHeight = band.height;
+    for (const ReportElement &element : band.elements) {
+        LaidOutItem item;
+        if (!elementItem(element, context, &item))
+            continue;
+        item.area = area;
+        if (element.stretch && element.isText()) {
+            const double needed = ReportTextMetrics::textHeight(
+                item.text, element.font, element.rect.width(), element.wordWrap);
+            if (needed > item.rect.height()) {
+                bandHeight = std::max(bandHeight, band.height + needed - item.rect.height());
+                item.rect.setHeight(needed);
+            }
+        }
+        items.push_back(std::move(item));
+    }
+    *height = bandHeight;
+    return items;
+}
+
+bool ReportLayoutEngine::elementItem(
+    const ReportElement &element, const ReportRowContext &context, LaidOutItem *item) const
+{
+    if (!element.visible || (element.visibleWhen && !element.visibleWhen(context)))
+        return false;
+    item->elementName = element.name;
+    item->rect = element.rect;
+    item->color = element.color;
+    item->fill = element.fill;
+    item->lineWidth = element.lineWidth;
+    switch (element.kind) {
+    case ReportElementKind::Line:
+        item->kind = LaidOutItem::Kind::Line;
+        return true;
+    case ReportElementKind::Box:
+        item->kind = LaidOutItem::Kind::Box;
+        return true;
+    case ReportElementKind::Image:
+        item->kind = LaidOutItem::Kind::Image;
+        item->image = element.image.isNull() ? imageFrom(elementValue(element, context)) : element.image;
+        return !item->image.isNull();
+    default:
+        break;
+    }
+    item->kind = LaidOutItem::Kind::Text;
+    item->font = element.font;
+    item->alignment = element.alignment;
+    item->wordWrap = element.wordWrap;
+    item->format = element.format;
+    if (element.kind == ReportElementKind::System && element.system != ReportSystemValue::PrintDate
+        && element.system != ReportSystemValue::PrintDateTime) {
+        item->pageText = element.system;
+        return true;
+    }
+    const QVariant value = elementValue(element, context);
+    item->text
+        = element.kind == ReportElementKind::Label ? element.text : formatReportValue(value, element.format);
+    if (keepsValueForSheet(value))
+        item->value = value;
+    return true;
+}
+
+QVariant ReportLayoutEngine::elementValue(const ReportElement &element, const ReportRowContext &context) const
+{
+    switch (element.kind) {
+    case ReportElementKind::Field:
+    case ReportElementKind::Image:
+        if (element.source)
+            return element.source->rowCount() > 0 ? element.source->value(0, element.text) : QVariant();
+        return context.value(element.text);
+    case ReportElementKind::Variable:
+        return context.variable(element.text);
+    case ReportElementKind::Sum:
+        return double(context.sumScaled(element.text)) / 10000.0;
+    case ReportElementKind::Count:
+        return context.count();
+    case ReportElementKind::Computed:
+        return element.compute ? element.compute(context) : QVariant();
+    case ReportElementKind::System:
+        if (element.system == ReportSystemValue::PrintDate)
+            return m_printedAt.date();
+        return m_printedAt;
+    default:
+        return element.text;
+    }
+}
+
+void ReportLayoutEngine::numberPages()
+{
+    const int total = int(m_out.pages.size());
+    for (int i = 0; i < total; ++i) {
+        for (LaidOutItem &item : m_out.pages[i].items) {
+            if (!item.pageText)
+                continue;
+            switch (*item.pageText) {
+            case ReportSystemValue::PageNumber:
+                item.text = QString::number(i + 1);
+                break;
+            case ReportSystemValue::PageCount:
+                item.text = QString::number(total);
+                break;
+            default:
+                item.text = QStringLiteral("Página %1 de %2").arg(i + 1).arg(total);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace vqt
