@@ -64,6 +64,7 @@ LaidOutReport ReportLayoutEngine::run()
         std::iota(rows.begin(), rows.end(), 0);
     }
     m_pageContext = ReportRowContext(m_report.data.get(), &rows, -1, 0, 0, &m_report.variables());
+    m_footerContext = m_pageContext;
     layoutBody(m_report, rows, m_pageContext);
 
     // Nothing printed at all still gives one page with the page header and footer.
@@ -83,9 +84,12 @@ void ReportLayoutEngine::layoutBody(
     const ReportRowContext all(data, &rows, n > 0 ? 0 : -1, 0, n, &m_report.variables());
     const bool ownsPages = &body == m_frame.owner;
     auto place = [&](const ReportBand &band, const ReportRowContext &context) {
+        // A page header shows the row that opens the page, a footer the last row on it.
         if (ownsPages)
             m_pageContext = context;
         placeBand(band, context);
+        if (ownsPages)
+            m_footerContext = context;
     };
 
     place(body.title, all);
@@ -194,6 +198,7 @@ void ReportLayoutEngine::placeSubReport(const SubReport &subReport, const Report
         closePage();
     const PageFrame saved = m_frame;
     const ReportRowContext savedContext = m_pageContext;
+    const ReportRowContext savedFooterContext = m_footerContext;
     m_frame.setup = subReport.pageSetup.value_or(saved.setup);
     if (subReport.pageHeader)
         m_frame.header = subReport.pageHeader.get();
@@ -205,6 +210,7 @@ void ReportLayoutEngine::placeSubReport(const SubReport &subReport, const Report
         closePage();
     m_frame = saved;
     m_pageContext = savedContext;
+    m_footerContext = savedFooterContext;
 }
 
 void ReportLayoutEngine::ensureSpace(double height)
@@ -239,10 +245,11 @@ void ReportLayoutEngine::closePage()
 double ReportLayoutEngine::placePageBand(
     const ReportBand *band, double top, ReportArea area, bool measureOnly)
 {
-    if (!band || !bandVisible(*band, m_pageContext))
+    const ReportRowContext &context = area == ReportArea::PageFooter ? m_footerContext : m_pageContext;
+    if (!band || !bandVisible(*band, context))
         return 0;
     double height = 0;
-    std::vector<LaidOutItem> items = bandItems(*band, m_pageContext, area, &height);
+    std::vector<LaidOutItem> items = bandItems(*band, context, area, &height);
     if (!measureOnly) {
         for (LaidOutItem &item : items) {
             item.rect.translate(0, top);

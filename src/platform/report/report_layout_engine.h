@@ -56,6 +56,7 @@ private:
     LaidOutReport m_out;
     PageFrame m_frame;
     ReportRowContext m_pageContext;
+    ReportRowContext m_footerContext;
     bool m_pageOpen = false;
     double m_cursor = 0;
     double m_bodyTop = 0;

@@ -34,7 +34,9 @@ QPen penFor(const LaidOutItem &item, const MmScale &scale)
 
 int textFlags(const LaidOutItem &item)
 {
-    int flags = Qt::AlignTop;
+    // A text wider than its place still shows whole: a cut figure would be worse than one
+    // reaching into the margin.
+    int flags = Qt::AlignTop | Qt::TextDontClip;
     switch (item.alignment) {
     case ReportAlignment::Left:
         flags |= Qt::AlignLeft;

@@ -19,7 +19,9 @@ namespace vqt {
 namespace {
 
 constexpr double kColumnTolerance = 1.0; // mm: lefts closer than this share a column
-constexpr double kRowTolerance = 0.5; // mm: tops closer than this share a row
+constexpr double kRowTolerance = 0.5; // mm: tops closer than this always share a row
+constexpr double kRowReach = 3.0; // mm: the most a row reaches below its first top
+constexpr qsizetype kMaxCellText = 32767; // the longest text a cell holds
 constexpr double kMmPerCharacter = 1.9; // width of one character of the default font
 
 struct Cell
@@ -211,12 +213,13 @@ lxw_error writeCells(lxw_workbook *workbook, lxw_worksheet *sheet, const LaidOut
     for (auto page : selected) {
         std::stable_sort(page.begin(), page.end(),
             [](const LaidOutItem *a, const LaidOutItem *b) { return a->rect.top() < b->rect.top(); });
-        double rowTop = -1;
+        double rowLimit = -1;
         int row = nextRow - 1;
         for (const LaidOutItem *item : page) {
-            if (row < nextRow || item->rect.top() > rowTop + kRowTolerance) {
+            // Items of one line of print share a row even when their tops differ a little.
+            if (row < nextRow || item->rect.top() > rowLimit) {
                 ++row;
-                rowTop = item->rect.top();
+                rowLimit = item->rect.top() + std::clamp(item->rect.height() / 2, kRowTolerance, kRowReach);
             }
             const int column = columnOf(columns, item->rect.left());
             columnRight[column] = std::max(columnRight[column], item->rect.right());
@@ -257,7 +260,7 @@ lxw_error writeCells(lxw_workbook *workbook, lxw_worksheet *sheet, const LaidOut
                 sheet, row, col, &when, formats.get(cell, sheetDateFormat(cell.value, cell.format)));
         } else if (!cell.text.isEmpty()) {
             status = worksheet_write_string(
-                sheet, row, col, cell.text.toUtf8().constData(), formats.get(cell, {}));
+                sheet, row, col, cell.text.left(kMaxCellText).toUtf8().constData(), formats.get(cell, {}));
         }
         if (status != LXW_NO_ERROR)
             return status;

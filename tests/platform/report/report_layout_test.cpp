@@ -101,7 +101,10 @@ TEST(ReportLayout, GroupsPrintHeadersLinesAndFootersWithExactSums)
 TEST(ReportLayout, LongListBreaksPagesAndNumbersThem)
 {
     const int rows = 150;
-    const Report report = test::longListReport(rows);
+    Report report = test::longListReport(rows);
+    // Page bands bound to the data show the first and the last line of their page.
+    report.pageHeader.addField({ 60, 0, 40, 5 }, "LINHA").setName("primeira");
+    report.pageFooter.addField({ 110, 2, 40, 5 }, "LINHA").setName("ultima");
     const LaidOutReport laid = layOut(report);
     const int pages = int(laid.pages.size());
     ASSERT_GE(pages, 3);
@@ -110,8 +113,13 @@ TEST(ReportLayout, LongListBreaksPagesAndNumbersThem)
     int line = 0;
     for (int p = 0; p < pages; ++p) {
         QStringList header, footer;
+        const int firstOnPage = line + 1;
         for (const LaidOutItem &item : laid.pages[p].items) {
-            if (item.area == ReportArea::PageHeader)
+            if (item.elementName == "primeira")
+                EXPECT_EQ(item.text, QStringLiteral("Linha %1").arg(firstOnPage));
+            else if (item.elementName == "ultima")
+                EXPECT_EQ(item.text, QStringLiteral("Linha %1").arg(line));
+            else if (item.area == ReportArea::PageHeader)
                 header.append(item.text);
             else if (item.area == ReportArea::PageFooter)
                 footer.append(item.text);

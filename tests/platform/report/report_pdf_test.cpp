@@ -134,7 +134,7 @@ TEST_F(ReportPdf, PdfACarriesAuthorAndMatchingCreationDates)
         EXPECT_EQ(info.captured(i), xmp.captured(i));
 }
 
-TEST_F(ReportPdf, FailedWriteLeavesTheEarlierFile)
+TEST_F(ReportPdf, UnwritablePathFailsNamingIt)
 {
     const QString target = path("missing/dir/rel.pdf");
     QString error;
