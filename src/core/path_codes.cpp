@@ -87,8 +87,14 @@ void ensureFolder(const QString &path, bool allLevels)
     if (DiretorioExiste(path))
         return;
     const QString native = nativePath(path);
-    const bool made
-        = QDir::isAbsolutePath(native) && (allLevels ? QDir().mkpath(native) : QDir().mkdir(native));
+#ifdef Q_OS_WIN
+    const bool reachable = QDir::isAbsolutePath(native);
+#else
+    // A drive letter or a Windows share means nothing here: never let it land in the
+    // working folder or at the file system's root.
+    const bool reachable = QDir::isAbsolutePath(native) && !path.startsWith(QStringLiteral("\\\\"));
+#endif
+    const bool made = reachable && (allLevels ? QDir().mkpath(native) : QDir().mkdir(native));
     if (!made)
         throw AppError(QStringLiteral("Não é possível criar o diretório: ") + path);
 }

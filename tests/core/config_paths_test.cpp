@@ -206,6 +206,10 @@ TEST_F(PathCodes, WindowsRootOnLinuxIsNeverCreatedInTheWorkingFolder)
     configure({ { "Ano", "2019" }, { "Caminho_Base_Dados", "C:\\ZOLT_8\\DADOS\\" } });
     EXPECT_THROW(RetornaCaminho("DE"), AppError);
     EXPECT_FALSE(QDir("C:").exists());
+    configure({ { "Ano", "2019" }, { "Servidor", "srv" },
+        { "Diretorio_Servidor", "\\\\vqt-no-such-host\\zolt_8\\" } });
+    EXPECT_THROW(RetornaCaminho("DE"), AppError);
+    EXPECT_FALSE(QDir("/vqt-no-such-host").exists());
 }
 
 TEST_F(PathCodes, ServerShareFoldersAreCreated)
