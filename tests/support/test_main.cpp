@@ -1,7 +1,34 @@
 // Test entry for every test executable: a QApplication on the offscreen platform so
 // widget tests run without a display, then GoogleTest.
+#include "core/prompter.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Installed for the whole run so that a message or question a test did not script fails
+// that test instead of opening a dialog that nobody closes.
+class UnexpectedPrompter final : public vqt::Prompter
+{
+public:
+    void showMessage(const QString &text, vqt::MessageKind, vqt::DialogButtons) override { fail(text); }
+    void showBox(const QString &text, const QString &, vqt::MessageKind) override { fail(text); }
+    vqt::DialogButton ask(
+        const QString &text, vqt::MessageKind, vqt::DialogButtons, vqt::DialogButton defaultButton) override
+    {
+        fail(text);
+        return defaultButton;
+    }
+
+private:
+    static void fail(const QString &text)
+    {
+        ADD_FAILURE() << "message shown without a scripted prompter: " << text.toStdString();
+    }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -9,5 +36,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    UnexpectedPrompter unexpected;
+    vqt::setCurrentPrompter(&unexpected);
+    const int result = RUN_ALL_TESTS();
+    vqt::setCurrentPrompter(nullptr);
+    return result;
 }
