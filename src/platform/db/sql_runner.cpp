@@ -1,0 +1,118 @@
+#include "platform/db/sql_runner.h"
+
+#include "platform/db/db_error.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace vqt {
+
+namespace {
+
+// Firebird's SQL_TEXT: a fixed-length CHAR column (the low bit only flags nullability).
+constexpr int kFirebirdChar = 452;
+
+// Only these report how many rows they touched; asking for others makes the driver warn.
+bool countsRows(const QString &sql)
+{
+    static const QRegularExpression dml(
+        QStringLiteral(R"(^(\s|--[^\n]*\n|/\*.*?\*/)*(INSERT|UPDATE|DELETE|MERGE)\b)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return dml.match(sql).hasMatch();
+}
+
+bool isFixedChar(const QSqlField &field)
+{
+    return field.metaType().id() == QMetaType::QString && (field.typeID() & ~1) == kFirebirdChar;
+}
+
+QString rightTrimmed(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
+} // namespace
+
+SqlRunner::SqlRunner(QSqlDatabase db, bool trimChar, QString secret)
+    : m_db(std::move(db))
+    , m_trimChar(trimChar)
+    , m_secret(std::move(secret))
+{ }
+
+void SqlRunner::run(
+    QSqlQuery &query, const QString &sql, const SqlBinds &binds, const QString &operation) const
+{
+    query.setForwardOnly(true);
+    bool ok = false;
+    if (binds.isEmpty()) {
+        ok = query.exec(sql);
+    } else {
+        ok = query.prepare(sql);
+        if (ok) {
+            binds.applyTo(query);
+            ok = query.exec();
+        }
+    }
+    if (!ok) {
+        const QSqlError error = query.lastError();
+        throw DbError(operation, redactSecrets(error.databaseText(), m_secret),
+            redactSecrets(error.driverText(), m_secret), redactSecrets(sql, m_secret),
+            error.nativeErrorCode());
+    }
+}
+
+SqlRows SqlRunner::select(const QString &sql, const SqlBinds &binds) const
+{
+    QSqlQuery query(m_db);
+    run(query, sql, binds, QStringLiteral("run query"));
+
+    const QSqlRecord record = query.record();
+    QStringList columns;
+    QList<int> scales;
+    QList<bool> trimmed;
+    for (int i = 0; i < record.count(); ++i) {
+        const QSqlField field = record.field(i);
+        columns << field.name();
+        const bool numeric = field.metaType().id() == QMetaType::Double;
+        scales << (numeric ? qMax(0, field.precision()) : 0);
+        trimmed << (m_trimChar && isFixedChar(field));
+    }
+
+    QList<QVariantList> rows;
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(columns.size());
+        for (int i = 0; i < columns.size(); ++i) {
+            QVariant cell = query.value(i);
+            if (trimmed.at(i) && !cell.isNull())
+                cell = rightTrimmed(cell.toString());
+            row.append(cell);
+        }
+        rows.append(std::move(row));
+    }
+    if (query.lastError().isValid()) {
+        const QSqlError error = query.lastError();
+        throw DbError(QStringLiteral("fetch rows"), redactSecrets(error.databaseText(), m_secret),
+            redactSecrets(error.driverText(), m_secret), redactSecrets(sql, m_secret),
+            error.nativeErrorCode());
+    }
+    query.finish();
+    return SqlRows(std::move(columns), std::move(scales), std::move(rows));
+}
+
+int SqlRunner::exec(const QString &sql, const SqlBinds &binds) const
+{
+    QSqlQuery query(m_db);
+    run(query, sql, binds, QStringLiteral("execute statement"));
+    const int affected = countsRows(sql) ? query.numRowsAffected() : -1;
+    query.finish();
+    return affected;
+}
+
+} // namespace vqt

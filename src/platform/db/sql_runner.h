@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/db/sql_binds.h"
+#include "platform/db/sql_rows.h"
+
+#include <QSqlDatabase>
+
+class QSqlQuery;
+
+namespace vqt {
+
+// Runs statements on a connection and turns failures into DbError (operation, statement,
+// engine and driver texts). Without bound values the text goes to the engine unchanged,
+// so procedure bodies with ":VAR" references pass; with bound values it is prepared and
+// the values bound (positional "?" or named ":NAME").
+class SqlRunner
+{
+public:
+    // `trimChar` right-trims CHAR values ("Trim Char"); `secret` is removed from error texts.
+    explicit SqlRunner(QSqlDatabase db, bool trimChar = false, QString secret = {});
+
+    SqlRows select(const QString &sql, const SqlBinds &binds = {}) const;
+    // Runs a statement that returns no rows; the number of rows it touched (-1: unknown).
+    int exec(const QString &sql, const SqlBinds &binds = {}) const;
+
+private:
+    void run(QSqlQuery &query, const QString &sql, const SqlBinds &binds, const QString &operation) const;
+
+    QSqlDatabase m_db;
+    bool m_trimChar;
+    QString m_secret;
+};
+
+} // namespace vqt

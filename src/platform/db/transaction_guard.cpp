@@ -1,0 +1,115 @@
+#include "platform/db/transaction_guard.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+
+#include <QAtomicInteger>
+#include <QSqlDriver>
+#include <QSqlError>
+
+namespace vqt {
+
+namespace {
+
+// Serial of the guard transaction open on a driver; absent or 0 when none.
+constexpr const char *kActiveProperty = "vqtActiveTransaction";
+
+quint64 activeSerial(const QSqlDatabase &db)
+{
+    const QSqlDriver *driver = db.driver();
+    return driver ? driver->property(kActiveProperty).toULongLong() : 0;
+}
+
+void setActiveSerial(const QSqlDatabase &db, quint64 serial)
+{
+    if (QSqlDriver *driver = db.driver())
+        driver->setProperty(kActiveProperty, serial == 0 ? QVariant() : QVariant::fromValue(serial));
+}
+
+quint64 nextSerial()
+{
+    static QAtomicInteger<quint64> counter;
+    return counter.fetchAndAddRelaxed(1) + 1;
+}
+
+} // namespace
+
+TransactionGuard::TransactionGuard(QSqlDatabase db)
+    : m_db(std::move(db))
+{
+    if (!m_db.isOpen())
+        throw DbError(QStringLiteral("begin transaction"), QStringLiteral("the connection is not open"));
+    const quint64 active = activeSerial(m_db);
+    if (m_db.transaction()) {
+        m_serial = nextSerial();
+        m_owner = true;
+        setActiveSerial(m_db, m_serial);
+        return;
+    }
+    if (active != 0) {
+        m_serial = active;
+        return;
+    }
+    const QSqlError error = m_db.lastError();
+    throw DbError(QStringLiteral("begin transaction"),
+        error.databaseText().isEmpty()
+            ? QStringLiteral("a transaction is already open on this connection outside a guard")
+            : error.databaseText(),
+        error.driverText(), {}, error.nativeErrorCode());
+}
+
+TransactionGuard::TransactionGuard(const Connection &connection)
+    : TransactionGuard(connection.database())
+{ }
+
+TransactionGuard::~TransactionGuard()
+{
+    if (!m_finished)
+        rollback();
+}
+
+void TransactionGuard::commit()
+{
+    if (m_committed)
+        return;
+    if (m_finished || activeSerial(m_db) != m_serial) {
+        m_finished = true;
+        throw DbError(QStringLiteral("commit transaction"),
+            QStringLiteral("the transaction was already rolled back after a failure"));
+    }
+    m_finished = true;
+    if (m_owner) {
+        const bool committed = m_db.commit();
+        setActiveSerial(m_db, 0);
+        if (!committed) {
+            const QSqlError error = m_db.lastError();
+            m_db.rollback();
+            throw DbError(QStringLiteral("commit transaction"), error.databaseText(), error.driverText(), {},
+                error.nativeErrorCode());
+        }
+    }
+    m_committed = true;
+}
+
+bool TransactionGuard::rollback()
+{
+    m_finished = true;
+    if (activeSerial(m_db) != m_serial)
+        return true; // already ended by another guard's failure or by abandon()
+    setActiveSerial(m_db, 0);
+    return m_db.rollback();
+}
+
+bool TransactionGuard::isActive(const QSqlDatabase &db)
+{
+    return activeSerial(db) != 0;
+}
+
+void TransactionGuard::abandon(QSqlDatabase db)
+{
+    setActiveSerial(db, 0);
+    if (db.isOpen())
+        db.rollback();
+}
+
+} // namespace vqt
