@@ -108,7 +108,7 @@ void MemTable::createDataSet()
     m_store.clear();
     m_params.clear();
     m_state = State::Browse;
-    resolveOrder();
+    m_order = orderFor(m_indexName, m_indexFieldNames);
     bindFilter();
     rebuildView();
 }
@@ -556,18 +556,37 @@ void MemTable::placeInView(Record *record, qsizetype hint)
     setCursor(pos);
 }
 
-void MemTable::resolveOrder()
+RecordOrder MemTable::orderFor(const QString &indexName, const QString &indexFields) const
 {
-    m_order = RecordOrder();
-    if (!m_indexName.isEmpty()) {
+    if (!indexName.isEmpty()) {
         for (const IndexDef &index : m_indexes) {
-            if (index.name.compare(m_indexName, Qt::CaseInsensitive) == 0)
-                m_order = RecordOrder(index, m_fields, m_name);
+            if (index.name.compare(indexName, Qt::CaseInsensitive) == 0)
+                return RecordOrder(index, m_fields, m_name);
         }
-    } else if (!splitFieldNames(m_indexFieldNames).isEmpty()) {
-        IndexDef index;
-        index.fields = m_indexFieldNames;
-        m_order = RecordOrder(index, m_fields, m_name);
+        throw MemTableError(
+            QStringLiteral("Índice '%1' não definido na tabela '%2'.").arg(indexName, m_name));
+    }
+    if (splitFieldNames(indexFields).isEmpty())
+        return RecordOrder();
+    IndexDef index;
+    index.fields = indexFields;
+    return RecordOrder(index, m_fields, m_name);
+}
+
+// Resolves the order first, so a refused index changes nothing.
+void MemTable::applyOrder(const QString &indexName, const QString &indexFields)
+{
+    checkBrowseMode();
+    if (isActive()) {
+        RecordOrder order = orderFor(indexName, indexFields);
+        const Record *current = m_pos >= 0 ? m_view[size_t(m_pos)] : nullptr;
+        m_order = std::move(order);
+        m_indexName = indexName;
+        m_indexFieldNames = indexFields;
+        rebuildView(current);
+    } else {
+        m_indexName = indexName;
+        m_indexFieldNames = indexFields;
     }
 }
 
@@ -624,14 +643,7 @@ bool MemTable::locate(const QString &fields, const QVariant &values, LocateOptio
 
 void MemTable::setIndexFieldNames(const QString &fields)
 {
-    checkBrowseMode();
-    m_indexFieldNames = fields;
-    m_indexName.clear();
-    if (isActive()) {
-        const Record *current = m_pos >= 0 ? m_view[size_t(m_pos)] : nullptr;
-        resolveOrder();
-        rebuildView(current);
-    }
+    applyOrder(QString(), fields);
 }
 
 void MemTable::addIndex(const IndexDef &index)
@@ -643,18 +655,11 @@ void MemTable::addIndex(const IndexDef &index)
 
 void MemTable::setIndexName(const QString &name)
 {
-    checkBrowseMode();
     if (!name.isEmpty() && std::none_of(m_indexes.begin(), m_indexes.end(), [&](const IndexDef &i) {
             return i.name.compare(name, Qt::CaseInsensitive) == 0;
         }))
         throw MemTableError(QStringLiteral("Índice '%1' não definido na tabela '%2'.").arg(name, m_name));
-    m_indexName = name;
-    m_indexFieldNames.clear();
-    if (isActive()) {
-        const Record *current = m_pos >= 0 ? m_view[size_t(m_pos)] : nullptr;
-        resolveOrder();
-        rebuildView(current);
-    }
+    applyOrder(name, QString());
 }
 
 bool MemTable::findKey(const QVariantList &values)
@@ -734,20 +739,18 @@ void MemTable::replaceContent(TableContent content)
             fields.push_back(def);
     }
     // Check the index and the filter against the new fields before anything changes.
-    if (!m_indexName.isEmpty() || !m_indexFieldNames.isEmpty()) {
-        const IndexDef *named = nullptr;
-        for (const IndexDef &index : m_indexes) {
-            if (index.name.compare(m_indexName, Qt::CaseInsensitive) == 0)
-                named = &index;
+    std::swap(m_fields, fields);
+    try {
+        orderFor(m_indexName, m_indexFieldNames);
+        if (m_filtered && !m_filter.isEmpty()) {
+            FilterExpression check = m_filter;
+            check.bind(m_fields, m_name);
         }
-        IndexDef byFields;
-        byFields.fields = m_indexFieldNames;
-        RecordOrder(named ? *named : byFields, fields, m_name);
+    } catch (...) {
+        std::swap(m_fields, fields);
+        throw;
     }
-    if (m_filtered && !m_filter.isEmpty()) {
-        FilterExpression check = m_filter;
-        check.bind(fields, m_name);
-    }
+    std::swap(m_fields, fields);
     for (qsizetype i = 0; i < content.rows.size(); ++i) {
         Record *record = content.rows.at(i);
         record->values.resize(qsizetype(fields.size()));
@@ -759,7 +762,7 @@ void MemTable::replaceContent(TableContent content)
     m_store = std::move(content.rows);
     m_params = std::move(content.params);
     m_state = State::Browse;
-    resolveOrder();
+    m_order = orderFor(m_indexName, m_indexFieldNames);
     bindFilter();
     for (qsizetype i = 0; i < m_store.size(); ++i)
         runCalc(State::InternalCalc, m_store.at(i)->values);

@@ -168,7 +168,8 @@ private:
     void rebuildView(const Record *keep = nullptr);
     void placeInView(Record *record, qsizetype hint);
     void setCursor(qsizetype pos);
-    void resolveOrder();
+    RecordOrder orderFor(const QString &indexName, const QString &indexFields) const;
+    void applyOrder(const QString &indexName, const QString &indexFields);
     void bindFilter();
     QVariantList keyToStorage(const std::vector<int> &fields, const QVariantList &values) const;
 
