@@ -356,7 +356,8 @@ void MemTable::post()
     }
     Record *record = nullptr;
     qsizetype hint = m_pos;
-    if (m_state == State::Insert) {
+    const bool isNew = m_state == State::Insert;
+    if (isNew) {
         record = m_store.add(std::move(values), RowStatus::Inserted, m_appending ? nullptr : m_editing);
         if (m_appending)
             hint = qsizetype(m_view.size());
@@ -368,7 +369,7 @@ void MemTable::post()
     m_state = State::Browse;
     m_buffer.clear();
     m_editing = nullptr;
-    placeInView(record, hint < 0 ? 0 : hint);
+    placeInView(record, hint < 0 ? 0 : hint, isNew);
 }
 
 void MemTable::cancel()
@@ -535,23 +536,37 @@ void MemTable::rebuildView(const Record *keep)
     }
 }
 
-void MemTable::placeInView(Record *record, qsizetype hint)
+// Puts a posted row where the view shows it: a new row at `hint` (or its index place), an
+// edited one stays where it is while it still passes the filter and keeps the order.
+void MemTable::placeInView(Record *record, qsizetype hint, bool isNew)
 {
-    const auto old = std::find(m_view.begin(), m_view.end(), record);
-    if (old != m_view.end()) {
-        hint = old - m_view.begin();
-        m_view.erase(old);
+    const auto before = [this](const Record *a, const Record *b) { return m_order.compare(*a, *b) < 0; };
+    if (!isNew) {
+        qsizetype at
+            = hint >= 0 && hint < qsizetype(m_view.size()) && m_view[size_t(hint)] == record ? hint : -1;
+        if (at < 0) {
+            const auto found = std::find(m_view.begin(), m_view.end(), record);
+            at = found == m_view.end() ? -1 : found - m_view.begin();
+        }
+        if (at >= 0) {
+            const bool fits = !m_order.isActive()
+                || ((at == 0 || !before(record, m_view[size_t(at - 1)]))
+                    && (at + 1 == qsizetype(m_view.size()) || !before(m_view[size_t(at + 1)], record)));
+            if (fits && passesFilter(record)) {
+                setCursor(at);
+                return;
+            }
+            m_view.erase(m_view.begin() + at);
+            hint = at;
+        }
     }
     if (!passesFilter(record)) {
         setCursor(hint);
         return;
     }
     qsizetype pos = qBound<qsizetype>(0, hint, qsizetype(m_view.size()));
-    if (m_order.isActive()) {
-        pos = std::upper_bound(m_view.begin(), m_view.end(), record,
-                  [this](const Record *a, const Record *b) { return m_order.compare(*a, *b) < 0; })
-            - m_view.begin();
-    }
+    if (m_order.isActive())
+        pos = std::upper_bound(m_view.begin(), m_view.end(), record, before) - m_view.begin();
     m_view.insert(m_view.begin() + pos, record);
     setCursor(pos);
 }

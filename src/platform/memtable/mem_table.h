@@ -166,7 +166,7 @@ private:
     void runCalc(State pass, QVariantList &values);
     bool passesFilter(Record *record);
     void rebuildView(const Record *keep = nullptr);
-    void placeInView(Record *record, qsizetype hint);
+    void placeInView(Record *record, qsizetype hint, bool isNew);
     void setCursor(qsizetype pos);
     RecordOrder orderFor(const QString &indexName, const QString &indexFields) const;
     void applyOrder(const QString &indexName, const QString &indexFields);

@@ -24,6 +24,34 @@ QTime parseTime(const QString &text, bool *ok)
     return t;
 }
 
+int digitsAt(QStringView s, qsizetype at, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        if (!s[i].isDigit())
+            return -1;
+        value = value * 10 + s[i].digitValue();
+    }
+    return value;
+}
+
+// The exact shapes the format writes, "20240131" and "20240131T10:20:30000", read without
+// regular expressions; anything else goes to the lenient reader.
+QDateTime packetDateTime(QStringView s)
+{
+    if (s.size() != 8
+        && !(s.size() == 20 && s[8] == QLatin1Char('T') && s[11] == QLatin1Char(':')
+            && s[14] == QLatin1Char(':')))
+        return QDateTime();
+    const QDate date(digitsAt(s, 0, 4), digitsAt(s, 4, 2), digitsAt(s, 6, 2));
+    if (!date.isValid() || digitsAt(s, 0, 8) < 0)
+        return QDateTime();
+    if (s.size() == 8)
+        return QDateTime(date, QTime(0, 0), Qt::UTC);
+    const QTime time(digitsAt(s, 9, 2), digitsAt(s, 12, 2), digitsAt(s, 15, 2), digitsAt(s, 17, 3));
+    return time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
+}
+
 QString timeText(const QTime &t)
 {
     return t.toString(QStringLiteral("HH:mm:ss"))
@@ -197,6 +225,8 @@ QVariant valueFromText(const FieldDef &def, const QString &text, bool *ok)
     case FieldType::Date:
     case FieldType::DateTime:
     case FieldType::TimeStamp: {
+        if (const QDateTime fast = packetDateTime(text); fast.isValid())
+            return def.type == FieldType::Date ? QVariant(fast.date()) : QVariant(fast);
         QDateTime dt;
         *ok = memvalue::parseDateTime(text, &dt);
         if (!*ok)

@@ -181,24 +181,33 @@ TableContent PacketReader::read(const QByteArray &bytes) const
             RawRow row;
             row.values = QVariantList(qsizetype(content.fields.size()));
             row.present.assign(content.fields.size(), false);
+            qsizetype hint = 0;
             for (const QXmlStreamAttribute &a : attrs) {
                 const QStringView attrName = a.name();
                 if (attrName == u"RowState") {
                     row.state = a.value().toInt();
                     continue;
                 }
-                const auto it = fieldByName.constFind(attrName.toString());
-                if (it == fieldByName.constEnd())
+                // Rows list their attributes in field order: try the next field first.
+                qsizetype index = -1;
+                if (hint < qsizetype(content.fields.size()) && content.fields[size_t(hint)].name == attrName)
+                    index = hint;
+                for (size_t f = 0; index < 0 && f < content.fields.size(); ++f) {
+                    if (content.fields[f].name == attrName)
+                        index = qsizetype(f);
+                }
+                if (index < 0)
                     continue;
-                const FieldDef &def = content.fields[size_t(*it)];
+                hint = index + 1;
+                const FieldDef &def = content.fields[size_t(index)];
                 const QString value = shielded ? unshield(a.value().toString()) : a.value().toString();
                 bool ok = false;
-                row.values[*it] = packetformat::valueFromText(def, value, &ok);
+                row.values[index] = packetformat::valueFromText(def, value, &ok);
                 if (!ok)
                     fail(QStringLiteral("valor '%1' inválido para o campo '%2' (%3) na linha %4 dos dados.")
                              .arg(value.left(40), def.name, fieldTypeName(def.type))
                              .arg(rows.size() + 1));
-                row.present[size_t(*it)] = true;
+                row.present[size_t(index)] = true;
             }
             rows.push_back(std::move(row));
             xml.skipCurrentElement();

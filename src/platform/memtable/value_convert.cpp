@@ -464,15 +464,34 @@ bool parseNumber(const QString &text, double *value)
 
 bool parseScaled(const QString &text, int decimals, qlonglong *units)
 {
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*([+-]?)(\\d*)(?:[.,](\\d*))?(?:[eE]([+-]?\\d+))?\\s*$"));
-    const QRegularExpressionMatch m = re.match(text);
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()) || decimals < 0
-        || decimals > kMaxDecimals)
+    // Hand-written rather than a regular expression: packets hold many of these.
+    if (decimals < 0 || decimals > kMaxDecimals)
         return false;
-    QString intPart = m.captured(2);
-    QString fraction = m.captured(3);
-    int exponent = m.captured(4).isEmpty() ? 0 : m.captured(4).toInt();
+    const QStringView t = QStringView(text).trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        negative = t[i++] == QLatin1Char('-');
+    QString intPart, fraction;
+    while (i < t.size() && t[i].isDigit())
+        intPart += t[i++];
+    if (i < t.size() && (t[i] == QLatin1Char('.') || t[i] == QLatin1Char(','))) {
+        ++i;
+        while (i < t.size() && t[i].isDigit())
+            fraction += t[i++];
+    }
+    if (intPart.isEmpty() && fraction.isEmpty())
+        return false;
+    int exponent = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        bool ok = false;
+        exponent = t.mid(i + 1).toInt(&ok);
+        if (!ok || std::abs(exponent) > 40)
+            return false;
+        i = t.size();
+    }
+    if (i != t.size())
+        return false;
     // Move the decimal point by the exponent on the digit string itself: no rounding.
     while (exponent > 0) {
         intPart += fraction.isEmpty() ? QStringLiteral("0") : fraction.left(1);
@@ -486,15 +505,17 @@ bool parseScaled(const QString &text, int decimals, qlonglong *units)
     }
     const bool roundUp = fraction.size() > decimals && fraction.at(decimals) >= QLatin1Char('5');
     fraction = fraction.left(decimals).leftJustified(decimals, QLatin1Char('0'));
-    QString digits = (intPart + fraction);
-    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
-        digits.remove(0, 1);
+    QString digits = intPart + fraction;
+    qsizetype zeros = 0;
+    while (zeros < digits.size() - 1 && digits.at(zeros) == QLatin1Char('0'))
+        ++zeros;
+    digits.remove(0, zeros);
     if (digits.size() > 18)
         return false;
     qlonglong result = digits.isEmpty() ? 0 : digits.toLongLong();
     if (roundUp)
         ++result;
-    *units = m.captured(1) == u"-" ? -result : result;
+    *units = negative ? -result : result;
     return true;
 }
 
