@@ -26,7 +26,7 @@ enum class FieldType {
     FmtBcd, // the same, for wider fixed point columns
     Date, // QDate
     Time, // QTime
-    DateTime, // QDateTime (wall clock, kept with Qt::UTC spec internally)
+    DateTime, // QDateTime (the wall clock, kept in Qt::UTC internally)
     TimeStamp, // the same, from SQL timestamps
     Boolean, // bool
     Memo, // QString

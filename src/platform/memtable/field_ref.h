@@ -14,6 +14,7 @@ class MemTable;
 // table in Edit or Insert state (or, for calculated fields, inside the calculation
 // callback). Setters convert as the platform's fields do: pt-BR text into numbers and
 // dates, "" into null, too-long text cut to the field size.
+// A FieldRef stays valid until the table's fields change (a load replaces them).
 class FieldRef
 {
 public:
@@ -33,7 +34,7 @@ public:
     QString asString() const; // pt-BR text: "1234,5", "31/01/2024", "True"
     double asFloat() const;
     qlonglong asInteger() const;
-    QDateTime asDateTime() const; // local spec wall clock; invalid when null
+    QDateTime asDateTime() const; // the wall clock in Qt::LocalTime; invalid when null
     QDate asDate() const { return asDateTime().date(); }
     bool asBoolean() const;
     QByteArray asBytes() const;

@@ -19,13 +19,13 @@ QVariant toStorage(const FieldDef &def, const QVariant &value);
 QString toText(const FieldDef &def, const QVariant &stored);
 double toFloat(const FieldDef &def, const QVariant &stored);
 qlonglong toInteger(const FieldDef &def, const QVariant &stored);
-QDateTime toDateTime(const FieldDef &def, const QVariant &stored); // local wall-clock spec
+QDateTime toDateTime(const FieldDef &def, const QVariant &stored); // Qt::LocalTime, the wall clock as stored
 bool toBool(const FieldDef &def, const QVariant &stored);
 QByteArray toBytes(const FieldDef &def, const QVariant &stored);
 // The value in units of 10^-decimals (cents for 2), rounded half away from zero.
 // Exact for fixed point fields; a double is rounded from its shortest decimal text.
 qlonglong toScaled(const FieldDef &def, const QVariant &stored, int decimals);
-// The value in the type a database parameter or a caller expects (QDateTime local spec).
+// The value in the type a database parameter or a caller expects (a QDateTime in Qt::LocalTime).
 QVariant toPlain(const FieldDef &def, const QVariant &stored);
 
 // Orders two stored values of one field: nulls first; texts by code point, or ignoring
@@ -43,7 +43,7 @@ bool parseNumber(const QString &text, double *value);
 // Reads the same texts exactly into units of 10^-decimals, rounding half away from zero.
 bool parseScaled(const QString &text, int decimals, qlonglong *units);
 // Reads "31/01/2024", "31/01/2024 10:20[:30]", "31.01.2024", "2024-01-31[T10:20:30]",
-// "20240131". The result has Qt::UTC spec (wall clock).
+// "20240131". The result holds the wall clock in Qt::UTC.
 bool parseDateTime(const QString &text, QDateTime *value);
 // The shortest decimal text that reads back as the same double ("0.1", "1234567.89").
 QString shortestText(double value);

@@ -205,6 +205,23 @@ TEST_F(Accounts, ModifiedThenDeletedRowIsDeletedByItsOriginalValues)
     EXPECT_EQ(delta[0].original[0], QVariant(QStringLiteral("1")));
 }
 
+// The example at the top of mem_table.h, as written there.
+TEST(MemTableExample, HeaderExampleRuns)
+{
+    MemTable t(QStringLiteral("Contas"));
+    t.addField(QStringLiteral("CODIGO"), FieldType::String, 20);
+    t.addField({ QStringLiteral("VALOR"), FieldType::Bcd, 15, 2 });
+    t.createDataSet();
+    t.append();
+    t.fieldByName("codigo").setAsString(QStringLiteral("1.1"));
+    t.fieldByName("VALOR").setAsString(QStringLiteral("10,50"));
+    t.post();
+    qlonglong sum = 0;
+    for (t.first(); !t.eof(); t.next())
+        sum += t.fieldByName("VALOR").asScaled(2);
+    EXPECT_EQ(sum, 1050);
+}
+
 // A court code table: the internally calculated field strips the dots of the code, and
 // the handler fills it only in the internal pass, as the revenue screens expect.
 TEST(MemTableCalc, InternalAndPlainCalculatedFields)
