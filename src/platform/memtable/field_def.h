@@ -42,6 +42,16 @@ enum class FieldKind { Data, Calculated, InternalCalc };
 
 struct FieldDef
 {
+    FieldDef() = default;
+    FieldDef(const QString &fieldName, FieldType fieldType, int fieldSize = 0, int fieldDecimals = 0,
+        bool isRequired = false)
+        : name(fieldName)
+        , type(fieldType)
+        , size(fieldSize)
+        , decimals(fieldDecimals)
+        , required(isRequired)
+    { }
+
     QString name;
     FieldType type = FieldType::String;
     int size = 0; // characters for text columns, total digits for Bcd/FmtBcd
