@@ -111,6 +111,7 @@ void MemTable::createDataSet()
     m_order = orderFor(m_indexName, m_indexFieldNames);
     bindFilter();
     rebuildView();
+    scrolled();
 }
 
 void MemTable::close()
@@ -129,6 +130,7 @@ void MemTable::emptyDataSet()
     cancel();
     m_store.clear();
     rebuildView();
+    scrolled();
 }
 
 // ---- Row values
@@ -239,12 +241,27 @@ void MemTable::setCursor(qsizetype pos)
     m_calcRecord = -1;
 }
 
+void MemTable::scrolled()
+{
+    if (!m_afterScroll || m_inScroll)
+        return;
+    m_inScroll = true;
+    try {
+        m_afterScroll(*this);
+    } catch (...) {
+        m_inScroll = false;
+        throw;
+    }
+    m_inScroll = false;
+}
+
 void MemTable::first()
 {
     requireActive("first");
     checkBrowseMode();
     setCursor(0);
     m_bof = true;
+    scrolled();
 }
 
 void MemTable::last()
@@ -253,6 +270,7 @@ void MemTable::last()
     checkBrowseMode();
     setCursor(qsizetype(m_view.size()) - 1);
     m_eof = true;
+    scrolled();
 }
 
 void MemTable::next()
@@ -261,6 +279,7 @@ void MemTable::next()
     checkBrowseMode();
     if (m_pos + 1 < int(m_view.size())) {
         setCursor(m_pos + 1);
+        scrolled();
     } else {
         m_eof = true;
         m_bof = m_view.empty();
@@ -273,6 +292,7 @@ void MemTable::prior()
     checkBrowseMode();
     if (m_pos > 0) {
         setCursor(m_pos - 1);
+        scrolled();
     } else {
         m_bof = true;
         m_eof = m_view.empty();
@@ -284,6 +304,7 @@ void MemTable::setRecNo(int recNo)
     requireActive("recNo");
     checkBrowseMode();
     setCursor(recNo - 1);
+    scrolled();
 }
 
 qint64 MemTable::bookmark() const
@@ -300,6 +321,7 @@ bool MemTable::gotoBookmark(qint64 bookmark)
     for (size_t i = 0; i < m_view.size(); ++i) {
         if (m_view[i]->id == bookmark) {
             setCursor(qsizetype(i));
+            scrolled();
             return true;
         }
     }
@@ -346,6 +368,8 @@ void MemTable::post()
 {
     if (m_state != State::Edit && m_state != State::Insert)
         return;
+    if (m_beforePost)
+        m_beforePost(*this);
     QVariantList values = m_buffer;
     runCalc(State::InternalCalc, values);
     for (size_t i = 0; i < m_fields.size(); ++i) {
@@ -405,6 +429,7 @@ void MemTable::remove()
     setCursor(pos);
     // Deleting the last row leaves the cursor past the end, so delete loops stop.
     m_eof = m_view.empty() || pos >= qsizetype(m_view.size());
+    scrolled();
 }
 
 void MemTable::appendRecord(const QVariantList &values)
@@ -446,6 +471,7 @@ void MemTable::cancelUpdates()
     const qint64 keep = current && current->status != RowStatus::Inserted ? current->id : 0;
     m_store.cancelUpdates();
     rebuildView(keep ? m_store.findById(keep) : nullptr);
+    scrolled();
 }
 
 std::vector<DeltaRow> MemTable::delta() const
@@ -599,6 +625,7 @@ void MemTable::applyOrder(const QString &indexName, const QString &indexFields)
         m_indexName = indexName;
         m_indexFieldNames = indexFields;
         rebuildView(current);
+        scrolled();
     } else {
         m_indexName = indexName;
         m_indexFieldNames = indexFields;
@@ -650,6 +677,7 @@ bool MemTable::locate(const QString &fields, const QVariant &values, LocateOptio
         }
         if (match) {
             setCursor(qsizetype(row));
+            scrolled();
             return true;
         }
     }
@@ -689,6 +717,7 @@ bool MemTable::findKey(const QVariantList &values)
     if (it == m_view.end() || m_order.compareKey(**it, key) != 0)
         return false;
     setCursor(it - m_view.begin());
+    scrolled();
     return true;
 }
 
@@ -703,6 +732,7 @@ void MemTable::findNearest(const QVariantList &values)
         [this](const Record *r, const QVariantList &k) { return m_order.compareKey(*r, k) < 0; });
     setCursor(it - m_view.begin());
     m_eof = it == m_view.end();
+    scrolled();
 }
 
 // ---- Filter
@@ -714,8 +744,10 @@ void MemTable::setFilter(const QString &text)
         parsed.bind(m_fields, m_name);
     checkBrowseMode();
     m_filter = std::move(parsed);
-    if (isActive() && m_filtered)
+    if (isActive() && m_filtered) {
         rebuildView();
+        scrolled();
+    }
 }
 
 void MemTable::setFiltered(bool on)
@@ -726,20 +758,25 @@ void MemTable::setFiltered(bool on)
     m_filtered = on;
     if (isActive())
         rebuildView();
+    scrolled();
 }
 
 void MemTable::setFilterOptions(FilterOptions options)
 {
     m_filterOptions = options;
-    if (isActive() && m_filtered)
+    if (isActive() && m_filtered) {
         rebuildView();
+        scrolled();
+    }
 }
 
 void MemTable::setFilterHandler(FilterHandler handler)
 {
     m_filterHandler = std::move(handler);
-    if (isActive() && m_filtered)
+    if (isActive() && m_filtered) {
         rebuildView();
+        scrolled();
+    }
 }
 
 // ---- Loading and saving
@@ -782,6 +819,7 @@ void MemTable::replaceContent(TableContent content)
     for (qsizetype i = 0; i < m_store.size(); ++i)
         runCalc(State::InternalCalc, m_store.at(i)->values);
     rebuildView();
+    scrolled();
 }
 
 QByteArray MemTable::saveToXml(PacketEncoding encoding)

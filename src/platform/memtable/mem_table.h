@@ -72,6 +72,12 @@ public:
     void addCalculatedField(
         const QString &name, FieldType type, int size = 0, FieldKind kind = FieldKind::Calculated);
     void setCalcFieldsHandler(Handler handler) { m_calcHandler = std::move(handler); }
+    // Runs after the cursor lands on a row by navigation, a search, a deletion or a new
+    // view (open, load, filter, index); a master table filters its detail table here.
+    void setAfterScrollHandler(Handler handler) { m_afterScroll = std::move(handler); }
+    // Runs first in post(), with the row still editable; throw to refuse the post (the
+    // table stays in Edit or Insert state).
+    void setBeforePostHandler(Handler handler) { m_beforePost = std::move(handler); }
     void clearFields();
     int fieldCount() const { return int(m_fields.size()); }
     const std::vector<FieldDef> &fieldDefs() const { return m_fields; }
@@ -168,6 +174,7 @@ private:
     void rebuildView(const Record *keep = nullptr);
     void placeInView(Record *record, qsizetype hint, bool isNew);
     void setCursor(qsizetype pos);
+    void scrolled();
     RecordOrder orderFor(const QString &indexName, const QString &indexFields) const;
     void applyOrder(const QString &indexName, const QString &indexFields);
     void bindFilter();
@@ -202,6 +209,9 @@ private:
     FilterOptions m_filterOptions;
     bool m_filtered = false;
     Handler m_calcHandler;
+    Handler m_afterScroll;
+    Handler m_beforePost;
+    bool m_inScroll = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(MemTable::LocateOptions)

@@ -205,6 +205,52 @@ TEST_F(Accounts, ModifiedThenDeletedRowIsDeletedByItsOriginalValues)
     EXPECT_EQ(delta[0].original[0], QVariant(QStringLiteral("1")));
 }
 
+// A plan table drives its payment table: each move of the plan's cursor filters the
+// payments to that plan, and a payment refused by the check before posting is not saved.
+TEST(MemTableEvents, AfterScrollFiltersTheDetailAndBeforePostRefuses)
+{
+    MemTable plans(QStringLiteral("CdsBlocoD"));
+    plans.addField(QStringLiteral("ID"), FieldType::String, 10);
+    MemTable payments(QStringLiteral("Pagamentos"));
+    payments.addField(QStringLiteral("ID_BLOCOD"), FieldType::String, 10);
+    payments.addField(QStringLiteral("TIPO"), FieldType::String, 3);
+    payments.createDataSet();
+    for (const char *row : { "A", "A", "B" })
+        payments.appendRecord({ QString::fromLatin1(row), QStringLiteral("001") });
+    plans.setAfterScrollHandler([&](MemTable &p) {
+        payments.setFiltered(false);
+        payments.setFilter(
+            QStringLiteral(" ID_BLOCOD = '%1' ").arg(p.fieldByName(QStringLiteral("ID")).asString()));
+        payments.setFiltered(true);
+    });
+    plans.createDataSet();
+    plans.appendRecord({ QStringLiteral("A") });
+    plans.appendRecord({ QStringLiteral("B") });
+    plans.first();
+    EXPECT_EQ(payments.recordCount(), 2);
+    plans.next();
+    EXPECT_EQ(payments.recordCount(), 1);
+    EXPECT_TRUE(plans.locate(QStringLiteral("ID"), QStringLiteral("A")));
+    EXPECT_EQ(payments.recordCount(), 2);
+
+    payments.setBeforePostHandler([](MemTable &p) {
+        const QString kind
+            = p.fieldByName(QStringLiteral("TIPO")).asString().trimmed().rightJustified(3, QLatin1Char('0'));
+        if (kind.toInt() < 1 || kind.toInt() > 36)
+            throw MemTableError(QStringLiteral("Código inválido, consulte a tabela ao lado."));
+        p.fieldByName(QStringLiteral("TIPO")).setAsString(kind);
+    });
+    payments.append();
+    payments.fieldByName(QStringLiteral("ID_BLOCOD")).setAsString(QStringLiteral("A"));
+    payments.fieldByName(QStringLiteral("TIPO")).setAsString(QStringLiteral("99"));
+    EXPECT_THROW(payments.post(), MemTableError);
+    EXPECT_EQ(payments.state(), MemTable::State::Insert);
+    payments.fieldByName(QStringLiteral("TIPO")).setAsString(QStringLiteral("7"));
+    payments.post();
+    EXPECT_EQ(payments.fieldByName(QStringLiteral("TIPO")).asString(), QStringLiteral("007"));
+    EXPECT_EQ(payments.recordCount(), 3);
+}
+
 // The example at the top of mem_table.h, as written there.
 TEST(MemTableExample, HeaderExampleRuns)
 {
