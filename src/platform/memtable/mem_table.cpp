@@ -110,7 +110,7 @@ void MemTable::createDataSet()
     m_state = State::Browse;
     m_order = orderFor(m_indexName, m_indexFieldNames);
     bindFilter();
-    rebuildView();
+    refreshView();
     scrolled();
 }
 
@@ -121,7 +121,7 @@ void MemTable::close()
     m_params.clear();
     m_view.clear();
     m_state = State::Inactive;
-    setCursor(0);
+    m_calcRecord = -1;
 }
 
 void MemTable::emptyDataSet()
@@ -129,7 +129,8 @@ void MemTable::emptyDataSet()
     requireActive("emptyDataSet");
     cancel();
     m_store.clear();
-    rebuildView();
+    m_calcRecord = -1;
+    refreshView();
     scrolled();
 }
 
@@ -141,9 +142,8 @@ const QVariantList *MemTable::currentRow() const
         return m_context;
     if (m_state == State::Edit || m_state == State::Insert)
         return &m_buffer;
-    if (m_pos >= 0 && m_pos < int(m_view.size()))
-        return &m_view[size_t(m_pos)]->values;
-    return nullptr;
+    const Record *record = m_view.current();
+    return record ? &record->values : nullptr;
 }
 
 QVariant MemTable::readValue(int field) const
@@ -156,7 +156,7 @@ QVariant MemTable::readValue(int field) const
     // Calculated fields are computed for the row being read; a browsed row keeps its
     // values until the cursor moves or the row changes.
     const bool browsing = m_state == State::Browse;
-    const qint64 key = browsing ? m_view[size_t(m_pos)]->id : -2;
+    const qint64 key = browsing ? m_view.current()->id : -2;
     if (!browsing || m_calcRecord != key) {
         m_calcValues = *row;
         const_cast<MemTable *>(this)->runCalc(State::CalcFields, m_calcValues);
@@ -170,8 +170,8 @@ QVariant MemTable::readOldValue(int field) const
     const Record *record = nullptr;
     if (m_state == State::Edit)
         record = m_editing;
-    else if (m_state == State::Browse && m_pos >= 0 && m_pos < int(m_view.size()))
-        record = m_view[size_t(m_pos)];
+    else if (m_state == State::Browse)
+        record = m_view.current();
     if (!record)
         return QVariant();
     if (record->status == RowStatus::Modified || record->status == RowStatus::Deleted)
@@ -234,13 +234,6 @@ void MemTable::runCalc(State pass, QVariantList &values)
 
 // ---- Cursor
 
-void MemTable::setCursor(qsizetype pos)
-{
-    m_pos = m_view.empty() ? -1 : int(qBound<qsizetype>(0, pos, qsizetype(m_view.size()) - 1));
-    m_bof = m_eof = m_view.empty();
-    m_calcRecord = -1;
-}
-
 void MemTable::scrolled()
 {
     if (!m_afterScroll || m_inScroll)
@@ -259,8 +252,7 @@ void MemTable::first()
 {
     requireActive("first");
     checkBrowseMode();
-    setCursor(0);
-    m_bof = true;
+    m_view.first();
     scrolled();
 }
 
@@ -268,8 +260,7 @@ void MemTable::last()
 {
     requireActive("last");
     checkBrowseMode();
-    setCursor(qsizetype(m_view.size()) - 1);
-    m_eof = true;
+    m_view.last();
     scrolled();
 }
 
@@ -277,55 +268,42 @@ void MemTable::next()
 {
     requireActive("next");
     checkBrowseMode();
-    if (m_pos + 1 < int(m_view.size())) {
-        setCursor(m_pos + 1);
+    if (m_view.next())
         scrolled();
-    } else {
-        m_eof = true;
-        m_bof = m_view.empty();
-    }
 }
 
 void MemTable::prior()
 {
     requireActive("prior");
     checkBrowseMode();
-    if (m_pos > 0) {
-        setCursor(m_pos - 1);
+    if (m_view.prior())
         scrolled();
-    } else {
-        m_bof = true;
-        m_eof = m_view.empty();
-    }
 }
 
 void MemTable::setRecNo(int recNo)
 {
     requireActive("recNo");
     checkBrowseMode();
-    setCursor(recNo - 1);
+    m_view.moveTo(recNo - 1);
     scrolled();
 }
 
 qint64 MemTable::bookmark() const
 {
-    if (m_state != State::Browse || m_pos < 0)
-        return 0;
-    return m_view[size_t(m_pos)]->id;
+    const Record *record = m_state == State::Browse ? m_view.current() : nullptr;
+    return record ? record->id : 0;
 }
 
 bool MemTable::gotoBookmark(qint64 bookmark)
 {
     requireActive("gotoBookmark");
     checkBrowseMode();
-    for (size_t i = 0; i < m_view.size(); ++i) {
-        if (m_view[i]->id == bookmark) {
-            setCursor(qsizetype(i));
-            scrolled();
-            return true;
-        }
-    }
-    return false;
+    const qsizetype at = m_view.indexOfId(bookmark);
+    if (at < 0)
+        return false;
+    m_view.moveTo(at);
+    scrolled();
+    return true;
 }
 
 // ---- Editing
@@ -345,7 +323,7 @@ void MemTable::insert()
     requireActive("insert");
     checkBrowseMode();
     m_buffer = QVariantList(qsizetype(m_fields.size()));
-    m_editing = m_pos >= 0 ? m_view[size_t(m_pos)] : nullptr;
+    m_editing = m_view.current();
     m_appending = m_editing == nullptr;
     m_state = State::Insert;
 }
@@ -355,11 +333,11 @@ void MemTable::edit()
     requireActive("edit");
     if (m_state == State::Edit || m_state == State::Insert)
         return;
-    if (m_view.empty()) {
+    if (m_view.isEmpty()) {
         append();
         return;
     }
-    m_editing = m_view[size_t(m_pos)];
+    m_editing = m_view.current();
     m_buffer = m_editing->values;
     m_state = State::Edit;
 }
@@ -379,12 +357,12 @@ void MemTable::post()
             values[qsizetype(i)] = QVariant();
     }
     Record *record = nullptr;
-    qsizetype hint = m_pos;
+    qsizetype hint = m_view.pos();
     const bool isNew = m_state == State::Insert;
     if (isNew) {
         record = m_store.add(std::move(values), RowStatus::Inserted, m_appending ? nullptr : m_editing);
         if (m_appending)
-            hint = qsizetype(m_view.size());
+            hint = m_view.size();
     } else {
         record = m_editing;
         if (values != record->values)
@@ -393,7 +371,8 @@ void MemTable::post()
     m_state = State::Browse;
     m_buffer.clear();
     m_editing = nullptr;
-    placeInView(record, hint < 0 ? 0 : hint, isNew);
+    m_calcRecord = -1;
+    m_view.place(record, hint < 0 ? 0 : hint, isNew, m_order, [this](Record *r) { return passesFilter(r); });
 }
 
 void MemTable::cancel()
@@ -420,15 +399,11 @@ void MemTable::remove()
         return;
     }
     cancel();
-    if (m_view.empty())
+    if (m_view.isEmpty())
         throw MemTableError(QStringLiteral("Não há registro a excluir na tabela '%1'.").arg(m_name));
-    const qsizetype pos = m_pos;
-    Record *record = m_view[size_t(pos)];
-    m_view.erase(m_view.begin() + pos);
+    Record *record = m_view.current();
+    m_view.removeCurrent();
     m_store.remove(record);
-    setCursor(pos);
-    // Deleting the last row leaves the cursor past the end, so delete loops stop.
-    m_eof = m_view.empty() || pos >= qsizetype(m_view.size());
     scrolled();
 }
 
@@ -451,8 +426,7 @@ RowStatus MemTable::updateStatus() const
 {
     if (m_state == State::Insert)
         return RowStatus::Inserted;
-    const Record *record
-        = m_state == State::Edit ? m_editing : (m_pos >= 0 ? m_view[size_t(m_pos)] : nullptr);
+    const Record *record = m_state == State::Edit ? m_editing : m_view.current();
     return record ? record->status : RowStatus::Unmodified;
 }
 
@@ -467,10 +441,11 @@ void MemTable::mergeChangeLog()
 void MemTable::cancelUpdates()
 {
     cancel();
-    const Record *current = m_pos >= 0 ? m_view[size_t(m_pos)] : nullptr;
+    const Record *current = m_view.current();
     const qint64 keep = current && current->status != RowStatus::Inserted ? current->id : 0;
     m_store.cancelUpdates();
-    rebuildView(keep ? m_store.findById(keep) : nullptr);
+    m_calcRecord = -1;
+    refreshView(keep ? m_store.findById(keep) : nullptr);
     scrolled();
 }
 
@@ -540,61 +515,10 @@ bool MemTable::passesFilter(Record *record)
     return accepted;
 }
 
-void MemTable::rebuildView(const Record *keep)
+void MemTable::refreshView(const Record *keep)
 {
-    m_view.clear();
-    m_view.reserve(size_t(m_store.size()));
-    for (qsizetype i = 0; i < m_store.size(); ++i) {
-        Record *record = m_store.at(i);
-        if (record->status != RowStatus::Deleted && passesFilter(record))
-            m_view.push_back(record);
-    }
-    if (m_order.isActive()) {
-        std::stable_sort(m_view.begin(), m_view.end(),
-            [this](const Record *a, const Record *b) { return m_order.compare(*a, *b) < 0; });
-    }
-    const auto found = keep ? std::find(m_view.begin(), m_view.end(), keep) : m_view.end();
-    if (found != m_view.end()) {
-        setCursor(found - m_view.begin());
-    } else {
-        setCursor(0);
-        m_bof = true;
-    }
-}
-
-// Puts a posted row where the view shows it: a new row at `hint` (or its index place), an
-// edited one stays where it is while it still passes the filter and keeps the order.
-void MemTable::placeInView(Record *record, qsizetype hint, bool isNew)
-{
-    const auto before = [this](const Record *a, const Record *b) { return m_order.compare(*a, *b) < 0; };
-    if (!isNew) {
-        qsizetype at
-            = hint >= 0 && hint < qsizetype(m_view.size()) && m_view[size_t(hint)] == record ? hint : -1;
-        if (at < 0) {
-            const auto found = std::find(m_view.begin(), m_view.end(), record);
-            at = found == m_view.end() ? -1 : found - m_view.begin();
-        }
-        if (at >= 0) {
-            const bool fits = !m_order.isActive()
-                || ((at == 0 || !before(record, m_view[size_t(at - 1)]))
-                    && (at + 1 == qsizetype(m_view.size()) || !before(m_view[size_t(at + 1)], record)));
-            if (fits && passesFilter(record)) {
-                setCursor(at);
-                return;
-            }
-            m_view.erase(m_view.begin() + at);
-            hint = at;
-        }
-    }
-    if (!passesFilter(record)) {
-        setCursor(hint);
-        return;
-    }
-    qsizetype pos = qBound<qsizetype>(0, hint, qsizetype(m_view.size()));
-    if (m_order.isActive())
-        pos = std::upper_bound(m_view.begin(), m_view.end(), record, before) - m_view.begin();
-    m_view.insert(m_view.begin() + pos, record);
-    setCursor(pos);
+    m_view.rebuild(
+        m_store, m_order, [this](Record *r) { return passesFilter(r); }, keep);
 }
 
 RecordOrder MemTable::orderFor(const QString &indexName, const QString &indexFields) const
@@ -620,11 +544,11 @@ void MemTable::applyOrder(const QString &indexName, const QString &indexFields)
     checkBrowseMode();
     if (isActive()) {
         RecordOrder order = orderFor(indexName, indexFields);
-        const Record *current = m_pos >= 0 ? m_view[size_t(m_pos)] : nullptr;
+        const Record *current = m_view.current();
         m_order = std::move(order);
         m_indexName = indexName;
         m_indexFieldNames = indexFields;
-        rebuildView(current);
+        refreshView(current);
         scrolled();
     } else {
         m_indexName = indexName;
@@ -666,17 +590,18 @@ bool MemTable::locate(const QString &fields, const QVariant &values, LocateOptio
     const QVariantList key = keyToStorage(indexes, list);
     const bool ci = options.testFlag(CaseInsensitive);
     const bool partial = options.testFlag(PartialKey);
-    for (size_t row = 0; row < m_view.size(); ++row) {
+    for (qsizetype row = 0; row < m_view.size(); ++row) {
         bool match = true;
         for (size_t i = 0; i < indexes.size() && match; ++i) {
             const FieldDef &def = m_fields[size_t(indexes[i])];
-            QVariant value = m_view[row]->values[indexes[i]];
-            if (partial && def.isText() && value.isValid() && key[qsizetype(i)].isValid())
-                value = value.toString().left(key[qsizetype(i)].toString().size());
-            match = memvalue::compare(def, value, key[qsizetype(i)], ci) == 0;
+            const QVariant &wanted = key[qsizetype(i)];
+            QVariant value = m_view.at(row)->values[indexes[i]];
+            if (partial && def.isText() && value.isValid() && wanted.isValid())
+                value = value.toString().left(wanted.toString().size());
+            match = memvalue::compare(def, value, wanted, ci) == 0;
         }
         if (match) {
-            setCursor(qsizetype(row));
+            m_view.moveTo(row);
             scrolled();
             return true;
         }
@@ -712,11 +637,10 @@ bool MemTable::findKey(const QVariantList &values)
     if (!m_order.isActive())
         throw MemTableError(QStringLiteral("A tabela '%1' não tem índice ativo para a busca.").arg(m_name));
     const QVariantList key = keyToStorage(m_order.fieldIndexes(), values);
-    const auto it = std::lower_bound(m_view.begin(), m_view.end(), key,
-        [this](const Record *r, const QVariantList &k) { return m_order.compareKey(*r, k) < 0; });
-    if (it == m_view.end() || m_order.compareKey(**it, key) != 0)
+    const qsizetype at = m_view.lowerBound(key, m_order);
+    if (at == m_view.size() || m_order.compareKey(*m_view.at(at), key) != 0)
         return false;
-    setCursor(it - m_view.begin());
+    m_view.moveTo(at);
     scrolled();
     return true;
 }
@@ -727,11 +651,9 @@ void MemTable::findNearest(const QVariantList &values)
     checkBrowseMode();
     if (!m_order.isActive())
         throw MemTableError(QStringLiteral("A tabela '%1' não tem índice ativo para a busca.").arg(m_name));
-    const QVariantList key = keyToStorage(m_order.fieldIndexes(), values);
-    const auto it = std::lower_bound(m_view.begin(), m_view.end(), key,
-        [this](const Record *r, const QVariantList &k) { return m_order.compareKey(*r, k) < 0; });
-    setCursor(it - m_view.begin());
-    m_eof = it == m_view.end();
+    const qsizetype at = m_view.lowerBound(keyToStorage(m_order.fieldIndexes(), values), m_order);
+    m_view.moveTo(at);
+    m_view.setEof(at == m_view.size());
     scrolled();
 }
 
@@ -745,7 +667,7 @@ void MemTable::setFilter(const QString &text)
     checkBrowseMode();
     m_filter = std::move(parsed);
     if (isActive() && m_filtered) {
-        rebuildView();
+        refreshView();
         scrolled();
     }
 }
@@ -757,7 +679,7 @@ void MemTable::setFiltered(bool on)
         bindFilter();
     m_filtered = on;
     if (isActive())
-        rebuildView();
+        refreshView();
     scrolled();
 }
 
@@ -765,7 +687,7 @@ void MemTable::setFilterOptions(FilterOptions options)
 {
     m_filterOptions = options;
     if (isActive() && m_filtered) {
-        rebuildView();
+        refreshView();
         scrolled();
     }
 }
@@ -774,7 +696,7 @@ void MemTable::setFilterHandler(FilterHandler handler)
 {
     m_filterHandler = std::move(handler);
     if (isActive() && m_filtered) {
-        rebuildView();
+        refreshView();
         scrolled();
     }
 }
@@ -814,11 +736,12 @@ void MemTable::replaceContent(TableContent content)
     m_store = std::move(content.rows);
     m_params = std::move(content.params);
     m_state = State::Browse;
+    m_calcRecord = -1;
     m_order = orderFor(m_indexName, m_indexFieldNames);
     bindFilter();
     for (qsizetype i = 0; i < m_store.size(); ++i)
         runCalc(State::InternalCalc, m_store.at(i)->values);
-    rebuildView();
+    refreshView();
     scrolled();
 }
 

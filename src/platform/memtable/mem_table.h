@@ -5,6 +5,7 @@
 #include "platform/memtable/filter_expression.h"
 #include "platform/memtable/record_order.h"
 #include "platform/memtable/record_store.h"
+#include "platform/memtable/row_view.h"
 #include "platform/memtable/table_content.h"
 
 #include <QByteArray>
@@ -99,11 +100,11 @@ public:
     void last();
     void next();
     void prior();
-    bool eof() const { return m_eof; }
-    bool bof() const { return m_bof; }
-    bool isEmpty() const { return m_view.empty(); }
+    bool eof() const { return m_view.eof(); }
+    bool bof() const { return m_view.bof(); }
+    bool isEmpty() const { return m_view.isEmpty(); }
     int recordCount() const { return int(m_view.size()); }
-    int recNo() const { return m_pos + 1; } // 1-based; 0 when empty
+    int recNo() const { return int(m_view.pos()) + 1; } // 1-based; 0 when empty
     void setRecNo(int recNo);
     qint64 bookmark() const; // 0 when there is no current row
     bool gotoBookmark(qint64 bookmark); // false when the row is gone or filtered out
@@ -171,9 +172,7 @@ private:
     void replaceContent(TableContent content);
     void runCalc(State pass, QVariantList &values);
     bool passesFilter(Record *record);
-    void rebuildView(const Record *keep = nullptr);
-    void placeInView(Record *record, qsizetype hint, bool isNew);
-    void setCursor(qsizetype pos);
+    void refreshView(const Record *keep = nullptr);
     void scrolled();
     RecordOrder orderFor(const QString &indexName, const QString &indexFields) const;
     void applyOrder(const QString &indexName, const QString &indexFields);
@@ -186,10 +185,7 @@ private:
     QList<QPair<QString, QString>> m_params;
     State m_state = State::Inactive;
 
-    std::vector<Record *> m_view;
-    int m_pos = -1;
-    bool m_bof = true;
-    bool m_eof = true;
+    RowView m_view;
 
     QVariantList m_buffer; // the row being edited or inserted
     Record *m_editing = nullptr; // Edit: the row; Insert: the row to insert before
