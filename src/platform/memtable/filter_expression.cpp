@@ -56,6 +56,13 @@ bool applyOp(const QString &op, int c)
 
 } // namespace
 
+QString filterLiteral(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
 bool likeMatch(QStringView text, QStringView pattern, Qt::CaseSensitivity cs)
 {
     // Iterative wildcard match with one backtrack point: linear for the usual patterns.

@@ -47,6 +47,11 @@ private:
     const std::vector<FieldDef> *m_fields = nullptr;
 };
 
+// A text as a filter literal: quoted, its apostrophes doubled. Filter texts built from
+// data (codes, descriptions typed by the user) must go through it, so that an apostrophe
+// in the data cannot end the literal and change what the filter selects.
+QString filterLiteral(const QString &text);
+
 // LIKE matching: "%" any run of characters, "_" any one character.
 bool likeMatch(QStringView text, QStringView pattern, Qt::CaseSensitivity cs);
 

@@ -174,10 +174,30 @@ QVariant toStorage(const FieldDef &def, const QVariant &value)
     if (!value.isValid() || value.isNull())
         return QVariant();
     if (def.isText()) {
-        QString text = value.metaType().id() == QMetaType::QByteArray ? cp1252::decode(value.toByteArray())
-                                                                      : value.toString();
-        if (value.metaType().id() == QMetaType::Double)
+        // Other values become the text asString() would show for them.
+        QString text;
+        switch (value.metaType().id()) {
+        case QMetaType::QByteArray:
+            text = cp1252::decode(value.toByteArray());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
             text = formatFloat(value.toDouble());
+            break;
+        case QMetaType::QDate:
+            text = value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+            break;
+        case QMetaType::QDateTime: {
+            const FieldDef asDateTime(def.name, FieldType::DateTime);
+            text = toText(asDateTime, dateTimeStorage(asDateTime, value));
+            break;
+        }
+        case QMetaType::Bool:
+            text = value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+            break;
+        default:
+            text = value.toString();
+        }
         if (def.size > 0
             && (def.type == FieldType::String || def.type == FieldType::FixedChar
                 || def.type == FieldType::WideString))

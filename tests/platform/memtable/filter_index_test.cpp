@@ -95,6 +95,16 @@ TEST_F(Rows, FilterExpressions)
     }
 }
 
+TEST_F(Rows, DataInAFilterGoesThroughTheLiteralHelper)
+{
+    t.appendRecord({ QStringLiteral("8"), QStringLiteral("D'Ávila") });
+    t.setFilter(QStringLiteral(" UPPER(NOME) LIKE ") + vqt::filterLiteral(QStringLiteral("%D'ÁVILA%")));
+    t.setFiltered(true);
+    EXPECT_EQ(visibleCodes(), QStringList({ "8" }));
+    t.setFilter(QStringLiteral("NOME = ") + vqt::filterLiteral(QStringLiteral("x' OR '1' = '1")));
+    EXPECT_TRUE(visibleCodes().isEmpty());
+}
+
 TEST_F(Rows, FilterOptionsChangeTextComparison)
 {
     t.setFilter(QStringLiteral("NOME = 'IMPOSTOS'"));
