@@ -189,6 +189,11 @@ TEST_F(Rows, IndexOrdersAndFindKeyConvertsTextKeys)
     EXPECT_EQ(t.fieldByName(QStringLiteral("CODIGO")).asString(), QStringLiteral("7"));
     EXPECT_EQ(visibleCodes(), QStringList({ "1", "2", "21", "7", "16", "6" }));
 
+    // A new row takes its place in the index; the cursor goes with it.
+    t.appendRecord({ QStringLiteral("0"), QStringLiteral("Primeira"), 0 });
+    EXPECT_EQ(t.recNo(), 1);
+    t.remove();
+
     t.setIndexFieldNames(QString());
     EXPECT_EQ(visibleCodes(), QStringList({ "1", "16", "2", "21", "6", "7" }));
     EXPECT_THROW(t.findKey({ 1 }), MemTableError);
