@@ -1,0 +1,574 @@
+#include "submission/dm_gerar_arquivos.h"
+
+#include "core/app_error.h"
+#include "core/config_paths.h"
+#include "core/error_log.h"
+#include "core/messages.h"
+#include "core/number_helpers.h"
+#include "core/path_codes.h"
+#include "core/text_helpers.h"
+#include "platform/db/sql_runner.h"
+#include "platform/ini/ini_file.h"
+#include "submission/fixed_width_file.h"
+#include "submission/fixed_width_format.h"
+#include "submission/generated_files_list.h"
+#include "submission/ldo_annex_layout.h"
+#include "submission/ldo_annex_writer.h"
+#include "submission/obras_writer.h"
+#include "submission/pessoas_writer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <exception>
+
+namespace vqt {
+namespace {
+
+const QString kReceitasVqt = QStringLiteral("VQTZQ_RECEITAS_2019.XML");
+
+QString sqlRestosSem(const QString &column)
+{
+    return QStringLiteral("SELECT A.FICHA FROM DESPES A INNER JOIN DESDIS B ON (B.FICHA = A.FICHA) "
+                          "WHERE B.BALCO LIKE '3211%' AND A.")
+        + column + QStringLiteral(" IS NULL");
+}
+
+} // namespace
+
+const QString TDmGerarArquivos::kEmpresaSoftware = QStringLiteral("KORVATH SISTEMAS");
+
+TDmGerarArquivos::TDmGerarArquivos(Services services)
+    : CdsRecVQT(QStringLiteral("CdsRecVQT"))
+    , CdsXML(QStringLiteral("CdsXML"))
+    , m_services(std::move(services))
+{
+    if (!m_services.clock)
+        m_services.clock = [] { return QDateTime::currentDateTime(); };
+    if (!m_services.ldoPackets.exists || !m_services.ldoPackets.load)
+        m_services.ldoPackets = LdoPacketSource::files();
+
+    CdsRecVQT.addCalculatedField(
+        QStringLiteral("CODIGO_FILTRO"), FieldType::String, 16, FieldKind::InternalCalc);
+    CdsRecVQT.setCalcFieldsHandler([](MemTable &t) {
+        if (t.state() != MemTable::State::InternalCalc)
+            return;
+        t.fieldByName(QStringLiteral("CODIGO_FILTRO"))
+            .setAsString(TiraPontos(t.fieldByName(QStringLiteral("Codigo")).asString()));
+    });
+}
+
+TDmGerarArquivos::~TDmGerarArquivos() = default;
+
+void TDmGerarArquivos::CarregaVariaveis(const SubmissionChoices &c)
+{
+    choices = c;
+}
+
+void TDmGerarArquivos::GerarArquivo(GeneratedFilesList &lstArqs, int pBimestre)
+{
+    error2 = 0;
+    Empresa_Software = kEmpresaSoftware;
+    const int exercicio = m_services.exercicio ? m_services.exercicio() : 0;
+    // Every file carries the year in four digits; an empty client record has none.
+    if (exercicio < 1000 || exercicio > 9999)
+        throw AppError(QStringLiteral("Exercício inválido: ") + QString::number(exercicio));
+    vAno = QString::number(exercicio);
+
+    carregarTabelaReceitas();
+    if (Validacao(sqlRestosSem(QStringLiteral("CFPRO_ANT")),
+            QStringLiteral("Existem empenhos de Restos à Pagar sem a Funcional!!!")))
+        return;
+    if (Validacao(sqlRestosSem(QStringLiteral("CATEC_ANT")),
+            QStringLiteral("Existem empenhos de Restos à Pagar sem a Categoria Econômica!!!")))
+        return;
+    if (temExportacao() && !lerCaminhoPrax())
+        return;
+
+    lstArqs.clear();
+    if (pBimestre >= 0 && pBimestre <= 5)
+        vBim = QStringLiteral("0") + QString::number(pBimestre + 1);
+    DefinirMesesBimestre(vBim.toInt());
+
+    if (vAno.toInt() <= 2013 && !verificarPacotesLdo())
+        return;
+    if (!verificarPagamentosSemRateio())
+        return;
+    vTipo = choices.vOriginal ? QStringLiteral("O") : QStringLiteral("R");
+    if (!localizarOrgao())
+        return;
+    recusarIndisponiveis();
+
+    progressoArquivo(false, false, 0);
+    progressoGeral(false, false, totalGeral());
+
+    try {
+        executarEscritores(lstArqs);
+    } catch (...) {
+        descartarArquivo();
+        throw;
+    }
+    executarExportacoes();
+    fecharBancoPrax();
+
+    if (error2 == 1)
+        Aviso(QStringLiteral("Arquivos Gerados com Erro!"), 1);
+    else
+        Aviso(QStringLiteral("Arquivos Gerados com Sucesso!"), 2);
+}
+
+void TDmGerarArquivos::carregarTabelaReceitas()
+{
+    const QString path = RetornaCaminho(QStringLiteral("TD")) + kReceitasVqt;
+    CdsRecVQT.close();
+    if (!QFileInfo(nativePath(path)).isFile())
+        throw AppError(QStringLiteral("Arquivo ") + path + QStringLiteral(" não Encontrado!!!"));
+    try {
+        CdsRecVQT.loadFromFile(nativePath(path));
+    } catch (const std::exception &e) {
+        throw AppError(QStringLiteral("Não foi possível ler a tabela de receitas do VQT/ZQ ") + path
+            + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
+}
+
+bool TDmGerarArquivos::temExportacao() const
+{
+    const SubmissionChoices &c = choices;
+    return c.CkAnexo03 || c.CkAnexo04 || c.CkAnexo06 || c.CkAnexo07 || c.CkAnexo11 || c.CkAnexo12
+        || c.CkAnexo15 || c.CkAnexo16 || c.CkAnexo18 || c.CkAnexo19 || c.CkAnexo39 || c.CkFonteRecurso;
+}
+
+bool TDmGerarArquivos::lerCaminhoPrax()
+{
+    const SqlRows cli = select(QStringLiteral("Select CGC from CADCLI "));
+    const QString cgc = cli.isEmpty() ? QString() : cli.first().text(QStringLiteral("CGC"));
+    const IniFile ini(nativePath(DiretorioIni() + QStringLiteral("ZOLT.INI")));
+    Caminho = ini.readString(
+        QStringLiteral("PRAX") + vAno + QStringLiteral(" ") + cgc, QStringLiteral("Caminho"));
+    if (trimBlanks(Caminho).isEmpty()) {
+        Aviso(QStringLiteral(
+            "Caminho do banco do Prax não informado!!!\rClique no botão \"Import.Prax\" e informe!!!"));
+        return false;
+    }
+    if (!QFileInfo(nativePath(Caminho)).isFile()) {
+        Aviso(QStringLiteral(
+            "Caminho do banco do Prax Inválido!!!Clique no botão \"Import.Prax\" e informe!!!"));
+        return false;
+    }
+    return true;
+}
+
+bool TDmGerarArquivos::verificarPacotesLdo()
+{
+    const std::pair<bool, int> ticked[] = { { choices.CkAnexo29, 29 }, { choices.CkAnexo30, 30 },
+        { choices.CkAnexo31, 31 }, { choices.CkAnexo32, 32 }, { choices.CkAnexo33, 33 },
+        { choices.CkAnexo35, 35 }, { choices.CkAnexo36, 36 } };
+    for (const auto &[on, number] : ticked) {
+        if (!on)
+            continue;
+        const LdoAnnexLayout &layout = LdoAnnexLayout::forAnnex(number);
+        if (!m_services.ldoPackets.exists(RetornaCaminho(QStringLiteral("D")) + layout.packetFile)) {
+            currentPrompter().showBox(layout.missingPacketMessage,
+                QStringLiteral("Anexo ") + QString::number(number), MessageKind::Error);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TDmGerarArquivos::verificarPagamentosSemRateio()
+{
+    const SqlRows rows
+        = select(QStringLiteral("SELECT ORDPAG.ORDPG, ORDPAG.ORDPGSEQ, ORDPAG.EMPRESA FROM ORDPAG "
+                                "LEFT JOIN RATEIO_PAGAMENTO RP ON (RP.ORDPG = ORDPAG.ORDPG) "
+                                "WHERE RP.ID IS NULL AND ORDPAG.COMP = 'S' "
+                                "AND EXTRACT(MONTH FROM ORDPAG.DTPAG) <= ")
+            + QString::number(M2.toInt()) + QStringLiteral(" AND EXTRACT(YEAR FROM ORDPAG.DTPAG) = ")
+            + QString::number(vAno.toInt()));
+    if (rows.isEmpty())
+        return true;
+    QString list;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        list += QStringLiteral("'EMPRESA: ") + rows.text(i, QStringLiteral("EMPRESA"))
+            + QStringLiteral(" OP:") + rows.text(i, QStringLiteral("ORDPGSEQ")) + QStringLiteral("';");
+    }
+    Aviso(QStringLiteral("Geração Interrompida!!!\r"
+                         "Foram encontrados alguns pagamentos sem especificação do empenho!\r"
+                         "Entre no módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - "
+                         "\"8-Efetuar Rateio dos cheques p/ empenhos\"\r"
+                         "Pode haver problema com as seguintes Ordens de Pagamento: \r")
+            + list
+            + QStringLiteral("\rPortanto, verifique se não há algo de errado com os movimentos dessas Ordens "
+                             "de Pagamento."),
+        1);
+    return false;
+}
+
+bool TDmGerarArquivos::localizarOrgao()
+{
+    bool isNumber = false;
+    const int empresa = choices.vEntidade.left(4).toInt(&isNumber);
+    if (!isNumber)
+        throw AppError(QStringLiteral("Entidade inválida: ") + choices.vEntidade);
+    vEmpresa = QString::number(empresa);
+
+    if (choices.vTipoFundo) {
+        Validacao(QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = :FUNDO"), {},
+            SqlBinds { { QStringLiteral("FUNDO"), choices.vFundo } });
+    } else if (vEmpresa != u"0") {
+        Validacao(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"), {},
+            SqlBinds { { QStringLiteral("EMPRESA"), empresa } });
+    } else {
+        Validacao(
+            QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = (SELECT EMPRESA FROM CADCLI)"), {});
+    }
+    const bool found = !Qr.isEmpty();
+    vCodOrgao = found ? Qr.first().text(QStringLiteral("COD_VQT")) : QString();
+    const QString nome = found
+        ? Qr.first().text(choices.vTipoFundo ? QStringLiteral("NOMEFUNDO") : QStringLiteral("NOME"))
+        : QString();
+    if (trimBlanks(vCodOrgao).isEmpty()) {
+        if (choices.vTipoFundo)
+            Aviso(QStringLiteral("Código do Orgão VQT/ZQ não definido para o Fundo ") + nome
+                + QStringLiteral("!\rClique no botão Fundos e defina!!!"));
+        else
+            Aviso(QStringLiteral("Código do Orgão VQT/ZQ não definido para a entidade ") + nome
+                + QStringLiteral("!"));
+        return false;
+    }
+    vNomeOrgao = nome;
+    return true;
+}
+
+void TDmGerarArquivos::recusarIndisponiveis() const
+{
+    // Files and exports whose writers this version does not have: refused before anything
+    // is written rather than silently left out of a run that reports success.
+    const SubmissionChoices &c = choices;
+    const std::pair<bool, const char *> absent[] = { { c.CkAnexo21, "Anexo 21" },
+        { c.CkAnexo01Despesa, "Anexo 01 (Despesa)" }, { c.CkAnexo01Receita, "Anexo 01 (Receita)" },
+        { c.CkAnexo13, "Anexo 13 (Contratos)" }, { c.CkAnexo14, "Anexo 14 (Emp/Liq/Pag)" },
+        { c.CkAnexo25, "Anexo 25 (SUPBBAA)" }, { c.CkAnexo03, "Anexo 03" }, { c.CkAnexo04, "Anexo 04" },
+        { c.CkAnexo06, "Anexo 06" }, { c.CkAnexo07, "Anexo 07" }, { c.CkAnexo11, "Anexo 11" },
+        { c.CkAnexo12, "Anexo 12" }, { c.CkAnexo15, "Anexo 15" }, { c.CkAnexo16, "Anexo 16" },
+        { c.CkAnexo18, "Anexo 18" }, { c.CkAnexo19, "Anexo 19" }, { c.CkAnexo39, "Anexo 39" },
+        { c.CkFonteRecurso, "Fonte de Recurso" } };
+    for (const auto &[on, name] : absent) {
+        if (on)
+            throw AppError(QStringLiteral("A geração de \"") + QString::fromUtf8(name)
+                + QStringLiteral("\" ainda não está disponível nesta versão."));
+    }
+}
+
+int TDmGerarArquivos::totalGeral() const
+{
+    const SubmissionChoices &c = choices;
+    const bool anexo16 = c.CkAnexo16 && (vBim == u"02" || vBim == u"04" || vBim == u"05");
+    const bool flags[]
+        = { c.CkAnexo01Despesa, c.CkAnexo01Receita, c.CkAnexo13, c.CkAnexo21, c.CkAnexo14, c.CkAnexo25,
+              c.CkAnexo23, c.CkPessoas, c.CkAnexo29, c.CkAnexo30, c.CkAnexo31, c.CkAnexo32, c.CkAnexo33,
+              c.CkAnexo35, c.CkAnexo36, c.CkAnexo03, c.CkAnexo04, c.CkAnexo06, c.CkAnexo07, c.CkAnexo11,
+              c.CkAnexo12, c.CkAnexo15, anexo16, c.CkAnexo18, c.CkAnexo19, c.CkAnexo39, c.CkFonteRecurso };
+    int total = 0;
+    for (bool on : flags)
+        total += on ? 1 : 0;
+    return total;
+}
+
+void TDmGerarArquivos::executarEscritores(GeneratedFilesList &lstArqs)
+{
+    const SubmissionChoices &c = choices;
+    // The court's order of the files. The budget-execution, contracts, agreements,
+    // commitments and advances files take their places between the LDO annexes and the
+    // public works: GerarAnexo21, GerarAnexo01Despesa, GerarAnexo01Receita, GerarAnexo13,
+    // GerarAnexo14, GerarAnexo25.
+    if (c.CkPessoas)
+        GerarPessoas(lstArqs);
+    if (c.CkAnexo36)
+        GerarAnexo36(lstArqs);
+    if (c.CkAnexo35)
+        GerarAnexo35(lstArqs);
+    if (c.CkAnexo33)
+        GerarAnexo33(lstArqs);
+    if (c.CkAnexo32)
+        GerarAnexo32(lstArqs);
+    if (c.CkAnexo31)
+        GerarAnexo31(lstArqs);
+    if (c.CkAnexo30)
+        GerarAnexo30(lstArqs);
+    if (c.CkAnexo29)
+        GerarAnexo29(lstArqs);
+    if (c.CkAnexo23)
+        GerarObras(lstArqs);
+}
+
+void TDmGerarArquivos::GerarPessoas(GeneratedFilesList &list)
+{
+    PessoasWriter(*this).write(list);
+}
+
+void TDmGerarArquivos::GerarAnexo29(GeneratedFilesList &list)
+{
+    LdoAnnexWriter(*this, LdoAnnexLayout::forAnnex(29)).write(list);
+}
+
+void TDmGerarArquivos::GerarAnexo30(GeneratedFilesList &list)
+{
+    LdoAnnexWriter(*this, LdoAnnexLayout::forAnnex(30)).write(list);
+}
+
+void TDmGerarArquivos::GerarAnexo31(GeneratedFilesList &list)
+{
+    LdoAnnexWriter(*this, LdoAnnexLayout::forAnnex(31)).write(list);
+}
+
+void TDmGerarArquivos::GerarAnexo32(GeneratedFilesList &list)
+{
+    LdoAnnexWriter(*this, LdoAnnexLayout::forAnnex(32)).write(list);
+}
+
+void TDmGerarArquivos::GerarAnexo33(GeneratedFilesList &list)
+{
+    LdoAnnexWriter(*this, LdoAnnexLayout::forAnnex(33)).write(list);
+}
+
+void TDmGerarArquivos::GerarAnexo35(GeneratedFilesList &list)
+{
+    LdoAnnexWriter(*this, LdoAnnexLayout::forAnnex(35)).write(list);
+}
+
+void TDmGerarArquivos::GerarAnexo36(GeneratedFilesList &list)
+{
+    LdoAnnexWriter(*this, LdoAnnexLayout::forAnnex(36)).write(list);
+}
+
+void TDmGerarArquivos::GerarObras(GeneratedFilesList &list)
+{
+    ObrasWriter(*this).write(list);
+}
+
+void TDmGerarArquivos::executarExportacoes()
+{
+    // The court-database exports, each when ticked, in this order: 03, 04, 06, 07, 15, 12,
+    // 16 (bimesters 02, 04 and 05 only), 19, 11, 18, 39 and the funding sources.
+}
+
+void TDmGerarArquivos::fecharBancoPrax()
+{
+    // Closes the court database's datasets and connection once the exports use them.
+}
+
+bool TDmGerarArquivos::Validacao(const QString &sql, const QString &mensagem, const SqlBinds &binds)
+{
+    Qr = select(sql, binds);
+    if (trimBlanks(mensagem).isEmpty())
+        return false;
+    if (Qr.isEmpty())
+        return false;
+    Aviso(mensagem);
+    return true;
+}
+
+bool TDmGerarArquivos::ValidaFundo(const QString &pFundo)
+{
+    bool isNumber = false;
+    trimBlanks(pFundo).toInt(&isNumber);
+    if (!isNumber)
+        return false;
+    return !select(QStringLiteral("SELECT * FROM CADFUNDO WHERE FUNDO = :FUNDO"),
+        SqlBinds { { QStringLiteral("FUNDO"), trimBlanks(pFundo) } })
+                .isEmpty();
+}
+
+void TDmGerarArquivos::DefinirFiltro(const QString &fundCondition, const QString &entityCondition)
+{
+    vFiltro.clear();
+    vFiltroBinds = SqlBinds();
+    if (choices.vTipoEntidade) {
+        if (vEmpresa != u"0" && !entityCondition.isEmpty()) {
+            vFiltro = entityCondition;
+            vFiltroBinds.add(QStringLiteral("EMPRESA"), vEmpresa.toInt());
+        }
+    } else if (choices.vTipoFundo && !fundCondition.isEmpty()) {
+        vFiltro = fundCondition;
+        vFiltroBinds.add(QStringLiteral("FUNDO"), choices.vFundo);
+    }
+}
+
+void TDmGerarArquivos::DefinirMesesBimestre(int bimestre)
+{
+    if (bimestre < 1 || bimestre > 6)
+        return;
+    M1 = QStringLiteral("%1").arg(bimestre * 2 - 1, 2, 10, QLatin1Char('0'));
+    M2 = QStringLiteral("%1").arg(bimestre * 2, 2, 10, QLatin1Char('0'));
+}
+
+TRetPeriodoBim TDmGerarArquivos::PeriodoBimestre(const QString &bimestre, const QString &ano)
+{
+    const int lastMonth = bimestre.toInt() * 2;
+    const QString twoDigits = QStringLiteral("%1");
+    TRetPeriodoBim period;
+    period.DtInicial = QStringLiteral("01.") + twoDigits.arg(lastMonth - 1, 2, 10, QLatin1Char('0'))
+        + QStringLiteral(".") + ano;
+    period.DtFinal = twoDigits.arg(UltimoDiaMes(lastMonth, ano.toInt()), 2, 10, QLatin1Char('0'))
+        + QStringLiteral(".") + twoDigits.arg(lastMonth, 2, 10, QLatin1Char('0')) + QStringLiteral(".") + ano;
+    return period;
+}
+
+QStringList TDmGerarArquivos::LoadEntidade() const
+{
+    const SqlRows rows = select(QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA ASC"));
+    QStringList list;
+    if (rows.size() > 1)
+        list << QStringLiteral("0000 - CONSOLIDADO");
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        list << QStringLiteral("%1").arg(rows.value(i, 0).toInt(), 4, 10, QLatin1Char('0'))
+                + QStringLiteral(" - ") + rows.text(i, QStringLiteral("NOME"));
+    }
+    return list;
+}
+
+// ---- File services
+
+void TDmGerarArquivos::AbrirArquivo(
+    const QString &name, const QString &folder, int firstSequence, GeneratedFilesList &list)
+{
+    descartarArquivo();
+    vSeq = firstSequence;
+    error = 0;
+    vArq = name + QStringLiteral(".TXT");
+    m_baseName = name;
+    m_folder = folder;
+
+    QFile::remove(nativePath(folder + errorLogFileName(name)));
+    const QString path = nativePath(folder + vArq);
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        throw AppError(QStringLiteral("Não foi possível substituir o arquivo ") + path);
+
+    ilst = list.addEntry(vArq, path);
+    atualiza();
+    m_file = std::make_unique<FixedWidthFile>(path);
+}
+
+void TDmGerarArquivos::FecharArquivo(const QString &folder, GeneratedFilesList &list)
+{
+    if (!m_file)
+        throw AppError(QStringLiteral("Nenhum arquivo aberto para fechar."));
+    m_file->commit();
+    const int lines = m_file->lineCount();
+    m_file.reset();
+
+    const QFileInfo info(nativePath(folder + vArq));
+    const QString size = info.exists() ? fileSizeText(info.size()) : QStringLiteral("1 Kb");
+    list.setDetails(ilst, QString::number(lines), now().toString(QStringLiteral("dd/MM/yyyy")), size);
+    list.setState(ilst, GeneratedFilesList::State::CreatedWithErrors);
+    if (error == 0)
+        list.setState(ilst, GeneratedFilesList::State::Generated);
+    progressoGeral(false, true, 0);
+}
+
+int TDmGerarArquivos::GravarLogErro(const QString &logBaseName, const QString &record, const QString &folder,
+    int code, const QString &field, const QString &table, int sequence)
+{
+    appendErrorLogLine(nativePath(folder + errorLogFileName(logBaseName)),
+        errorLogLine(record, sequence, code, field, table));
+    ++error;
+    error2 = 1;
+    return 0;
+}
+
+void TDmGerarArquivos::FormatarSequencia()
+{
+    vSeqFormatado = QStringLiteral("%1").arg(vSeq, 10, 10, QLatin1Char('0'));
+}
+
+void TDmGerarArquivos::writeRecord(const QString &fields, int length)
+{
+    FormatarSequencia();
+    writeRecordWithoutSequence(fields + vSeqFormatado, length);
+}
+
+void TDmGerarArquivos::writeRecordWithoutSequence(const QString &fields, int length)
+{
+    if (!m_file)
+        throw AppError(QStringLiteral("Nenhum arquivo aberto para gravar."));
+    if (fields.size() != length)
+        throw AppError(QStringLiteral("Registro de ") + QString::number(fields.size())
+            + QStringLiteral(" caracteres em ") + vArq + QStringLiteral(" (esperados ")
+            + QString::number(length) + QStringLiteral("), linha ") + QString::number(vSeq)
+            + QStringLiteral("."));
+    m_file->writeLine(fields);
+    ++vSeq;
+}
+
+void TDmGerarArquivos::logProblem(const QString &record, int code, const QString &field, const QString &table)
+{
+    GravarLogErro(m_baseName, record, m_folder, code, field, table, vSeq);
+}
+
+QString TDmGerarArquivos::amountField(qint64 cents, int width, const QString &record, const QString &field)
+{
+    bool cut = false;
+    const QString text = FormatarValor(cents, width, &cut);
+    if (cut)
+        logProblem(record, 4, field);
+    return text;
+}
+
+QString TDmGerarArquivos::digitsField(
+    const QString &text, int width, const QString &record, const QString &field)
+{
+    bool cut = false;
+    const QString digits = vqt::digitsField(text, width, &cut);
+    if (cut)
+        logProblem(record, 4, field);
+    return digits;
+}
+
+QString TDmGerarArquivos::exactTextField(
+    const QString &text, int width, const QString &record, const QString &field)
+{
+    if (trimBlanks(text).size() > width)
+        logProblem(record, 4, field);
+    return FormatarTexto(text, width);
+}
+
+QString TDmGerarArquivos::organField(const QString &record)
+{
+    return exactTextField(vCodOrgao, 4, record, QStringLiteral("Código do Órgão VQT/ZQ"));
+}
+
+QDateTime TDmGerarArquivos::now() const
+{
+    return m_services.clock();
+}
+
+SqlRows TDmGerarArquivos::select(const QString &sql, const SqlBinds &binds) const
+{
+    return SqlRunner(m_services.conexao, true).select(sql, binds);
+}
+
+void TDmGerarArquivos::progressoArquivo(bool addTotal, bool inc, int total)
+{
+    if (FProgressoBar1)
+        FProgressoBar1(addTotal, inc, total);
+}
+
+void TDmGerarArquivos::progressoGeral(bool addTotal, bool inc, int total)
+{
+    if (FProgressoBar2)
+        FProgressoBar2(addTotal, inc, total);
+}
+
+void TDmGerarArquivos::atualiza()
+{
+    if (FAtualiza)
+        FAtualiza(true);
+}
+
+void TDmGerarArquivos::descartarArquivo()
+{
+    // A file still open here belongs to a writer that failed: drop it.
+    m_file.reset();
+}
+
+} // namespace vqt

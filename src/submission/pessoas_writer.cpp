@@ -1,0 +1,104 @@
+#include "submission/pessoas_writer.h"
+
+#include "core/text_helpers.h"
+#include "platform/text/date_format.h"
+#include "submission/dm_gerar_arquivos.h"
+#include "submission/document_check.h"
+#include "submission/fixed_width_format.h"
+
+namespace vqt {
+namespace {
+
+constexpr int kLength = 418;
+const QString kRecord = QStringLiteral("1");
+
+} // namespace
+
+PessoasWriter::PessoasWriter(TDmGerarArquivos &run)
+    : m_run(run)
+{ }
+
+SqlRows PessoasWriter::pessoas() const
+{
+    // Suppliers not blocked, and those blocked only after the bimester's last day (they
+    // were active in it); then, repeats kept, the treasurers of the entities. Ordered by
+    // document; a supplier and a treasurer with the same one, supplier first.
+    SqlBinds binds = m_run.vFiltroBinds;
+    const QDate fim = parseDate(
+        TDmGerarArquivos::PeriodoBimestre(m_run.vBim, m_run.vAno).DtFinal, QStringLiteral("dd.mm.yyyy"));
+    binds.add(QStringLiteral("FIM_BIMESTRE"), fim);
+    return m_run.select(
+        QStringLiteral("SELECT DISTINCT F.INSMF AS DOCUMENTO, F.NOMEFOR AS NOME, "
+                       "CASE F.CODTIP WHEN '01' THEN '1' WHEN '02' THEN '0' ELSE '' END AS TIPO, "
+                       "F.DATA_BLOQ AS DATA_BLOQ, "
+                       "CASE WHEN TRIM(COALESCE(F.INSMF, '')) <> '' AND ("
+                       "EXISTS (SELECT 1 FROM ORDENPER O WHERE O.CPF = F.INSMF) "
+                       "OR EXISTS (SELECT 1 FROM TABAUTORIZADOR T WHERE T.CPF = F.INSMF) "
+                       "OR EXISTS (SELECT 1 FROM TABAUTORIZVALOR V WHERE V.CPF = F.INSMF)) THEN '1' ELSE '0' "
+                       "END AS AUTORIZADOR, "
+                       "CAST(NULL AS INTEGER) AS EMPRESA "
+                       "FROM DESFOR F "
+                       "WHERE COALESCE(F.BLOQ_OPCAO, '') <> 'B' OR F.DATA_BLOQ > :FIM_BIMESTRE "
+                       "UNION ALL "
+                       "SELECT DISTINCT A.CPF_TESOU, A.NOME_TESOU, '0', CAST(NULL AS DATE), '1', A.EMPRESA "
+                       "FROM TABEMPRESA A ")
+            + m_run.vFiltro + QStringLiteral(" ORDER BY 1, 6, 2"),
+        binds);
+}
+
+void PessoasWriter::checkPerson(const SqlRows &rows, int row)
+{
+    const QString documento = trimBlanks(rows.text(row, QStringLiteral("DOCUMENTO")));
+    const QString tipo = trimBlanks(rows.text(row, QStringLiteral("TIPO")));
+    const QVariant empresa = rows.value(row, QStringLiteral("EMPRESA"));
+    if (documento.isEmpty()) {
+        if (!empresa.isNull())
+            m_run.logProblem(
+                kRecord, 1, QStringLiteral("CPF do Tesoureiro da entidade: ") + empresa.toString());
+        else
+            m_run.logProblem(kRecord, 1, QStringLiteral("CNPJ/CPF"), QStringLiteral("Fornecedor "));
+    }
+    if (tipo.isEmpty()) {
+        m_run.logProblem(kRecord, 4,
+            QStringLiteral("Tipo do Fornecedor inválido: ")
+                + trimBlanks(rows.text(row, QStringLiteral("NOME"))),
+            QStringLiteral("Fornecedor"));
+    }
+    if (tipo == u"0" && !isValidCpf(documento))
+        m_run.logProblem(kRecord, 4, QStringLiteral("CPF"), QStringLiteral("Fornecedor"));
+    if (tipo == u"1" && !isValidCnpj(documento))
+        m_run.logProblem(kRecord, 4, QStringLiteral("CNPJ"), QStringLiteral("Fornecedor"));
+}
+
+void PessoasWriter::write(GeneratedFilesList &list)
+{
+    TDmGerarArquivos &r = m_run;
+    r.AbrirArquivo(QStringLiteral("PES_") + r.vAno + r.vBim, r.choices.vLocal, 1, list);
+    r.DefinirFiltro({}, QStringLiteral(" WHERE A.EMPRESA = :EMPRESA "));
+    const SqlRows rows = pessoas();
+
+    r.progressoArquivo(false, false, int(rows.size()) + 2);
+    const QDateTime now = r.now();
+    r.writeRecord(QStringLiteral("0PES_") + r.vAno + r.vBim + r.vTipo
+            + now.toString(QStringLiteral("dd/MM/yyyy")) + now.toString(QStringLiteral("HH:mm:ss"))
+            + r.organField(QStringLiteral("0")) + FormatarTexto(r.vNomeOrgao, 100) + QString(274, u' '),
+        kLength);
+    r.progressoArquivo(false, true, 0);
+
+    for (int i = 0; i < rows.size(); ++i) {
+        checkPerson(rows, i);
+        const QString documento = SoNumeros(rows.text(i, QStringLiteral("DOCUMENTO")));
+        r.writeRecord(kRecord + FormatarTexto(rows.text(i, QStringLiteral("TIPO")), 1)
+                + r.exactTextField(documento, 14, kRecord, QStringLiteral("CNPJ/CPF"))
+                + FormatarTexto(rows.text(i, QStringLiteral("NOME")), 100)
+                + FormatarTexto(rows.text(i, QStringLiteral("AUTORIZADOR")), 1) + QString(291, u' '),
+            kLength);
+        r.progressoArquivo(false, true, 0);
+    }
+
+    r.writeRecord(QStringLiteral("9") + QString(407, u' '), kLength);
+    r.progressoArquivo(false, true, 0);
+    r.FecharArquivo(r.choices.vLocal, list);
+}
+
+} // namespace vqt
