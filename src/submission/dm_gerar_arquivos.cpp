@@ -306,39 +306,44 @@ void TDmGerarArquivos::GerarPessoas(GeneratedFilesList &list)
     PessoasWriter(*this).write(list);
 }
 
+void TDmGerarArquivos::gerarAnexoLdo(int number, GeneratedFilesList &list)
+{
+    LdoAnnexWriter(*this, LdoAnnexLayout::forAnnex(number)).write(list);
+}
+
 void TDmGerarArquivos::GerarAnexo29(GeneratedFilesList &list)
 {
-    LdoAnnexWriter(*this, LdoAnnexLayout::forAnnex(29)).write(list);
+    gerarAnexoLdo(29, list);
 }
 
 void TDmGerarArquivos::GerarAnexo30(GeneratedFilesList &list)
 {
-    LdoAnnexWriter(*this, LdoAnnexLayout::forAnnex(30)).write(list);
+    gerarAnexoLdo(30, list);
 }
 
 void TDmGerarArquivos::GerarAnexo31(GeneratedFilesList &list)
 {
-    LdoAnnexWriter(*this, LdoAnnexLayout::forAnnex(31)).write(list);
+    gerarAnexoLdo(31, list);
 }
 
 void TDmGerarArquivos::GerarAnexo32(GeneratedFilesList &list)
 {
-    LdoAnnexWriter(*this, LdoAnnexLayout::forAnnex(32)).write(list);
+    gerarAnexoLdo(32, list);
 }
 
 void TDmGerarArquivos::GerarAnexo33(GeneratedFilesList &list)
 {
-    LdoAnnexWriter(*this, LdoAnnexLayout::forAnnex(33)).write(list);
+    gerarAnexoLdo(33, list);
 }
 
 void TDmGerarArquivos::GerarAnexo35(GeneratedFilesList &list)
 {
-    LdoAnnexWriter(*this, LdoAnnexLayout::forAnnex(35)).write(list);
+    gerarAnexoLdo(35, list);
 }
 
 void TDmGerarArquivos::GerarAnexo36(GeneratedFilesList &list)
 {
-    LdoAnnexWriter(*this, LdoAnnexLayout::forAnnex(36)).write(list);
+    gerarAnexoLdo(36, list);
 }
 
 void TDmGerarArquivos::GerarObras(GeneratedFilesList &list)

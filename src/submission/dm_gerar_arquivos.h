@@ -172,6 +172,7 @@ private:
     void executarExportacoes();
     void fecharBancoPrax();
     void descartarArquivo();
+    void gerarAnexoLdo(int number, GeneratedFilesList &list);
 
     Services m_services;
     std::unique_ptr<FixedWidthFile> m_file;
