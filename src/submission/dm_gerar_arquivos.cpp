@@ -2,6 +2,7 @@
 
 #include "core/app_error.h"
 #include "core/config_paths.h"
+#include "core/data/tdm.h"
 #include "core/error_log.h"
 #include "core/messages.h"
 #include "core/number_helpers.h"
@@ -37,6 +38,18 @@ QString sqlRestosSem(const QString &column)
 
 const QString TDmGerarArquivos::kEmpresaSoftware = QStringLiteral("KORVATH SISTEMAS");
 
+TDmGerarArquivos::Services TDmGerarArquivos::Services::fromDM()
+{
+    if (!DM)
+        throw AppError(QStringLiteral("Módulo de dados não iniciado."));
+    Services services;
+    services.conexao = DM->Conexao.database();
+    services.exercicio = [] { return vExercicio; };
+    services.clock = [] { return QDateTime::currentDateTime(); };
+    services.ldoPackets = LdoPacketSource::storedPackets();
+    return services;
+}
+
 TDmGerarArquivos::TDmGerarArquivos(Services services)
     : CdsRecVQT(QStringLiteral("CdsRecVQT"))
     , CdsXML(QStringLiteral("CdsXML"))
@@ -45,7 +58,7 @@ TDmGerarArquivos::TDmGerarArquivos(Services services)
     if (!m_services.clock)
         m_services.clock = [] { return QDateTime::currentDateTime(); };
     if (!m_services.ldoPackets.exists || !m_services.ldoPackets.load)
-        m_services.ldoPackets = LdoPacketSource::files();
+        m_services.ldoPackets = LdoPacketSource::storedPackets();
 
     CdsRecVQT.addCalculatedField(
         QStringLiteral("CODIGO_FILTRO"), FieldType::String, 16, FieldKind::InternalCalc);

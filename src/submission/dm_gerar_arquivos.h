@@ -43,7 +43,10 @@ public:
         QSqlDatabase conexao; // the current exercise's database (DM.Conexao)
         std::function<int()> exercicio; // the program-wide exercise year (vExercicio)
         std::function<QDateTime()> clock; // date and time written into the files
-        LdoPacketSource ldoPackets; // LDO packets of exercises up to 2013
+        LdoPacketSource ldoPackets; // LDO packets of exercises up to 2013; DM's store when unset
+
+        // DM.Conexao, vExercicio, the system clock and DM's stored packets.
+        static Services fromDM();
     };
 
     // The software maker's name, written by the files whose header carries it.

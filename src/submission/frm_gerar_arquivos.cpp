@@ -1,6 +1,7 @@
 #include "submission/frm_gerar_arquivos.h"
 
 #include "core/config_paths.h"
+#include "core/errors/error_handling.h"
 #include "core/messages.h"
 #include "core/path_codes.h"
 #include "core/program_helpers.h"
@@ -47,6 +48,13 @@ void setBackground(QWidget *w, QPalette::ColorRole role)
 
 } // namespace
 
+TFrmGerarArquivos::Services TFrmGerarArquivos::Services::fromDM()
+{
+    Services services;
+    services.run = TDmGerarArquivos::Services::fromDM();
+    return services;
+}
+
 TFrmGerarArquivos::TFrmGerarArquivos(Services services, QWidget *parent)
     : QWidget(parent)
     , m_services(std::move(services))
@@ -64,9 +72,19 @@ TFrmGerarArquivos::TFrmGerarArquivos(Services services, QWidget *parent)
         m_services.startProgram = [](const QString &program, const QStringList &args) {
             return QProcess::startDetached(program, args);
         };
-    if (!m_services.reportError)
-        m_services.reportError
-            = [](const std::exception &e) { Mensagem(QString::fromUtf8(e.what()), MessageKind::Error); };
+    if (!m_services.reportError) {
+        m_services.reportError = [](std::exception_ptr error) {
+            if (handleUncaughtException(error))
+                return;
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception &e) {
+                TrataErroBanco(e);
+            } catch (...) {
+                Mensagem(QStringLiteral("Erro desconhecido."), MessageKind::Error);
+            }
+        };
+    }
     m_list->setStateIcons(m_services.stateIcons);
     buildControls();
 
@@ -609,11 +627,12 @@ void TFrmGerarArquivos::gerarClick()
     try {
         _DMGerarArquivos->CarregaVariaveis(currentChoices());
         _DMGerarArquivos->GerarArquivo(*m_list, bim_ref->currentIndex());
-    } catch (const std::exception &e) {
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
         if (m_services.closeWait)
             m_services.closeWait();
         setRunning(false);
-        m_services.reportError(e);
+        m_services.reportError(error);
         return;
     }
     if (m_services.closeWait)

@@ -47,10 +47,13 @@ public:
         std::function<void(const QString &caption)> showWait;
         std::function<void(const QString &text)> waitMessage;
         std::function<void()> closeWait;
-        // Where an error that ends a run goes (the application's handler).
-        std::function<void(const std::exception &error)> reportError;
+        // Where an error that ends a run goes; unset: the application's exception handler.
+        std::function<void(std::exception_ptr error)> reportError;
         // Pictures of the list's four states, by state number.
         QList<QIcon> stateIcons;
+
+        // The run on DM (TDmGerarArquivos::Services::fromDM), the rest by default.
+        static Services fromDM();
     };
 
     explicit TFrmGerarArquivos(Services services, QWidget *parent = nullptr);

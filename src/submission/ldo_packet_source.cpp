@@ -1,17 +1,25 @@
 #include "submission/ldo_packet_source.h"
 
-#include "core/config_paths.h"
-#include "platform/memtable/mem_table.h"
-
-#include <QFileInfo>
+#include "core/app_error.h"
+#include "core/data/tdm.h"
 
 namespace vqt {
+namespace {
 
-LdoPacketSource LdoPacketSource::files()
+TDM &dataModule()
+{
+    if (!DM)
+        throw AppError(QStringLiteral("Módulo de dados não iniciado."));
+    return *DM;
+}
+
+} // namespace
+
+LdoPacketSource LdoPacketSource::storedPackets()
 {
     LdoPacketSource source;
-    source.exists = [](const QString &path) { return QFileInfo(nativePath(path)).isFile(); };
-    source.load = [](MemTable &table, const QString &path) { table.loadFromFile(nativePath(path)); };
+    source.exists = [](const QString &path) { return dataModule().XML_DB_EXISTE(path); };
+    source.load = [](MemTable &table, const QString &path) { dataModule().LOAD_XML_DB(table, path); };
     return source;
 }
 

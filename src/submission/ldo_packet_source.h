@@ -16,8 +16,9 @@ struct LdoPacketSource
     // Loads the packet at `path` into `table`; throws when it cannot.
     std::function<void(MemTable &table, const QString &path)> load;
 
-    // The packet files themselves.
-    static LdoPacketSource files();
+    // The stored-packet store of DM (XML_DB_EXISTE, LOAD_XML_DB): a packet file dropped at
+    // the path is imported into the store first. Needs DM.
+    static LdoPacketSource storedPackets();
 };
 
 } // namespace vqt

@@ -7,9 +7,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
-#include <QProgressBar>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -196,6 +196,28 @@ TEST_F(ScreenTest, RunsAndOpensTheGeneratedFile)
     IniFile(paramFile()).writeString(QStringLiteral("PCEZQ"), QStringLiteral("BLOCO_NOTAS"), viewer);
     s.lstArqsDblClick();
     EXPECT_EQ(started, (QStringList { viewer, f.outDir() + QStringLiteral("PES_201902.TXT") }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScreenTest, AFailedRunIsShownAndTheScreenComesBack)
+{
+    TFrmGerarArquivos &s = *screen;
+    QFile::remove(f.db.tabdefDir() + QStringLiteral("VQTZQ_RECEITAS_2019.XML"));
+    chosenFolder = f.outDir().chopped(1);
+    s.pespClick();
+    s.CkPessoas->setChecked(true);
+    s.gerarClick();
+
+    ASSERT_FALSE(f.shown().isEmpty());
+    EXPECT_TRUE(f.shown().join(u'\n').contains(QStringLiteral("VQTZQ_RECEITAS_2019.XML não Encontrado!!!")))
+        << f.shown().join(u'\n').toStdString();
+    EXPECT_EQ(toolStates, (QList<bool> { false, true }));
+    EXPECT_TRUE(s.gerar->isEnabled());
+    EXPECT_TRUE(s.CkPessoas->isEnabled());
+    EXPECT_FALSE(f.exists(QStringLiteral("PES_201901.TXT")));
 }
 
 } // namespace

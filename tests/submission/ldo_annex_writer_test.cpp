@@ -1,8 +1,10 @@
+#include "core/path_codes.h"
 #include "platform/memtable/mem_table.h"
 #include "submission/ldo_annex_layout.h"
 #include "submission_fixture.h"
 #include "support/qt_printers.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,9 +126,9 @@ TEST(LdoAnnexFiles, NoRowsGivesHeaderAndTrailer)
     EXPECT_EQ(lines[1], QByteArray("9") + QByteArray(198, ' ') + "0000000002");
 }
 
-void writePacket(const SubmissionFixture &f, const QString &fileName, int code, qint64 vcrraCents)
+// An LDO targets packet as the LDO data-entry module leaves it.
+void fillPacket(MemTable &packet, int code, qint64 vcrraCents)
 {
-    MemTable packet(QStringLiteral("packet"));
     packet.addField(QStringLiteral("COD"), FieldType::Integer);
     for (const char *column : { "VCRRA", "VCSTA", "VPIBA", "VRCLA", "VCRRB", "VCSTB", "VPIBB", "VRCLB",
              "VCRRC", "VCSTC", "VPIBC", "VRCLC" })
@@ -136,14 +138,22 @@ void writePacket(const SubmissionFixture &f, const QString &fileName, int code, 
     packet.fieldByName(QStringLiteral("COD")).setAsInteger(code);
     packet.fieldByName(QStringLiteral("VCRRA")).setScaled(vcrraCents, 2);
     packet.post();
+}
+
+void dropPacketFile(const SubmissionFixture &f, const QString &fileName, int code, qint64 vcrraCents)
+{
+    MemTable packet(QStringLiteral("packet"));
+    fillPacket(packet, code, vcrraCents);
     packet.saveToFile(f.db.exerciseDir(f.db.year()) + fileName);
 }
 
-TEST(LdoAnnexFiles, Until2013TheRowsComeFromThePacket)
+TEST(LdoAnnexFiles, Until2013TheRowsComeFromTheStoredPacket)
 {
     SubmissionFixture f(2013);
     insertLdoRows(f, 2013);
-    writePacket(f, QStringLiteral("LDOMETAS.XML"), 4, -123456);
+    MemTable packet(QStringLiteral("packet"));
+    fillPacket(packet, 4, -123456);
+    DM->SAVE_XML_DB(packet, RetornaCaminho(QStringLiteral("D")) + QStringLiteral("LDOMETAS.XML"));
     SubmissionChoices c = f.choices();
     c.CkAnexo29 = true;
     f.run(c, 6);
@@ -155,10 +165,25 @@ TEST(LdoAnnexFiles, Until2013TheRowsComeFromThePacket)
     expectLdoLayout(f, 29);
 }
 
+TEST(LdoAnnexFiles, Until2013APacketFileLeftInTheDataFolderIsTakenIn)
+{
+    SubmissionFixture f(2013);
+    dropPacketFile(f, QStringLiteral("LDOMETAS.XML"), 7, 100);
+    SubmissionChoices c = f.choices();
+    c.CkAnexo29 = true;
+    f.run(c, 6);
+
+    const QByteArrayList lines = f.lines(QStringLiteral("ANEXO29.TXT"));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1].left(53), QByteArray("1 07") + QByteArray(35, ' ') + "00000000000100");
+    EXPECT_TRUE(QFile::exists(f.db.exerciseDir(2013) + QStringLiteral("_IMPORTADO_LDOMETAS.XML")));
+    EXPECT_TRUE(DM->XML_DB_EXISTE(RetornaCaminho(QStringLiteral("D")) + QStringLiteral("LDOMETAS.XML")));
+}
+
 TEST(LdoAnnexFiles, Until2013AMissingPacketStopsTheRun)
 {
     SubmissionFixture f(2013);
-    writePacket(f, QStringLiteral("LDOMETAS.XML"), 1, 0);
+    dropPacketFile(f, QStringLiteral("LDOMETAS.XML"), 1, 0);
     SubmissionChoices c = f.choices();
     c.CkAnexo29 = true;
     c.CkAnexo31 = true;

@@ -29,9 +29,8 @@ SubmissionFixture::SubmissionFixture(int year)
     receitas.appendRecord({ QStringLiteral("1.1.1.2.51.0.0"), QStringLiteral("IPTU") });
     receitas.saveToFile(db.tabdefDir() + QStringLiteral("VQTZQ_RECEITAS_2019.XML"));
 
-    TDmGerarArquivos::Services services;
-    services.conexao = db.database();
-    services.exercicio = [year] { return year; };
+    dm = std::make_unique<FixtureDm>(db);
+    TDmGerarArquivos::Services services = TDmGerarArquivos::Services::fromDM();
     services.clock = [] { return clock(); };
     module = std::make_unique<TDmGerarArquivos>(std::move(services));
 }
@@ -39,6 +38,7 @@ SubmissionFixture::SubmissionFixture(int year)
 SubmissionFixture::~SubmissionFixture()
 {
     module.reset();
+    dm.reset();
     setProgramFolder({});
 }
 

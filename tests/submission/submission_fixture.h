@@ -4,6 +4,7 @@
 #include "submission/generated_files_list.h"
 #include "submission/submission_choices.h"
 #include "support/fixture_db.h"
+#include "support/fixture_dm.h"
 #include "support/scripted_prompter.h"
 
 #include <QByteArrayList>
@@ -15,8 +16,9 @@
 namespace vqt::test {
 
 // An exercise database with a client row, two entities and a fund, the court revenue
-// table in the table-definitions folder, an output folder and a run module whose clock
-// stands at 05/03/<year+1> 14:07:09, so generated files are byte for byte repeatable.
+// table in the table-definitions folder, DM on it, an output folder and a run module on
+// DM whose clock stands at 05/03/2020 14:07:09, so generated files are byte for byte
+// repeatable.
 class SubmissionFixture
 {
 public:
@@ -48,6 +50,7 @@ public:
 
     ScriptedPrompter prompter;
     FixtureDb db;
+    std::unique_ptr<FixtureDm> dm;
     GeneratedFilesList list;
     std::unique_ptr<TDmGerarArquivos> module;
 
