@@ -1,0 +1,157 @@
+#include "platform/memtable/packet_writer.h"
+
+#include "platform/memtable/packet_format.h"
+#include "platform/text/cp1252.h"
+
+#include <QHash>
+
+namespace vqt {
+namespace {
+
+void appendEscaped(QString &out, QStringView value, bool ansi)
+{
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        const char16_t u = c.unicode();
+        switch (u) {
+        case u'&':
+            out += QLatin1String("&amp;");
+            break;
+        case u'<':
+            out += QLatin1String("&lt;");
+            break;
+        case u'>':
+            out += QLatin1String("&gt;");
+            break;
+        case u'"':
+            out += QLatin1String("&quot;");
+            break;
+        default:
+            if (u < 0x20)
+                out += QStringLiteral("&#%1;").arg(int(u), 3, 10, QLatin1Char('0'));
+            else if (ansi && c.isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate())
+                out += QStringLiteral("&#%1;").arg(QChar::surrogateToUcs4(c, value[++i]));
+            else if (ansi && u >= 0x80 && !cp1252::canEncode(QString(c)))
+                out += QStringLiteral("&#%1;").arg(int(u));
+            else
+                out += c;
+        }
+    }
+}
+
+void appendAttribute(QString &out, QStringView name, QStringView value, bool ansi)
+{
+    out += QLatin1Char(' ');
+    out += name;
+    out += QLatin1String("=\"");
+    appendEscaped(out, value, ansi);
+    out += QLatin1Char('"');
+}
+
+} // namespace
+
+PacketWriter::PacketWriter(PacketEncoding encoding)
+    : m_encoding(encoding)
+{ }
+
+QByteArray PacketWriter::write(const std::vector<FieldDef> &fields, const RecordStore &rows,
+    const QList<QPair<QString, QString>> &params) const
+{
+    const bool ansi = m_encoding == PacketEncoding::Ansi;
+    std::vector<int> stored;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].kind == FieldKind::Data)
+            stored.push_back(int(i));
+    }
+
+    QString out;
+    out.reserve(256 + rows.size() * qsizetype(stored.size()) * 24);
+    out += ansi ? QLatin1String("<?xml version=\"1.0\" standalone=\"yes\"?>")
+                : QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
+    out += QLatin1String("  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
+    for (const int i : stored) {
+        const FieldDef &def = fields[size_t(i)];
+        const packetformat::TypeName type = packetformat::typeToPacket(def);
+        out += QLatin1String("<FIELD");
+        appendAttribute(out, u"attrname", def.name, ansi);
+        appendAttribute(out, u"fieldtype", type.fieldtype, ansi);
+        if (def.required)
+            appendAttribute(out, u"required", u"true", ansi);
+        if (!type.subtype.isEmpty())
+            appendAttribute(out, u"SUBTYPE", type.subtype, ansi);
+        if (def.isFixedPoint())
+            appendAttribute(out, u"DECIMALS", QString::number(def.decimals), ansi);
+        if (def.size > 0)
+            appendAttribute(out, u"WIDTH",
+                QString::number(def.type == FieldType::WideString ? def.size * 2 : def.size), ansi);
+        for (const auto &[name, value] : def.extraAttributes)
+            appendAttribute(out, name, value, ansi);
+        out += QLatin1String("/>");
+    }
+    out += QLatin1String("</FIELDS><PARAMS");
+
+    // Row numbers (from 1) as written, for CHANGE_LOG.
+    QHash<qint64, qsizetype> rowNumber;
+    qsizetype written = 0;
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        rowNumber.insert(rows.at(r)->id, ++written);
+    QHash<qint64, qsizetype> versionNumber;
+    const std::vector<const Record *> changes = rows.changes();
+    for (const Record *record : changes) {
+        if (record->status == RowStatus::Modified)
+            versionNumber.insert(record->id, ++written);
+    }
+    QStringList log;
+    for (const Record *record : changes) {
+        const qsizetype row = rowNumber.value(record->id);
+        if (record->status == RowStatus::Inserted)
+            log << QStringLiteral("%1 0 4").arg(row);
+        else if (record->status == RowStatus::Deleted)
+            log << QStringLiteral("%1 0 2").arg(row);
+        else
+            log << QStringLiteral("%1 %2 8").arg(versionNumber.value(record->id)).arg(row);
+    }
+    for (const auto &[name, value] : params)
+        appendAttribute(out, name, value, ansi);
+    if (!log.isEmpty())
+        appendAttribute(out, u"CHANGE_LOG", log.join(QLatin1Char(' ')), ansi);
+    out += QLatin1String("/></METADATA><ROWDATA>");
+
+    auto writeRow = [&](const QVariantList &values, const char *rowState) {
+        out += QLatin1String("<ROW");
+        if (rowState)
+            appendAttribute(out, u"RowState", QString::fromLatin1(rowState), ansi);
+        for (const int i : stored) {
+            const QVariant &v = values[i];
+            if (v.isValid())
+                appendAttribute(
+                    out, fields[size_t(i)].name, packetformat::valueToText(fields[size_t(i)], v), ansi);
+        }
+        out += QLatin1String("/>");
+    };
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const Record *record = rows.at(r);
+        switch (record->status) {
+        case RowStatus::Unmodified:
+            writeRow(record->values, nullptr);
+            break;
+        case RowStatus::Inserted:
+            writeRow(record->values, "4");
+            break;
+        case RowStatus::Deleted:
+            writeRow(record->original, "2");
+            break;
+        case RowStatus::Modified:
+            writeRow(record->original, "1");
+            break;
+        }
+    }
+    for (const Record *record : changes) {
+        if (record->status == RowStatus::Modified)
+            writeRow(record->values, "8");
+    }
+    out += QLatin1String("</ROWDATA></DATAPACKET>");
+    return ansi ? cp1252::encode(out) : out.toUtf8();
+}
+
+} // namespace vqt
