@@ -89,6 +89,24 @@ QPixmap banner()
     return pixmap;
 }
 
+// The exit button's image: a power symbol on a red disc.
+QIcon exitIcon()
+{
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(178, 34, 34));
+    painter.drawEllipse(QRectF(4, 4, 56, 56));
+    QPen pen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(17, 19, 30, 30), 120 * 16, 300 * 16);
+    painter.drawLine(QPointF(32, 14), QPointF(32, 33));
+    return QIcon(pixmap);
+}
+
 } // namespace
 
 QString tituloJanelaPrincipal(const QString &executablePath)
@@ -148,11 +166,14 @@ void TFrmPrincipalvqtzq::createActions()
 {
     for (const ActionInfo &info : kActions) {
         const QString name = QLatin1String(info.name);
-        auto *action = new QAction(style()->standardIcon(info.icon), QString::fromUtf8(info.caption), this);
+        const bool own = QLatin1String(info.name) == u"AcSair";
+        // "Sair" stands in the menu bar itself, as text.
+        auto *action = own
+            ? new QAction(QString::fromUtf8(info.caption), this)
+            : new QAction(style()->standardIcon(info.icon), QString::fromUtf8(info.caption), this);
         action->setObjectName(name);
         action->setProperty("category", QString::fromUtf8(info.category));
         action->setIconVisibleInMenu(false);
-        const bool own = name == u"AcSair";
         action->setEnabled(own || (m_services.registry && m_services.registry->contains(name)));
         if (own)
             connect(action, &QAction::triggered, this, &TFrmPrincipalvqtzq::sair);
@@ -195,7 +216,7 @@ void TFrmPrincipalvqtzq::createHeader(QWidget *central)
 
     SpeedButton1 = new QToolButton(header);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    SpeedButton1->setIcon(exitIcon());
     SpeedButton1->setIconSize(QSize(32, 32));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setToolTip(QStringLiteral("Finalizar o Módulo VQT/ZQ"));

@@ -17,7 +17,7 @@ GroupBar::GroupBar(QWidget *parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(226, 232, 240));
     setPalette(p);
-    setMinimumWidth(170);
+    setFixedWidth(210);
 }
 
 GroupBar::Group *GroupBar::addGroup(const QString &caption, const QString &name)
