@@ -1,17 +1,20 @@
 // The program's entry: the start-up sequence, the main window and the message loop.
-#include "app_databases.h"
 #include "core/analytics/google_analytics.h"
-#include "core/messages.h"
+#include "core/config_paths.h"
+#include "core/data/tdm.h"
+#include "core/errors/error_handling.h"
+#include "core/program_end.h"
 #include "core/screen/core_screens.h"
 #include "core/screen/screen_registry.h"
 #include "core/shell/dm_img.h"
 #include "core/shell/frm_principal.h"
 #include "core/text_helpers.h"
 #include "platform/os/program_info.h"
+#include "vqt_application.h"
 
-#include <QApplication>
 #include <QScreen>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -32,34 +35,46 @@ void offerScreenshot(vqt::TFrmPrincipalvqtzq &window)
     });
 }
 
+// The screens the program offers; later modules add theirs here.
+void registerScreens(vqt::ScreenRegistry &registry)
+{
+    vqt::registerCoreScreens(registry);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    vqt::VqtApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VQTZQ8_2019"));
     QApplication::setApplicationVersion(vqt::os::versionText());
     QApplication::setApplicationDisplayName(QStringLiteral("VQTZQ8_2020"));
+    // The first look-up of ZOLT.INI installs the application-wide exception handler.
+    vqt::setConfigLookupHook(&vqt::InstalaTratadorExcecao);
 
-    vqt::AppDatabases databases;
-    if (!databases.open())
+    std::unique_ptr<vqt::TDM> dm;
+    try {
+        dm = std::make_unique<vqt::TDM>();
+    } catch (...) {
+        vqt::handleUncaughtException(std::current_exception());
+        return 1;
+    }
+    if (vqt::programEndRequested())
         return 1;
     vqt::DMImg();
-
-    vqt::setAnalyticsLocationSource([&databases] {
-        const vqt::SqlRows client = databases.current().select(QStringLiteral("SELECT CID, EST FROM CADCLI"));
-        if (client.isEmpty())
+    vqt::setAnalyticsLocationSource([] {
+        if (!vqt::DM || !vqt::DM->CadCli)
             return QPair<QString, QString>();
-        return QPair<QString, QString>(vqt::trimBlanks(client.text(0, QStringLiteral("CID"))),
-            vqt::trimBlanks(client.text(0, QStringLiteral("EST"))));
+        return QPair<QString, QString>(
+            vqt::trimBlanks(vqt::DM->CadCli->CIDADE()), vqt::trimBlanks(vqt::DM->CadCli->Estado()));
     });
 
     vqt::ScreenRegistry registry;
-    vqt::registerCoreScreens(registry);
+    registerScreens(registry);
 
     vqt::TFrmPrincipalvqtzq::Services services;
     services.registry = &registry;
-    services.firstShow = [&databases, &app] { return vqt::runFirstShowSteps(databases, app.arguments()); };
+    services.firstShow = [&dm, &app] { return vqt::runFirstShowSteps(*dm, app.arguments()); };
     int result = 0;
     {
         vqt::TFrmPrincipalvqtzq window(services);
@@ -71,5 +86,6 @@ int main(int argc, char **argv)
         result = app.exec();
     }
     vqt::setGoogleAnalytics(nullptr);
+    dm.reset();
     return result;
 }

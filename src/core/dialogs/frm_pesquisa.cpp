@@ -2,7 +2,7 @@
 
 #include "core/dialogs/edit_mask.h"
 #include "core/dialogs/sql_rows_model.h"
-#include "core/messages.h"
+#include "core/errors/error_handling.h"
 #include "core/text_helpers.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
@@ -122,8 +122,9 @@ void TFrmPesquisa::open(const FiltroPesquisa &filter)
     try {
         m_model->setRows(m_connection.select(selectText(filter.sql), filter.binds));
     } catch (const DbError &error) {
+        // A wrong field list or table: explained as every database error is.
         m_model->setRows({});
-        Mensagem(error.message(), MessageKind::Error);
+        TrataErroBanco(error);
         return;
     }
     if (m_model->rowCount() > 0)

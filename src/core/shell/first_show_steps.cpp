@@ -1,12 +1,11 @@
 #include "core/shell/first_show_steps.h"
 
 #include "core/config_paths.h"
+#include "core/data/tdm.h"
 #include "core/messages.h"
 #include "core/path_codes.h"
 #include "core/program_helpers.h"
 #include "core/shell/invoice_key_migration.h"
-#include "core/text_helpers.h"
-#include "platform/db/connection.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,30 +13,24 @@
 
 namespace vqt {
 
-StartupDatabases::~StartupDatabases() = default;
-
 QString tituloAplicacao()
 {
     return QStringLiteral("VQT/ZQ (Vrs: ") + VersaoExe() + u')';
 }
 
-FirstShowResult runFirstShowSteps(StartupDatabases &databases, const QStringList &arguments)
+FirstShowResult runFirstShowSteps(TDM &dm, const QStringList &arguments)
 {
     FirstShowResult result;
-    databases.reconnectCurrent();
-
-    const SqlRows client
-        = databases.current().select(QStringLiteral("SELECT EMPRESA, CLNT1, MEXER, EST FROM CADCLI"));
-    if (!client.isEmpty()) {
-        result.year = trimBlanks(client.text(0, QStringLiteral("MEXER"))).toInt();
-        result.state = trimBlanks(client.text(0, QStringLiteral("EST")));
+    if (!dm.connectConexao()) { // the database went away: its message was shown
+        result.endProgram = true;
+        return result;
     }
-    databases.setExercise(result.year, result.state);
+    dm.loadProgramValues();
 
     const QString previous
-        = RetornaCaminho(QStringLiteral("DA")) + QStringLiteral("ZOLT%1.FDB").arg(result.year - 1);
+        = RetornaCaminho(QStringLiteral("DA")) + QStringLiteral("ZOLT%1.FDB").arg(vExercicio - 1);
     if (QFileInfo::exists(nativePath(previous))) {
-        databases.connectPrevious();
+        dm.connectConexaoAnt();
     } else {
         Mensagem(
             QStringLiteral("Não foi encontrado a base de dados do ano anterior, algumas informações podem "
@@ -55,10 +48,13 @@ FirstShowResult runFirstShowSteps(StartupDatabases &databases, const QStringList
     }
 
     result.designMode = arguments.size() > 1 && arguments.at(1) == u"design";
-    result.migratedKeys = MigraChavesNotas(databases.current());
+    result.migratedKeys = MigraChavesNotas(dm.Conexao);
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::setApplicationDisplayName(tituloAplicacao());
-    databases.prepareSharedTransaction();
+    for (QueryTable *table : { &dm.CdsAux, &dm.CdsAuxiliar, &dm.qrCliente, &dm.cdscliente })
+        table->close();
+    TransDesc.TransactionID = 1;
+    TransDesc.IsolationLevel = TransactionDescriptor::Isolation::ReadCommitted;
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "core/shell/frm_principal.h"
 
 #include "core/dialogs/frm_fundo.h"
+#include "core/errors/error_handling.h"
 #include "core/messages.h"
 #include "core/process_control.h"
 #include "core/program_helpers.h"
@@ -437,11 +438,12 @@ void TFrmPrincipalvqtzq::runFirstShow()
     if (m_services.firstShow) {
         try {
             result = m_services.firstShow();
-        } catch (const std::exception &error) {
+        } catch (...) {
+            const std::exception_ptr error = std::current_exception();
             if (m_services.reportError)
                 m_services.reportError(error);
-            else
-                Mensagem(QString::fromUtf8(error.what()), MessageKind::Error);
+            else if (!handleUncaughtException(error))
+                Mensagem(QStringLiteral("Erro na abertura do sistema."), MessageKind::Error);
         }
     }
     setDesignMode(result.designMode);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QTimer>
+#include <exception>
 #include <functional>
 
 class QAction;
@@ -37,8 +38,9 @@ public:
         std::function<FirstShowResult()> firstShow;
         // Runs when the window is destroyed; empty: FinalizaProcesso("VQTZQ8_2019.EXE").
         std::function<void()> finalizeProcesses;
-        // Where an error of the first-show steps goes; empty: an error message.
-        std::function<void(const std::exception &)> reportError;
+        // Where an error of the first-show steps goes; empty: the application-wide
+        // exception handler (an error message when none is installed).
+        std::function<void(const std::exception_ptr &)> reportError;
     };
 
     // The executable name whose running processes end when the main window goes.

@@ -1,8 +1,10 @@
 #include "core/config_paths.h"
+#include "core/data/tdm.h"
 #include "core/shell/first_show_steps.h"
 #include "core/shell/invoice_key_migration.h"
 #include "platform/db/connection.h"
 #include "support/fixture_db.h"
+#include "support/fixture_dm.h"
 #include "support/qt_printers.h"
 #include "support/scripted_prompter.h"
 
@@ -14,38 +16,6 @@
 namespace vqt {
 namespace {
 
-// The data module's part in the first showing, over a fixture database.
-class FixtureDatabases : public StartupDatabases
-{
-public:
-    explicit FixtureDatabases(FixtureDb &db)
-        : m_db(db)
-    { }
-    void reconnectCurrent() override
-    {
-        m_db.connection().close();
-        m_db.connection().open();
-        ++reconnects;
-    }
-    const Connection &current() const override { return m_db.connection(); }
-    void connectPrevious() override { previousConnected = true; }
-    void setExercise(int y, const QString &s) override
-    {
-        year = y;
-        state = s;
-    }
-    void prepareSharedTransaction() override { transactionReady = true; }
-
-    int reconnects = 0;
-    bool previousConnected = false;
-    int year = -1;
-    QString state = "?";
-    bool transactionReady = false;
-
-private:
-    FixtureDb &m_db;
-};
-
 const QString kNoPrevious
     = "Não foi encontrado a base de dados do ano anterior, algumas informações podem ficar "
       "incompletas. Verifique!";
@@ -55,31 +25,42 @@ class FirstShow : public testing::Test
 protected:
     void SetUp() override
     {
-        setProgramFolder(db.programDir());
         QFile table(db.tabdefDir() + "VQTZQ_RECEITAS_2019.XML");
         ASSERT_TRUE(table.open(QIODevice::WriteOnly));
         table.write("<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"/>");
     }
-    void TearDown() override { setProgramFolder({}); }
+
+    FirstShowResult run(const QStringList &arguments = { "vqtzq8" })
+    {
+        FixtureDm dm(db);
+        const FirstShowResult r = runFirstShowSteps(dm.dm(), arguments);
+        year = vExercicio;
+        state = vEstado;
+        previousConnected = dm->ConexaoAnt.isOpen();
+        currentConnected = dm->Conexao.isOpen();
+        return r;
+    }
 
     FixtureDb db;
-    FixtureDatabases databases { db };
     test::ScriptedPrompter prompter;
+    int year = -1;
+    QString state = "?";
+    bool previousConnected = false;
+    bool currentConnected = false;
 };
 
 TEST_F(FirstShow, EmptyClientTableGivesYearZeroAndWarnsOfThePreviousExercise)
 {
     db.createPreviousExercise(); // ZOLT2018.FDB exists, but year 0 looks for ZOLT-1.FDB
-    const FirstShowResult r = runFirstShowSteps(databases, { "vqtzq8" });
+    const FirstShowResult r = run();
     EXPECT_FALSE(r.endProgram);
-    EXPECT_EQ(databases.year, 0);
-    EXPECT_EQ(databases.state, "");
-    EXPECT_FALSE(databases.previousConnected);
+    EXPECT_EQ(year, 0);
+    EXPECT_EQ(state, "");
+    EXPECT_FALSE(previousConnected);
+    EXPECT_TRUE(currentConnected);
     ASSERT_EQ(prompter.shown().size(), 1);
     EXPECT_EQ(prompter.shown()[0].kind, test::ShownPrompt::Kind::Message);
     EXPECT_EQ(prompter.texts(), QStringList { kNoPrevious });
-    EXPECT_EQ(databases.reconnects, 1);
-    EXPECT_TRUE(databases.transactionReady);
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), tituloAplicacao());
     EXPECT_TRUE(tituloAplicacao().startsWith("VQT/ZQ (Vrs: 8."));
 }
@@ -88,10 +69,10 @@ TEST_F(FirstShow, ClientRowAndPreviousExerciseConnectWithoutWarning)
 {
     db.insertClient({ { "MEXER", "2019" }, { "EST", "SP" } });
     db.createPreviousExercise();
-    const FirstShowResult r = runFirstShowSteps(databases, { "vqtzq8" });
-    EXPECT_EQ(databases.year, 2019);
-    EXPECT_EQ(databases.state, "SP");
-    EXPECT_TRUE(databases.previousConnected);
+    const FirstShowResult r = run();
+    EXPECT_EQ(year, 2019);
+    EXPECT_EQ(state, "SP");
+    EXPECT_TRUE(previousConnected);
     EXPECT_TRUE(prompter.texts().isEmpty());
     EXPECT_FALSE(r.designMode);
 }
@@ -101,7 +82,7 @@ TEST_F(FirstShow, MissingCourtRevenueTableEndsTheProgramWithItsMessage)
     db.insertClient();
     QFile::remove(db.tabdefDir() + "VQTZQ_RECEITAS_2019.XML");
     db.exec("INSERT INTO NOTA (PKEMP, NUMSUB, CHAVE_NOTA) VALUES (1, 1, '12')");
-    const FirstShowResult r = runFirstShowSteps(databases, { "vqtzq8", "design" });
+    const FirstShowResult r = run({ "vqtzq8", "design" });
     EXPECT_TRUE(r.endProgram);
     ASSERT_EQ(prompter.shown().size(), 2); // the previous exercise's warning first
     const test::ShownPrompt &box = prompter.shown()[1];
@@ -113,7 +94,6 @@ TEST_F(FirstShow, MissingCourtRevenueTableEndsTheProgramWithItsMessage)
             + "VQTZQ_RECEITAS_2019.XML não Encontrado!!!\nO Sistema será Finalizado!!!");
     // Nothing after the check ran.
     EXPECT_EQ(db.query("SELECT CHAVE_NOTA FROM NOTA").first().text("CHAVE_NOTA"), "12");
-    EXPECT_FALSE(databases.transactionReady);
 }
 
 TEST_F(FirstShow, DesignModeOnlyWithTheExactSecondArgument)
@@ -127,8 +107,9 @@ TEST_F(FirstShow, DesignModeOnlyWithTheExactSecondArgument)
         { { "vqtzq8" }, false },
         { { "vqtzq8", "x", "design" }, false },
     };
+    FixtureDm dm(db);
     for (const auto &[arguments, expected] : cases)
-        EXPECT_EQ(runFirstShowSteps(databases, arguments).designMode, expected)
+        EXPECT_EQ(runFirstShowSteps(dm.dm(), arguments).designMode, expected)
             << arguments.join(' ').toStdString();
 }
 
