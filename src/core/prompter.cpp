@@ -33,6 +33,12 @@ std::atomic<Prompter *> g_installed { nullptr };
 
 Prompter::~Prompter() = default;
 
+DialogButton Prompter::askBox(
+    const QString &text, const QString &, MessageKind icon, DialogButtons buttons, DialogButton defaultButton)
+{
+    return ask(text, icon, buttons, defaultButton);
+}
+
 Prompter &currentPrompter()
 {
     if (Prompter *p = g_installed.load())

@@ -43,6 +43,10 @@ public:
     virtual DialogButton ask(
         const QString &text, MessageKind kind, DialogButtons buttons, DialogButton defaultButton)
         = 0;
+    // A question in a message box with its own caption and the icon of `icon` (Custom: no
+    // icon). By default asked as ask() with the kind of the icon.
+    virtual DialogButton askBox(const QString &text, const QString &caption, MessageKind icon,
+        DialogButtons buttons, DialogButton defaultButton);
 };
 
 // The process-wide current prompter. When none was installed: a QtPrompter inside a

@@ -108,4 +108,10 @@ DialogButton QtPrompter::ask(
     return run(captionOf(kind), text, kind, buttons, defaultButton);
 }
 
+DialogButton QtPrompter::askBox(const QString &text, const QString &caption, MessageKind icon,
+    DialogButtons buttons, DialogButton defaultButton)
+{
+    return run(caption, text, icon, buttons, defaultButton);
+}
+
 } // namespace vqt

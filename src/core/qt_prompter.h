@@ -13,6 +13,8 @@ public:
     void showBox(const QString &text, const QString &caption, MessageKind icon) override;
     DialogButton ask(
         const QString &text, MessageKind kind, DialogButtons buttons, DialogButton defaultButton) override;
+    DialogButton askBox(const QString &text, const QString &caption, MessageKind icon, DialogButtons buttons,
+        DialogButton defaultButton) override;
 };
 
 } // namespace vqt

@@ -42,4 +42,12 @@ DialogButton ScriptedPrompter::ask(
     return m_answers.dequeue();
 }
 
+DialogButton ScriptedPrompter::askBox(const QString &text, const QString &caption, MessageKind icon,
+    DialogButtons buttons, DialogButton defaultButton)
+{
+    const DialogButton answer = ask(text, icon, buttons, defaultButton);
+    m_shown.last().caption = caption;
+    return answer;
+}
+
 } // namespace vqt::test

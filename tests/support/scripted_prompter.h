@@ -15,7 +15,7 @@ struct ShownPrompt
     enum class Kind { Message, Box, Question };
     Kind kind;
     QString text;
-    QString caption; // boxes only
+    QString caption; // boxes and box questions only
     MessageKind icon;
     DialogButtons buttons;
     DialogButton defaultButton;
@@ -39,6 +39,8 @@ public:
     void showBox(const QString &text, const QString &caption, MessageKind icon) override;
     DialogButton ask(
         const QString &text, MessageKind kind, DialogButtons buttons, DialogButton defaultButton) override;
+    DialogButton askBox(const QString &text, const QString &caption, MessageKind icon, DialogButtons buttons,
+        DialogButton defaultButton) override;
 
 private:
     Prompter *m_previous;

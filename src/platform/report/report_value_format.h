@@ -16,7 +16,9 @@ namespace vqt {
 // for floating point), so 2.675 prints "2,68".
 // Dates and times take the tokens d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss zzz
 // ("m" after "h" means minutes); with no format a date prints "dd/mm/yyyy".
-// Text prints as it is; a null value prints empty.
+// Text prints as it is; a null value (and a number that is not finite) prints empty.
+// Numbers go through formatFloat and dates through formatDateTime (platform/text), the
+// program's one pt-BR formatter.
 QString formatReportValue(const QVariant &value, const QString &format = {});
 
 } // namespace vqt

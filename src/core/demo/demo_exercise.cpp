@@ -1,0 +1,158 @@
+#include "core/demo/demo_exercise.h"
+
+#include "core/app_error.h"
+#include "platform/db/connection.h"
+#include "platform/db/firebird_database.h"
+#include "platform/db/schema_installer.h"
+#include "platform/db/sql_script_runner.h"
+#include "platform/ini/ini_file.h"
+#include "platform/memtable/mem_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace vqt {
+
+namespace {
+
+// Marks a folder made by this tool, which a later run may replace.
+constexpr char kMarker[] = ".vqtzq8-demo";
+
+QString withSlash(QString path)
+{
+    path = QDir::fromNativeSeparators(path);
+    return path.endsWith(u'/') ? path : path + u'/';
+}
+
+void makeDatabase(const QString &file, const QString &dbDir, const QString &rowsScript)
+{
+    FirebirdDatabase::CreateOptions options;
+    options.user = QLatin1String(DemoExercise::kLogin);
+    FirebirdDatabase::create(file, options);
+    ConnectionSettings settings;
+    settings.database = file;
+    settings.user = options.user;
+    Connection connection(settings, QStringLiteral("demo"));
+    connection.open();
+    SchemaInstaller::install(connection, dbDir);
+    SqlScriptRunner::runFile(connection, rowsScript);
+    connection.close();
+}
+
+// A court code table: "Codigo|Descricao" lines into a data packet with those two fields.
+void makeCodeTable(const QString &textFile, const QString &packetFile)
+{
+    QFile in(textFile);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw AppError(QStringLiteral("Não foi possível ler ") + textFile);
+    MemTable table(QFileInfo(packetFile).fileName());
+    table.addField({ QStringLiteral("Codigo"), FieldType::String, 30 });
+    table.addField({ QStringLiteral("Descricao"), FieldType::String, 250 });
+    table.createDataSet();
+    QTextStream stream(&in);
+    stream.setEncoding(QStringConverter::Utf8);
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const qsizetype bar = line.indexOf(u'|');
+        if (bar <= 0)
+            throw AppError(QStringLiteral("Linha inválida em ") + textFile + QStringLiteral(": ") + line);
+        table.appendRecord({ line.left(bar).trimmed(), line.mid(bar + 1).trimmed() });
+    }
+    table.mergeChangeLog();
+    table.saveToFile(packetFile);
+}
+
+void writeIni(const QString &root)
+{
+    const QString data = root + QStringLiteral("ZOLT_8/DADOS/");
+    IniFile param(data + QStringLiteral("ARQ%1/VQTZQPARAM.INI").arg(DemoExercise::kYear));
+    param.writeString(
+        QStringLiteral("VQTZQ"), QStringLiteral("CAMINHOTXT"), root + QStringLiteral("ZOLT_8/SAIDA/"));
+    param.writeString(
+        QStringLiteral("PCEZQ"), QStringLiteral("BLOCO_NOTAS"), QStringLiteral("/usr/bin/xdg-open"));
+
+    // Written last: its presence marks a complete demo.
+    const QString program = DemoExercise::programDir(root);
+    QDir().mkpath(program);
+    const QString partial = program + QStringLiteral("ZOLT.INI.partial");
+    QFile::remove(partial);
+    IniFile ini(partial);
+    const QString zolt = QStringLiteral("ZOLT");
+    ini.writeString(zolt, QStringLiteral("Ano"), QString::number(DemoExercise::kYear));
+    ini.writeString(zolt, QStringLiteral("DLL"), QString());
+    ini.writeString(zolt, QStringLiteral("Servidor"), QString());
+    ini.writeString(zolt, QStringLiteral("SO_Servidor"), QStringLiteral("LINUX"));
+    ini.writeString(zolt, QStringLiteral("Caminho_Base_Dados"), data);
+    ini.writeString(zolt, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N"));
+    // The demo reports nothing to the analytics service.
+    ini.writeString(QStringLiteral("analytics"), QStringLiteral("endpoint"), QString());
+    if (!QFile::rename(partial, program + QStringLiteral("ZOLT.INI")))
+        throw AppError(QStringLiteral("Não foi possível gravar ") + program + QStringLiteral("ZOLT.INI"));
+}
+
+} // namespace
+
+QString DemoExercise::programDir(const QString &root)
+{
+    return withSlash(root) + QStringLiteral("PROGRAMA/");
+}
+
+DemoExercise::Result DemoExercise::create(const QString &rootFolder, const QString &dbFolder)
+{
+    const QString root = withSlash(QFileInfo(rootFolder).absoluteFilePath());
+    const QString dbDir = withSlash(QFileInfo(dbFolder).absoluteFilePath());
+    Result result { programDir(root), false };
+    if (QFileInfo::exists(result.programDir + QStringLiteral("ZOLT.INI")))
+        return result;
+
+    // An earlier attempt that stopped before ZOLT.INI is replaced; any other folder with
+    // something in it is never touched.
+    const bool replacing = QFileInfo::exists(root + QLatin1String(kMarker));
+    if (!replacing && QFileInfo::exists(root)
+        && !QDir(root).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        throw AppError(QStringLiteral("A pasta ") + root
+            + QStringLiteral(" já existe e não é uma instalação de demonstração."));
+
+    // Built beside the target, then moved into place.
+    const QString building = root.chopped(1) + QStringLiteral(".building/");
+    QDir(building).removeRecursively();
+    const QString data = building + QStringLiteral("ZOLT_8/DADOS/");
+    const QString tabdef = building + QStringLiteral("ZOLT_8/TABDEF/");
+    for (const QString &folder : QStringList { data + QStringLiteral("ARQ%1/").arg(kYear),
+             data + QStringLiteral("ARQ%1/").arg(kYear - 1), tabdef,
+             building + QStringLiteral("ZOLT_8/SAIDA/") })
+        if (!QDir().mkpath(folder))
+            throw AppError(QStringLiteral("Não é possível criar o diretório: ") + folder);
+    try {
+        for (const int year : { kYear, kYear - 1 })
+            makeDatabase(data + QStringLiteral("ARQ%1/ZOLT%1.FDB").arg(year), dbDir,
+                dbDir + QStringLiteral("demo/exercise_%1.sql").arg(year));
+        const QDir tables(dbDir + QStringLiteral("demo/tabdef"));
+        for (const QString &name : tables.entryList({ QStringLiteral("*.txt") }, QDir::Files, QDir::Name))
+            makeCodeTable(
+                tables.filePath(name), tabdef + QFileInfo(name).completeBaseName() + QStringLiteral(".XML"));
+    } catch (...) {
+        QDir(building).removeRecursively();
+        throw;
+    }
+
+    QFile mark(building + QLatin1String(kMarker));
+    mark.open(QIODevice::WriteOnly);
+    mark.close();
+    if (QFileInfo::exists(root) && !QDir(root).removeRecursively()) {
+        QDir(building).removeRecursively();
+        throw AppError(QStringLiteral("Não foi possível substituir ") + root);
+    }
+    if (!QDir().rename(building.chopped(1), root.chopped(1)))
+        throw AppError(
+            QStringLiteral("Não foi possível mover ") + building + QStringLiteral(" para ") + root);
+    writeIni(root);
+    result.created = true;
+    return result;
+}
+
+} // namespace vqt

@@ -1,0 +1,13 @@
+#include "core/module_params.h"
+
+#include "core/config_paths.h"
+#include "core/path_codes.h"
+
+namespace vqt {
+
+QString ArquivoParametros()
+{
+    return nativePath(RetornaCaminho(QStringLiteral("D")) + QLatin1String(kParamFileName));
+}
+
+} // namespace vqt

@@ -1,0 +1,61 @@
+#include "core/report_printing.h"
+
+#include "core/messages.h"
+#include "platform/report/report.h"
+#include "platform/report/report_preview_dialog.h"
+#include "platform/report/report_printer.h"
+
+#include <QPrinter>
+
+namespace vqt {
+
+namespace {
+
+bool presentOnScreenOrPrinter(const Report &report, const ReportOutputOptions &options, QWidget *parent)
+{
+    if (report.device == ReportDevice::Printer) {
+        QPrinter printer(QPrinter::HighResolution);
+        QString error;
+        if (ReportPrinter::print(report, printer, options, &error))
+            return true;
+        Mensagem(error, MessageKind::Error);
+        return false;
+    }
+    ReportPreviewDialog preview(report, options, parent);
+    preview.setErrorReporter([](const QString &message) { Mensagem(message, MessageKind::Error); });
+    preview.exec();
+    return true;
+}
+
+ReportPresenter &presenter()
+{
+    static ReportPresenter current;
+    return current;
+}
+
+} // namespace
+
+ReportOutputOptions opcoesRelatorioPadrao()
+{
+    ReportOutputOptions options;
+    options.author = QLatin1String(kReportAuthor);
+    options.creator = QLatin1String(kReportCreator);
+    options.pdfA = true;
+    options.openSpreadsheet = true;
+    return options;
+}
+
+bool ImprimirRelatorio(const Report &report, QWidget *parent)
+{
+    const ReportOutputOptions options = opcoesRelatorioPadrao();
+    if (presenter())
+        return presenter()(report, options, parent);
+    return presentOnScreenOrPrinter(report, options, parent);
+}
+
+void setReportPresenter(ReportPresenter p)
+{
+    presenter() = std::move(p);
+}
+
+} // namespace vqt

@@ -1,0 +1,132 @@
+#include "core/screen/controla_tela.h"
+
+#include "core/text_helpers.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTextEdit>
+
+namespace vqt {
+
+namespace {
+
+QString textOf(QWidget *control)
+{
+    // A masked edit's text() holds its literal characters and drops unfilled places.
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit->text();
+    if (auto *date = qobject_cast<QDateTimeEdit *>(control))
+        return date->text();
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        return combo->currentText();
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        return button->text();
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+        return memo->toPlainText();
+    if (auto *rich = qobject_cast<QTextEdit *>(control))
+        return rich->toPlainText();
+    return {};
+}
+
+void rename(QWidget *control, const QString &caption)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->setText(caption);
+    else if (auto *label = qobject_cast<QLabel *>(control))
+        label->setText(caption);
+    else if (auto *group = qobject_cast<QGroupBox *>(control))
+        group->setTitle(caption);
+    else
+        control->setWindowTitle(caption);
+}
+
+void clear(QWidget *control)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        edit->clear();
+    else if (auto *date = qobject_cast<QDateTimeEdit *>(control))
+        date->clear();
+    else if (auto *combo = qobject_cast<QComboBox *>(control))
+        combo->setCurrentIndex(-1);
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+        memo->clear();
+    else if (auto *rich = qobject_cast<QTextEdit *>(control))
+        rich->clear();
+    else if (auto *label = qobject_cast<QLabel *>(control))
+        label->clear();
+}
+
+void gridOptions(QWidget *control, int value)
+{
+    auto *view = qobject_cast<QAbstractItemView *>(control);
+    if (!view)
+        return;
+    const bool editing = value == 1;
+    view->setEditTriggers(editing ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                | QAbstractItemView::AnyKeyPressed
+                                  : QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(editing ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+    view->setTabKeyNavigation(editing);
+    if (auto *table = qobject_cast<QTableView *>(view)) {
+        table->horizontalHeader()->show();
+        table->verticalHeader()->show();
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        table->setShowGrid(true);
+    }
+    // What the grid asks before deleting a row and on leaving an edit, for the module.
+    view->setProperty("confirmDelete", true);
+    view->setProperty("cancelOnExit", true);
+}
+
+} // namespace
+
+ControlaTela::ControlaTela(
+    std::initializer_list<std::pair<const char *, std::initializer_list<const char *>>> known)
+{
+    for (const auto &[kind, actions] : known)
+        for (const char *action : actions)
+            m_known[QString::fromLatin1(kind)].insert(QString::fromLatin1(action));
+}
+
+bool ControlaTela::knows(const QString &kind, const QString &action) const
+{
+    const auto it = m_known.constFind(kind);
+    return it != m_known.constEnd() && it->contains(action);
+}
+
+void ControlaTela::operator()(const QString &kind, const QString &action, QVariant &result,
+    const QVariant &value, QWidget *control) const
+{
+    if (!control || !knows(kind, action))
+        return;
+    if (action == u"PEGA_TEXTO") {
+        result = trimBlanks(textOf(control));
+    } else if (action == u"RENOMEIA") {
+        rename(control, value.toString());
+    } else if (action == u"HABILITA") {
+        control->setEnabled(value.toBool());
+    } else if (action == u"PEGA_ENABLED") {
+        result = control->isEnabled();
+    } else if (action == u"CLICK") {
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            button->click();
+    } else if (action == u"FOCO") {
+        control->setFocus();
+    } else if (action == u"LIMPA") {
+        clear(control);
+    } else if (action == u"OPTIONS") {
+        gridOptions(control, value.toInt());
+    }
+}
+
+} // namespace vqt

@@ -1,0 +1,61 @@
+#include "core/report_printing.h"
+#include "platform/report/memory_data_source.h"
+#include "platform/report/report.h"
+#include "platform/report/report_preview_dialog.h"
+#include "support/qt_printers.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace vqt {
+namespace {
+
+// A list with a title and a total, over no rows at all.
+Report emptyList()
+{
+    Report report(QStringLiteral("Processos licitatórios"));
+    report.data = std::make_shared<MemoryDataSource>(QStringList { "NUMERO", "VALOR" });
+    report.title.height = 8;
+    report.title.addLabel({ 0, 0, 150, 6 }, QStringLiteral("RELAÇÃO DE PROCESSOS"));
+    report.detail.height = 5;
+    report.detail.addField({ 0, 0, 40, 5 }, QStringLiteral("NUMERO"));
+    report.summary.height = 6;
+    report.summary.addLabel({ 0, 0, 40, 5 }, QStringLiteral("TOTAL"));
+    report.summary.addSum({ 100, 0, 40, 5 }, QStringLiteral("VALOR"), QStringLiteral("#,0.00;-#,0.00"));
+    return report;
+}
+
+TEST(ImprimirRelatorio, AppliesTheProgramsStandardSettings)
+{
+    ReportOutputOptions seen;
+    setReportPresenter([&seen](const Report &, const ReportOutputOptions &options, QWidget *) {
+        seen = options;
+        return true;
+    });
+    EXPECT_TRUE(ImprimirRelatorio(emptyList()));
+    setReportPresenter({});
+    EXPECT_EQ(seen.author, kReportAuthor);
+    EXPECT_EQ(seen.creator, "ZOLT 8.0");
+    EXPECT_TRUE(seen.pdfA);
+    EXPECT_TRUE(seen.openSpreadsheet);
+}
+
+TEST(ImprimirRelatorio, AReportWithoutRowsOpensItsPreviewAsABlankReport)
+{
+    QStringList texts;
+    int pages = -1;
+    QTimer::singleShot(0, [&] {
+        auto *preview = qobject_cast<ReportPreviewDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        pages = int(preview->pages().pages.size());
+        texts = preview->pages().texts();
+        preview->reject();
+    });
+    EXPECT_TRUE(ImprimirRelatorio(emptyList()));
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(texts, QStringList({ "RELAÇÃO DE PROCESSOS", "TOTAL", "0,00" }));
+}
+
+} // namespace
+} // namespace vqt
