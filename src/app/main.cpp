@@ -10,6 +10,7 @@
 #include "core/shell/frm_principal.h"
 #include "core/text_helpers.h"
 #include "platform/os/program_info.h"
+#include "submission/submission_screens.h"
 #include "vqt_application.h"
 
 #include <QScreen>
@@ -39,6 +40,7 @@ void offerScreenshot(vqt::TFrmPrincipalvqtzq &window)
 void registerScreens(vqt::ScreenRegistry &registry)
 {
     vqt::registerCoreScreens(registry);
+    vqt::registerSubmissionScreens(registry);
 }
 
 } // namespace

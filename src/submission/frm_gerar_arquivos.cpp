@@ -1,10 +1,14 @@
 #include "submission/frm_gerar_arquivos.h"
 
 #include "core/config_paths.h"
+#include "core/dialogs/frm_aguarde_vista.h"
 #include "core/errors/error_handling.h"
 #include "core/messages.h"
+#include "core/module_params.h"
 #include "core/path_codes.h"
+#include "core/process_control.h"
 #include "core/program_helpers.h"
+#include "core/shell/frm_principal.h"
 #include "core/text_helpers.h"
 #include "platform/ini/ini_file.h"
 #include "submission/generated_files_list.h"
@@ -21,13 +25,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -56,7 +60,7 @@ TFrmGerarArquivos::Services TFrmGerarArquivos::Services::fromDM()
 }
 
 TFrmGerarArquivos::TFrmGerarArquivos(Services services, QWidget *parent)
-    : QWidget(parent)
+    : ReportedForm(parent, Qt::Widget)
     , m_services(std::move(services))
     , _DMGerarArquivos(std::make_unique<TDmGerarArquivos>(m_services.run))
     , m_list(new GeneratedFilesList(this))
@@ -69,9 +73,31 @@ TFrmGerarArquivos::TFrmGerarArquivos(Services services, QWidget *parent)
         };
     }
     if (!m_services.startProgram)
-        m_services.startProgram = [](const QString &program, const QStringList &args) {
-            return QProcess::startDetached(program, args);
+        m_services.startProgram = &ExecutaPrograma;
+    if (!m_services.showWait) {
+        m_services.showWait = [this](const QString &caption) {
+            m_wait = std::make_unique<TfrmAguardeVista>();
+            m_wait->setWindowFlag(Qt::WindowStaysOnTopHint);
+            m_wait->lblCaption->setText(caption);
+            m_wait->show();
+            m_wait->repaint();
         };
+        m_services.waitMessage = [this](const QString &text) {
+            if (!m_wait)
+                m_services.showWait(text);
+            m_wait->lblCaption->setText(text);
+            m_wait->repaint();
+        };
+        m_services.closeWait = [this] { m_wait.reset(); };
+    }
+    if (!m_services.setMainToolsEnabled)
+        m_services.setMainToolsEnabled = [this](bool enabled) { setMainWindowTools(enabled); };
+    if (m_services.stateIcons.isEmpty()) {
+        m_services.stateIcons = { style()->standardIcon(QStyle::SP_MessageBoxWarning),
+            style()->standardIcon(QStyle::SP_DialogApplyButton),
+            style()->standardIcon(QStyle::SP_MessageBoxCritical),
+            style()->standardIcon(QStyle::SP_BrowserReload) };
+    }
     if (!m_services.reportError) {
         m_services.reportError = [](std::exception_ptr error) {
             if (handleUncaughtException(error))
@@ -378,12 +404,49 @@ QWidget *TFrmGerarArquivos::buildListPanel()
 
 QString TFrmGerarArquivos::parameterFile() const
 {
-    return nativePath(RetornaCaminho(QStringLiteral("D")) + QStringLiteral("VQTZQPARAM.INI"));
+    return ArquivoParametros();
 }
 
+void TFrmGerarArquivos::setMainWindowTools(bool enabled)
+{
+    // Revenue classification, public works, court database and entities: their screens
+    // change what a running submission reads. Only what was enabled is enabled again.
+    if (!enabled) {
+        m_mainToolsDisabled.clear();
+        auto *main = qobject_cast<TFrmPrincipalvqtzq *>(window());
+        if (!main)
+            return;
+        QList<QObject *> tools;
+        for (const char *name : { "AcParClassReceita", "AcParExpPRAX", "AcParEntidades" })
+            tools << main->action(QLatin1String(name));
+        tools << static_cast<QObject *>(main->BtnObra);
+        for (QObject *tool : tools) {
+            if (tool && tool->property("enabled").toBool()) {
+                tool->setProperty("enabled", false);
+                m_mainToolsDisabled << tool;
+            }
+        }
+        return;
+    }
+    for (const QPointer<QObject> &tool : std::as_const(m_mainToolsDisabled)) {
+        if (tool)
+            tool->setProperty("enabled", true);
+    }
+    m_mainToolsDisabled.clear();
+}
+
+void TFrmGerarArquivos::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (fechar->isEnabled())
+            fecharClick();
+        return;
+    }
+    ReportedForm::keyPressEvent(event);
+}
 void TFrmGerarArquivos::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    ReportedForm::showEvent(event);
     if (!m_shown) {
         m_shown = true;
         FormShow();
@@ -509,7 +572,7 @@ bool TFrmGerarArquivos::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return ReportedForm::eventFilter(watched, event);
 }
 
 void TFrmGerarArquivos::pespClick()
@@ -664,12 +727,10 @@ void TFrmGerarArquivos::lstArqsDblClick()
 
 void TFrmGerarArquivos::fecharClick()
 {
-    // Inside the main window the sub-window holding the screen closes with it.
-    QWidget *window = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->close();
+    // Inside the main window the frame around the screen goes with it.
+    setAttribute(Qt::WA_DeleteOnClose);
+    close();
 }
-
 void TFrmGerarArquivos::progresso(QProgressBar *bar, bool addTotal, bool inc, int total)
 {
     if (inc) {

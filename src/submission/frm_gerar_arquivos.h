@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/analytics/reported_form.h"
 #include "submission/dm_gerar_arquivos.h"
 
 #include <QIcon>
 #include <QList>
-#include <QWidget>
+#include <QPointer>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -23,12 +24,13 @@ class QTreeView;
 namespace vqt {
 
 class GeneratedFilesList;
+class TfrmAguardeVista;
 
 // The submission-files screen ("Gerador de Arquivos - VQT/ZQ"): bimester, entity or fund,
 // kind of submission, the files to write and the court annexes to export, the output
 // folder; starts the run of its own TDmGerarArquivos, follows its progress and opens the
 // generated files. Controls carry the names the run's users know them by.
-class TFrmGerarArquivos : public QWidget
+class TFrmGerarArquivos : public ReportedForm
 {
     Q_OBJECT
 
@@ -37,19 +39,21 @@ public:
     {
         TDmGerarArquivos::Services run;
         // Enables or disables the main window's tool buttons that could change the data
-        // during a run (revenue classification, public works, court database, entities).
+        // during a run (revenue classification, public works, court database, entities);
+        // unset: those of the main window holding the screen.
         std::function<void(bool enabled)> setMainToolsEnabled;
         // The folder dialog; returns the chosen folder or nothing.
         std::function<QString(QWidget *parent, const QString &title, const QString &start)> chooseFolder;
-        // Starts the text viewer on a generated file.
+        // Starts the text viewer on a generated file; unset: ExecutaPrograma.
         std::function<bool(const QString &program, const QStringList &arguments)> startProgram;
-        // The please-wait window: shown with a caption, its text changed, closed.
+        // The please-wait window: shown with a caption, its text changed, closed; unset: a
+        // TfrmAguardeVista above the other windows.
         std::function<void(const QString &caption)> showWait;
         std::function<void(const QString &text)> waitMessage;
         std::function<void()> closeWait;
         // Where an error that ends a run goes; unset: the application's exception handler.
         std::function<void(std::exception_ptr error)> reportError;
-        // Pictures of the list's four states, by state number.
+        // Pictures of the list's four states, by state number; unset: the style's.
         QList<QIcon> stateIcons;
 
         // The run on DM (TDmGerarArquivos::Services::fromDM), the rest by default.
@@ -111,6 +115,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Escape works as "Fecha&r".
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -124,12 +130,15 @@ private:
     void setRunning(bool running);
     SubmissionChoices currentChoices() const;
     QString parameterFile() const;
+    void setMainWindowTools(bool enabled);
 
     Services m_services;
     std::unique_ptr<TDmGerarArquivos> _DMGerarArquivos;
     GeneratedFilesList *m_list = nullptr;
     QList<QWidget *> m_lockedDuringRun;
     QList<QWidget *> m_reenable;
+    QList<QPointer<QObject>> m_mainToolsDisabled;
+    std::unique_ptr<TfrmAguardeVista> m_wait;
     bool m_shown = false;
 };
 

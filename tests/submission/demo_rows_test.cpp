@@ -1,57 +1,91 @@
+#include "core/config_paths.h"
+#include "core/data/tdm.h"
+#include "core/demo/demo_exercise.h"
+#include "submission/dm_gerar_arquivos.h"
+#include "submission/generated_files_list.h"
 #include "submission/ldo_annex_layout.h"
-#include "submission_fixture.h"
 #include "support/qt_printers.h"
+#include "support/scripted_prompter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace vqt;
-using vqt::test::SubmissionFixture;
 
-QString demoScript(const char *name)
+// The demo installation as scripts/run makes it: the run over DM writes PES, OBRAS and
+// every LDO annex file with rows, each record of its length.
+TEST(DemoExercise, GeneratorWritesEveryFileWithRows)
 {
-    QFile file(QStringLiteral(VQT_SOURCE_DIR "/db/demo/") + QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(std::string("cannot read db/demo/") + name);
-    return QString::fromUtf8(file.readAll());
-}
+    test::ScriptedPrompter prompter;
+    QTemporaryDir dir;
+    const DemoExercise::Result made
+        = DemoExercise::create(dir.filePath("demo"), QStringLiteral(VQT_SOURCE_DIR "/db"));
+    setProgramFolder(made.programDir);
+    {
+        TDM dm;
+        dm.loadProgramValues();
+        ASSERT_EQ(vExercicio, 2021);
+        TDmGerarArquivos run(TDmGerarArquivos::Services::fromDM());
+        GeneratedFilesList list;
+        const QString out = dir.filePath("saida") + u'/';
+        QDir().mkpath(out);
+        const auto lines = [&](const QString &name) {
+            QFile file(out + name);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+            QByteArrayList result = file.readAll().split('\n');
+            result.removeLast();
+            for (QByteArray &line : result)
+                line.chop(1);
+            return result;
+        };
+        const auto expectLengths = [&](const QString &name, const std::map<QByteArray, int> &byType) {
+            for (const QByteArray &line : lines(name)) {
+                int expected = -1;
+                qsizetype matched = 0;
+                for (const auto &[type, length] : byType) {
+                    if (line.startsWith(type) && type.size() > matched) {
+                        expected = length;
+                        matched = type.size();
+                    }
+                }
+                EXPECT_EQ(line.size(), expected) << name.toStdString() << ": " << line.left(12).constData();
+            }
+        };
 
-// The demo exercise's rows give every file of this run something to write.
-TEST(DemoRows, WriteNonEmptyFiles)
-{
-    SubmissionFixture f(2021);
-    f.db.exec(QStringLiteral("DELETE FROM TABEMPRESA"));
-    f.db.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, COD_VQT) VALUES "
-                             "(1, 'PREFEITURA MUNICIPAL DE SANTA AURORA', 1, '0101')"));
-    f.db.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, COD_VQT) VALUES "
-                             "(2, 'CÂMARA MUNICIPAL DE SANTA AURORA', 2, '0201')"));
-    f.db.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, COD_VQT) VALUES "
-                             "(3, 'INSTITUTO DE PREVIDÊNCIA DE SANTA AURORA', 8, '0301')"));
-    f.db.execScript(demoScript("submission_2021.sql"));
+        SubmissionChoices c;
+        c.vEntidade = QStringLiteral("0000 - CONSOLIDADO");
+        c.vLocal = out;
+        c.CkPessoas = c.CkAnexo23 = true;
+        run.CarregaVariaveis(c);
+        run.GerarArquivo(list, 1);
+        EXPECT_EQ(prompter.texts().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
+        EXPECT_EQ(lines(QStringLiteral("PES_202102.TXT")).size(), 2 + 3 + 5);
+        expectLengths(QStringLiteral("PES_202102.TXT"), { { "0", 418 }, { "1", 418 }, { "9", 418 } });
+        EXPECT_EQ(lines(QStringLiteral("OBRAS.TXT")).size(), 2 + 4);
+        expectLengths(QStringLiteral("OBRAS.TXT"),
+            { { "0", 160 }, { "1", 694 }, { "2", 795 }, { "3", 530 }, { "4", 562 }, { "9", 160 } });
 
-    SubmissionChoices c = f.choices();
-    c.CkPessoas = c.CkAnexo23 = true;
-    f.run(c, 2);
-    EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
-    EXPECT_EQ(f.lines(QStringLiteral("PES_202102.TXT")).size(), 2 + 1 + 5);
-    f.expectLayout(QStringLiteral("PES_202102.TXT"), { { "0", 418 }, { "1", 418 }, { "9", 418 } });
-    EXPECT_EQ(f.lines(QStringLiteral("OBRAS.TXT")).size(), 2 + 4);
-    f.expectLayout(QStringLiteral("OBRAS.TXT"),
-        { { "0", 160 }, { "1", 694 }, { "2", 795 }, { "3", 530 }, { "4", 562 }, { "9", 160 } }, false);
-
-    c.CkAnexo29 = c.CkAnexo30 = c.CkAnexo31 = c.CkAnexo32 = c.CkAnexo33 = c.CkAnexo35 = c.CkAnexo36 = true;
-    f.run(c, 6);
-    EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
-    for (int number : LdoAnnexLayout::runOrder()) {
-        const LdoAnnexLayout &layout = LdoAnnexLayout::forAnnex(number);
-        const QString name = layout.baseName() + QStringLiteral(".TXT");
-        EXPECT_GT(f.lines(name).size(), 2) << name.toStdString();
-        f.expectLayout(name,
-            { { "0", 150 + layout.headerFiller }, { "1 ", layout.detailLength },
-                { "9", 11 + layout.trailerFiller } });
+        c.CkAnexo29 = c.CkAnexo30 = c.CkAnexo31 = c.CkAnexo32 = c.CkAnexo33 = c.CkAnexo35 = c.CkAnexo36
+            = true;
+        run.CarregaVariaveis(c);
+        run.GerarArquivo(list, 5);
+        EXPECT_EQ(prompter.texts().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
+        EXPECT_EQ(list.count(), 9);
+        for (int number : LdoAnnexLayout::runOrder()) {
+            const LdoAnnexLayout &layout = LdoAnnexLayout::forAnnex(number);
+            const QString name = layout.baseName() + QStringLiteral(".TXT");
+            EXPECT_GT(lines(name).size(), 2) << name.toStdString();
+            expectLengths(name,
+                { { "0", 150 + layout.headerFiller }, { "1 ", layout.detailLength },
+                    { "9", 11 + layout.trailerFiller } });
+        }
     }
+    setProgramFolder({});
+    vExercicio = 0;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/analytics/google_analytics.h"
 #include "platform/ini/ini_file.h"
 #include "submission/frm_gerar_arquivos.h"
 #include "submission_fixture.h"
@@ -27,6 +28,13 @@ class ScreenTest : public testing::Test
 protected:
     ScreenTest()
     {
+        // The screen reports its showing; here nothing leaves the machine.
+        TGoogleAnalytics::Options analytics;
+        analytics.measurementId = QStringLiteral("G-TEST");
+        analytics.iniPath = f.db.iniPath();
+        analytics.online = [] { return false; };
+        setGoogleAnalytics(std::make_unique<TGoogleAnalytics>(analytics));
+
         TFrmGerarArquivos::Services s;
         s.run.conexao = f.db.database();
         s.run.exercicio = [] { return 2019; };
@@ -43,6 +51,12 @@ protected:
         s.showWait = [this](const QString &caption) { waitCaptions << caption; };
         screen = std::make_unique<TFrmGerarArquivos>(std::move(s));
         screen->show();
+    }
+
+    ~ScreenTest() override
+    {
+        screen.reset();
+        setGoogleAnalytics(nullptr);
     }
 
     QString paramFile() const { return f.db.exerciseDir(2019) + QStringLiteral("VQTZQPARAM.INI"); }
@@ -218,6 +232,65 @@ TEST_F(ScreenTest, AFailedRunIsShownAndTheScreenComesBack)
     EXPECT_TRUE(s.gerar->isEnabled());
     EXPECT_TRUE(s.CkPessoas->isEnabled());
     EXPECT_FALSE(f.exists(QStringLiteral("PES_201901.TXT")));
+}
+
+} // namespace
+
+#include "core/screen/screen_registry.h"
+#include "core/shell/frm_principal.h"
+#include "submission/submission_screens.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolButton>
+
+namespace {
+
+// "Gerador Arq." opens the screen on DM inside the main window; a run locks the main
+// window's registry tools and gives back only those that were enabled.
+TEST_F(ScreenTest, OpensFromTheMainWindowAndLocksItsToolsDuringARun)
+{
+    ScreenRegistry registry;
+    registerSubmissionScreens(registry);
+    registry.add({ QStringLiteral("AcParEntidades"), ScreenMode::Modal, {},
+        [](QWidget *p) { return new QDialog(p); } });
+    TFrmPrincipalvqtzq::Services services;
+    services.registry = &registry;
+    services.firstShow = [] { return FirstShowResult {}; };
+    services.finalizeProcesses = [] {};
+    TFrmPrincipalvqtzq window(services);
+    window.show();
+    QTest::qWait(0);
+    ASSERT_TRUE(window.action(QStringLiteral("AcExpGerArq"))->isEnabled());
+
+    window.openScreen(QStringLiteral("AcExpGerArq"));
+    ASSERT_NE(window.activeChild(), nullptr);
+    auto *opened = qobject_cast<TFrmGerarArquivos *>(window.activeChild()->widget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->cbEnt->currentText(), QStringLiteral("0001 - PREFEITURA MUNICIPAL DE TESTE"));
+
+    QAction *entities = window.action(QStringLiteral("AcParEntidades"));
+    QAction *court = window.action(QStringLiteral("AcParExpPRAX"));
+    ASSERT_TRUE(entities->isEnabled());
+    ASSERT_FALSE(court->isEnabled()); // its screen is not registered
+    bool lockedDuringRun = false;
+    opened->module().FAtualiza
+        = [&](bool) { lockedDuringRun = !entities->isEnabled() && !window.BtnObra->isEnabled(); };
+    opened->edtLocal->setText(f.outDir());
+    opened->CkPessoas->setChecked(true);
+    opened->gerarClick();
+    EXPECT_TRUE(lockedDuringRun);
+    EXPECT_TRUE(entities->isEnabled());
+    EXPECT_TRUE(window.BtnObra->isEnabled());
+    EXPECT_FALSE(court->isEnabled());
+    EXPECT_TRUE(f.exists(QStringLiteral("PES_201901.TXT")));
+
+    QPointer<TFrmGerarArquivos> guard(opened);
+    QTest::mouseClick(opened->fechar, Qt::LeftButton);
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
 }
 
 } // namespace

@@ -26,7 +26,23 @@ QString withSlash(QString path)
     return path.endsWith(u'/') ? path : path + u'/';
 }
 
-void makeDatabase(const QString &file, const QString &dbDir, const QString &rowsScript)
+// The demo rows of an exercise: "exercise_<year>.sql" first (the client and its
+// entities), then every other "*_<year>.sql" of db/demo in name order (the rows each area
+// of the program adds).
+QStringList rowScripts(const QString &dbDir, int year)
+{
+    const QDir demo(dbDir + QStringLiteral("demo"));
+    const QString first = QStringLiteral("exercise_%1.sql").arg(year);
+    QStringList scripts { demo.filePath(first) };
+    for (const QString &name :
+        demo.entryList({ QStringLiteral("*_%1.sql").arg(year) }, QDir::Files, QDir::Name)) {
+        if (name != first)
+            scripts << demo.filePath(name);
+    }
+    return scripts;
+}
+
+void makeDatabase(const QString &file, const QString &dbDir, const QStringList &rowScripts)
 {
     FirebirdDatabase::CreateOptions options;
     options.user = QLatin1String(DemoExercise::kLogin);
@@ -37,7 +53,8 @@ void makeDatabase(const QString &file, const QString &dbDir, const QString &rows
     Connection connection(settings, QStringLiteral("demo"));
     connection.open();
     SchemaInstaller::install(connection, dbDir);
-    SqlScriptRunner::runFile(connection, rowsScript);
+    for (const QString &script : rowScripts)
+        SqlScriptRunner::runFile(connection, script);
     connection.close();
 }
 
@@ -129,8 +146,7 @@ DemoExercise::Result DemoExercise::create(const QString &rootFolder, const QStri
             throw AppError(QStringLiteral("Não é possível criar o diretório: ") + folder);
     try {
         for (const int year : { kYear, kYear - 1 })
-            makeDatabase(data + QStringLiteral("ARQ%1/ZOLT%1.FDB").arg(year), dbDir,
-                dbDir + QStringLiteral("demo/exercise_%1.sql").arg(year));
+            makeDatabase(data + QStringLiteral("ARQ%1/ZOLT%1.FDB").arg(year), dbDir, rowScripts(dbDir, year));
         const QDir tables(dbDir + QStringLiteral("demo/tabdef"));
         for (const QString &name : tables.entryList({ QStringLiteral("*.txt") }, QDir::Files, QDir::Name))
             makeCodeTable(
