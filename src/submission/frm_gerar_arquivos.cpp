@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -582,7 +583,7 @@ void TFrmGerarArquivos::pespClick()
     if (!chosen.isEmpty()) {
         QString folder = chosen;
         if (!folder.endsWith(u'/') && !folder.endsWith(u'\\'))
-            folder += u'\\';
+            folder += QDir::separator();
         edtLocal->setText(folder);
     }
     IniFile(parameterFile()).writeString(kSectionOutput, kKeyOutput, edtLocal->text());

@@ -161,22 +161,22 @@ TEST_F(ScreenTest, KeepsTheFolderInTheParameterFile)
     chosenFolder = f.outDir().chopped(1);
     s.pespClick();
     EXPECT_EQ(dialogTitle, QStringLiteral("Selecione a Pasta onde os Arquivos Serão Gerados"));
-    EXPECT_EQ(s.edtLocal->text(), chosenFolder + QStringLiteral("\\"));
+    EXPECT_EQ(s.edtLocal->text(), chosenFolder + QDir::separator());
     EXPECT_EQ(IniFile(paramFile()).readString(QStringLiteral("VQTZQ"), QStringLiteral("CAMINHOTXT")),
-        chosenFolder + QStringLiteral("\\"));
+        chosenFolder + QDir::separator());
 
     // Cancelling writes the current text again, unchanged.
     chosenFolder.clear();
     s.pespClick();
     EXPECT_EQ(IniFile(paramFile()).readString(QStringLiteral("VQTZQ"), QStringLiteral("CAMINHOTXT")),
-        f.outDir().chopped(1) + QStringLiteral("\\"));
+        f.outDir().chopped(1) + QDir::separator());
 
     TFrmGerarArquivos::Services again;
     again.run.conexao = f.db.database();
     again.run.exercicio = [] { return 2019; };
     TFrmGerarArquivos second(std::move(again));
     second.show();
-    EXPECT_EQ(second.edtLocal->text(), f.outDir().chopped(1) + QStringLiteral("\\"));
+    EXPECT_EQ(second.edtLocal->text(), f.outDir().chopped(1) + QDir::separator());
 }
 
 TEST_F(ScreenTest, RunsAndOpensTheGeneratedFile)
