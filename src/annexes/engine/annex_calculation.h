@@ -94,7 +94,7 @@ protected:
     const AnnexServices &services() const { return m_services; }
 
     // INSERE_LINHAS.
-    int insertRow(const AnnexRowSpec &spec) { return m_table.insertRow(spec, rowStamps()); }
+    int insertRow(const AnnexRowSpec &entry) { return m_table.insertRow(entry, rowStamps()); }
     // FAZ_SOMA and its variants.
     bool applyFormula(const FormulaOperation &operation, int targetCode, const QString &formula,
         const QString &section = {})

@@ -26,7 +26,7 @@ int AnnexWorkTable::columnIndex(const QString &column) const
     return index;
 }
 
-int AnnexWorkTable::insertRow(const AnnexRowSpec &spec, const AnnexStamps &stamps)
+int AnnexWorkTable::insertRow(const AnnexRowSpec &entry, const AnnexStamps &stamps)
 {
     QVariantList row(m_def.columns.size());
     for (int i = 0; i < m_def.columns.size(); ++i) {
@@ -40,14 +40,14 @@ int AnnexWorkTable::insertRow(const AnnexRowSpec &spec, const AnnexStamps &stamp
         if (index >= 0)
             row[index] = value;
     };
-    put("NIVEL_1", spec.nivel1);
-    put("NIVEL_2", spec.nivel2);
-    put("NIVEL_3", spec.nivel3);
-    put("NIVEL_4", spec.nivel4);
-    put("CODIGO", spec.codigo);
-    put("DESCRICAO", spec.descricao);
-    put("FILTRO", spec.filtro);
-    put("TIPO_IMPRESSAO", spec.tipoImpressao.isEmpty() ? QVariant() : QVariant(spec.tipoImpressao));
+    put("NIVEL_1", entry.nivel1);
+    put("NIVEL_2", entry.nivel2);
+    put("NIVEL_3", entry.nivel3);
+    put("NIVEL_4", entry.nivel4);
+    put("CODIGO", entry.codigo);
+    put("DESCRICAO", entry.descricao);
+    put("FILTRO", entry.filtro);
+    put("TIPO_IMPRESSAO", entry.tipoImpressao.isEmpty() ? QVariant() : QVariant(entry.tipoImpressao));
     m_rows.append(row);
     const int index = int(m_rows.size()) - 1;
     for (const auto &[column, value] : stamps)

@@ -41,10 +41,10 @@ public:
     void clear() { m_rows.clear(); }
     int rowCount() const { return int(m_rows.size()); }
 
-    // INSERE_LINHAS: appends a row with the spec's levels, code, description, kind and print
+    // INSERE_LINHAS: appends a row with the entry's levels, code, description, kind and print
     // style, every value column 0 (null for the definition's nullValueColumns), then the
     // stamps. Returns the row's index.
-    int insertRow(const AnnexRowSpec &spec, const AnnexStamps &stamps);
+    int insertRow(const AnnexRowSpec &entry, const AnnexStamps &stamps);
 
     QVariant value(int row, const QString &column) const;
     double number(int row, const QString &column) const;

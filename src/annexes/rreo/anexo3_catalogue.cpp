@@ -70,7 +70,7 @@ const Row kRow34 = { 34, 2, 3, 0, "SQL", "1", u"  Rendimentos de Aplicações de
 
 const Row kMonthHeader = { 0, 0, 0, 0, "MES", "1", u"MESES" };
 
-AnnexRowSpec spec(const Row &row)
+AnnexRowSpec makeEntry(const Row &row)
 {
     AnnexRowSpec s;
     s.nivel1 = row.n1;
@@ -91,20 +91,20 @@ QList<AnnexRowSpec> Anexo3Catalogue::national(int year)
         return {};
     QList<AnnexRowSpec> rows;
     for (const Row &row : kRows2019) {
-        AnnexRowSpec s = spec(row);
+        AnnexRowSpec s = makeEntry(row);
         if (year >= 2020 && row.code == kRcl)
             s.tipoImpressao = QStringLiteral("2");
         if (year >= 2022 && row.code == kFundebDeduction)
             s.nivel2 = 4;
         rows << s;
         if (year >= 2022 && row.code == 27)
-            rows << spec(kRow34);
+            rows << makeEntry(kRow34);
     }
     if (year >= 2020) {
         for (const Row &row : kRowsAdjusted)
-            rows << spec(row);
+            rows << makeEntry(row);
     }
-    rows << spec(kMonthHeader);
+    rows << makeEntry(kMonthHeader);
     return rows;
 }
 

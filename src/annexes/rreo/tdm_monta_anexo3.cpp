@@ -158,12 +158,12 @@ bool TDmMontaAnexo3::temVariante(const Anexo3Context &context)
     return context.national() && context.year >= 2019 && context.year <= 2022;
 }
 
-int TDmMontaAnexo3::InsereLinha(const Anexo3Context &context, AnnexWorkTable &table, const AnnexRowSpec &spec)
+int TDmMontaAnexo3::InsereLinha(const Anexo3Context &context, AnnexWorkTable &table, const AnnexRowSpec &entry)
 {
     AnnexStamps stamps { { QStringLiteral("TIPO_RELATORIO"), Anexo3Table::section() },
         { QStringLiteral("LAYOUT_STN"), context.layout } };
     if (context.digitacao) {
-        AnnexRowSpec templateRow = spec;
+        AnnexRowSpec templateRow = entry;
         templateRow.tipoImpressao.clear();
         stamps << std::pair { QStringLiteral("MES"), QVariant(QStringLiteral("12")) }
                << std::pair { QStringLiteral("ANO"), QVariant(QString::number(context.year - 1)) };
@@ -171,8 +171,8 @@ int TDmMontaAnexo3::InsereLinha(const Anexo3Context &context, AnnexWorkTable &ta
     }
     stamps << std::pair { QStringLiteral("MES"), QVariant(context.period) }
            << std::pair { QStringLiteral("ANO"), QVariant(context.rowYear()) };
-    const int row = table.insertRow(spec, stamps);
-    if (spec.filtro == QLatin1String("MES"))
+    const int row = table.insertRow(entry, stamps);
+    if (entry.filtro == QLatin1String("MES"))
         MonthWindow(context.referenceMonth()).writeHeader(table, row, context.rowYear().toInt());
     return row;
 }
@@ -181,8 +181,8 @@ void TDmMontaAnexo3::SetLinhasRelatorio(const Anexo3Context &context, AnnexWorkT
 {
     if (!temVariante(context))
         return;
-    for (const AnnexRowSpec &spec : Anexo3Catalogue::national(context.year))
-        InsereLinha(context, table, spec);
+    for (const AnnexRowSpec &entry : Anexo3Catalogue::national(context.year))
+        InsereLinha(context, table, entry);
 }
 
 const FormulaOperation &TDmMontaAnexo3::fazSoma()

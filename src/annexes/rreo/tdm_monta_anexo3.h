@@ -32,7 +32,7 @@ public:
 
     // One row: computed (MES, ANO, LAYOUT_STN of the run; the month-header values on the
     // "MES" row) or, in typing mode, a previous-exercise template (MES "12", ANO year - 1).
-    static int InsereLinha(const Anexo3Context &context, AnnexWorkTable &table, const AnnexRowSpec &spec);
+    static int InsereLinha(const Anexo3Context &context, AnnexWorkTable &table, const AnnexRowSpec &entry);
 
     // FazSoma: MES1..MES12, TOTAL and DOT_ATUAL; "+" adds, "-" subtracts.
     static const FormulaOperation &fazSoma();

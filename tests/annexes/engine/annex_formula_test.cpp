@@ -22,10 +22,10 @@ AnnexTableDef twoColumnTable()
 void addRow(
     AnnexWorkTable &table, int code, double a, double b, const QString &section = QStringLiteral("RECEITA"))
 {
-    AnnexRowSpec spec;
-    spec.codigo = code;
-    spec.filtro = QStringLiteral("SQL");
-    const int row = table.insertRow(spec, { { QStringLiteral("TIPO_RELATORIO"), section } });
+    AnnexRowSpec entry;
+    entry.codigo = code;
+    entry.filtro = QStringLiteral("SQL");
+    const int row = table.insertRow(entry, { { QStringLiteral("TIPO_RELATORIO"), section } });
     table.setValue(row, QStringLiteral("A"), a);
     table.setValue(row, QStringLiteral("B"), b);
 }
