@@ -75,7 +75,8 @@ void TransactionGuard::commit()
     if (m_finished || activeSerial(m_db) != m_serial) {
         m_finished = true;
         throw DbError(QStringLiteral("commit transaction"),
-            QStringLiteral("the transaction was already rolled back after a failure"));
+            QStringLiteral("the transaction was already ended: rolled back after a failure, or ended "
+                           "by the shared transaction descriptor"));
     }
     m_finished = true;
     if (m_owner) {
@@ -110,6 +111,17 @@ void TransactionGuard::abandon(QSqlDatabase db)
     setActiveSerial(db, 0);
     if (db.isOpen())
         db.rollback();
+}
+
+void TransactionGuard::commitActive(QSqlDatabase db)
+{
+    setActiveSerial(db, 0);
+    if (!db.isOpen() || db.commit())
+        return;
+    const QSqlError error = db.lastError();
+    db.rollback();
+    throw DbError(QStringLiteral("commit transaction"), error.databaseText(), error.driverText(), {},
+        error.nativeErrorCode());
 }
 
 } // namespace vqt

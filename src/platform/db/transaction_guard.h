@@ -49,6 +49,11 @@ public:
     // Rolls back whatever transaction is open on the connection (a discarded edit, a
     // connection being closed) and forgets it; guards still alive then fail to commit.
     static void abandon(QSqlDatabase db);
+    // Commits whatever transaction is open on the connection and forgets it: the program's
+    // shared transaction descriptor ends transactions it did not begin. Guards still alive
+    // then fail to commit. Raises DbError when the engine refuses the commit (the
+    // transaction is rolled back then).
+    static void commitActive(QSqlDatabase db);
 
 private:
     QSqlDatabase m_db;

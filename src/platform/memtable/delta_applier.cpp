@@ -166,6 +166,7 @@ DeltaApplier::Result DeltaApplier::apply(MemTable &table) const
                                 .arg(m_options.tableName, error));
     }
     result.applied = int(applied.size());
+    result.appliedRecords = applied;
     if (m_options.transaction != Options::TransactionMode::Caller)
         table.acceptChanges(applied);
     return result;

@@ -46,6 +46,8 @@ public:
     {
         int applied = 0;
         QStringList errors; // only with maxErrors -1
+        // The rows written, by record id: a Caller-mode user accepts these after its commit.
+        QList<qint64> appliedRecords;
     };
 
     DeltaApplier(QSqlDatabase database, Options options);

@@ -1,15 +1,14 @@
-// The loader and the delta apply against the real driver: an embedded Firebird database
-// (WIN1252, read over a UTF8 connection as the program does) made in a temporary folder.
+// The loader and the delta apply against the real driver: the project's fixture exercise
+// database (WIN1252, read over a UTF8 connection as the program does).
 #include "platform/memtable/delta_applier.h"
 #include "platform/memtable/mem_table.h"
 #include "platform/memtable/mem_table_error.h"
 #include "qt_printers.h"
+#include "support/fixture_db.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <ibase.h>
 
 namespace {
 
@@ -21,36 +20,13 @@ class FirebirdTable : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        const QByteArray path = dir.filePath(QStringLiteral("memtable.fdb")).toLocal8Bit();
-        const QByteArray create = "CREATE DATABASE '" + path
-            + "' USER 'SYSDBA' PASSWORD 'masterkey' DEFAULT CHARACTER SET WIN1252";
-        ISC_STATUS_ARRAY status;
-        isc_db_handle handle = 0;
-        isc_tr_handle transaction = 0;
-        ASSERT_EQ(
-            isc_dsql_execute_immediate(status, &handle, &transaction, 0, create.constData(), 3, nullptr), 0);
-        isc_detach_database(status, &handle);
-
-        db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("memtable_fb"));
-        db.setDatabaseName(QString::fromLocal8Bit(path));
-        db.setUserName(QStringLiteral("SYSDBA"));
-        db.setPassword(QStringLiteral("masterkey"));
-        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        db = fixture.database();
         exec("CREATE TABLE CONTAS (ID INTEGER NOT NULL PRIMARY KEY, C CHAR(10), V VARCHAR(40) NOT NULL, "
              "N NUMERIC(15,2), N4 NUMERIC(18,4), S SMALLINT, B BIGINT, D DATE, TM TIME, TS TIMESTAMP, "
              "F DOUBLE PRECISION, M BLOB SUB_TYPE TEXT, BL BLOB SUB_TYPE 0)");
         exec("INSERT INTO CONTAS VALUES (1, 'ab', 'Conceição – € “x”', 1234567.89, 1.2345, 2, 3, "
              "'2024-01-31', '10:20:30.123', '2024-01-31 10:20:30.456', 1.5, 'Observação', 'bin')");
         exec("INSERT INTO CONTAS (ID, V, N) VALUES (2, 'Despesa', 0.29)");
-    }
-
-    void TearDown() override
-    {
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("memtable_fb"));
     }
 
     void exec(const char *sql)
@@ -69,7 +45,7 @@ protected:
         t.loadFromQuery(q, options);
     }
 
-    QTemporaryDir dir;
+    vqt::FixtureDb fixture;
     QSqlDatabase db;
 };
 

@@ -1,0 +1,42 @@
+#include "core/data/xml_document_file.h"
+
+#include "core/app_error.h"
+#include "core/config_paths.h"
+#include "platform/text/cp1252.h"
+
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace vqt {
+
+QStringList prepareXmlDocumentLines(const QStringList &lines)
+{
+    static const QString bare = QStringLiteral(R"(<?xml version="1.0"?>)");
+    static const QString declared = QStringLiteral(R"(<?xml version="1.0" encoding="ISO-8859-1"?>)");
+    static const QString emptyNamespace = QStringLiteral(R"( xmlns="")");
+    static const QRegularExpression commaBeforeDigit(QStringLiteral(",([0-9])"));
+    QStringList out;
+    out.reserve(lines.size());
+    for (QString line : lines) {
+        line.replace(bare, declared);
+        line.remove(emptyNamespace);
+        line.replace(commaBeforeDigit, QStringLiteral(".\\1"));
+        out << line;
+    }
+    return out;
+}
+
+void writeXmlDocumentFile(const QStringList &lines, const QString &path)
+{
+    QByteArray bytes;
+    for (const QString &line : prepareXmlDocumentLines(lines)) {
+        bytes += cp1252::encode(line);
+        bytes += "\r\n";
+    }
+    QSaveFile file(nativePath(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw AppError(
+            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
+}
+
+} // namespace vqt

@@ -1,0 +1,186 @@
+// The generic tables (DM.CdsAux, DM.CdsAuxiliar) on a real exercise database.
+#include "core/data/tdm.h"
+#include "platform/db/db_error.h"
+#include "platform/memtable/mem_table_error.h"
+#include "support/fixture_db.h"
+#include "support/fixture_dm.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace vqt {
+namespace {
+
+class CdsAuxTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA', 1)"));
+        db.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (2, 'CÂMARA', 2)"));
+        db.exec(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (11, 'FUNDO', 11)"));
+        dm = std::make_unique<FixtureDm>(db);
+    }
+
+    QStringList names(QueryTable &t, const char *field)
+    {
+        QStringList out;
+        for (t.first(); !t.eof(); t.next())
+            out << t.fieldByName(QString::fromLatin1(field)).asString();
+        return out;
+    }
+
+    FixtureDb db;
+    std::unique_ptr<FixtureDm> dm;
+};
+
+TEST_F(CdsAuxTest, RunsRecursiveQueriesAndNamedParameters)
+{
+    QueryTable &t = DM->CdsAux;
+    t.setCommandText(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL "
+                                    "SELECT I + 1 FROM N WHERE I < 5) SELECT I FROM N"));
+    t.open();
+    EXPECT_EQ(t.recordCount(), 5);
+    t.last();
+    EXPECT_EQ(t.fieldByName(QStringLiteral("I")).asInteger(), 5);
+
+    t.setCommandText(QStringLiteral("SELECT COALESCE(EMPRESA,0) ENTIDADE FROM TABEMPRESA WHERE TIPO = :TIPO "
+                                    "AND NOME <> ':NAO_E_PARAMETRO' -- :NEM_ESTE\n"));
+    t.setParam(QStringLiteral("tipo"), 2);
+    t.open();
+    ASSERT_EQ(t.recordCount(), 1);
+    EXPECT_EQ(t.fieldByName(QStringLiteral("entidade")).asInteger(), 2);
+
+    t.close();
+    t.setParam(QStringLiteral(":TIPO"), 11);
+    t.open();
+    EXPECT_EQ(t.fieldByName(QStringLiteral("ENTIDADE")).asInteger(), 11);
+}
+
+TEST_F(CdsAuxTest, EachCommandTextStartsAFreshUse)
+{
+    QueryTable &t = DM->CdsAux;
+    t.setCommandText(QStringLiteral("SELECT * FROM TABEMPRESA WHERE TIPO = :TIPO"));
+    t.setParam(QStringLiteral("TIPO"), 1);
+    t.open();
+    t.setIndexFieldNames(QStringLiteral("NOME"));
+    t.setFilter(QStringLiteral("EMPRESA = 1"));
+    t.setFiltered(true);
+
+    t.setCommandText(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA"));
+    EXPECT_FALSE(t.isActive());
+    EXPECT_EQ(t.indexFieldNames(), QString());
+    EXPECT_FALSE(t.filtered());
+    EXPECT_FALSE(t.param(QStringLiteral("TIPO")).isValid());
+    t.open();
+    EXPECT_EQ(names(t, "NOME"),
+        (QStringList { QStringLiteral("PREFEITURA"), QString::fromUtf8("CÂMARA"), QStringLiteral("FUNDO") }));
+}
+
+TEST_F(CdsAuxTest, RefusedStatementsAndMissingParametersRaise)
+{
+    QueryTable &t = DM->CdsAux;
+    t.setCommandText(QStringLiteral("SELECT * FROM TABELA_INEXISTENTE"));
+    EXPECT_THROW(t.open(), DbError);
+    EXPECT_FALSE(t.isActive());
+    t.setCommandText(QStringLiteral("SELECT * FROM TABEMPRESA WHERE TIPO = :TIPO"));
+    try {
+        t.open();
+        FAIL() << "opened without a value for TIPO";
+    } catch (const DbError &error) {
+        EXPECT_TRUE(error.databaseText().contains(QStringLiteral("TIPO"))) << error.what();
+    }
+}
+
+TEST_F(CdsAuxTest, CharValuesAreTrimmedOnTheCurrentConnection)
+{
+    db.exec(QStringLiteral("CREATE TABLE T_CHAR (C CHAR(10))"));
+    db.exec(QStringLiteral("INSERT INTO T_CHAR VALUES ('ab')"));
+    DM->CdsAuxiliar.setCommandText(QStringLiteral("SELECT C FROM T_CHAR"));
+    DM->CdsAuxiliar.open();
+    EXPECT_EQ(DM->CdsAuxiliar.fieldByName(QStringLiteral("C")).asString(), QStringLiteral("ab"));
+}
+
+// The invoice-key migration of start-up: index on the key, edit by findKey, apply.
+TEST_F(CdsAuxTest, AppliesEditsToTheTableItReadsByItsPrimaryKey)
+{
+    db.exec(QStringLiteral("INSERT INTO NOTA (PKEMP, NUMSUB, CHAVE_NOTA) VALUES (10, 1, '35.19-01')"));
+    db.exec(QStringLiteral("INSERT INTO NOTA (PKEMP, NUMSUB, CHAVE_NOTA) VALUES (10, 2, 'x')"));
+    db.exec(QStringLiteral("INSERT INTO NOTA (PKEMP, NUMSUB, CHAVE_NOTA) VALUES (20, 1, '4-2')"));
+    QueryTable &t = DM->CdsAux;
+    t.setCommandText(QStringLiteral("select * from nota"));
+    t.open();
+    t.setIndexFieldNames(QStringLiteral("pkemp;numsub"));
+    for (const auto &[pkemp, numsub, digits] :
+        { std::tuple { 10, 1, "351901" }, std::tuple { 20, 1, "42" } }) {
+        ASSERT_TRUE(t.findKey({ pkemp, numsub }));
+        t.edit();
+        t.fieldByName(QStringLiteral("nfe_chave_acesso")).setAsString(QString::fromLatin1(digits));
+        t.fieldByName(QStringLiteral("chave_nota")).setAsString(QString());
+        t.post();
+    }
+    EXPECT_EQ(t.applyUpdates(-1), 0);
+    EXPECT_EQ(t.changeCount(), 0);
+    t.setIndexFieldNames(QString());
+    t.close();
+
+    const SqlRows rows = db.query(QStringLiteral(
+        "SELECT PKEMP, NUMSUB, CHAVE_NOTA, NFE_CHAVE_ACESSO FROM NOTA ORDER BY PKEMP, NUMSUB"));
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.text(0, QStringLiteral("NFE_CHAVE_ACESSO")), QStringLiteral("351901"));
+    EXPECT_TRUE(rows.value(0, QStringLiteral("CHAVE_NOTA")).isNull());
+    EXPECT_EQ(rows.text(1, QStringLiteral("CHAVE_NOTA")), QStringLiteral("x"));
+    EXPECT_EQ(rows.text(2, QStringLiteral("NFE_CHAVE_ACESSO")), QStringLiteral("42"));
+}
+
+TEST_F(CdsAuxTest, JoinedAndComputedFieldsAreNeverWritten)
+{
+    db.insertClient();
+    QueryTable &t = DM->CdsAux;
+    t.setCommandText(QStringLiteral("SELECT T.*, C.CLNT1, T.EMPRESA * 10 AS DEZ FROM TABEMPRESA T "
+                                    "LEFT JOIN CADCLI C ON C.EMPRESA = T.EMPRESA"));
+    t.open();
+    ASSERT_TRUE(t.locate(QStringLiteral("EMPRESA"), 1));
+    t.edit();
+    t.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("PREFEITURA MUNICIPAL"));
+    t.fieldByName(QStringLiteral("CLNT1")).setAsString(QStringLiteral("OUTRO"));
+    t.fieldByName(QStringLiteral("DEZ")).setAsInteger(99);
+    t.post();
+    EXPECT_EQ(t.applyUpdates(0), 0);
+    EXPECT_EQ(db.query(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1"))
+                  .text(0, QStringLiteral("NOME")),
+        QStringLiteral("PREFEITURA MUNICIPAL"));
+    EXPECT_EQ(db.query(QStringLiteral("SELECT CLNT1 FROM CADCLI")).text(0, QStringLiteral("CLNT1")),
+        QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"));
+}
+
+TEST_F(CdsAuxTest, FailingRowsRollBackOrStayPendingByTheErrorLimit)
+{
+    QueryTable &t = DM->CdsAux;
+    t.setCommandText(QStringLiteral("SELECT * FROM TABEMPRESA"));
+    t.open();
+    ASSERT_TRUE(t.locate(QStringLiteral("EMPRESA"), 1));
+    t.edit();
+    t.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("NOVO NOME"));
+    t.post();
+    t.append();
+    t.fieldByName(QStringLiteral("EMPRESA")).setAsInteger(2); // the key exists: refused
+    t.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("DUPLICADA"));
+    t.post();
+    auto nameOf1 = [&] {
+        return db.query(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1"))
+            .text(0, QStringLiteral("NOME"));
+    };
+
+    EXPECT_THROW(t.applyUpdates(0), MemTableError);
+    EXPECT_EQ(nameOf1(), QStringLiteral("PREFEITURA")); // nothing written
+    EXPECT_EQ(t.changeCount(), 2);
+
+    EXPECT_EQ(t.applyUpdates(-1), 1);
+    EXPECT_EQ(t.lastApplyErrors().size(), 1);
+    EXPECT_EQ(nameOf1(), QStringLiteral("NOVO NOME")); // the good row is written
+    EXPECT_EQ(t.changeCount(), 1); // the refused one stays pending
+}
+
+} // namespace
+} // namespace vqt
