@@ -1,22 +1,17 @@
 #include "annexes/engine/annex_services.h"
 
-#include "core/messages.h"
-#include "core/prompter.h"
+#include "core/data/stored_packets.h"
+#include "core/data/transaction_descriptor.h"
+#include "core/errors/error_handling.h"
 #include "platform/db/connection.h"
-#include "platform/db/sql_rows.h"
-#include "platform/memtable/mem_table.h"
-
-#include <QFileInfo>
 
 namespace vqt {
 
 AnnexServices AnnexServices::completed() const
 {
     AnnexServices s = *this;
-    if (!s.showError) {
-        Prompter *prompter = s.prompter;
-        s.showError = [prompter](const QString &message) { defaultShowError(prompter, message); };
-    }
+    if (!s.showError)
+        s.showError = &defaultShowError;
     if (!s.previousExerciseAnswers)
         s.previousExerciseAnswers = &defaultPreviousExerciseAnswers;
     if (!s.loadPacket)
@@ -24,9 +19,9 @@ AnnexServices AnnexServices::completed() const
     return s;
 }
 
-void AnnexServices::defaultShowError(Prompter *prompter, const QString &message)
+void AnnexServices::defaultShowError(const QString &message)
 {
-    Mensagem(prompter ? *prompter : currentPrompter(), message, MessageKind::Error);
+    TrataErroBanco(message);
 }
 
 bool AnnexServices::defaultPreviousExerciseAnswers(Connection *previous)
@@ -46,14 +41,10 @@ bool AnnexServices::defaultPreviousExerciseAnswers(Connection *previous)
 
 bool AnnexServices::defaultLoadPacket(Connection &connection, const QString &name, MemTable &into)
 {
-    // Packets are keyed by the upper-case bare file name.
-    const QString key = QFileInfo(QString(name).replace(u'\\', u'/')).fileName().toUpper();
-    const SqlRows rows
-        = connection.select(QStringLiteral("select ARQUIVO from XMLFORFILES where NOMEARQUIVO = ?"), { key });
-    if (rows.isEmpty())
-        return false;
-    into.loadFromXml(rows.value(0, 0).toByteArray(), key);
-    return true;
+    // LOAD_XML_DB on the given connection (the annexes read the previous exercise's packets
+    // too); a load error is raised and the stored packet stays.
+    TransactionDescriptor transaction(&connection);
+    return StoredPackets(connection, transaction).load(into, name);
 }
 
 } // namespace vqt

@@ -1,6 +1,7 @@
 #include "annexes/engine/annex_calculation.h"
 #include "annexes/engine/annex_run_context.h"
 #include "core/app_error.h"
+#include "platform/memtable/mem_table.h"
 #include "support/fixture_db.h"
 #include "support/qt_printers.h"
 #include "support/scripted_prompter.h"
@@ -192,6 +193,45 @@ TEST_F(AnnexCalculationTest, AQueryWithoutTheMappedColumnEndsTheRunWithAnError)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.first().contains(QStringLiteral("VL_ATUALIZADO")));
     EXPECT_EQ(stored(), before);
+}
+
+// Without a routine of its own, a failed run's error goes to TrataErroBanco, which shows it.
+TEST_F(AnnexCalculationTest, ErrorsGoToTheErrorTranslatorByDefault)
+{
+    AnnexServices defaults;
+    defaults.prompter = &prompter;
+    TestAnnex annex(db.connection(), defaults);
+    annex.amountRow3 = QStringLiteral("666000");
+    EXPECT_FALSE(annex.run());
+    EXPECT_EQ(annex.outcome().status, AnnexRunOutcome::Status::Failed);
+    EXPECT_FALSE(prompter.shown().isEmpty());
+    EXPECT_EQ(stored(), before);
+}
+
+// Stored lists load by their bare upper-case name from the connection given; a packet that
+// does not load raises and stays stored.
+TEST(AnnexServices, PacketsLoadFromTheGivenConnectionAndStayOnError)
+{
+    FixtureDb db;
+    MemTable list;
+    list.addField(QStringLiteral("CONTAS"), FieldType::String, 200);
+    list.createDataSet();
+    list.appendRecord({ QStringLiteral("100001;O'B") });
+    db.exec(QStringLiteral("INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO) VALUES (?, ?)"),
+        { QStringLiteral("DESPSA_PESSOAL_PI.XML"), list.saveToXml() });
+    db.exec(QStringLiteral("INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO) VALUES (?, ?)"),
+        { QStringLiteral("DESPSA_PESSOAL_RO.XML"), QByteArray("<not a packet") });
+
+    MemTable loaded;
+    EXPECT_TRUE(
+        AnnexServices::defaultLoadPacket(db.connection(), QStringLiteral("despsa_pessoal_pi.xml"), loaded));
+    loaded.first();
+    EXPECT_EQ(loaded.fieldByName(QStringLiteral("CONTAS")).asString(), QStringLiteral("100001;O'B"));
+    EXPECT_FALSE(AnnexServices::defaultLoadPacket(db.connection(), QStringLiteral("OUTRA.XML"), loaded));
+
+    EXPECT_ANY_THROW(
+        AnnexServices::defaultLoadPacket(db.connection(), QStringLiteral("DESPSA_PESSOAL_RO.XML"), loaded));
+    EXPECT_EQ(db.query(QStringLiteral("SELECT COUNT(*) FROM XMLFORFILES")).value(0, 0).toInt(), 2);
 }
 
 TEST(AnnexRunContext, ADivisorOfZeroOrLessIsRefused)
