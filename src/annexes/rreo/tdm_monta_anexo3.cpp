@@ -158,7 +158,8 @@ bool TDmMontaAnexo3::temVariante(const Anexo3Context &context)
     return context.national() && context.year >= 2019 && context.year <= 2022;
 }
 
-int TDmMontaAnexo3::InsereLinha(const Anexo3Context &context, AnnexWorkTable &table, const AnnexRowSpec &entry)
+int TDmMontaAnexo3::InsereLinha(
+    const Anexo3Context &context, AnnexWorkTable &table, const AnnexRowSpec &entry)
 {
     AnnexStamps stamps { { QStringLiteral("TIPO_RELATORIO"), Anexo3Table::section() },
         { QStringLiteral("LAYOUT_STN"), context.layout } };
