@@ -67,10 +67,19 @@ QString captionOf(MessageKind kind)
     return QApplication::applicationDisplayName();
 }
 
+// The program's messages break lines with CR (as the family's programs do) or CR LF;
+// a message box breaks lines only on LF.
+QString displayText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
 DialogButton run(const QString &caption, const QString &text, MessageKind icon, DialogButtons buttons,
     DialogButton defaultButton)
 {
-    QMessageBox box(iconOf(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(iconOf(icon), caption, displayText(text), QMessageBox::NoButton, QApplication::activeWindow());
     if (!buttons)
         buttons = DialogButton::Ok;
     std::vector<std::pair<QAbstractButton *, DialogButton>> made;

@@ -95,11 +95,16 @@ QString LimpaTexto(const QString &text)
     s.remove(u'-');
     s.replace(u'%', QStringLiteral(" PORCENTO "));
     s.replace(u'²', QStringLiteral(" QUADRADO "));
-    s = RemoveAcentos(s);
-    for (QChar &c : s)
+    return trimBlanks(upperAZ(RemoveAcentos(s)));
+}
+
+QString upperAZ(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
         if (c >= u'a' && c <= u'z')
             c = QChar(c.unicode() - (u'a' - u'A'));
-    return trimBlanks(s);
+    return out;
 }
 
 QString TiraPontos(const QString &text)

@@ -11,6 +11,10 @@ namespace vqt {
 // program's trim does everywhere; other white space (a no-break space) stays.
 QString trimBlanks(const QString &text);
 
+// Upper case of the letters a to z only; accented letters stay as they are, as the
+// family's programs upper-case names and messages.
+QString upperAZ(const QString &text);
+
 // True exactly for "S".
 bool StrToBoolSN(const QString &text);
 // "S" or "N".

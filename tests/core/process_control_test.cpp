@@ -37,8 +37,9 @@ bool waitEnded(qint64 pid, int ms = 3000)
     return !processAlive(pid);
 }
 
-// A program folder with ZOLT.INI, and a copy of `sleep` under the name the program
-// looks for, so the test ends only processes it started itself.
+// A program folder with ZOLT.INI, and a copy of `sleep` under a name of this test
+// process alone: tests run in parallel, and one test's FinalizaProcesso must not end
+// another test's sleeper.
 class ProcessControl : public testing::Test
 {
 protected:
@@ -46,7 +47,8 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         setProgramFolder(dir.path());
-        exe = dir.filePath(QStringLiteral("VqtZq8_Proc_Test.exe"));
+        fileName = QStringLiteral("VqtZq8_Proc_%1.exe").arg(QCoreApplication::applicationPid());
+        exe = dir.filePath(fileName);
         ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), exe));
         QFile(exe).setPermissions(QFile(exe).permissions() | QFile::ExeOwner);
     }
@@ -79,6 +81,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    QString fileName;
     QString exe;
     QList<qint64> started;
 };
@@ -87,10 +90,10 @@ TEST_F(ProcessControl, EndsProcessesOfThatFileNameInAnyLetterCase)
 {
     const qint64 pid = startSleeper();
     ASSERT_GT(pid, 0);
-    EXPECT_TRUE(FinalizaProcesso(QStringLiteral("VQTZQ8_PROC_TEST.EXE")));
+    EXPECT_TRUE(FinalizaProcesso(fileName.toUpper()));
     EXPECT_TRUE(waitEnded(pid));
     // Nothing of that name is left: nothing to end.
-    EXPECT_FALSE(FinalizaProcesso(QStringLiteral("VQTZQ8_PROC_TEST.EXE")));
+    EXPECT_FALSE(FinalizaProcesso(fileName.toUpper()));
 }
 
 TEST_F(ProcessControl, InTerminalServicesModeEndsNothing)
@@ -98,7 +101,7 @@ TEST_F(ProcessControl, InTerminalServicesModeEndsNothing)
     IniFile(dir.filePath(QStringLiteral("ZOLT.INI"))).writeString("ZOLT", "TERMINAL_SERVICES", "S");
     const qint64 pid = startSleeper();
     ASSERT_GT(pid, 0);
-    EXPECT_TRUE(FinalizaProcesso(QStringLiteral("vqtzq8_proc_test.exe")));
+    EXPECT_TRUE(FinalizaProcesso(fileName.toLower()));
     QThread::msleep(200);
     EXPECT_TRUE(processAlive(pid));
 }

@@ -63,7 +63,10 @@ TEST(DemoExercise, GeneratorWritesEveryFileWithRows)
         run.CarregaVariaveis(c);
         run.GerarArquivo(list, 1);
         EXPECT_EQ(prompter.texts().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
-        EXPECT_EQ(lines(QStringLiteral("PES_202102.TXT")).size(), 2 + 3 + 5);
+        // Every entity's treasurer and the five suppliers.
+        const int entities
+            = run.select(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")).value(0, 0).toInt();
+        EXPECT_EQ(lines(QStringLiteral("PES_202102.TXT")).size(), 2 + entities + 5);
         expectLengths(QStringLiteral("PES_202102.TXT"), { { "0", 418 }, { "1", 418 }, { "9", 418 } });
         EXPECT_EQ(lines(QStringLiteral("OBRAS.TXT")).size(), 2 + 4);
         expectLengths(QStringLiteral("OBRAS.TXT"),

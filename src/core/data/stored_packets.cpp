@@ -4,6 +4,7 @@
 #include "core/config_paths.h"
 #include "core/data/transaction_descriptor.h"
 #include "core/path_codes.h"
+#include "core/text_helpers.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/memtable/mem_table_error.h"
@@ -18,16 +19,6 @@ namespace {
 
 constexpr int kMaxKeyLength = 100;
 const QString kImportedPrefix = QStringLiteral("_IMPORTADO_");
-
-// Upper case as the family's programs make packet names: A-Z only.
-QString asciiUpper(const QString &text)
-{
-    QString out = text;
-    for (QChar &c : out)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 'a' + 'A');
-    return out;
-}
 
 QString fileNamePart(const QString &path)
 {
@@ -57,7 +48,7 @@ StoredPackets::StoredPackets(Connection &connection, TransactionDescriptor &tran
 
 QString StoredPackets::packetName(const QString &path)
 {
-    return fileNamePart(asciiUpper(path));
+    return fileNamePart(upperAZ(path));
 }
 
 void StoredPackets::openRow(const QString &key)

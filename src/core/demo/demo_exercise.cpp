@@ -26,23 +26,9 @@ QString withSlash(QString path)
     return path.endsWith(u'/') ? path : path + u'/';
 }
 
-// The demo rows of an exercise: "exercise_<year>.sql" first (the client and its
-// entities), then every other "*_<year>.sql" of db/demo in name order (the rows each area
-// of the program adds).
-QStringList rowScripts(const QString &dbDir, int year)
-{
-    const QDir demo(dbDir + QStringLiteral("demo"));
-    const QString first = QStringLiteral("exercise_%1.sql").arg(year);
-    QStringList scripts { demo.filePath(first) };
-    for (const QString &name :
-        demo.entryList({ QStringLiteral("*_%1.sql").arg(year) }, QDir::Files, QDir::Name)) {
-        if (name != first)
-            scripts << demo.filePath(name);
-    }
-    return scripts;
-}
-
-void makeDatabase(const QString &file, const QString &dbDir, const QStringList &rowScripts)
+// The exercise's own rows first (its client row), then every shared demo script of
+// db/demo in name order: those pick their rows from the year in CADCLI.
+void makeDatabase(const QString &file, const QString &dbDir, int year)
 {
     FirebirdDatabase::CreateOptions options;
     options.user = QLatin1String(DemoExercise::kLogin);
@@ -53,8 +39,11 @@ void makeDatabase(const QString &file, const QString &dbDir, const QStringList &
     Connection connection(settings, QStringLiteral("demo"));
     connection.open();
     SchemaInstaller::install(connection, dbDir);
-    for (const QString &script : rowScripts)
-        SqlScriptRunner::runFile(connection, script);
+    const QDir demo(dbDir + QStringLiteral("demo"));
+    SqlScriptRunner::runFile(connection, demo.filePath(QStringLiteral("exercise_%1.sql").arg(year)));
+    for (const QString &name : demo.entryList({ QStringLiteral("*.sql") }, QDir::Files, QDir::Name))
+        if (!name.startsWith(QLatin1String("exercise_")))
+            SqlScriptRunner::runFile(connection, demo.filePath(name));
     connection.close();
 }
 
@@ -146,7 +135,7 @@ DemoExercise::Result DemoExercise::create(const QString &rootFolder, const QStri
             throw AppError(QStringLiteral("Não é possível criar o diretório: ") + folder);
     try {
         for (const int year : { kYear, kYear - 1 })
-            makeDatabase(data + QStringLiteral("ARQ%1/ZOLT%1.FDB").arg(year), dbDir, rowScripts(dbDir, year));
+            makeDatabase(data + QStringLiteral("ARQ%1/ZOLT%1.FDB").arg(year), dbDir, year);
         const QDir tables(dbDir + QStringLiteral("demo/tabdef"));
         for (const QString &name : tables.entryList({ QStringLiteral("*.txt") }, QDir::Files, QDir::Name))
             makeCodeTable(

@@ -1,5 +1,7 @@
 #include "core/errors/database_error_translation.h"
 
+#include "core/text_helpers.h"
+
 #include <algorithm>
 
 namespace vqt {
@@ -22,15 +24,6 @@ int position(const QString &text, const QString &pattern)
 
 DatabaseErrorProbe::~DatabaseErrorProbe() = default;
 
-QString upperAscii(const QString &text)
-{
-    QString out = text;
-    for (QChar &c : out)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 'a' + 'A');
-    return out;
-}
-
 QString CopiaAteAspas(int position, const QString &message)
 {
     const qsizetype start = std::max(position - 1, 0);
@@ -41,7 +34,7 @@ QString CopiaAteAspas(int position, const QString &message)
 
 ErrorReport translateDatabaseError(const QString &message, DatabaseErrorProbe &probe)
 {
-    const QString up = upperAscii(message);
+    const QString up = upperAZ(message);
     ErrorReport report;
     bool lockProbeFailed = false;
 

@@ -42,7 +42,5 @@ ErrorReport translateDatabaseError(const QString &message, DatabaseErrorProbe &p
 // the next double quote, or to the end.
 QString CopiaAteAspas(int position, const QString &message);
 
-// Upper case of the letters A-Z only; accented letters stay as they are.
-QString upperAscii(const QString &text);
 
 } // namespace vqt

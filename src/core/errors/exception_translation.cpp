@@ -2,6 +2,7 @@
 
 #include "core/errors/database_error_translation.h"
 #include "core/errors/engine_error_codes.h"
+#include "core/text_helpers.h"
 #include "platform/db/db_error.h"
 #include "platform/memtable/mem_table_error.h"
 
@@ -105,7 +106,7 @@ ErrorReport connectionFailure(const QString &message)
 
 ErrorReport datasetError(const QString &m)
 {
-    const QString up = upperAscii(m);
+    const QString up = upperAZ(m);
     ErrorReport report;
     auto has = [&](const char *text) { return m.contains(QString::fromUtf8(text)); };
     auto add = [&](const ErrorBox &b) {
@@ -191,7 +192,7 @@ ErrorReport datasetError(const QString &m)
 
 ErrorReport otherError(const QString &m)
 {
-    const QString up = upperAscii(m);
+    const QString up = upperAZ(m);
     ErrorReport report;
     if (up.contains(QStringLiteral("TABLE UNKNOWN"))) {
         const QString name = untilLineFeed(m, 14);

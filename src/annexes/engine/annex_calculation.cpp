@@ -1,0 +1,160 @@
+#include "annexes/engine/annex_calculation.h"
+
+#include "annexes/engine/annex_amount.h"
+#include "annexes/engine/annex_run_context.h"
+#include "core/app_error.h"
+#include "core/messages.h"
+#include "core/prompter.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
+#include "platform/db/sql_binds.h"
+#include "platform/db/sql_rows.h"
+#include "platform/memtable/mem_table_error.h"
+
+#include <QElapsedTimer>
+
+namespace vqt {
+
+AnnexClient AnnexClient::read(Connection &connection)
+{
+    AnnexClient client;
+    const SqlRows rows = connection.select(QStringLiteral("select mexer, est, CLNT1 from cadcli"));
+    if (rows.isEmpty())
+        return client;
+    client.year = rows.text(0, QStringLiteral("MEXER")).trimmed().toInt();
+    client.state = rows.text(0, QStringLiteral("EST")).trimmed();
+    client.name = rows.text(0, QStringLiteral("CLNT1")).trimmed();
+    return client;
+}
+
+AnnexCalculation::AnnexCalculation(AnnexTableDef definition, AnnexServices services)
+    : m_definition(definition)
+    , m_services(services.completed())
+    , m_table(std::move(definition))
+{ }
+
+AnnexCalculation::~AnnexCalculation() = default;
+
+bool AnnexCalculation::run()
+{
+    QElapsedTimer timer;
+    timer.start();
+    m_outcome = AnnexRunOutcome();
+    m_sqlNanoseconds = 0;
+    const auto finish = [&](bool result) {
+        m_outcome.sqlMilliseconds = m_sqlNanoseconds / 1000000;
+        m_outcome.totalMilliseconds = timer.elapsed();
+        return result;
+    };
+    try {
+        const AnnexRunContext &ctx = runContext();
+        if (const QString missing = missingVariant(); !missing.isEmpty()) {
+            refuse(missing);
+            return finish(false);
+        }
+        if (const std::optional<QString> refusal = prepare()) {
+            refuse(*refusal);
+            return finish(false);
+        }
+        m_table.clear();
+        m_held.clear();
+        buildRows();
+        computeRows();
+        if (ctx.save) {
+            if (!ctx.connection)
+                throw AppError(QStringLiteral("Nenhuma conexão com a base de dados para gravar o anexo."));
+            QList<const AnnexWorkTable *> tables;
+            for (const AnnexWorkTable &held : m_held)
+                tables << &held;
+            tables << &m_table;
+            QElapsedTimer storeTimer;
+            storeTimer.start();
+            m_outcome.rowsStored
+                = AnnexStore::replace(*ctx.connection, storeScope(), ctx.deleteFirst, tables);
+            m_sqlNanoseconds += storeTimer.nsecsElapsed();
+            m_outcome.status = AnnexRunOutcome::Status::Stored;
+        } else {
+            m_outcome.status = AnnexRunOutcome::Status::Computed;
+        }
+        if (ctx.print)
+            print();
+        return finish(true);
+    } catch (const DbError &e) {
+        fail(e.message());
+    } catch (const AppError &e) {
+        fail(e.message());
+    } catch (const MemTableError &e) {
+        fail(e.message());
+    } catch (const std::exception &e) {
+        fail(QString::fromUtf8(e.what()));
+    }
+    return finish(false);
+}
+
+void AnnexCalculation::refuse(const QString &message)
+{
+    m_outcome.status = AnnexRunOutcome::Status::Refused;
+    m_outcome.message = message;
+    Mensagem(m_services.prompter ? *m_services.prompter : currentPrompter(), message, MessageKind::Warning,
+        DialogButton::Ok);
+}
+
+void AnnexCalculation::fail(const QString &message)
+{
+    m_outcome.status = AnnexRunOutcome::Status::Failed;
+    m_outcome.message = message;
+    m_services.showError(message);
+}
+
+void AnnexCalculation::holdRowsForStore()
+{
+    m_held.append(m_table);
+    m_table.clear();
+}
+
+int AnnexCalculation::divisor() const
+{
+    return runContext().divisor;
+}
+
+SqlRows AnnexCalculation::query(Connection &connection, const QString &sql, const SqlBinds &binds) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    SqlRows rows = connection.select(sql, binds);
+    m_sqlNanoseconds += timer.nsecsElapsed();
+    return rows;
+}
+
+SqlRows AnnexCalculation::query(Connection &connection, const QString &sql) const
+{
+    return query(connection, sql, SqlBinds());
+}
+
+void AnnexCalculation::fillSection(const QStringList &sections, Connection &connection,
+    const std::function<QString(int code)> &rowQuery, const ColumnMap &columnMap,
+    const std::function<void(int row, const SqlRows &result)> &after)
+{
+    for (const int row : m_table.rowsOfKind(QStringLiteral("SQL"), sections)) {
+        const int code = m_table.code(row);
+        const QString sql = rowQuery(code);
+        if (sql.trimmed().isEmpty())
+            throw AppError(QStringLiteral("A linha %1 do %2 não tem consulta para o exercício.")
+                               .arg(code)
+                               .arg(m_definition.tableName));
+        const SqlRows result = query(connection, sql);
+        for (const auto &[queryColumn, rowColumn] : columnMap) {
+            const int index = result.columnIndex(queryColumn);
+            if (index < 0)
+                throw AppError(QStringLiteral("A consulta da linha %1 não devolveu a coluna %2.")
+                                   .arg(code)
+                                   .arg(queryColumn));
+            const QVariant cell = result.isEmpty() ? QVariant() : result.value(0, index);
+            m_table.setValue(row, rowColumn, AnnexAmount::divided(cell, divisor()));
+        }
+        if (after)
+            after(row, result);
+    }
+}
+
+} // namespace vqt

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace vqt {
+
+class AnnexWorkTable;
+class Connection;
+
+// Which stored rows a run replaces: the period's computed rows of its layout, never the
+// rows the user keeps in the same table.
+//
+//   AnnexStoreScope scope;
+//   scope.equal("MES", "04").equal("LAYOUT_STN", "S").equal("ANO", "2022");
+//   scope.keep("TIPO_RELATORIO", {"TRANSF", "TRANSF_BANCADA"});
+//
+// gives "DELETE FROM ANEXO_RREO_03 WHERE MES = ? AND LAYOUT_STN = ? AND ANO = ? AND
+// (TIPO_RELATORIO <> ?) AND (TIPO_RELATORIO <> ?)" with the values bound.
+struct AnnexStoreScope
+{
+    struct Condition
+    {
+        QString column;
+        QVariant value; // null: "column IS NULL"
+        QString nullAs; // not empty: COALESCE(column, 'nullAs') = value
+    };
+
+    QList<Condition> conditions;
+    QString keptColumn;
+    QStringList keptValues;
+
+    AnnexStoreScope &equal(const QString &column, const QVariant &value, const QString &nullAs = {});
+    AnnexStoreScope &isNull(const QString &column);
+    AnnexStoreScope &keep(const QString &column, const QStringList &values);
+
+    // The WHERE text (without "WHERE") and its values in order.
+    QString whereClause() const;
+    QVariantList values() const;
+};
+
+// The atomic store: deletes the scope's rows (when asked) and inserts the work table's rows
+// in ONE transaction on the connection, so a failure anywhere leaves the stored rows as
+// they were. A transaction already open through a TransactionGuard is joined (its owner
+// commits). Failures throw DbError with the statement and the engine's text.
+class AnnexStore
+{
+public:
+    // Returns the number of rows inserted.
+    static int replace(Connection &connection, const AnnexStoreScope &scope, bool deleteFirst,
+        const QList<const AnnexWorkTable *> &tables);
+    static int replace(
+        Connection &connection, const AnnexStoreScope &scope, bool deleteFirst, const AnnexWorkTable &table)
+    {
+        return replace(connection, scope, deleteFirst, QList<const AnnexWorkTable *> { &table });
+    }
+    static QString deleteStatement(const QString &tableName, const AnnexStoreScope &scope);
+};
+
+} // namespace vqt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "annexes/engine/annex_work_table.h"
+
+#include <QList>
+#include <QString>
+#include <utility>
+
+namespace vqt {
+
+// The rows and sum formulas of RREO annex 3 in the national layout, by exercise year
+// (2019 to 2022); another year has none.
+class Anexo3Catalogue
+{
+public:
+    struct Formula
+    {
+        int target = 0;
+        QString formula;
+    };
+
+    // In insertion order, ending with the month-header row (code 0, "MES").
+    static QList<AnnexRowSpec> national(int year);
+    // In the order they run: a formula may use a total computed before it.
+    static QList<Formula> nationalFormulas(int year);
+    // Codes of the value rows ("SQL") of the year, in catalogue order.
+    static QList<int> valueRows(int year);
+
+    // Codes of the net current revenue and of the adjusted values in the national layout.
+    static constexpr int kRcl = 29;
+    static constexpr int kRclDebtLimits = 31;
+    static constexpr int kRclPersonnelLimits = 33;
+    // The FUNDEB deduction, whose entries are negative amounts: its values are negated.
+    static constexpr int kFundebDeduction = 28;
+};
+
+} // namespace vqt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace vqt {
+
+// The revenue accounts each value row of RREO annex 3 selects, per code structure of the
+// national revenue classification (the structure changed in 2020 and 2022; the months of
+// the previous exercise are selected with the previous exercise's structure).
+class Anexo3Conditions
+{
+public:
+    enum class Structure { S18, S19, S20, S22 };
+
+    // A row condition on the revenue item RECDIS (alias Y): the code begins with one of
+    // `include` (a LIKE pattern, "_" any one character; an item starting with "(" is a
+    // complete condition), and with none of `exclude`; optionally only entities of type 8
+    // and a source complement.
+    struct Condition
+    {
+        QStringList include;
+        QStringList exclude;
+        bool entityType8 = false;
+        QString compfr; // COMPFR_STN, "3110" or "3120"
+        bool appendFiltroContr = false; // the contributions row of S19
+    };
+
+    // The condition of a row; none when the structure has no condition for it.
+    static std::optional<Condition> revenue(Structure structure, int row, const QString &state);
+    // The deducted-account condition of a row where it differs from the revenue one (ISS
+    // in S18 to S20); none otherwise.
+    static std::optional<Condition> deductedAccount(Structure structure, int row);
+};
+
+} // namespace vqt

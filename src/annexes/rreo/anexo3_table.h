@@ -1,0 +1,21 @@
+#pragma once
+
+#include "annexes/engine/annex_table_def.h"
+
+namespace vqt {
+
+// ANEXO_RREO_03 as RREO annex 3 writes it.
+class Anexo3Table
+{
+public:
+    static const AnnexTableDef &definition();
+    // "RECEITA": the one section of the annex.
+    static QString section() { return QStringLiteral("RECEITA"); }
+    // Sections of rows the user types and no run deletes or reads as previous-year rows.
+    static QStringList keptSections()
+    {
+        return { QStringLiteral("TRANSF"), QStringLiteral("TRANSF_BANCADA") };
+    }
+};
+
+} // namespace vqt

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "annexes/engine/annex_formula.h"
+#include "annexes/rreo/anexo3_conditions.h"
+
+#include <QString>
+
+namespace vqt {
+
+class AnnexWorkTable;
+struct AnnexRowSpec;
+struct Anexo3Context;
+
+// What RREO annex 3 knows for a year, layout and state: the rows (SetLinhasRelatorio), the
+// sum formulas (SetSomaLinhas) and the SQL text of every value row (GetFiltro). The
+// national layout ("S") of 2019 to 2022 is served; another year, or a state court's layout,
+// has no variant: temVariante() is false, no rows, no formulas, empty query texts.
+class TDmMontaAnexo3
+{
+public:
+    static bool temVariante(const Anexo3Context &context);
+
+    // Appends the catalogue to the work table through InsereLinha.
+    static void SetLinhasRelatorio(const Anexo3Context &context, AnnexWorkTable &table);
+    // Runs the sum formulas in their order.
+    static void SetSomaLinhas(const Anexo3Context &context, AnnexWorkTable &table);
+    // The query of value row `codigoLinha`: with `filtroAnoAtual` the exercise's own code
+    // structure, otherwise the previous exercise's; `filtroAno` "<=" or ">=" bounds the
+    // months by `mesReferencia`. Empty for a code without a query.
+    static QString GetFiltro(const Anexo3Context &context, int codigoLinha, bool filtroAnoAtual,
+        const QString &filtroAno, const QString &mesReferencia);
+
+    // One row: computed (MES, ANO, LAYOUT_STN of the run; the month-header values on the
+    // "MES" row) or, in typing mode, a previous-exercise template (MES "12", ANO year - 1).
+    static int InsereLinha(const Anexo3Context &context, AnnexWorkTable &table, const AnnexRowSpec &entry);
+
+    // FazSoma: MES1..MES12, TOTAL and DOT_ATUAL; "+" adds, "-" subtracts.
+    static const FormulaOperation &fazSoma();
+
+    // The code structure and its variations a year uses for one database.
+    struct StructureChoice
+    {
+        Anexo3Conditions::Structure structure = Anexo3Conditions::Structure::S19;
+        bool row3Form2021 = false; // IPTU realised alone, forecast with the 9110 deductions
+        bool row34Nothing = false; // the previous exercise has no such row
+        bool rows7And30FromS20 = false;
+    };
+    static StructureChoice structureFor(int year, const QString &state, bool currentExercise);
+};
+
+} // namespace vqt

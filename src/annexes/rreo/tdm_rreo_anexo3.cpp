@@ -1,0 +1,258 @@
+#include "annexes/rreo/tdm_rreo_anexo3.h"
+
+#include "annexes/engine/annex_amount.h"
+#include "annexes/engine/month_window.h"
+#include "annexes/rreo/anexo3_catalogue.h"
+#include "annexes/rreo/anexo3_table.h"
+#include "annexes/rreo/tdm_monta_anexo3.h"
+#include "core/app_error.h"
+#include "core/number_helpers.h"
+#include "core/text_helpers.h"
+#include "platform/db/connection.h"
+#include "platform/db/sql_binds.h"
+#include "platform/db/sql_rows.h"
+#include "platform/memtable/mem_table.h"
+
+namespace vqt {
+
+namespace {
+
+const QString kMonthColumn = QStringLiteral("MES");
+const QString kValueColumn = QStringLiteral("VALOR");
+
+// Previous-year rows that count: not the typed amendment transfers.
+const QString kNotTransfers
+    = QStringLiteral(" AND (TIPO_RELATORIO <> 'TRANSF') AND (TIPO_RELATORIO <> 'TRANSF_BANCADA') ");
+
+} // namespace
+
+TDM_RREO_ANEXO3::TDM_RREO_ANEXO3(Connection &conn, Connection *connAnt, const QString &mes,
+    const QString &layoutStn, bool apaga, int divisor, bool notaExp, bool errata, bool freeConnection,
+    AnnexServices services)
+    : AnnexCalculation(Anexo3Table::definition(), std::move(services))
+    , m_notaExp(notaExp)
+    , m_errata(errata)
+    , m_freeConnection(freeConnection)
+{
+    AnnexRunContext::checkDivisor(divisor);
+    bool ok = false;
+    const int month = mes.toInt(&ok);
+    if (!ok || month < 1 || month > 12 || mes.size() != 2)
+        throw AppError(QStringLiteral("Mês de referência inválido para o ANEXO III: \"%1\".").arg(mes));
+    m_context.connection = &conn;
+    m_context.previousConnection = connAnt;
+    m_context.period = mes;
+    m_context.layout = layoutStn.isEmpty() ? QStringLiteral("S") : layoutStn;
+    m_context.deleteFirst = apaga;
+    m_context.divisor = divisor;
+    m_client = AnnexClient::read(conn);
+    m_context.year = m_client.year;
+    m_context.state = m_client.state;
+    m_dmSTN = std::make_unique<TdmSTN>(conn);
+}
+
+TDM_RREO_ANEXO3::~TDM_RREO_ANEXO3() = default;
+
+bool TDM_RREO_ANEXO3::CALCULA_ANEXO3(bool comImpressao, const QString &anoReferencia, bool naoSalva)
+{
+    m_context.print = comImpressao;
+    m_context.save = !naoSalva;
+    m_context.referenceYear = anoReferencia.trimmed();
+    m_context.digitacao = false;
+    return run();
+}
+
+void TDM_RREO_ANEXO3::CRIA_LINHAS_DIGITACAO()
+{
+    m_context.digitacao = true;
+    table().clear();
+    TDmMontaAnexo3::SetLinhasRelatorio(m_context, table());
+    m_context.digitacao = false;
+}
+
+QString TDM_RREO_ANEXO3::missingVariant() const
+{
+    if (TDmMontaAnexo3::temVariante(m_context))
+        return {};
+    const QString layout = m_context.national()
+        ? QStringLiteral("nacional (STN)")
+        : QStringLiteral("do Tribunal de Contas do estado %1").arg(m_context.state);
+    return QStringLiteral("O ANEXO III do RREO não está disponível para o exercício de %1 no layout %2.")
+        .arg(m_context.year)
+        .arg(layout);
+}
+
+std::optional<QString> TDM_RREO_ANEXO3::prepare()
+{
+    const bool december = m_context.period == QLatin1String("12");
+    m_temAnoAnterior = !december && services().previousExerciseAnswers(m_context.previousConnection);
+
+    std::optional<QString> refusal;
+    if (!m_temAnoAnterior && !december) {
+        const int previousYear = m_context.year - 1;
+        const SqlRows typed = query(*m_context.connection,
+            QStringLiteral("select first 1 * from ANEXO_RREO_03 where ANO = ? AND LAYOUT_STN = ?")
+                + kNotTransfers,
+            { QString::number(previousYear), m_context.layout });
+        if (typed.isEmpty())
+            refusal = QStringLiteral(
+                "A base de %1, bem como os valores digitados não foram encontrados.\r"
+                "Por favor, digite os valores do ano anterior DO ANEXO III na aba Digitação -> "
+                "Digitação para Preenchimento de Dados do Exercício Anterior.")
+                          .arg(previousYear);
+    }
+    if (const std::optional<QString> stateRefusal = prepareStateFilters())
+        return stateRefusal;
+
+    const bool stateLayout = !m_context.national();
+    if (stateLayout && m_context.state == QLatin1String("SP"))
+        m_indiceRestos = m_context.year == 2019 ? 13 : 14;
+    else if (stateLayout && m_context.state == QLatin1String("GO"))
+        m_indiceRestos = 26;
+    else
+        m_indiceRestos = Anexo3Catalogue::kFundebDeduction;
+    return refusal;
+}
+
+std::optional<QString> TDM_RREO_ANEXO3::prepareStateFilters()
+{
+    Connection &conn = *m_context.connection;
+    const bool stateLayout = !m_context.national();
+    const bool december = m_context.period == QLatin1String("12");
+
+    m_context.filtroContr
+        = QStringLiteral(" AND (Y.CODRE NOT LIKE '1218.03%') AND (Y.CODRE NOT LIKE '1218.04%') ");
+    m_context.filtroPacs.clear();
+    m_context.filtroPI.clear();
+    m_context.filtroPIAnterior.clear();
+
+    if (m_context.state == QLatin1String("RO") && stateLayout) {
+        const SqlRows param = query(conn, QStringLiteral("select * from PARAMSTN"));
+        if (!param.isEmpty()) {
+            m_context.irrf = param.text(0, QStringLiteral("IRRF")).trimmed();
+            m_context.pacs = param.text(0, QStringLiteral("PACS")).trimmed();
+            m_context.pacsReDesp = param.text(0, QStringLiteral("PACS_RE_DESP")).trimmed();
+        }
+        if (m_context.pacs == QLatin1String("S") && m_temAnoAnterior && m_context.year == 2019)
+            m_context.filtroPacs = QStringLiteral(" AND (")
+                + packetFilter(*m_context.previousConnection, QStringLiteral("DESPSA_PESSOAL_RO.XML"),
+                    QStringLiteral("(Y.VINGRUPO||Y.VINCODIGO)  "))
+                + u')';
+    }
+
+    // The contributions parameter of the exercise whose code structure uses it (2019's):
+    // the previous one from 2020 on. Without that database its months come from typed
+    // rows, and the parameter does not matter.
+    if (m_context.state == QLatin1String("RO") && !december) {
+        Connection *source
+            = m_context.year > 2019 ? (m_temAnoAnterior ? m_context.previousConnection : nullptr) : &conn;
+        if (source) {
+            const SqlRows param = query(*source, QStringLiteral("select CONTR from PARAMSTN"));
+            if (!param.isEmpty() && param.text(0, QStringLiteral("CONTR")).trimmed() == QLatin1String("S"))
+                m_context.filtroContr.clear();
+        }
+    }
+
+    if (m_context.state == QLatin1String("PI") && stateLayout) {
+        const SqlRows stored = query(conn,
+            QStringLiteral(
+                "select first 1 NOMEARQUIVO from XMLFORFILES where NOMEARQUIVO = 'DESPSA_PESSOAL_PI.XML'"));
+        if (stored.isEmpty())
+            return QStringLiteral(
+                "Por favor, informar os vinculos (Grupo e Código) do PAC/PSF para a geração do layout "
+                "do Piauí no ANEXO III - RREO e ANEXO I - RGF.");
+        m_context.filtroPI = QStringLiteral(" AND (")
+            + packetFilter(
+                conn, QStringLiteral("DESPSA_PESSOAL_PI.XML"), QStringLiteral("(Y.VINGRUPO||Y.VINCODIGO)  "))
+            + u')';
+        if (m_temAnoAnterior)
+            m_context.filtroPIAnterior = QStringLiteral(" AND (")
+                + packetFilter(*m_context.previousConnection, QStringLiteral("DESPSA_PESSOAL_RO.XML"),
+                    QStringLiteral("(Y.VINGRUPO||Y.VINCODIGO)  "))
+                + u')';
+    }
+    return std::nullopt;
+}
+
+QString TDM_RREO_ANEXO3::packetFilter(Connection &connection, const QString &packet, const QString &field)
+{
+    MemTable list(QStringLiteral("cdsArquivo"));
+    if (!services().loadPacket(connection, packet, list))
+        throw AppError(QStringLiteral("A lista %1 não foi encontrada na base de dados.").arg(packet));
+    list.first();
+    // MontaFiltroLike doubles the quotes of the user's list.
+    return MontaFiltroLike(
+        field, list.isEmpty() ? QString() : list.fieldByName(QStringLiteral("CONTAS")).asString());
+}
+
+void TDM_RREO_ANEXO3::buildRows()
+{
+    TDmMontaAnexo3::SetLinhasRelatorio(m_context, table());
+}
+
+void TDM_RREO_ANEXO3::computeRows()
+{
+    const MonthWindow window(m_context.referenceMonth());
+    for (const int row : table().rowsOfKind(QStringLiteral("SQL")))
+        fillRow(row, window);
+    TDmMontaAnexo3::SetSomaLinhas(m_context, table());
+}
+
+void TDM_RREO_ANEXO3::fillRow(int row, const MonthWindow &window)
+{
+    AnnexWorkTable &t = table();
+    const int code = t.code(row);
+    const bool ownExercise = m_context.referenceYear.isEmpty();
+    Connection *connection = ownExercise ? m_context.connection : m_context.previousConnection;
+    if (!connection)
+        throw AppError(QStringLiteral("A base de dados do exercício anterior não está disponível."));
+    const int sign = code == m_indiceRestos ? -1 : 1;
+
+    const QString sql
+        = TDmMontaAnexo3::GetFiltro(m_context, code, ownExercise, QStringLiteral("<="), m_context.period);
+    if (sql.isEmpty())
+        throw AppError(QStringLiteral("A linha %1 do ANEXO III não tem consulta.").arg(code));
+    const SqlRows current = query(*connection, sql);
+    const int monthIndex = current.columnIndex(kMonthColumn);
+    for (qsizetype i = 0; i < current.size(); ++i) {
+        if (current.value(i, monthIndex).toString().trimmed().isEmpty()) {
+            t.setValue(row, QStringLiteral("DOT_ATUAL"),
+                sign
+                    * AnnexAmount::divided(
+                        current.value(i, QStringLiteral("VALOR_DOTACAO")), m_context.divisor));
+            break;
+        }
+    }
+    double total = window.fillCurrent(t, row, current, kMonthColumn, kValueColumn, m_context.divisor, sign);
+
+    if (window.referenceMonth() < 12) {
+        if (m_temAnoAnterior) {
+            const QString previousSql = TDmMontaAnexo3::GetFiltro(
+                m_context, code, false, QStringLiteral(">="), QString::number(window.firstPreviousMonth()));
+            const SqlRows previous = query(*m_context.previousConnection, previousSql);
+            total
+                += window.fillPrevious(t, row, previous, kMonthColumn, kValueColumn, m_context.divisor, sign);
+        } else {
+            // Typed rows, or rows a December run stored for that year: MESk holds month k.
+            const SqlRows typed = query(*m_context.connection,
+                QStringLiteral("select * from ANEXO_RREO_03 where CODIGO = ? AND ANO = ? AND LAYOUT_STN = ?")
+                    + kNotTransfers + QStringLiteral("order by case when MES = '12' then 0 else 1 end"),
+                { code, QString::number(m_context.year - 1), m_context.layout });
+            total += window.fillPreviousFromStored(t, row, typed, m_context.divisor);
+        }
+    }
+    // The sum of values already rounded, rounded again so no binary residue is stored.
+    t.setValue(row, QStringLiteral("TOTAL"), Arredonda(total, 2));
+}
+
+AnnexStoreScope TDM_RREO_ANEXO3::storeScope() const
+{
+    AnnexStoreScope scope;
+    scope.equal(QStringLiteral("MES"), m_context.period)
+        .equal(QStringLiteral("LAYOUT_STN"), m_context.layout)
+        .equal(QStringLiteral("ANO"), m_context.rowYear())
+        .keep(QStringLiteral("TIPO_RELATORIO"), Anexo3Table::keptSections());
+    return scope;
+}
+
+} // namespace vqt

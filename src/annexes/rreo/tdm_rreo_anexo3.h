@@ -1,0 +1,83 @@
+#pragma once
+
+#include "annexes/engine/annex_calculation.h"
+#include "annexes/engine/tdm_stn.h"
+#include "annexes/rreo/anexo3_context.h"
+
+#include <QString>
+#include <memory>
+
+namespace vqt {
+
+class Connection;
+class MonthWindow;
+
+// RREO annex 3, the net current revenue over the twelve months that end at a reference
+// month, stored in ANEXO_RREO_03 (national layout: row 29 the RCL, from 2020 rows 31 and 33
+// the adjusted values). Created for one month by the submission-files generator or an RGF
+// annex, run once, freed:
+//
+//   TDM_RREO_ANEXO3 annex(DM.Conexao, &DM.ConexaoAnt, "04", "S", true, 1, false, false, true);
+//   if (annex.CALCULA_ANEXO3(false, QString(), false))
+//       ... read ANEXO_RREO_03 where ANO = year, MES = '04', LAYOUT_STN = 'S'
+//
+// Months of the previous exercise come from its database when that answers, else from
+// previous-year rows of ANEXO_RREO_03 (typed by the user or stored by an earlier run); with
+// neither, the run is refused with the message asking for them.
+class TDM_RREO_ANEXO3 : public AnnexCalculation
+{
+public:
+    // Reads the client row (year, state, name) from `conn`. `mes` is the reference month
+    // "01".."12", `layoutStn` "S" (empty counts as "S") or a state court's layout. Throws
+    // AppError for a divisor of 0 or less or another month. The connections stay the
+    // caller's; `freeConnection` is kept as the callers pass it and has no effect.
+    TDM_RREO_ANEXO3(Connection &conn, Connection *connAnt, const QString &mes, const QString &layoutStn,
+        bool apaga, int divisor, bool notaExp = false, bool errata = false, bool freeConnection = false,
+        AnnexServices services = {});
+    ~TDM_RREO_ANEXO3() override;
+
+    // The calculation: `anoReferencia` empty computes the exercise's own months; the
+    // previous year as text computes that year's window from the previous exercise's
+    // database and stores it under that ANO. True only when the rows were computed and,
+    // unless `naoSalva`, stored.
+    bool CALCULA_ANEXO3(bool comImpressao, const QString &anoReferencia, bool naoSalva);
+
+    // Builds the previous-exercise templates the user types into (ANO = year - 1, MES "12",
+    // zeros) in the work table, without storing them.
+    void CRIA_LINHAS_DIGITACAO();
+
+    int Ano() const { return m_client.year; }
+    const QString &UF() const { return m_client.state; }
+    const QString &NomeCliente() const { return m_client.name; }
+    bool notaExp() const { return m_notaExp; }
+    bool errata() const { return m_errata; }
+    bool temAnoAnterior() const { return m_temAnoAnterior; }
+    int indiceRestos() const { return m_indiceRestos; }
+    const Anexo3Context &context() const { return m_context; }
+    TdmSTN &dmSTN() { return *m_dmSTN; }
+
+protected:
+    const AnnexRunContext &runContext() const override { return m_context; }
+    QString missingVariant() const override;
+    std::optional<QString> prepare() override;
+    void buildRows() override;
+    void computeRows() override;
+    AnnexStoreScope storeScope() const override;
+    AnnexStamps rowStamps() const override { return {}; }
+
+private:
+    std::optional<QString> prepareStateFilters();
+    QString packetFilter(Connection &connection, const QString &packet, const QString &field);
+    void fillRow(int row, const MonthWindow &window);
+
+    Anexo3Context m_context;
+    AnnexClient m_client;
+    bool m_notaExp = false;
+    bool m_errata = false;
+    bool m_freeConnection = false;
+    bool m_temAnoAnterior = false;
+    int m_indiceRestos = 28;
+    std::unique_ptr<TdmSTN> m_dmSTN;
+};
+
+} // namespace vqt
