@@ -17,13 +17,14 @@ class AnalyticsSender;
 // worker thread; the caller never waits for the network, and every failure is ignored.
 //
 // Its settings live in section "analytics" of ZOLT.INI: `endpoint` (the service's host,
-// "https://host"; an empty value sends nothing), `measurement_id`, and the geography
+// "https://host"; empty, the default, sends nothing: an installation opts in by naming
+// its service), `measurement_id`, and the geography
 // `cidade`, `estado`, `pais` and the flag `first_open`, which the first run writes.
 class TGoogleAnalytics
 {
 public:
     static constexpr char kSection[] = "analytics";
-    static constexpr char kDefaultEndpoint[] = "https://www.google-analytics.com";
+    static constexpr char kDefaultEndpoint[] = "";
     static constexpr char kDefaultMeasurementId[] = "G-VQTZQ8ZOLT";
     static constexpr char kCollectPath[] = "/g/collect";
 
