@@ -41,7 +41,7 @@ FirstShowResult runFirstShowSteps(TDM &dm, const QStringList &arguments)
     const QString tabdef = RetornaCaminho(QStringLiteral("TD"));
     if (!QFileInfo::exists(nativePath(tabdef + QLatin1String(kTabelaReceitasTribunal)))) {
         currentPrompter().showBox(QStringLiteral("Arquivo ") + tabdef + QLatin1String(kTabelaReceitasTribunal)
-                + QStringLiteral(" não Encontrado!!!\nO Sistema será Finalizado!!!"),
+                + QStringLiteral(" não Encontrado!!!\rO Sistema será Finalizado!!!"),
             QStringLiteral("Atenção"), MessageKind::Warning);
         result.endProgram = true;
         return result;

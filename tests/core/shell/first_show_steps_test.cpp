@@ -91,7 +91,7 @@ TEST_F(FirstShow, MissingCourtRevenueTableEndsTheProgramWithItsMessage)
     EXPECT_EQ(box.icon, MessageKind::Warning);
     EXPECT_EQ(box.text,
         "Arquivo " + db.tabdefDir()
-            + "VQTZQ_RECEITAS_2019.XML não Encontrado!!!\nO Sistema será Finalizado!!!");
+            + "VQTZQ_RECEITAS_2019.XML não Encontrado!!!\rO Sistema será Finalizado!!!");
     // Nothing after the check ran.
     EXPECT_EQ(db.query("SELECT CHAVE_NOTA FROM NOTA").first().text("CHAVE_NOTA"), "12");
 }
