@@ -121,10 +121,12 @@ void TFrmPesquisa::open(const FiltroPesquisa &filter)
 {
     try {
         m_model->setRows(m_connection.select(selectText(filter.sql), filter.binds));
-    } catch (const DbError &error) {
-        // A wrong field list or table: explained as every database error is.
+    } catch (const DbError &) {
+        // A wrong field list or table is explained by the application-wide handler, as an
+        // error nobody caught; the dialog stays open on an empty grid.
         m_model->setRows({});
-        TrataErroBanco(error);
+        if (!handleUncaughtException(std::current_exception()))
+            TfrmAppException().AppException(std::current_exception());
         return;
     }
     if (m_model->rowCount() > 0)

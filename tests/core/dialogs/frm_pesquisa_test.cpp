@@ -147,8 +147,12 @@ TEST_F(Pesquisa, AWrongFieldListIsReportedAndLeavesTheGridEmpty)
     dialog->Tabela = "TESTE_CONTA";
     dialog->show();
     EXPECT_EQ(dialog->cdsPesq()->rowCount(), 0);
+    // The application-wide handler's explanation of an unknown column.
     ASSERT_EQ(prompter.shown().size(), 1);
-    EXPECT_TRUE(prompter.texts()[0].contains("NAO_EXISTE")) << prompter.texts()[0].toStdString();
+    EXPECT_EQ(prompter.shown()[0].caption, "ERRO DE ESTRUTURA");
+    EXPECT_TRUE(prompter.texts()[0].startsWith(
+        QString::fromUtf8("O Campo \"NAO_EXISTE\" não foi encontrado na tabela !! \r")))
+        << prompter.texts()[0].toStdString();
 }
 
 } // namespace
