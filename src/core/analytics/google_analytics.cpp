@@ -205,6 +205,7 @@ void TGoogleAnalytics::sendOnWorker(const AnalyticsHit &hit, const Snapshot &s)
         { "authority", url.host().toUtf8() },
         { "accept", "*/*" },
         { "accept-language", "pt-BR,pt;q=0.9,en-US;q=0.8,en;q=0.7" },
+        { "content-length", "0" },
         { "sec-ch-ua", '"' + app + "\";v=\"" + version + '"' },
         { "sec-ch-ua-mobile", "?0" },
         { "sec-ch-ua-platform", "\"Windows\"" },

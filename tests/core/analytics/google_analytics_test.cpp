@@ -184,9 +184,19 @@ TEST_F(Analytics, TwoShowsOfAReportedFormSendTwoPageViews)
         EXPECT_EQ(names,
             QStringList({ "v", "tid", "cid", "ul", "sr", "uap", "uapv", "an", "ds", "geoid", "de", "sd",
                 "gtm", "uaw", "_s", "sid", "sct", "seg", "_ee", "_ss", "en", "dl", "dt" }));
-        EXPECT_EQ(r.header("accept"), "*/*");
-        EXPECT_EQ(r.header("sec-ch-ua-platform"), "\"Windows\"");
-        EXPECT_EQ(r.header("sec-ch-ua"), "\"VQTZQ8\";v=\"" + VersaoExe().toUtf8() + '"');
+        const std::pair<const char *, QByteArray> headers[] = {
+            { "authority", "127.0.0.1" },
+            { "accept", "*/*" },
+            { "accept-language", "pt-BR,pt;q=0.9,en-US;q=0.8,en;q=0.7" },
+            { "content-length", "0" },
+            { "sec-ch-ua", "\"VQTZQ8\";v=\"" + VersaoExe().toUtf8() + '"' },
+            { "sec-ch-ua-mobile", "?0" },
+            { "sec-ch-ua-platform", "\"Windows\"" },
+            { "sec-fetch-mode", "no-cors" },
+            { "sec-fetch-site", "cross-site" },
+        };
+        for (const auto &[name, expected] : headers)
+            EXPECT_EQ(r.header(name), expected) << name;
     }
     EXPECT_EQ(GetGoogleAnalytics().hitCount(), 2u);
 }
