@@ -1,6 +1,6 @@
 #include "core/data/tdm.h"
 
-#include "core/app_error.h"
+#include "core/conversion_error.h"
 #include "core/data/family_login.h"
 #include "core/data/xml_document_file.h"
 #include "core/path_codes.h"
@@ -23,7 +23,7 @@ int yearOf(const QString &text)
     bool ok = false;
     const int year = text.trimmed().toInt(&ok);
     if (!ok)
-        throw AppError(u'\'' + text + QStringLiteral("' não é um valor inteiro válido"));
+        throw ConversionError(u'\'' + text + QStringLiteral("' não é um valor inteiro válido"));
     return year;
 }
 

@@ -1,5 +1,6 @@
 #include "core/errors/exception_translation.h"
 
+#include "core/conversion_error.h"
 #include "core/errors/database_error_translation.h"
 #include "core/errors/engine_error_codes.h"
 #include "core/text_helpers.h"
@@ -232,6 +233,9 @@ ExceptionFacts describeException(const std::exception_ptr &error)
             facts.kind = ExceptionFacts::Kind::Engine;
     } catch (const MemTableError &e) {
         facts.kind = ExceptionFacts::Kind::Dataset;
+        facts.message = e.message();
+    } catch (const ConversionError &e) {
+        facts.kind = ExceptionFacts::Kind::Conversion;
         facts.message = e.message();
     } catch (const std::invalid_argument &e) {
         facts.kind = ExceptionFacts::Kind::Conversion;

@@ -23,7 +23,7 @@ struct ExceptionFacts
 
 // Sorts an exception into its kind and message: DbError with a code the table explains is
 // Engine (its message the engine's text); other DbErrors are Other with the engine's text
-// one item a line ("Table unknown\nXYZ\n..."); MemTableError is Dataset;
+// one item a line ("Table unknown\nXYZ\n..."); MemTableError is Dataset; ConversionError,
 // std::invalid_argument and std::out_of_range are Conversion; the rest is Other.
 ExceptionFacts describeException(const std::exception_ptr &error);
 

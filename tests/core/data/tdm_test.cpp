@@ -1,5 +1,7 @@
+#include "core/conversion_error.h"
 #include "core/data/family_login.h"
 #include "core/data/tdm.h"
+#include "core/errors/exception_translation.h"
 #include "core/program_end.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction_guard.h"
@@ -42,6 +44,24 @@ TEST(TDM, EmptyClientTableGivesYearZero)
     EXPECT_EQ(vExercicio, 0);
     EXPECT_EQ(vEstado, QString());
     EXPECT_EQ(DM->CadCli->Exercicio(), QString());
+}
+
+TEST(TDM, AClientYearThatIsNoNumberIsAConversionError)
+{
+    FixtureDb db;
+    FixtureDm dm(db);
+    db.insertClient({ { QStringLiteral("MEXER"), QStringLiteral("20x9") } });
+    try {
+        DM->loadProgramValues();
+        FAIL() << "no error";
+    } catch (const ConversionError &error) {
+        EXPECT_EQ(error.message(), QString::fromUtf8("'20x9' não é um valor inteiro válido"));
+    }
+    // Explained by the application-wide handler as invalid data.
+    const ErrorReport report = translateException(
+        describeException(std::make_exception_ptr(ConversionError(QStringLiteral("'20x9'")))));
+    ASSERT_EQ(report.boxes.size(), 1);
+    EXPECT_TRUE(report.boxes[0].text.startsWith(QString::fromUtf8("Data ou Número Inválido.\r")));
 }
 
 TEST(TDM, MissingDatabaseShowsTheMessageAndEndsTheProgram)
