@@ -1,15 +1,13 @@
 #include "annexes/engine/tdm_stn.h"
 
-#include "platform/db/connection.h"
-#include "platform/db/db_error.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
+#include "core/errors/error_handling.h"
+#include "platform/memtable/mem_table_error.h"
 
 namespace vqt {
 
-TdmSTN::TdmSTN(Connection &connection)
+TdmSTN::TdmSTN(Connection &connection, std::function<void(const QString &)> showError)
     : m_connection(connection)
+    , m_showError(showError ? std::move(showError) : [](const QString &message) { TrataErroBanco(message); })
 {
     m_digAnt.addField(QStringLiteral("DIGITA_ANTERIOR"), FieldType::Integer);
     m_digAnt.createDataSet();
@@ -17,16 +15,37 @@ TdmSTN::TdmSTN(Connection &connection)
 
 TdmSTN::~TdmSTN() = default;
 
-void TdmSTN::open(MemTable &table, const QString &sql)
+void TdmSTN::open(QueryTable &table, const QString &sql)
 {
-    QSqlQuery query(m_connection.database());
-    query.setForwardOnly(true);
-    if (!query.exec(sql)) {
-        const QSqlError error = query.lastError();
-        throw DbError(QStringLiteral("open report parameters"), error.databaseText(), error.driverText(), sql,
-            error.nativeErrorCode());
+    table.setCommandText(sql);
+    table.open();
+}
+
+bool TdmSTN::postQuietly(QueryTable &table)
+{
+    try {
+        table.post();
+        return true;
+    } catch (const MemTableError &e) {
+        m_showError(e.message());
+        return false;
     }
-    table.loadFromQuery(query, { /*trimChar*/ true, /*bytesPerChar*/ 4 });
+}
+
+int TdmSTN::applyParamOrc()
+{
+    const int failed = cdsParamOrc().applyUpdates(-1);
+    for (const QString &message : m_paramOrc.lastApplyErrors())
+        m_showError(message);
+    return failed;
+}
+
+int TdmSTN::applyParamEdu()
+{
+    QueryTable &edu = cdsParamEdu();
+    // Records are located by RD, also those applied earlier in the same apply.
+    edu.setUpdateTable(QStringLiteral("PARAMEDU"), { QStringLiteral("RD") });
+    return edu.applyUpdates(-1);
 }
 
 MemTable &TdmSTN::cdsPARAM()
@@ -36,14 +55,14 @@ MemTable &TdmSTN::cdsPARAM()
     return m_param;
 }
 
-MemTable &TdmSTN::cdsParamOrc()
+QueryTable &TdmSTN::cdsParamOrc()
 {
     if (!m_paramOrc.isActive())
         open(m_paramOrc, QStringLiteral("select * from PARAMORC"));
     return m_paramOrc;
 }
 
-MemTable &TdmSTN::cdsParamEdu()
+QueryTable &TdmSTN::cdsParamEdu()
 {
     if (!m_paramEdu.isActive())
         open(m_paramEdu, QStringLiteral("SELECT * FROM PARAMEDU"));

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/memtable/mem_table.h"
+#include "core/data/query_table.h"
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace vqt {
@@ -13,7 +14,9 @@ class Connection;
 // The report parameters every annex module creates for its reports: the signatories
 // (PARAMRELATORIO), the budget parameters (PARAMORC) and the education parameters
 // (PARAMEDU), read from the annex module's current-exercise connection. Creating it
-// touches nothing; each table opens on its first use.
+// touches nothing; each table opens on its first use. The budget and education tables
+// are offered for editing: a refused post or record is shown through the error routine
+// (TrataErroBanco) rather than raised.
 class TdmSTN
 {
 public:
@@ -26,7 +29,8 @@ public:
         bool shown = false; // ASSINAn is "S"
     };
 
-    explicit TdmSTN(Connection &connection);
+    // `showError` replaces TrataErroBanco (tests).
+    explicit TdmSTN(Connection &connection, std::function<void(const QString &)> showError = {});
     ~TdmSTN();
     TdmSTN(const TdmSTN &) = delete;
     TdmSTN &operator=(const TdmSTN &) = delete;
@@ -34,8 +38,17 @@ public:
     // "SELECT * FROM PARAMRELATORIO", opened when first asked for.
     MemTable &cdsPARAM();
     // "select * from PARAMORC" and "SELECT * FROM PARAMEDU", opened when first asked for.
-    MemTable &cdsParamOrc();
-    MemTable &cdsParamEdu();
+    QueryTable &cdsParamOrc();
+    QueryTable &cdsParamEdu();
+    // Posts the pending edit of the table; a refused post is shown and the record stays in
+    // edit (false).
+    bool postParamOrc() { return postQuietly(cdsParamOrc()); }
+    bool postParamEdu() { return postQuietly(cdsParamEdu()); }
+    // Writes the edits back in one transaction, every record tried (PARAMEDU located by
+    // RD); returns the number of records that failed, which stay pending. Each failed
+    // PARAMORC record is shown; PARAMEDU's are only counted.
+    int applyParamOrc();
+    int applyParamEdu();
     // A stand-alone table with the integer field DIGITA_ANTERIOR, open and empty.
     MemTable &cdsDigAnt() { return m_digAnt; }
 
@@ -47,12 +60,14 @@ public:
     QList<Signatory> signatories(int entityCode);
 
 private:
-    void open(MemTable &table, const QString &sql);
+    void open(QueryTable &table, const QString &sql);
+    bool postQuietly(QueryTable &table);
 
     Connection &m_connection;
-    MemTable m_param { QStringLiteral("cdsPARAM") };
-    MemTable m_paramOrc { QStringLiteral("cdsParamOrc") };
-    MemTable m_paramEdu { QStringLiteral("cdsParamEdu") };
+    std::function<void(const QString &)> m_showError;
+    QueryTable m_param { QStringLiteral("cdsPARAM"), &m_connection };
+    QueryTable m_paramOrc { QStringLiteral("cdsParamOrc"), &m_connection };
+    QueryTable m_paramEdu { QStringLiteral("cdsParamEdu"), &m_connection };
     MemTable m_digAnt { QStringLiteral("cdsDigAnt") };
 };
 

@@ -173,6 +173,8 @@ int TDmMontaAnexo3::InsereLinha(
     stamps << std::pair { QStringLiteral("MES"), QVariant(context.period) }
            << std::pair { QStringLiteral("ANO"), QVariant(context.rowYear()) };
     const int row = table.insertRow(entry, stamps);
+    // The header counts back from the year of the rows: a run for the previous December
+    // (ANO = year - 1) captions its columns with that year's months, not the exercise's.
     if (entry.filtro == QLatin1String("MES"))
         MonthWindow(context.referenceMonth()).writeHeader(table, row, context.rowYear().toInt());
     return row;

@@ -1,4 +1,5 @@
 #include "annexes/engine/tdm_stn.h"
+#include "platform/db/sql_rows.h"
 #include "support/fixture_db.h"
 #include "support/qt_printers.h"
 
@@ -41,6 +42,46 @@ TEST(TdmSTN, SignatoriesOfTheEntity)
         EXPECT_TRUE(s.name.isEmpty());
         EXPECT_FALSE(s.shown);
     }
+}
+
+// The budget and education parameters are edited and written back; refused posts and
+// records are shown through the error routine, never raised.
+TEST(TdmSTN, EditsTheParameterTables)
+{
+    FixtureDb db;
+    db.exec(QStringLiteral("ALTER TABLE PARAMORC ADD CONSTRAINT CK_TESTE CHECK (TAMORGAO <> 666)"));
+    db.exec(QStringLiteral("INSERT INTO PARAMORC (DIA, INDICE, TAMORGAO) VALUES ('10', 15, 2)"));
+    db.exec(QStringLiteral("INSERT INTO PARAMEDU (RD, DESCRICAO) VALUES (1, 'Antes')"));
+    QStringList shown;
+    TdmSTN stn(db.connection(), [&](const QString &message) { shown << message; });
+
+    QueryTable &orc = stn.cdsParamOrc();
+    orc.append();
+    orc.fieldByName(QStringLiteral("INDICE")).setAsFloat(1); // DIA is required
+    EXPECT_FALSE(stn.postParamOrc());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.at(0).contains(QStringLiteral("DIA")));
+    EXPECT_EQ(orc.state(), MemTable::State::Insert);
+    orc.cancel();
+
+    orc.first();
+    orc.edit();
+    orc.fieldByName(QStringLiteral("TAMORGAO")).setAsInteger(666);
+    EXPECT_TRUE(stn.postParamOrc());
+    EXPECT_EQ(stn.applyParamOrc(), 1);
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_EQ(db.query(QStringLiteral("SELECT TAMORGAO FROM PARAMORC")).value(0, 0).toInt(), 2);
+
+    QueryTable &edu = stn.cdsParamEdu();
+    edu.first();
+    edu.edit();
+    edu.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("Depois"));
+    EXPECT_TRUE(stn.postParamEdu());
+    edu.appendRecord({ 2, QStringLiteral("Nova"), QVariant() });
+    EXPECT_EQ(stn.applyParamEdu(), 0);
+    EXPECT_EQ(db.query(QStringLiteral("SELECT RD, DESCRICAO FROM PARAMEDU ORDER BY RD")).data(),
+        QList<QVariantList>({ { 1, QStringLiteral("Depois") }, { 2, QStringLiteral("Nova") } }));
+    EXPECT_EQ(shown.size(), 2);
 }
 
 } // namespace
