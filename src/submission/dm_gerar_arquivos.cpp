@@ -46,7 +46,7 @@ TDmGerarArquivos::Services TDmGerarArquivos::Services::fromDM()
     services.conexao = DM->Conexao.database();
     services.exercicio = [] { return vExercicio; };
     services.clock = [] { return QDateTime::currentDateTime(); };
-    services.ldoPackets = LdoPacketSource::storedPackets();
+    services.ldoPackets = LdoPacketSource::packetFiles();
     return services;
 }
 
@@ -58,7 +58,7 @@ TDmGerarArquivos::TDmGerarArquivos(Services services)
     if (!m_services.clock)
         m_services.clock = [] { return QDateTime::currentDateTime(); };
     if (!m_services.ldoPackets.exists || !m_services.ldoPackets.load)
-        m_services.ldoPackets = LdoPacketSource::storedPackets();
+        m_services.ldoPackets = LdoPacketSource::packetFiles();
 
     CdsRecVQT.addCalculatedField(
         QStringLiteral("CODIGO_FILTRO"), FieldType::String, 16, FieldKind::InternalCalc);

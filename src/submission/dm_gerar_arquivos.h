@@ -43,9 +43,9 @@ public:
         QSqlDatabase conexao; // the current exercise's database (DM.Conexao)
         std::function<int()> exercicio; // the program-wide exercise year (vExercicio)
         std::function<QDateTime()> clock; // date and time written into the files
-        LdoPacketSource ldoPackets; // LDO packets of exercises up to 2013; DM's store when unset
+        LdoPacketSource ldoPackets; // LDO packets of exercises up to 2013; the files when unset
 
-        // DM.Conexao, vExercicio, the system clock and DM's stored packets.
+        // DM.Conexao, vExercicio, the system clock and the LDO packet files.
         static Services fromDM();
     };
 

@@ -1,25 +1,17 @@
 #include "submission/ldo_packet_source.h"
 
-#include "core/app_error.h"
-#include "core/data/tdm.h"
+#include "core/config_paths.h"
+#include "platform/memtable/mem_table.h"
+
+#include <QFileInfo>
 
 namespace vqt {
-namespace {
 
-TDM &dataModule()
-{
-    if (!DM)
-        throw AppError(QStringLiteral("Módulo de dados não iniciado."));
-    return *DM;
-}
-
-} // namespace
-
-LdoPacketSource LdoPacketSource::storedPackets()
+LdoPacketSource LdoPacketSource::packetFiles()
 {
     LdoPacketSource source;
-    source.exists = [](const QString &path) { return dataModule().XML_DB_EXISTE(path); };
-    source.load = [](MemTable &table, const QString &path) { dataModule().LOAD_XML_DB(table, path); };
+    source.exists = [](const QString &path) { return QFileInfo(nativePath(path)).isFile(); };
+    source.load = [](MemTable &table, const QString &path) { table.loadFromFile(nativePath(path)); };
     return source;
 }
 

@@ -7,8 +7,8 @@ namespace vqt {
 
 class MemTable;
 
-// Where the LDO annex packets of exercises up to 2013 come from: the packets the LDO
-// data-entry module left, named by their path in the current data folder.
+// Where the LDO annex packets of exercises up to 2013 come from: the packet files the LDO
+// data-entry module left in the current data folder, named by their path there.
 struct LdoPacketSource
 {
     // True when the packet at `path` can be loaded.
@@ -16,9 +16,9 @@ struct LdoPacketSource
     // Loads the packet at `path` into `table`; throws when it cannot.
     std::function<void(MemTable &table, const QString &path)> load;
 
-    // The stored-packet store of DM (XML_DB_EXISTE, LOAD_XML_DB): a packet file dropped at
-    // the path is imported into the store first. Needs DM.
-    static LdoPacketSource storedPackets();
+    // The packet files themselves, read where they lie and left there untouched: they
+    // belong to the LDO data-entry module, which still reads them under their own names.
+    static LdoPacketSource packetFiles();
 };
 
 } // namespace vqt

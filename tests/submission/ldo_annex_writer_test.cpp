@@ -147,13 +147,11 @@ void dropPacketFile(const SubmissionFixture &f, const QString &fileName, int cod
     packet.saveToFile(f.db.exerciseDir(f.db.year()) + fileName);
 }
 
-TEST(LdoAnnexFiles, Until2013TheRowsComeFromTheStoredPacket)
+TEST(LdoAnnexFiles, Until2013TheRowsComeFromThePacketFile)
 {
     SubmissionFixture f(2013);
-    insertLdoRows(f, 2013);
-    MemTable packet(QStringLiteral("packet"));
-    fillPacket(packet, 4, -123456);
-    DM->SAVE_XML_DB(packet, RetornaCaminho(QStringLiteral("D")) + QStringLiteral("LDOMETAS.XML"));
+    insertLdoRows(f, 2013); // the table's rows are not read up to 2013
+    dropPacketFile(f, QStringLiteral("LDOMETAS.XML"), 4, -123456);
     SubmissionChoices c = f.choices();
     c.CkAnexo29 = true;
     f.run(c, 6);
@@ -163,27 +161,19 @@ TEST(LdoAnnexFiles, Until2013TheRowsComeFromTheStoredPacket)
     EXPECT_TRUE(lines[0].startsWith("0A29_201306201306O"));
     EXPECT_EQ(lines[1].left(53), QByteArray("1 04") + QByteArray(35, ' ') + "-0000000123456");
     expectLdoLayout(f, 29);
-}
-
-TEST(LdoAnnexFiles, Until2013APacketFileLeftInTheDataFolderIsTakenIn)
-{
-    SubmissionFixture f(2013);
-    dropPacketFile(f, QStringLiteral("LDOMETAS.XML"), 7, 100);
-    SubmissionChoices c = f.choices();
-    c.CkAnexo29 = true;
-    f.run(c, 6);
-
-    const QByteArrayList lines = f.lines(QStringLiteral("ANEXO29.TXT"));
-    ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[1].left(53), QByteArray("1 07") + QByteArray(35, ' ') + "00000000000100");
-    EXPECT_TRUE(QFile::exists(f.db.exerciseDir(2013) + QStringLiteral("_IMPORTADO_LDOMETAS.XML")));
-    EXPECT_TRUE(DM->XML_DB_EXISTE(RetornaCaminho(QStringLiteral("D")) + QStringLiteral("LDOMETAS.XML")));
+    // The file belongs to the LDO data-entry module: it stays where and as it was.
+    EXPECT_TRUE(QFile::exists(f.db.exerciseDir(2013) + QStringLiteral("LDOMETAS.XML")));
+    EXPECT_FALSE(QFile::exists(f.db.exerciseDir(2013) + QStringLiteral("_IMPORTADO_LDOMETAS.XML")));
 }
 
 TEST(LdoAnnexFiles, Until2013AMissingPacketStopsTheRun)
 {
     SubmissionFixture f(2013);
     dropPacketFile(f, QStringLiteral("LDOMETAS.XML"), 1, 0);
+    // A packet kept in the database's store is no packet file in the data folder.
+    MemTable stored(QStringLiteral("stored"));
+    fillPacket(stored, 1, 0);
+    DM->SAVE_XML_DB(stored, RetornaCaminho(QStringLiteral("D")) + QStringLiteral("LDOCOMPARA.XML"));
     SubmissionChoices c = f.choices();
     c.CkAnexo29 = true;
     c.CkAnexo31 = true;
