@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
+#include <algorithm>
 
 namespace vqt {
 namespace {
@@ -48,10 +49,16 @@ QColor buttonFace(const QWidget *w)
     return QApplication::palette(w).color(QPalette::Button);
 }
 
+// A group box holding radio buttons and nothing else; a group box that also holds other
+// controls is a plain container, whose controls are switched one by one.
 bool isRadioGroup(const QWidget *w)
 {
-    return qobject_cast<const QGroupBox *>(w)
-        && !w->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly).isEmpty();
+    if (!qobject_cast<const QGroupBox *>(w))
+        return false;
+    const QList<QWidget *> children = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    return !children.isEmpty() && std::all_of(children.cbegin(), children.cend(), [](const QWidget *c) {
+        return qobject_cast<const QRadioButton *>(c) != nullptr;
+    });
 }
 
 void clearText(QWidget *w)
@@ -74,6 +81,8 @@ bool applyMode(QWidget *w, bool browse)
     if ((textEdit || dateEdit) && dataAware(w)) {
         w->setEnabled(!browse);
         setBase(w, browse ? kLightGrey : windowColour(w));
+    } else if (qobject_cast<QComboBox *>(w) && dataAware(w)) {
+        // a combo bound to a record field is not one of the switched controls
     } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
         combo->setEnabled(!browse);
         setBase(combo, browse ? kLightGrey : windowColour(combo));
@@ -114,8 +123,9 @@ bool applyMode(QWidget *w, bool browse)
 // Widgets whose children are their own inner parts, never controls of the form.
 bool isComposite(const QWidget *w)
 {
-    return qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QAbstractItemView *>(w)
-        || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QCalendarWidget *>(w);
+    return qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w)
+        || qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const QAbstractButton *>(w)
+        || qobject_cast<const QCalendarWidget *>(w);
 }
 
 void visit(QWidget *parent, bool browse)

@@ -16,13 +16,13 @@ namespace vqt {
 //   control                                   browse mode               edit mode
 //   QLineEdit/QTextEdit/QPlainTextEdit/
 //   QDateEdit with dataAware                  disabled, light grey      enabled, window colour
-//   QComboBox                                 disabled, light grey,     enabled, window colour
+//   QComboBox without dataAware               disabled, light grey,     enabled, window colour
 //                                             selection cleared
 //   QLineEdit (also masked), QTextEdit,
 //   QPlainTextEdit without dataAware          disabled, light grey,     enabled, window colour,
 //                                             text cleared              text cleared
-//   QGroupBox holding QRadioButtons (a radio
-//   group), QDateEdit without dataAware,
+//   QGroupBox holding only QRadioButtons (a
+//   radio group), QDateEdit without dataAware,
 //   QCheckBox                                 disabled                  enabled
 //   QPushButton named BtnOk or BtnCancel
 //   (any case)                                enabled only with tag 2   disabled only with tag 2
@@ -33,7 +33,9 @@ namespace vqt {
 //                                             (button face for tag 55)  (239,239,230 for tag 55)
 // Light grey is RGB 232,232,232; "colour" is the palette's Base role (the field background),
 // the window colour and button face are the application palette's Base and Button colours.
-// Other widgets (a lone QRadioButton, spin boxes, labels, other views) are left as they are.
+// Other widgets (a lone QRadioButton, a combo with dataAware, spin boxes, labels, other
+// views) are left as they are; the controls inside a plain container (a QGroupBox that
+// holds more than radio buttons, a panel) are switched one by one.
 void DesabilitaCampos(QWidget *form);
 void HabilitaCampos(QWidget *form);
 

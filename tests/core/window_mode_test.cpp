@@ -57,6 +57,18 @@ protected:
         radio = new QRadioButton("um", radioGroup);
         radios->addWidget(radio);
         loneRadio = add<QRadioButton>("rbSozinho");
+        dbCombo = add<QComboBox>("cbSituacao", 0, true);
+        dbCombo->setEditable(true);
+        dbCombo->addItems({ "Ativo", "Inativo" });
+        dbCombo->setCurrentIndex(1);
+        // A group box used as a container: radio buttons beside other controls.
+        box = add<QGroupBox>("gbFiltro");
+        auto *boxLayout = new QVBoxLayout(box);
+        boxRadio = new QRadioButton("todos", box);
+        boxEdit = new QLineEdit(box);
+        boxLayout->addWidget(boxRadio);
+        boxLayout->addWidget(boxEdit);
+        boxEdit->setText("filtro");
         btnOk = add<QPushButton>("BtnOk");
         btnCancelTag2 = add<QPushButton>("btnCANCEL", 2);
         btnNovo = add<QPushButton>("btnNovo");
@@ -90,7 +102,10 @@ protected:
     QComboBox *combo;
     QCheckBox *check;
     QGroupBox *radioGroup;
-    QRadioButton *radio, *loneRadio;
+    QRadioButton *radio, *loneRadio, *boxRadio;
+    QComboBox *dbCombo;
+    QGroupBox *box;
+    QLineEdit *boxEdit;
     QPushButton *btnOk, *btnCancelTag2, *btnNovo, *btnGravar;
     QToolButton *speed, *speed99;
     QTableWidget *grid, *grid2, *grid55;
@@ -137,6 +152,14 @@ TEST_F(EntryForm, BrowseMode)
     EXPECT_EQ(base(grid55), buttonFace());
 
     EXPECT_FALSE(spin->isEnabled()) << "other widgets are left as they are";
+    // a combo bound to the record is not a switched control: its value and inner edit stay
+    EXPECT_TRUE(dbCombo->isEnabled());
+    EXPECT_EQ(dbCombo->currentText(), "Inativo");
+    // a container group box is not a radio group: its controls are switched one by one
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_TRUE(boxRadio->isEnabled());
+    EXPECT_FALSE(boxEdit->isEnabled());
+    EXPECT_EQ(boxEdit->text(), "");
 }
 
 TEST_F(EntryForm, EditModeAfterBrowseMode)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <vector>
 
 namespace vqt {
 
@@ -40,6 +41,16 @@ enum class FieldType {
 // and indexes can use it (InternalCalc). Only Data columns go to packets and databases.
 enum class FieldKind { Data, Calculated, InternalCalc };
 
+// An element of a packet's metadata this layer does not interpret (the PARAM children of a
+// FIELD or of PARAMS, as other writers of the format add them), kept so that it is written
+// back as it came.
+struct PacketElement
+{
+    QString name;
+    QList<QPair<QString, QString>> attributes;
+    std::vector<PacketElement> children;
+};
+
 struct FieldDef
 {
     FieldDef() = default;
@@ -60,6 +71,7 @@ struct FieldDef
     FieldKind kind = FieldKind::Data;
     QString subtype; // packet SUBTYPE kept as read for blob columns (e.g. "Graphics")
     QList<QPair<QString, QString>> extraAttributes; // packet FIELD attributes we do not interpret
+    std::vector<PacketElement> extraElements; // and its child elements
 
     bool isText() const;
     bool isInteger() const;

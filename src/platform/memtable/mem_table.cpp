@@ -107,6 +107,7 @@ void MemTable::createDataSet()
     cancel();
     m_store.clear();
     m_params.clear();
+    m_paramElements.clear();
     m_state = State::Browse;
     m_order = orderFor(m_indexName, m_indexFieldNames);
     bindFilter();
@@ -119,6 +120,7 @@ void MemTable::close()
     cancel();
     m_store.clear();
     m_params.clear();
+    m_paramElements.clear();
     m_view.clear();
     m_state = State::Inactive;
     m_calcRecord = -1;
@@ -735,6 +737,7 @@ void MemTable::replaceContent(TableContent content)
     m_fields = std::move(fields);
     m_store = std::move(content.rows);
     m_params = std::move(content.params);
+    m_paramElements = std::move(content.paramElements);
     m_state = State::Browse;
     m_calcRecord = -1;
     m_order = orderFor(m_indexName, m_indexFieldNames);
@@ -749,7 +752,7 @@ QByteArray MemTable::saveToXml(PacketEncoding encoding)
 {
     requireActive("saveToXml");
     checkBrowseMode();
-    return PacketWriter(encoding).write(m_fields, m_store, m_params);
+    return PacketWriter(encoding).write(m_fields, m_store, m_params, m_paramElements);
 }
 
 void MemTable::loadFromXml(const QByteArray &packet, const QString &packetName)

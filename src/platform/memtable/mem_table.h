@@ -183,6 +183,7 @@ private:
     std::vector<FieldDef> m_fields;
     RecordStore m_store;
     QList<QPair<QString, QString>> m_params;
+    std::vector<PacketElement> m_paramElements;
     State m_state = State::Inactive;
 
     RowView m_view;

@@ -61,6 +61,20 @@ QString unshield(QString value)
     return value;
 }
 
+// An element with its attributes and child elements (text is not part of the format).
+PacketElement readElement(QXmlStreamReader &xml, bool shielded)
+{
+    PacketElement e;
+    e.name = xml.name().toString();
+    for (const QXmlStreamAttribute &a : xml.attributes()) {
+        const QString value = a.value().toString();
+        e.attributes.append({ a.qualifiedName().toString(), shielded ? unshield(value) : value });
+    }
+    while (xml.readNextStartElement())
+        e.children.push_back(readElement(xml, shielded));
+    return e;
+}
+
 struct RawRow
 {
     QVariantList values;
@@ -161,8 +175,9 @@ TableContent PacketReader::read(const QByteArray &bytes) const
             if (fieldByName.contains(def.name))
                 fail(QStringLiteral("campo '%1' repetido.").arg(def.name));
             fieldByName.insert(def.name, int(content.fields.size()));
+            while (xml.readNextStartElement())
+                def.extraElements.push_back(readElement(xml, shielded));
             content.fields.push_back(def);
-            xml.skipCurrentElement();
         } else if (name == u"PARAMS") {
             for (const QXmlStreamAttribute &a : attrs) {
                 if (a.name() != u"CHANGE_LOG") {
@@ -175,6 +190,8 @@ TableContent PacketReader::read(const QByteArray &bytes) const
                 for (qsizetype i = 0; i + 2 < numbers.size(); i += 3)
                     changeLinks.append({ numbers[i].toInt(), numbers[i + 1].toInt() });
             }
+            while (xml.readNextStartElement())
+                content.paramElements.push_back(readElement(xml, shielded));
         } else if (name == u"ROW") {
             if (!sawFields)
                 fail(QStringLiteral("ROW antes de METADATA/FIELDS."));

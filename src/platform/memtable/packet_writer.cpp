@@ -48,6 +48,35 @@ void appendAttribute(QString &out, QStringView name, QStringView value, bool ans
     out += QLatin1Char('"');
 }
 
+void appendElements(QString &out, const std::vector<PacketElement> &elements, bool ansi)
+{
+    for (const PacketElement &e : elements) {
+        out += QLatin1Char('<');
+        out += e.name;
+        for (const auto &[name, value] : e.attributes)
+            appendAttribute(out, name, value, ansi);
+        if (e.children.empty()) {
+            out += QLatin1String("/>");
+            continue;
+        }
+        out += QLatin1Char('>');
+        appendElements(out, e.children, ansi);
+        out += QLatin1String("</") + e.name + QLatin1Char('>');
+    }
+}
+
+// Closes an element opened with its attributes: "/>" or its children and its end tag.
+void closeElement(QString &out, QLatin1String name, const std::vector<PacketElement> &children, bool ansi)
+{
+    if (children.empty()) {
+        out += QLatin1String("/>");
+        return;
+    }
+    out += QLatin1Char('>');
+    appendElements(out, children, ansi);
+    out += QLatin1String("</") + name + QLatin1Char('>');
+}
+
 } // namespace
 
 PacketWriter::PacketWriter(PacketEncoding encoding)
@@ -55,7 +84,7 @@ PacketWriter::PacketWriter(PacketEncoding encoding)
 { }
 
 QByteArray PacketWriter::write(const std::vector<FieldDef> &fields, const RecordStore &rows,
-    const QList<QPair<QString, QString>> &params) const
+    const QList<QPair<QString, QString>> &params, const std::vector<PacketElement> &paramElements) const
 {
     const bool ansi = m_encoding == PacketEncoding::Ansi;
     std::vector<int> stored;
@@ -86,7 +115,7 @@ QByteArray PacketWriter::write(const std::vector<FieldDef> &fields, const Record
                 QString::number(def.type == FieldType::WideString ? def.size * 2 : def.size), ansi);
         for (const auto &[name, value] : def.extraAttributes)
             appendAttribute(out, name, value, ansi);
-        out += QLatin1String("/>");
+        closeElement(out, QLatin1String("FIELD"), def.extraElements, ansi);
     }
     out += QLatin1String("</FIELDS><PARAMS");
 
@@ -115,7 +144,8 @@ QByteArray PacketWriter::write(const std::vector<FieldDef> &fields, const Record
         appendAttribute(out, name, value, ansi);
     if (!log.isEmpty())
         appendAttribute(out, u"CHANGE_LOG", log.join(QLatin1Char(' ')), ansi);
-    out += QLatin1String("/></METADATA><ROWDATA>");
+    closeElement(out, QLatin1String("PARAMS"), paramElements, ansi);
+    out += QLatin1String("</METADATA><ROWDATA>");
 
     auto writeRow = [&](const QVariantList &values, const char *rowState) {
         out += QLatin1String("<ROW");

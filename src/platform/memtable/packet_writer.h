@@ -11,7 +11,8 @@ namespace vqt {
 
 // Writes fields and rows as an XML data packet (format in packet_format.h), in the shape
 // the family's programs write it: the declaration, two blanks, then DATAPACKET on one line.
-// Calculated fields are left out. Values go into attributes with &amp; &lt; &gt; &quot;
+// Calculated fields are left out; the child elements a read packet had under a FIELD or
+// under PARAMS are written back there. Values go into attributes with &amp; &lt; &gt; &quot;
 // escaped and CR, LF, TAB and other control characters as references ("&#013;&#010;").
 //
 // A table with pending changes is written with its change log, mirroring PacketReader:
@@ -26,7 +27,8 @@ class PacketWriter
 public:
     explicit PacketWriter(PacketEncoding encoding = PacketEncoding::Utf8);
     QByteArray write(const std::vector<FieldDef> &fields, const RecordStore &rows,
-        const QList<QPair<QString, QString>> &params) const;
+        const QList<QPair<QString, QString>> &params,
+        const std::vector<PacketElement> &paramElements = {}) const;
 
 private:
     PacketEncoding m_encoding;

@@ -16,6 +16,7 @@ struct TableContent
     std::vector<FieldDef> fields; // data fields only, in column order
     RecordStore rows; // one value slot per field above
     QList<QPair<QString, QString>> params; // packet PARAMS other than CHANGE_LOG, kept as read
+    std::vector<PacketElement> paramElements; // child elements of PARAMS, kept as read
 };
 
 // One pending change of a table, as a database apply needs it. Values are in field order

@@ -189,7 +189,8 @@ TEST(Packet, HandWrittenPacketLoadsWithTheRightValues)
                           "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
                           "<FIELD attrname=\"Codigo\" fieldtype=\"string\" WIDTH=\"250\"/>"
                           "<FIELD attrname=\"Descricao\" fieldtype=\"string\" WIDTH=\"250\"/>"
-                          "<FIELD attrname=\"ENTIDADE\" fieldtype=\"i4\" required=\"true\"/>"
+                          "<FIELD attrname=\"ENTIDADE\" fieldtype=\"i4\" required=\"true\">"
+                          "<PARAM Name=\"PROVFLAGS\" Value=\"3\" Type=\"i4\" Roundtrip=\"True\"/></FIELD>"
                           "<FIELD attrname=\"LINHA_VALOR1\" fieldtype=\"r8\" SUBTYPE=\"Money\"/>"
                           "<FIELD attrname=\"PERC\" fieldtype=\"fixed\" DECIMALS=\"4\" WIDTH=\"18\"/>"
                           "<FIELD attrname=\"DATA\" fieldtype=\"date\"/>"
@@ -199,7 +200,9 @@ TEST(Packet, HandWrittenPacketLoadsWithTheRightValues)
                           "<FIELD attrname=\"OBS\" fieldtype=\"bin.hex\" SUBTYPE=\"Text\" WIDTH=\"8\"/>"
                           "<FIELD attrname=\"FOTO\" fieldtype=\"bin.hex\" SUBTYPE=\"Graphics\" WIDTH=\"8\"/>"
                           "<FIELD attrname=\"NOMEW\" fieldtype=\"string.uni\" WIDTH=\"40\"/>"
-                          "</FIELDS><PARAMS DEFAULT_ORDER=\"1\" LCID=\"1046\"/></METADATA>"
+                          "</FIELDS><PARAMS DEFAULT_ORDER=\"1\" LCID=\"1046\">"
+                          "<PARAM Name=\"ORIGEM\" Value=\"Receitas &amp; deduções\" Type=\"string\"/>"
+                          "</PARAMS></METADATA>"
                           "<ROWDATA>"
                           "<ROW Codigo=\"1.1.1.2.51.0.0\" Descricao=\"Imposto s/ a Propriedade Predial e "
                           "Territorial Urbana – IPTU\" "
@@ -237,7 +240,14 @@ TEST(Packet, HandWrittenPacketLoadsWithTheRightValues)
 
     // Unknown parameters and SUBTYPEs go back out as they came in.
     const QString again = QString::fromUtf8(t.saveToXml());
-    EXPECT_TRUE(again.contains(QStringLiteral("<PARAMS DEFAULT_ORDER=\"1\" LCID=\"1046\"/>")));
+    EXPECT_TRUE(
+        again.contains(QStringLiteral("<PARAMS DEFAULT_ORDER=\"1\" LCID=\"1046\"><PARAM Name=\"ORIGEM\" "
+                                      "Value=\"Receitas &amp; deduções\" Type=\"string\"/></PARAMS>")))
+        << again.toStdString();
+    EXPECT_TRUE(
+        again.contains(QStringLiteral("<FIELD attrname=\"ENTIDADE\" fieldtype=\"i4\" required=\"true\">"
+                                      "<PARAM Name=\"PROVFLAGS\" Value=\"3\" Type=\"i4\" "
+                                      "Roundtrip=\"True\"/></FIELD>")));
     EXPECT_TRUE(again.contains(QStringLiteral("fieldtype=\"bin.hex\" SUBTYPE=\"Graphics\"")));
     EXPECT_TRUE(again.contains(QStringLiteral("fieldtype=\"string.uni\" WIDTH=\"40\"")));
 }
