@@ -7,7 +7,7 @@ namespace vqt {
 
 QString ArquivoParametros()
 {
-    return nativePath(RetornaCaminho(QStringLiteral("D")) + QLatin1String(kParamFileName));
+    return nativePath(RetornaCaminho(QStringLiteral("D")) + kParamFileName);
 }
 
 } // namespace vqt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 
 namespace vqt {
@@ -9,10 +10,10 @@ namespace vqt {
 // text-viewer program (section PCEZQ, key BLOCO_NOTAS). A native path.
 QString ArquivoParametros();
 
-inline constexpr char kParamFileName[] = "VQTZQPARAM.INI";
-inline constexpr char kParamSectionViewer[] = "PCEZQ";
-inline constexpr char kParamKeyViewer[] = "BLOCO_NOTAS";
-inline constexpr char kParamSectionOutput[] = "VQTZQ";
-inline constexpr char kParamKeyOutput[] = "CAMINHOTXT";
+inline constexpr QLatin1String kParamFileName("VQTZQPARAM.INI");
+inline constexpr QLatin1String kParamSectionViewer("PCEZQ");
+inline constexpr QLatin1String kParamKeyViewer("BLOCO_NOTAS");
+inline constexpr QLatin1String kParamSectionOutput("VQTZQ");
+inline constexpr QLatin1String kParamKeyOutput("CAMINHOTXT");
 
 } // namespace vqt

@@ -39,11 +39,6 @@
 namespace vqt {
 namespace {
 
-const QString kSectionOutput = QStringLiteral("VQTZQ");
-const QString kKeyOutput = QStringLiteral("CAMINHOTXT");
-const QString kSectionViewer = QStringLiteral("PCEZQ");
-const QString kKeyViewer = QStringLiteral("BLOCO_NOTAS");
-
 void setBackground(QWidget *w, QPalette::ColorRole role)
 {
     QPalette p = w->palette();
@@ -403,11 +398,6 @@ QWidget *TFrmGerarArquivos::buildListPanel()
     return group;
 }
 
-QString TFrmGerarArquivos::parameterFile() const
-{
-    return ArquivoParametros();
-}
-
 void TFrmGerarArquivos::setMainWindowTools(bool enabled)
 {
     // Revenue classification, public works, court database and entities: their screens
@@ -456,7 +446,7 @@ void TFrmGerarArquivos::showEvent(QShowEvent *event)
 
 void TFrmGerarArquivos::FormShow()
 {
-    edtLocal->setText(IniFile(parameterFile()).readString(kSectionOutput, kKeyOutput));
+    edtLocal->setText(IniFile(ArquivoParametros()).readString(kParamSectionOutput, kParamKeyOutput));
 
     cbEnt->clear();
     cbEnt->addItem(QStringLiteral("0000 - CONSOLIDADO"), QStringLiteral("0"));
@@ -586,7 +576,7 @@ void TFrmGerarArquivos::pespClick()
             folder += QDir::separator();
         edtLocal->setText(folder);
     }
-    IniFile(parameterFile()).writeString(kSectionOutput, kKeyOutput, edtLocal->text());
+    IniFile(ArquivoParametros()).writeString(kParamSectionOutput, kParamKeyOutput, edtLocal->text());
 }
 
 SubmissionChoices TFrmGerarArquivos::currentChoices() const
@@ -715,7 +705,7 @@ void TFrmGerarArquivos::lstArqsDblClick()
     const QString file = edtLocal->text() + entry.caption;
     if (!QFileInfo(nativePath(file)).isFile())
         return;
-    const QString viewer = IniFile(parameterFile()).readString(kSectionViewer, kKeyViewer);
+    const QString viewer = IniFile(ArquivoParametros()).readString(kParamSectionViewer, kParamKeyViewer);
     if (trimBlanks(viewer).isEmpty()) {
         Aviso(QStringLiteral("Aplicativo para abrir o Arquivo ainda não foi definido.\r\r"
                              "Obs.: Para Defini-lo entre no menu \"Utilitários\" e escolha a opção \r"

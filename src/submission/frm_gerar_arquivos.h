@@ -129,7 +129,6 @@ private:
     void progresso(QProgressBar *bar, bool addTotal, bool inc, int total);
     void setRunning(bool running);
     SubmissionChoices currentChoices() const;
-    QString parameterFile() const;
     void setMainWindowTools(bool enabled);
 
     Services m_services;

@@ -1,6 +1,7 @@
 #include "core/demo/demo_exercise.h"
 
 #include "core/app_error.h"
+#include "core/module_params.h"
 #include "platform/db/connection.h"
 #include "platform/db/firebird_database.h"
 #include "platform/db/schema_installer.h"
@@ -75,11 +76,9 @@ void makeCodeTable(const QString &textFile, const QString &packetFile)
 void writeIni(const QString &root)
 {
     const QString data = root + QStringLiteral("ZOLT_8/DADOS/");
-    IniFile param(data + QStringLiteral("ARQ%1/VQTZQPARAM.INI").arg(DemoExercise::kYear));
-    param.writeString(
-        QStringLiteral("VQTZQ"), QStringLiteral("CAMINHOTXT"), root + QStringLiteral("ZOLT_8/SAIDA/"));
-    param.writeString(
-        QStringLiteral("PCEZQ"), QStringLiteral("BLOCO_NOTAS"), QStringLiteral("/usr/bin/xdg-open"));
+    IniFile param(data + QStringLiteral("ARQ%1/").arg(DemoExercise::kYear) + kParamFileName);
+    param.writeString(kParamSectionOutput, kParamKeyOutput, root + QStringLiteral("ZOLT_8/SAIDA/"));
+    param.writeString(kParamSectionViewer, kParamKeyViewer, QStringLiteral("/usr/bin/xdg-open"));
 
     // Written last: its presence marks a complete demo.
     const QString program = DemoExercise::programDir(root);

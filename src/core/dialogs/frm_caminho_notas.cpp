@@ -63,9 +63,7 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(QWidget *parent)
 void TfrmCaminhoNotas::showEvent(QShowEvent *event)
 {
     try {
-        edCaminho->setText(
-            IniFile(ArquivoParametros())
-                .readString(QLatin1String(kParamSectionViewer), QLatin1String(kParamKeyViewer)));
+        edCaminho->setText(IniFile(ArquivoParametros()).readString(kParamSectionViewer, kParamKeyViewer));
     } catch (const std::exception &error) {
         Mensagem(QString::fromUtf8(error.what()), MessageKind::Error);
     }
@@ -82,9 +80,7 @@ void TfrmCaminhoNotas::browse()
 void TfrmCaminhoNotas::save()
 {
     try {
-        IniFile(ArquivoParametros())
-            .writeString(
-                QLatin1String(kParamSectionViewer), QLatin1String(kParamKeyViewer), edCaminho->text());
+        IniFile(ArquivoParametros()).writeString(kParamSectionViewer, kParamKeyViewer, edCaminho->text());
     } catch (const std::exception &error) {
         // Nothing was saved: say so and keep the dialog open.
         Mensagem(QString::fromUtf8(error.what()), MessageKind::Error);
