@@ -103,6 +103,16 @@ QString DiretorioIni(const QString &fileName, bool forceCopy)
     return QFile::exists(userFile) ? userFolder : program;
 }
 
+QString zoltIniPath()
+{
+    return nativePath(DiretorioIni() + QStringLiteral("ZOLT.INI"));
+}
+
+QString zoltSetting(const QString &key, const QString &defaultValue)
+{
+    return IniFile(zoltIniPath()).readString(QStringLiteral("ZOLT"), key, defaultValue);
+}
+
 bool ModoTerminalServices()
 {
     const IniFile ini(programFolder() + QStringLiteral("ZOLT.INI"));

@@ -34,6 +34,11 @@ void setConfigLookupHook(std::function<void()> hook);
 // program's folder when the copy cannot be made.
 QString DiretorioIni(const QString &fileName = QStringLiteral("ZOLT.INI"), bool forceCopy = false);
 
+// ZOLT.INI as the program reads it: the file in the folder DiretorioIni gives, a native path.
+QString zoltIniPath();
+// A key of section ZOLT of ZOLT.INI, read afresh.
+QString zoltSetting(const QString &key, const QString &defaultValue = {});
+
 // True when TERMINAL_SERVICES in the program folder's "ZOLT.INI" is "S" after trimming.
 bool ModoTerminalServices();
 

@@ -30,7 +30,7 @@ struct PathSettings
 
 PathSettings readSettings()
 {
-    const IniFile ini(nativePath(DiretorioIni() + QStringLiteral("ZOLT.INI")));
+    const IniFile ini(zoltIniPath());
     const QString z = QStringLiteral("ZOLT");
     auto read = [&](const char *key, const QString &def = {}) {
         return ini.readString(z, QString::fromLatin1(key), def);

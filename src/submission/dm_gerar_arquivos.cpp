@@ -154,7 +154,7 @@ bool TDmGerarArquivos::lerCaminhoPrax()
 {
     const SqlRows cli = select(QStringLiteral("Select CGC from CADCLI "));
     const QString cgc = cli.isEmpty() ? QString() : cli.first().text(QStringLiteral("CGC"));
-    const IniFile ini(nativePath(DiretorioIni() + QStringLiteral("ZOLT.INI")));
+    const IniFile ini(zoltIniPath());
     Caminho = ini.readString(
         QStringLiteral("PRAX") + vAno + QStringLiteral(" ") + cgc, QStringLiteral("Caminho"));
     if (trimBlanks(Caminho).isEmpty()) {

@@ -267,7 +267,7 @@ TGoogleAnalytics &GetGoogleAnalytics()
 {
     std::unique_ptr<TGoogleAnalytics> &client = programClient();
     if (!client) {
-        const QString iniPath = DiretorioIni() + QStringLiteral("ZOLT.INI");
+        const QString iniPath = zoltIniPath();
         const IniFile ini(iniPath);
         TGoogleAnalytics::Options options;
         options.measurementId = ini.readString(TGoogleAnalytics::kSection, QStringLiteral("measurement_id"),

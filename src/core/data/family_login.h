@@ -6,11 +6,6 @@
 
 namespace vqt {
 
-// ZOLT.INI as the program reads it: the file in the folder DiretorioIni gives.
-QString zoltIniPath();
-// A key of section ZOLT of ZOLT.INI, read afresh.
-QString zoltSetting(const QString &key, const QString &defaultValue = {});
-
 // Keys of section ZOLT that hold the family's login to its exercise databases. Without
 // them the family's built-in login applies. Neither value is ever logged or shown:
 // connections strip the password from their error texts.

@@ -1,5 +1,6 @@
 #include "core/data/tdm.h"
 
+#include "core/config_paths.h"
 #include "core/conversion_error.h"
 #include "core/data/family_login.h"
 #include "core/data/xml_document_file.h"

@@ -1,6 +1,6 @@
 #include "core/errors/error_handling.h"
 
-#include "core/data/family_login.h"
+#include "core/config_paths.h"
 #include "core/data/tdm.h"
 #include "core/errors/database_error_translation.h"
 #include "core/errors/engine_error_codes.h"

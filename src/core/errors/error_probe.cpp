@@ -1,5 +1,6 @@
 #include "core/errors/error_probe.h"
 
+#include "core/config_paths.h"
 #include "core/data/family_login.h"
 #include "core/errors/error_handling.h"
 #include "core/path_codes.h"
