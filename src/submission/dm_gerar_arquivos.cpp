@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/number_helpers.h"
 #include "core/path_codes.h"
+#include "core/shell/first_show_steps.h"
 #include "core/text_helpers.h"
 #include "platform/db/sql_runner.h"
 #include "platform/ini/ini_file.h"
@@ -24,8 +25,6 @@
 
 namespace vqt {
 namespace {
-
-const QString kReceitasVqt = QStringLiteral("VQTZQ_RECEITAS_2019.XML");
 
 QString sqlRestosSem(const QString &column)
 {
@@ -131,7 +130,7 @@ void TDmGerarArquivos::GerarArquivo(GeneratedFilesList &lstArqs, int pBimestre)
 
 void TDmGerarArquivos::carregarTabelaReceitas()
 {
-    const QString path = RetornaCaminho(QStringLiteral("TD")) + kReceitasVqt;
+    const QString path = RetornaCaminho(QStringLiteral("TD")) + QLatin1String(kTabelaReceitasTribunal);
     CdsRecVQT.close();
     if (!QFileInfo(nativePath(path)).isFile())
         throw AppError(QStringLiteral("Arquivo ") + path + QStringLiteral(" não Encontrado!!!"));
