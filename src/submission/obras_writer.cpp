@@ -52,6 +52,13 @@ QString ObrasWriter::amount(const SqlRows &rows, int row, const char *column, co
     return m_run.amountField(rows.row(row).cents(name), 14, record, name);
 }
 
+QString ObrasWriter::digits(
+    const SqlRows &rows, int row, const char *column, int width, const QString &record)
+{
+    const QString name = QString::fromLatin1(column);
+    return m_run.digitsField(rows.text(row, name), width, record, name);
+}
+
 QString ObrasWriter::date(const SqlRows &rows, int row, const char *column) const
 {
     const QDate d = rows.value(row, QString::fromLatin1(column)).toDate();
@@ -123,61 +130,47 @@ void ObrasWriter::writeDetails(const SqlRows &details, void (ObrasWriter::*write
 void ObrasWriter::writeWork(const SqlRows &w, int i)
 {
     const QString rec = QStringLiteral("1");
-    TDmGerarArquivos &r = m_run;
-    r.writeRecordWithoutSequence(rec
-            + r.digitsField(w.text(i, QStringLiteral("CODIGO")), 6, rec, QStringLiteral("CODIGO"))
-            + text(w, i, "DESCRICAO", 150) + text(w, i, "OBJETIVO", 50) + text(w, i, "LOCALIZACAO", 50)
-            + r.digitsField(w.text(i, QStringLiteral("CODCIDADE")), 6, rec, QStringLiteral("CODCIDADE"))
-            + r.digitsField(w.text(i, QStringLiteral("FONTE1")), 3, rec, QStringLiteral("FONTE1"))
-            + amount(w, i, "VLR_FONTE1", rec)
-            + r.digitsField(w.text(i, QStringLiteral("FONTE2")), 3, rec, QStringLiteral("FONTE2"))
-            + amount(w, i, "VLR_FONTE2", rec)
-            + r.digitsField(w.text(i, QStringLiteral("FONTE3")), 3, rec, QStringLiteral("FONTE3"))
-            + amount(w, i, "VLR_FONTE3", rec) + amount(w, i, "VLRORCAMENTO", rec)
-            + text(w, i, "PROJETOEXISTENTE", 255) + text(w, i, "OBS", 100) + QString(11, u' '),
+    m_run.writeRecordWithoutSequence(rec + digits(w, i, "CODIGO", 6, rec) + text(w, i, "DESCRICAO", 150)
+            + text(w, i, "OBJETIVO", 50) + text(w, i, "LOCALIZACAO", 50) + digits(w, i, "CODCIDADE", 6, rec)
+            + digits(w, i, "FONTE1", 3, rec) + amount(w, i, "VLR_FONTE1", rec)
+            + digits(w, i, "FONTE2", 3, rec) + amount(w, i, "VLR_FONTE2", rec)
+            + digits(w, i, "FONTE3", 3, rec) + amount(w, i, "VLR_FONTE3", rec)
+            + amount(w, i, "VLRORCAMENTO", rec) + text(w, i, "PROJETOEXISTENTE", 255) + text(w, i, "OBS", 100)
+            + QString(11, u' '),
         694);
 }
 
 void ObrasWriter::writeContract(const SqlRows &c, int i)
 {
     const QString rec = QStringLiteral("2");
-    TDmGerarArquivos &r = m_run;
     // A CNPJ typed with its separators is reduced to its digits.
-    r.writeRecordWithoutSequence(rec
-            + r.digitsField(c.text(i, QStringLiteral("CODIGO")), 4, rec, QStringLiteral("CODIGO"))
-            + r.digitsField(c.text(i, QStringLiteral("CODOBRA")), 6, rec, QStringLiteral("CODOBRA"))
+    m_run.writeRecordWithoutSequence(rec + digits(c, i, "CODIGO", 4, rec) + digits(c, i, "CODOBRA", 6, rec)
             + text(c, i, "SERVICO", 255) + text(c, i, "PROCLICIT", 10) + text(c, i, "EMPRESA", 50)
-            + r.digitsField(c.text(i, QStringLiteral("CNPJ")), 14, rec, QStringLiteral("CNPJ"))
-            + text(c, i, "NUMEROCONTRATO", 50) + amount(c, i, "VALORCONTRATO", rec)
-            + amount(c, i, "EXECUTADOEXERCICIO", rec) + amount(c, i, "AEXECUTAR", rec)
-            + date(c, i, "INICIOCONTRATO") + date(c, i, "FIMCONTRATO") + text(c, i, "ART", 50)
-            + amount(c, i, "ISS", rec) + text(c, i, "CMA", 10) + amount(c, i, "INSS", rec)
-            + text(c, i, "FISCALCONTRATO", 255),
+            + digits(c, i, "CNPJ", 14, rec) + text(c, i, "NUMEROCONTRATO", 50)
+            + amount(c, i, "VALORCONTRATO", rec) + amount(c, i, "EXECUTADOEXERCICIO", rec)
+            + amount(c, i, "AEXECUTAR", rec) + date(c, i, "INICIOCONTRATO") + date(c, i, "FIMCONTRATO")
+            + text(c, i, "ART", 50) + amount(c, i, "ISS", rec) + text(c, i, "CMA", 10)
+            + amount(c, i, "INSS", rec) + text(c, i, "FISCALCONTRATO", 255),
         795);
 }
 
 void ObrasWriter::writeMonitoring(const SqlRows &m, int i)
 {
     const QString rec = QStringLiteral("3");
-    TDmGerarArquivos &r = m_run;
-    r.writeRecordWithoutSequence(rec
-            + r.digitsField(m.text(i, QStringLiteral("CODIGO")), 4, rec, QStringLiteral("CODIGO"))
-            + r.digitsField(m.text(i, QStringLiteral("CODCONTOBRA")), 4, rec, QStringLiteral("CODCONTOBRA"))
-            + date(m, i, "DATAEVENTO") + text(m, i, "RESPONSAVEIS", 255) + text(m, i, "SITOBRA", 1)
-            + text(m, i, "JUSTIFICATIVA", 255),
+    m_run.writeRecordWithoutSequence(rec + digits(m, i, "CODIGO", 4, rec)
+            + digits(m, i, "CODCONTOBRA", 4, rec) + date(m, i, "DATAEVENTO") + text(m, i, "RESPONSAVEIS", 255)
+            + text(m, i, "SITOBRA", 1) + text(m, i, "JUSTIFICATIVA", 255),
         530);
 }
 
 void ObrasWriter::writeAmendment(const SqlRows &a, int i)
 {
     const QString rec = QStringLiteral("4");
-    TDmGerarArquivos &r = m_run;
-    r.writeRecordWithoutSequence(rec
-            + r.digitsField(a.text(i, QStringLiteral("CODIGO")), 4, rec, QStringLiteral("CODIGO"))
-            + r.digitsField(a.text(i, QStringLiteral("CODCONTOBRA")), 4, rec, QStringLiteral("CODCONTOBRA"))
-            + text(a, i, "NUMEROADITIVO", 10) + date(a, i, "DATAADITIVO") + text(a, i, "PRAZO", 100)
-            + text(a, i, "PRAZOADITADO", 100) + amount(a, i, "VALOR", rec) + amount(a, i, "VALORADITADO", rec)
-            + text(a, i, "ART", 50) + text(a, i, "MOTIVO", 255),
+    m_run.writeRecordWithoutSequence(rec + digits(a, i, "CODIGO", 4, rec)
+            + digits(a, i, "CODCONTOBRA", 4, rec) + text(a, i, "NUMEROADITIVO", 10)
+            + date(a, i, "DATAADITIVO") + text(a, i, "PRAZO", 100) + text(a, i, "PRAZOADITADO", 100)
+            + amount(a, i, "VALOR", rec) + amount(a, i, "VALORADITADO", rec) + text(a, i, "ART", 50)
+            + text(a, i, "MOTIVO", 255),
         562);
 }
 

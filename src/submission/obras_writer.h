@@ -29,7 +29,9 @@ private:
     void writeContract(const SqlRows &rows, int row);
     void writeMonitoring(const SqlRows &rows, int row);
     void writeAmendment(const SqlRows &rows, int row);
+    // Fields checked as they are written: a value that does not fit is logged under the column's name.
     QString amount(const SqlRows &rows, int row, const char *column, const QString &record);
+    QString digits(const SqlRows &rows, int row, const char *column, int width, const QString &record);
     QString date(const SqlRows &rows, int row, const char *column) const;
 
     TDmGerarArquivos &m_run;
