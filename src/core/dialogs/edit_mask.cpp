@@ -1,8 +1,28 @@
 #include "core/dialogs/edit_mask.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace vqt {
 
 namespace {
+
+// The family's mask characters and what Qt's input mask writes for them; "_" is a blank.
+constexpr std::pair<char16_t, char16_t> kMaskCharacters[] = {
+    { u'9', u'0' },
+    { u'0', u'9' },
+    { u'L', u'A' },
+    { u'l', u'a' },
+    { u'A', u'N' },
+    { u'a', u'n' },
+    { u'C', u'X' },
+    { u'c', u'x' },
+    { u'#', u'#' },
+    { u'>', u'>' },
+    { u'<', u'<' },
+    { u'!', u'!' },
+    { u'_', u' ' },
+};
 
 QString maskPart(const QString &editMask)
 {
@@ -10,9 +30,11 @@ QString maskPart(const QString &editMask)
     return semicolon < 0 ? editMask : editMask.left(semicolon);
 }
 
-bool qtSpecial(QChar c)
+// A literal character, escaped where Qt would read it as a mask character.
+QString literal(QChar c)
 {
-    return QStringLiteral("AaNnXx90Dd#HhBb><![]{}\\").contains(c);
+    const bool special = QStringLiteral("AaNnXx90Dd#HhBb><![]{}\\").contains(c);
+    return special ? QString(u'\\') + c : QString(c);
 }
 
 } // namespace
@@ -25,52 +47,14 @@ QString qtInputMask(const QString &editMask)
     QString out;
     for (qsizetype i = 0; i < mask.size(); ++i) {
         const QChar c = mask[i];
-        switch (c.unicode()) {
-        case u'9':
-            out += u'0';
-            break;
-        case u'0':
-            out += u'9';
-            break;
-        case u'L':
-            out += u'A';
-            break;
-        case u'l':
-            out += u'a';
-            break;
-        case u'A':
-            out += u'N';
-            break;
-        case u'a':
-            out += u'n';
-            break;
-        case u'C':
-            out += u'X';
-            break;
-        case u'c':
-            out += u'x';
-            break;
-        case u'#':
-            out += u'#';
-            break;
-        case u'>':
-        case u'<':
-        case u'!':
-            out += c;
-            break;
-        case u'_':
-            out += u' ';
-            break;
-        case u'\\':
-            if (i + 1 < mask.size()) {
-                ++i;
-                out += qtSpecial(mask[i]) ? QString(u'\\') + mask[i] : QString(mask[i]);
-            }
-            break;
-        default:
-            out += qtSpecial(c) ? QString(u'\\') + c : QString(c);
-            break;
+        if (c == u'\\') {
+            if (i + 1 < mask.size())
+                out += literal(mask[++i]);
+            continue;
         }
+        const auto *found = std::find_if(std::begin(kMaskCharacters), std::end(kMaskCharacters),
+            [c](const auto &pair) { return pair.first == c.unicode(); });
+        out += found != std::end(kMaskCharacters) ? QString(QChar(found->second)) : literal(c);
     }
     return out + QStringLiteral("; ");
 }
