@@ -1,14 +1,13 @@
 #include "support/fixture_db.h"
 
 #include "platform/db/sql_script_runner.h"
-#include "platform/text/cp1252.h"
+#include "platform/ini/ini_file.h"
 #include "support/fixture_template.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
-#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace vqt {
 
@@ -50,13 +49,12 @@ FixtureDb::FixtureDb(const Options &options)
     copyTemplate(databasePath());
     m_connection = openCopy(databasePath());
 
-    m_ini = { { QStringLiteral("ZOLT"),
-        { { QStringLiteral("Ano"), QString::number(m_year) },
-            { QStringLiteral("Caminho_Base_Dados"), dataRoot() }, { QStringLiteral("DLL"), QString() },
-            { QStringLiteral("Servidor"), QString() },
-            { QStringLiteral("SO_Servidor"), QStringLiteral("LINUX") },
-            { QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N") } } } };
-    writeIni();
+    const std::pair<QString, QString> zolt[] = { { QStringLiteral("Ano"), QString::number(m_year) },
+        { QStringLiteral("Caminho_Base_Dados"), dataRoot() }, { QStringLiteral("DLL"), QString() },
+        { QStringLiteral("Servidor"), QString() }, { QStringLiteral("SO_Servidor"), QStringLiteral("LINUX") },
+        { QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N") } };
+    for (const auto &[key, value] : zolt)
+        setIniValue(QStringLiteral("ZOLT"), key, value);
 
     if (options.previousExercise)
         createPreviousExercise();
@@ -174,42 +172,12 @@ Connection &FixtureDb::createPreviousExercise()
 
 void FixtureDb::setIniValue(const QString &section, const QString &key, const QString &value)
 {
-    auto sectionIt = std::find_if(m_ini.begin(), m_ini.end(),
-        [&](const IniSection &s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
-    if (sectionIt == m_ini.end())
-        sectionIt = m_ini.insert(m_ini.end(), IniSection { section, {} });
-    auto &entries = sectionIt->entries;
-    auto entryIt = std::find_if(entries.begin(), entries.end(),
-        [&](const auto &entry) { return entry.first.compare(key, Qt::CaseInsensitive) == 0; });
-    if (entryIt == entries.end())
-        entries.append({ key, value });
-    else
-        entryIt->second = value;
-    writeIni();
+    IniFile(iniPath()).writeString(section, key, value);
 }
 
 void FixtureDb::removeIniValue(const QString &section, const QString &key)
 {
-    for (IniSection &s : m_ini)
-        if (s.name.compare(section, Qt::CaseInsensitive) == 0)
-            s.entries.removeIf(
-                [&](const auto &entry) { return entry.first.compare(key, Qt::CaseInsensitive) == 0; });
-    writeIni();
-}
-
-void FixtureDb::writeIni() const
-{
-    QString text;
-    for (const IniSection &section : m_ini) {
-        text += u'[' + section.name + QStringLiteral("]\r\n");
-        for (const auto &[key, value] : section.entries)
-            text += key + u'=' + value + QStringLiteral("\r\n");
-        text += QStringLiteral("\r\n");
-    }
-    QSaveFile file(iniPath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(cp1252::encode(text)) < 0 || !file.commit())
-        throw std::runtime_error(
-            "cannot write " + iniPath().toStdString() + ": " + file.errorString().toStdString());
+    IniFile(iniPath()).deleteKey(section, key);
 }
 
 qint64 FixtureDb::templateBuildMilliseconds()

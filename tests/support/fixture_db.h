@@ -2,12 +2,10 @@
 
 #include "platform/db/connection.h"
 
-#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantMap>
 #include <memory>
-#include <utility>
 
 namespace vqt {
 
@@ -79,7 +77,7 @@ public:
     // Null until createPreviousExercise() ran.
     Connection *previous() { return m_previous.get(); }
 
-    // ZOLT.INI is rewritten on each change (Windows-1252, CRLF).
+    // ZOLT.INI is rewritten on each change, as the program writes profile files (IniFile).
     void setIniValue(const QString &section, const QString &key, const QString &value);
     void removeIniValue(const QString &section, const QString &key);
 
@@ -87,19 +85,11 @@ public:
     static qint64 templateBuildMilliseconds();
 
 private:
-    struct IniSection
-    {
-        QString name;
-        QList<std::pair<QString, QString>> entries;
-    };
-
     std::unique_ptr<Connection> openCopy(const QString &path) const;
-    void writeIni() const;
 
     int m_year;
     bool m_trimChar;
     QTemporaryDir m_dir;
-    QList<IniSection> m_ini;
     std::unique_ptr<Connection> m_connection;
     std::unique_ptr<Connection> m_previous;
 };
