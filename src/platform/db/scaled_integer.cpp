@@ -1,8 +1,8 @@
 #include "platform/db/scaled_integer.h"
 
 #include "platform/db/db_error.h"
+#include "platform/text/decimal_digits.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -38,25 +38,13 @@ qint64 fromDouble(double value, int scale)
 
 qint64 fromText(const QString &text, int scale)
 {
-    static const QRegularExpression number(QStringLiteral(R"(^\s*([+-]?)(\d*)(?:\.(\d*))?\s*$)"));
-    const auto match = number.match(text);
-    if (!match.hasMatch() || (match.capturedLength(2) == 0 && match.capturedLength(3) == 0))
+    const std::optional<DecimalDigits> number = DecimalDigits::fromText(text);
+    if (!number)
         throw DbError(kOperation, QStringLiteral("\"%1\" is not a number").arg(text));
-    const QString whole = match.captured(2);
-    QString fraction = match.captured(3);
-    const bool roundUp = fraction.size() > scale && fraction.at(scale) >= QLatin1Char('5');
-    fraction = fraction.left(scale).leftJustified(scale, QLatin1Char('0'));
-
-    QString digits = whole + fraction;
-    if (digits.isEmpty())
-        digits = QStringLiteral("0");
-    bool ok = false;
-    qint64 result = digits.toLongLong(&ok);
-    if (!ok || (roundUp && result == std::numeric_limits<qint64>::max()))
+    const std::optional<qint64> scaled = number->toScaled(scale);
+    if (!scaled)
         throw DbError(kOperation, QStringLiteral("\"%1\" is too large").arg(text));
-    if (roundUp)
-        ++result;
-    return match.captured(1) == QLatin1String("-") ? -result : result;
+    return *scaled;
 }
 
 } // namespace

@@ -126,6 +126,19 @@ DecimalDigits DecimalDigits::rounded(int decimals) const
     return fromParts(m_negative, digits.left(intLen), digits.mid(intLen));
 }
 
+std::optional<qint64> DecimalDigits::toScaled(int decimals) const
+{
+    const DecimalDigits r = rounded(decimals);
+    const QByteArray digits = r.m_int + r.m_frac;
+    qint64 magnitude = 0;
+    for (const char c : digits) {
+        if (__builtin_mul_overflow(magnitude, qint64(10), &magnitude)
+            || __builtin_add_overflow(magnitude, qint64(c - '0'), &magnitude))
+            return std::nullopt;
+    }
+    return r.isNegative() ? -magnitude : magnitude;
+}
+
 QString DecimalDigits::toString() const
 {
     QString out;

@@ -32,6 +32,10 @@ public:
     // exactly `decimals` fraction digits.
     DecimalDigits rounded(int decimals) const;
 
+    // The value as a whole number of 10^-decimals (cents for 2), rounded as rounded() does;
+    // nothing when it does not fit in 64 bits.
+    std::optional<qint64> toScaled(int decimals) const;
+
     bool isNegative() const { return m_negative && !isZero(); }
     bool isZero() const;
     const QByteArray &integerDigits() const { return m_int; }

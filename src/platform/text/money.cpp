@@ -53,15 +53,10 @@ Money Money::fromDouble(double value)
 
 Money Money::fromDecimal(const DecimalDigits &value)
 {
-    const DecimalDigits r = value.rounded(kDecimals);
-    const QByteArray digits = r.integerDigits() + r.fractionDigits();
-    qint64 units = 0;
-    for (const char c : digits) {
-        if (__builtin_mul_overflow(units, qint64(10), &units)
-            || __builtin_add_overflow(units, qint64(c - '0'), &units))
-            throw std::out_of_range("Money: amount out of range");
-    }
-    return Money(r.isNegative() ? -units : units);
+    const std::optional<qint64> units = value.toScaled(kDecimals);
+    if (!units)
+        throw std::out_of_range("Money: amount out of range");
+    return Money(*units);
 }
 
 std::optional<Money> Money::fromString(QStringView text)

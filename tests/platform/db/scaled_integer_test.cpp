@@ -40,8 +40,9 @@ TEST(ScaledInteger, TurnsCellsIntoExactScaledIntegers)
 
 TEST(ScaledInteger, RefusesWhatCannotBeExact)
 {
-    for (const QVariant &cell : { QVariant(QStringLiteral("12,50")), QVariant(QStringLiteral("abc")),
-             QVariant(QStringLiteral("-")), QVariant(1e17), QVariant(QDate(2019, 1, 1)) })
+    for (const QVariant &cell :
+        { QVariant(QStringLiteral("12,50")), QVariant(QStringLiteral("abc")), QVariant(QStringLiteral("-")),
+            QVariant(QStringLiteral("92233720368547758.08")), QVariant(1e17), QVariant(QDate(2019, 1, 1)) })
         EXPECT_THROW(scaledInteger(cell, 2), DbError) << cell.toString().toStdString();
 }
 
