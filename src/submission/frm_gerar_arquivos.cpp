@@ -95,17 +95,7 @@ TFrmGerarArquivos::TFrmGerarArquivos(Services services, QWidget *parent)
             style()->standardIcon(QStyle::SP_BrowserReload) };
     }
     if (!m_services.reportError) {
-        m_services.reportError = [](std::exception_ptr error) {
-            if (handleUncaughtException(error))
-                return;
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception &e) {
-                TrataErroBanco(e);
-            } catch (...) {
-                Mensagem(QStringLiteral("Erro desconhecido."), MessageKind::Error);
-            }
-        };
+        m_services.reportError = &reportException;
     }
     m_list->setStateIcons(m_services.stateIcons);
     buildControls();

@@ -125,8 +125,7 @@ void TFrmPesquisa::open(const FiltroPesquisa &filter)
         // A wrong field list or table is explained by the application-wide handler, as an
         // error nobody caught; the dialog stays open on an empty grid.
         m_model->setRows({});
-        if (!handleUncaughtException(std::current_exception()))
-            TfrmAppException().AppException(std::current_exception());
+        reportException(std::current_exception());
         return;
     }
     if (m_model->rowCount() > 0)

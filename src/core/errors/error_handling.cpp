@@ -94,6 +94,12 @@ bool handleUncaughtException(const std::exception_ptr &error)
     return true;
 }
 
+void reportException(const std::exception_ptr &error)
+{
+    if (!handleUncaughtException(error))
+        TfrmAppException().AppException(error);
+}
+
 void removeExceptionHandler()
 {
     installedHandler() = nullptr;

@@ -43,6 +43,10 @@ void InstalaTratadorExcecao();
 //   return false;
 // False when no handler is installed (the caller then lets the exception go on).
 bool handleUncaughtException(const std::exception_ptr &error);
+// Explains an exception through the application-wide handler; where none is installed (a
+// test, a tool run without start-up) a TfrmAppException explains it just the same. For the
+// screens that catch a failure to restore themselves and then hand it on. Never rethrows.
+void reportException(const std::exception_ptr &error);
 // Removes the installed handler (tests).
 void removeExceptionHandler();
 

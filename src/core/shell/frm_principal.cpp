@@ -442,8 +442,8 @@ void TFrmPrincipalvqtzq::runFirstShow()
             const std::exception_ptr error = std::current_exception();
             if (m_services.reportError)
                 m_services.reportError(error);
-            else if (!handleUncaughtException(error))
-                Mensagem(QStringLiteral("Erro na abertura do sistema."), MessageKind::Error);
+            else
+                reportException(error);
         }
     }
     setDesignMode(result.designMode);

@@ -39,7 +39,7 @@ public:
         // Runs when the window is destroyed; empty: FinalizaProcesso("VQTZQ8_2019.EXE").
         std::function<void()> finalizeProcesses;
         // Where an error of the first-show steps goes; empty: the application-wide
-        // exception handler (an error message when none is installed).
+        // exception handler (reportException).
         std::function<void(const std::exception_ptr &)> reportError;
     };
 

@@ -95,5 +95,14 @@ TEST(ExceptionHandler, InstalledThroughTheConfigurationLookupAndReconnects)
     removeExceptionHandler();
 }
 
+TEST(ExceptionHandler, ReportedExceptionsAreExplainedAlsoWithoutAnInstalledHandler)
+{
+    test::ScriptedPrompter prompter;
+    removeExceptionHandler();
+    reportException(std::make_exception_ptr(AppError(QStringLiteral("falhou"))));
+    ASSERT_EQ(prompter.shown().size(), 1);
+    EXPECT_EQ(prompter.shown()[0].text, QStringLiteral("O seguinte erro ocorreu...\rErro:falhou"));
+}
+
 } // namespace
 } // namespace vqt
