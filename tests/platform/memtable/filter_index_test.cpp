@@ -20,12 +20,7 @@ protected:
         t.addField(QStringLiteral("NOME"), FieldType::String, 60);
         t.addField(QStringLiteral("ENTIDADE"), FieldType::Integer);
         t.addField(QStringLiteral("FILTRO"), FieldType::String, 10);
-        vqt::FieldDef valor;
-        valor.name = QStringLiteral("VALOR");
-        valor.type = FieldType::Bcd;
-        valor.size = 15;
-        valor.decimals = 2;
-        t.addField(valor);
+        t.addField({ QStringLiteral("VALOR"), FieldType::Bcd, 15, 2 });
         t.addField(QStringLiteral("DATA"), FieldType::Date);
         t.addField(QStringLiteral("ATIVO"), FieldType::Boolean);
         t.createDataSet();

@@ -19,12 +19,7 @@ protected:
     void SetUp() override
     {
         t.addField(QStringLiteral("CODIGO"), FieldType::String, 20, true);
-        vqt::FieldDef valor;
-        valor.name = QStringLiteral("VALOR");
-        valor.type = FieldType::Bcd;
-        valor.size = 15;
-        valor.decimals = 2;
-        t.addField(valor);
+        t.addField({ QStringLiteral("VALOR"), FieldType::Bcd, 15, 2 });
         t.createDataSet();
         for (const char *code : { "1", "2", "3" })
             t.appendRecord({ QString::fromLatin1(code), QStringLiteral("%1,50").arg(code) });

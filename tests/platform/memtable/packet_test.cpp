@@ -18,13 +18,7 @@ using vqt::RowStatus;
 
 FieldDef field(const char *name, FieldType type, int size = 0, int decimals = 0, bool required = false)
 {
-    FieldDef d;
-    d.name = QString::fromLatin1(name);
-    d.type = type;
-    d.size = size;
-    d.decimals = decimals;
-    d.required = required;
-    return d;
+    return FieldDef(QString::fromLatin1(name), type, size, decimals, required);
 }
 
 // One field of every type the format holds.

@@ -12,12 +12,7 @@ using vqt::FieldType;
 
 FieldDef def(FieldType type, int size = 0, int decimals = 0)
 {
-    FieldDef d;
-    d.name = QStringLiteral("F");
-    d.type = type;
-    d.size = size;
-    d.decimals = decimals;
-    return d;
+    return FieldDef(QStringLiteral("F"), type, size, decimals);
 }
 
 struct TextCase
