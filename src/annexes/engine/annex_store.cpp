@@ -67,8 +67,7 @@ namespace {
 
 [[noreturn]] void fail(const QString &operation, const QSqlQuery &query, const QString &sql)
 {
-    const QSqlError error = query.lastError();
-    throw DbError(operation, error.databaseText(), error.driverText(), sql, error.nativeErrorCode());
+    throw DbError::fromSqlError(operation, query.lastError(), sql);
 }
 
 } // namespace

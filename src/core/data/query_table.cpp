@@ -143,12 +143,9 @@ void QueryTable::open()
         }
         ok = ok && query.exec();
     }
-    if (!ok) {
-        const QSqlError error = query.lastError();
-        throw DbError(operation, m_connection->redact(error.databaseText()),
-            m_connection->redact(error.driverText()), m_connection->redact(m_commandText),
-            error.nativeErrorCode());
-    }
+    if (!ok)
+        throw DbError::fromSqlError(
+            operation, query.lastError(), m_commandText, m_connection->settings().password);
     QueryLoadOptions options;
     options.trimChar = m_connection->settings().trimChar;
     options.bytesPerChar

@@ -66,11 +66,9 @@ void Connection::open()
 {
     if (m_db.isOpen())
         return;
-    if (!m_db.open()) {
-        const QSqlError error = m_db.lastError();
-        throw DbError(QStringLiteral("open database %1").arg(redact(m_settings.database)),
-            redact(error.databaseText()), redact(error.driverText()), {}, error.nativeErrorCode());
-    }
+    if (!m_db.open())
+        throw DbError::fromSqlError(QStringLiteral("open database %1").arg(redact(m_settings.database)),
+            m_db.lastError(), {}, m_settings.password);
 }
 
 void Connection::close()

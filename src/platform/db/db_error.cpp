@@ -1,6 +1,7 @@
 #include "platform/db/db_error.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
 
 namespace vqt {
 
@@ -30,6 +31,13 @@ DbError::DbError(const QString &operation, const QString &databaseText, const QS
     , m_sql(sql)
     , m_nativeCode(nativeCode)
 { }
+
+DbError DbError::fromSqlError(
+    const QString &operation, const QSqlError &error, const QString &sql, const QString &password)
+{
+    return DbError(operation, redactSecrets(error.databaseText(), password),
+        redactSecrets(error.driverText(), password), redactSecrets(sql, password), error.nativeErrorCode());
+}
 
 QString DbError::message() const
 {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <stdexcept>
 
+class QSqlError;
+
 namespace vqt {
 
 // A database failure with its context: what was being done, the statement (when there is
@@ -13,6 +15,11 @@ class DbError : public std::runtime_error
 public:
     DbError(const QString &operation, const QString &databaseText, const QString &driverText = {},
         const QString &sql = {}, const QString &nativeCode = {});
+
+    // The error of a failed Qt SQL call: its engine and driver texts, native code and the
+    // statement, each passed through redactSecrets with `password`.
+    static DbError fromSqlError(const QString &operation, const QSqlError &error, const QString &sql = {},
+        const QString &password = {});
 
     // What was being done, e.g. "execute statement" or "open connection".
     const QString &operation() const { return m_operation; }

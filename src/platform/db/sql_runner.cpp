@@ -59,12 +59,8 @@ void SqlRunner::run(
             ok = query.exec();
         }
     }
-    if (!ok) {
-        const QSqlError error = query.lastError();
-        throw DbError(operation, redactSecrets(error.databaseText(), m_secret),
-            redactSecrets(error.driverText(), m_secret), redactSecrets(sql, m_secret),
-            error.nativeErrorCode());
-    }
+    if (!ok)
+        throw DbError::fromSqlError(operation, query.lastError(), sql, m_secret);
 }
 
 SqlRows SqlRunner::select(const QString &sql, const SqlBinds &binds) const
@@ -96,12 +92,8 @@ SqlRows SqlRunner::select(const QString &sql, const SqlBinds &binds) const
         }
         rows.append(std::move(row));
     }
-    if (query.lastError().isValid()) {
-        const QSqlError error = query.lastError();
-        throw DbError(QStringLiteral("fetch rows"), redactSecrets(error.databaseText(), m_secret),
-            redactSecrets(error.driverText(), m_secret), redactSecrets(sql, m_secret),
-            error.nativeErrorCode());
-    }
+    if (query.lastError().isValid())
+        throw DbError::fromSqlError(QStringLiteral("fetch rows"), query.lastError(), sql, m_secret);
     query.finish();
     return SqlRows(std::move(columns), std::move(scales), std::move(rows));
 }

@@ -85,8 +85,7 @@ void TransactionGuard::commit()
         if (!committed) {
             const QSqlError error = m_db.lastError();
             m_db.rollback();
-            throw DbError(QStringLiteral("commit transaction"), error.databaseText(), error.driverText(), {},
-                error.nativeErrorCode());
+            throw DbError::fromSqlError(QStringLiteral("commit transaction"), error);
         }
     }
     m_committed = true;
@@ -120,8 +119,7 @@ void TransactionGuard::commitActive(QSqlDatabase db)
         return;
     const QSqlError error = db.lastError();
     db.rollback();
-    throw DbError(QStringLiteral("commit transaction"), error.databaseText(), error.driverText(), {},
-        error.nativeErrorCode());
+    throw DbError::fromSqlError(QStringLiteral("commit transaction"), error);
 }
 
 } // namespace vqt
