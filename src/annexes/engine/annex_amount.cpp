@@ -21,7 +21,8 @@ Money readMoney(const QVariant &cell)
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
-        return Money::fromCents(cell.toLongLong() * 100);
+        // Whole numbers, scaled with overflow checks.
+        return Money::fromCents(cell.toLongLong()).multipliedBy(100);
     case QMetaType::QString:
     case QMetaType::QByteArray: {
         const QString text = cell.toString().trimmed();

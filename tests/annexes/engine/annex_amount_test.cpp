@@ -45,5 +45,10 @@ TEST(Amount, TextThatIsNotANumberIsAnError)
     EXPECT_THROW(AnnexAmount::divided(QStringLiteral("12,5"), 1), AppError);
 }
 
+TEST(Amount, AWholeNumberBeyondTheAmountRangeIsAnError)
+{
+    EXPECT_THROW(AnnexAmount::divided(QVariant(qlonglong(100000000000000000)), 1), AppError);
+}
+
 } // namespace
 } // namespace vqt
