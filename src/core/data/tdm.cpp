@@ -28,12 +28,12 @@ int yearOf(const QString &text)
     return year;
 }
 
-QString databaseFile(const QString &year)
+} // namespace
+
+QString exerciseDatabaseFile(const QString &year)
 {
     return QStringLiteral("ZOLT") + year + QStringLiteral(".FDB");
 }
-
-} // namespace
 
 TDM::TDM()
     : Conexao({}, QStringLiteral("Conexao"))
@@ -81,7 +81,7 @@ TransactionDescriptor &TDM::transaction()
 
 bool TDM::connectConexao()
 {
-    const QString file = databaseFile(zoltSetting(QStringLiteral("Ano")));
+    const QString file = exerciseDatabaseFile(zoltSetting(QStringLiteral("Ano")));
     if (!TestaConexao(file, QStringLiteral("D"))) {
         currentPrompter().showBox(
             QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."),
@@ -99,7 +99,8 @@ bool TDM::connectConexao()
 void TDM::connectConexaoAnt()
 {
     const int year = yearOf(zoltSetting(QStringLiteral("Ano"), QStringLiteral("2007")));
-    const QString path = RetornaCaminho(QStringLiteral("BA")) + databaseFile(QString::number(year - 1));
+    const QString path
+        = RetornaCaminho(QStringLiteral("BA")) + exerciseDatabaseFile(QString::number(year - 1));
     ConexaoAnt.close();
     ConexaoAnt.setSettings(familyConnectionSettings(path, false));
     ConexaoAnt.open();

@@ -98,6 +98,9 @@ private:
     std::unique_ptr<StoredPackets> m_previousPackets;
 };
 
+// The file name of an exercise's database: "ZOLT" + year + ".FDB".
+QString exerciseDatabaseFile(const QString &year);
+
 // The program-wide values. `DM` is the TDM start-up creates (null before and after it);
 // vExercicio (CADCLI.MEXER, 0 without a client row) and vEstado (CADCLI.EST) are set when
 // the main window is first shown (TDM::loadProgramValues); TransDesc is bound to

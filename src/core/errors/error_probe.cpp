@@ -2,6 +2,7 @@
 
 #include "core/config_paths.h"
 #include "core/data/family_login.h"
+#include "core/data/tdm.h"
 #include "core/errors/error_handling.h"
 #include "core/path_codes.h"
 #include "platform/db/connection.h"
@@ -13,8 +14,8 @@ namespace {
 
 std::unique_ptr<Connection> openProbe()
 {
-    const QString path = RetornaCaminho(QStringLiteral("B")) + QStringLiteral("ZOLT")
-        + zoltSetting(QStringLiteral("Ano")) + QStringLiteral(".FDB");
+    const QString path
+        = RetornaCaminho(QStringLiteral("B")) + exerciseDatabaseFile(zoltSetting(QStringLiteral("Ano")));
     auto connection = std::make_unique<Connection>(familyConnectionSettings(path), QStringLiteral("probe"));
     connection->open();
     return connection;

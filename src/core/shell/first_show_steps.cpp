@@ -28,7 +28,7 @@ FirstShowResult runFirstShowSteps(TDM &dm, const QStringList &arguments)
     dm.loadProgramValues();
 
     const QString previous
-        = RetornaCaminho(QStringLiteral("DA")) + QStringLiteral("ZOLT%1.FDB").arg(vExercicio - 1);
+        = RetornaCaminho(QStringLiteral("DA")) + exerciseDatabaseFile(QString::number(vExercicio - 1));
     if (QFileInfo::exists(nativePath(previous))) {
         dm.connectConexaoAnt();
     } else {
