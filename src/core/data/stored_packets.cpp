@@ -147,25 +147,27 @@ void StoredPackets::save(MemTable &table, const QString &path, bool evenWhenEmpt
     moveAside(path);
 }
 
-bool StoredPackets::exists(const QString &path)
+QString StoredPackets::importAndOpen(const QString &path)
 {
     m_table.close();
     const QString key = packetName(path);
     if (key.isEmpty())
-        return false;
+        return key;
     importFile(path, key);
     openRow(key);
-    return !m_table.isEmpty();
+    return key;
+}
+
+bool StoredPackets::exists(const QString &path)
+{
+    return !importAndOpen(path).isEmpty() && !m_table.isEmpty();
 }
 
 bool StoredPackets::load(MemTable &table, const QString &path)
 {
-    m_table.close();
-    const QString key = packetName(path);
+    const QString key = importAndOpen(path);
     if (key.isEmpty())
         return false;
-    importFile(path, key);
-    openRow(key);
     if (m_table.isEmpty()) {
         m_table.close();
         return false;

@@ -50,6 +50,9 @@ public:
 
 private:
     void openRow(const QString &key);
+    // Imports a file lying at the path and opens its stored row; the packet's key, empty
+    // when the path gives none (nothing is opened then).
+    QString importAndOpen(const QString &path);
     void importFile(const QString &path, const QString &key);
     void writeRow(const QString &key, const QByteArray &content);
     void apply();

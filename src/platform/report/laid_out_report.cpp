@@ -2,6 +2,28 @@
 
 namespace vqt {
 
+bool isSheetNumber(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isSheetDate(const QVariant &value)
+{
+    return value.metaType().id() == QMetaType::QDate || value.metaType().id() == QMetaType::QDateTime;
+}
+
 QStringList LaidOutReport::texts() const
 {
     QStringList out;

@@ -38,6 +38,10 @@ struct LaidOutItem
     std::optional<ReportSystemValue> pageText;
 };
 
+// The values a laid-out item keeps for the spreadsheet, which writes them as typed cells.
+bool isSheetNumber(const QVariant &value);
+bool isSheetDate(const QVariant &value);
+
 struct LaidOutPage
 {
     QPageLayout layout;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/report/report_data_source.h"
-
-#include <QList>
+#include "platform/report/memory_data_source.h"
 
 namespace vqt {
 
@@ -13,7 +11,7 @@ class MemTable;
 // source is made (or reloaded), so printing never moves the table's cursor while a
 // screen shows it; the cursor is put back where it was. Fixed-point fields read as
 // doubles holding their exact decimal value.
-class MemTableDataSource : public ReportDataSource
+class MemTableDataSource : public MemoryDataSource
 {
 public:
     explicit MemTableDataSource(MemTable &table);
@@ -21,14 +19,8 @@ public:
     // Reads the table's rows again.
     void reload();
 
-    int rowCount() const override;
-    QStringList columnNames() const override;
-    QVariant value(int row, const QString &column) const override;
-
 private:
     MemTable &m_table;
-    QStringList m_columns;
-    QList<QVariantList> m_rows;
 };
 
 } // namespace vqt

@@ -15,6 +15,12 @@ public:
     // Values in the order of the columns; missing trailing values are null.
     void addRow(const QVariantList &values);
     void clear() { m_rows.clear(); }
+    // Drops every row and takes new columns.
+    void reset(const QStringList &columns)
+    {
+        m_columns = columns;
+        m_rows.clear();
+    }
 
     int rowCount() const override;
     QStringList columnNames() const override;

@@ -15,25 +15,6 @@ namespace {
 // Sub-millimetre slack so rounding never pushes a band that fits onto the next page.
 constexpr double kEpsilon = 0.001;
 
-bool keepsValueForSheet(const QVariant &value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        return !value.isNull();
-    default:
-        return false;
-    }
-}
-
 QImage imageFrom(const QVariant &value)
 {
     if (value.metaType().id() == QMetaType::QImage)
@@ -326,7 +307,7 @@ bool ReportLayoutEngine::elementItem(
     const QVariant value = elementValue(element, context);
     item->text
         = element.kind == ReportElementKind::Label ? element.text : formatReportValue(value, element.format);
-    if (keepsValueForSheet(value))
+    if (!value.isNull() && (isSheetNumber(value) || isSheetDate(value)))
         item->value = value;
     return true;
 }

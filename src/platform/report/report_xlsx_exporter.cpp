@@ -41,28 +41,6 @@ struct Picture
     const LaidOutItem *item = nullptr;
 };
 
-bool isNumber(const QVariant &v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isDate(const QVariant &v)
-{
-    return v.metaType().id() == QMetaType::QDate || v.metaType().id() == QMetaType::QDateTime;
-}
-
 bool exported(const LaidOutItem &item)
 {
     if (item.pageText)
@@ -251,10 +229,10 @@ lxw_error writeCells(lxw_workbook *workbook, lxw_worksheet *sheet, const LaidOut
         const auto row = lxw_row_t(position.first);
         const auto col = lxw_col_t(position.second);
         lxw_error status = LXW_NO_ERROR;
-        if (isNumber(cell.value)) {
+        if (isSheetNumber(cell.value)) {
             status = worksheet_write_number(sheet, row, col, cell.value.toDouble(),
                 formats.get(cell, ReportXlsxExporter::sheetNumberFormat(cell.format)));
-        } else if (isDate(cell.value)) {
+        } else if (isSheetDate(cell.value)) {
             lxw_datetime when = sheetDate(cell.value);
             status = worksheet_write_datetime(
                 sheet, row, col, &when, formats.get(cell, sheetDateFormat(cell.value, cell.format)));
