@@ -1,10 +1,9 @@
 // The exercise schema's stand-ins of the family's views and procedures, its triggers and
 // generated keys, on one fixture database per suite: a few rows in, the columns out.
-#include "support/fixture_db.h"
-#include "support/qt_printers.h"
-
 #include "platform/db/db_error.h"
 #include "platform/db/sql_script.h"
+#include "support/fixture_db.h"
+#include "support/qt_printers.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -92,7 +91,8 @@ TEST_F(ExpenseStandIns, ViewsGiveLiquidationsAndPayments)
 {
     EXPECT_EQ(lines(db->query(QStringLiteral("SELECT * FROM VIEWLIQ WHERE PKEMP = 10 ORDER BY NUMSUB")),
                   { "PKEMP", "NUMSUB", "NUMLIQ", "DATAE", "VADEM", "VALOR", "NUMSUBA", "DOC" }),
-        QStringList({ "10|1|1|2021-02-01|200.00|200.00||NOTA FISCAL", "10|2|3|2021-03-25|-20.00|-20.00|1|" }));
+        QStringList(
+            { "10|1|1|2021-02-01|200.00|200.00||NOTA FISCAL", "10|2|3|2021-03-25|-20.00|-20.00|1|" }));
     EXPECT_EQ(lines(db->query(QStringLiteral("SELECT * FROM VIEWVAPAG WHERE PKEMP = 11 ORDER BY DTPAG")),
                   { "PKEMP", "DTPAG", "VAPAG" }),
         QStringList({ "11|2021-03-25|100.00", "11|2021-03-28|-100.00", "11|2021-04-10|100.00" }));
@@ -109,12 +109,15 @@ TEST_F(ExpenseStandIns, DespesaNivelSumsEachBudgetLineForThePeriodAndTheExercise
     // Line 2 carries only the commitment of 2019, whose payment of March counts.
     const QStringList expected = { "1|3.3.90.30.01|1000.00|200.00|60.00|360.00|80.00|280.00|150.00",
         "2|3.3.90.39.99|0.00|0.00|0.00|0.00|0.00|0.00|80.00" };
-    for (const char *call : { "DESPESA_NIVEL('03/01/2021', '03/31/2021')", "DESPESA_NIVEL('01.03.2021 ', '31.03.2021')" }) {
+    for (const char *call :
+        { "DESPESA_NIVEL('03/01/2021', '03/31/2021')", "DESPESA_NIVEL('01.03.2021 ', '31.03.2021')" }) {
         SCOPED_TRACE(call);
-        EXPECT_EQ(lines(db->query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(call))), columns), expected);
+        EXPECT_EQ(
+            lines(db->query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(call))), columns), expected);
     }
     // A period starting before the year still reads the exercise from 1 January.
-    EXPECT_EQ(line(db->query(QStringLiteral("SELECT * FROM DESPESA_NIVEL('01.12.2020', '31.01.2021') WHERE FICHA = 1")),
+    EXPECT_EQ(line(db->query(QStringLiteral(
+                       "SELECT * FROM DESPESA_NIVEL('01.12.2020', '31.01.2021') WHERE FICHA = 1")),
                   0, columns),
         "1|3.3.90.30.01|1000.00|0.00|300.00|300.00|0.00|0.00|0.00");
 }
@@ -136,8 +139,9 @@ TEST_F(ExpenseStandIns, CalculaApagarGivesWhatIsStillToPayPerCommitmentAtTheDate
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.date);
-        EXPECT_EQ(lines(db->query(QStringLiteral("SELECT * FROM CALCULA_APAGAR('%1')").arg(QLatin1String(c.date))),
-                      { "FICHA", "PKEMP", "APAGAR", "NPROCESSADO", "PROCESSADO" }),
+        EXPECT_EQ(
+            lines(db->query(QStringLiteral("SELECT * FROM CALCULA_APAGAR('%1')").arg(QLatin1String(c.date))),
+                { "FICHA", "PKEMP", "APAGAR", "NPROCESSADO", "PROCESSADO" }),
             c.rows);
     }
 }
@@ -146,10 +150,13 @@ TEST_F(ExpenseStandIns, CalculaSituacaoComAnulacaoKeepsAnnulmentsApartAndNegativ
 {
     const QStringList columns
         = { "PKEMP", "NEMPG", "CODIF", "VADEM", "VADEMANULA", "VALIQ", "VALIQANULA", "VAPAG", "VAPAGANULA" };
-    EXPECT_EQ(lines(db->query(QStringLiteral("SELECT * FROM CALCULA_SITUACAO_COM_ANULACAO('31.03.2021')")), columns),
-        QStringList({ "10|1|7|300.00|-40.00|200.00|-20.00|150.00|0.00", "11|2|7|100.00|0.00|100.00|0.00|100.00|-100.00",
-            "14|40|7|80.00|0.00|80.00|0.00|80.00|0.00", "15|4|7|50.00|-50.00|0.00|0.00|0.00|0.00" }));
-    EXPECT_EQ(lines(db->query(QStringLiteral("SELECT * FROM CALCULA_SITUACAO_COM_ANULACAO('01.01.2021')")), columns),
+    EXPECT_EQ(lines(db->query(QStringLiteral("SELECT * FROM CALCULA_SITUACAO_COM_ANULACAO('31.03.2021')")),
+                  columns),
+        QStringList({ "10|1|7|300.00|-40.00|200.00|-20.00|150.00|0.00",
+            "11|2|7|100.00|0.00|100.00|0.00|100.00|-100.00", "14|40|7|80.00|0.00|80.00|0.00|80.00|0.00",
+            "15|4|7|50.00|-50.00|0.00|0.00|0.00|0.00" }));
+    EXPECT_EQ(lines(db->query(QStringLiteral("SELECT * FROM CALCULA_SITUACAO_COM_ANULACAO('01.01.2021')")),
+                  columns),
         QStringList({ "14|40|7|80.00|0.00|80.00|0.00|0.00|0.00" }));
 }
 
@@ -198,9 +205,10 @@ INSERT INTO ORDCAIBANCO (CONTA, CREDI, DEBIT, DTCONCILIA, DTCONTABILIZADO) VALUE
 INSERT INTO ORDCAIBANCO (CONTA, CREDI, DEBIT, DTCONCILIA, DTCONTABILIZADO) VALUES ('12345-6', 50, 0, '2021-04-05', '2021-03-31');
 INSERT INTO ORDCAIBANCO (CONTA, CREDI, DEBIT, DTCONCILIA, DTCONTABILIZADO) VALUES ('12345-6', 60, 0, '2021-04-05', '2021-04-06');
 )"));
-    EXPECT_EQ(lines(db.query(QStringLiteral("SELECT * FROM CONCILIA('31.03.2021')")), { "CONTA", "GRUPO", "CREDI", "DEBIT" }),
-        QStringList({ "12345-6|0|10.00|0.00", "12345-6|1|20.00|0.00", "12345-6|2|0.00|30.00", "12345-6|3|0.00|40.00",
-            "12345-6|4|50.00|0.00", "12345-6|5|60.00|0.00" }));
+    EXPECT_EQ(lines(db.query(QStringLiteral("SELECT * FROM CONCILIA('31.03.2021')")),
+                  { "CONTA", "GRUPO", "CREDI", "DEBIT" }),
+        QStringList({ "12345-6|0|10.00|0.00", "12345-6|1|20.00|0.00", "12345-6|2|0.00|30.00",
+            "12345-6|3|0.00|40.00", "12345-6|4|50.00|0.00", "12345-6|5|60.00|0.00" }));
     // The sign rule of its callers: what the statement's balance lacks against the books.
     EXPECT_EQ(db.query(QStringLiteral("SELECT SUM(CASE A.GRUPO WHEN 1 THEN -A.CREDI WHEN 2 THEN A.DEBIT "
                                       "WHEN 3 THEN -A.DEBIT WHEN 4 THEN A.CREDI ELSE 0 END) AS AJUSTE "
@@ -221,11 +229,13 @@ INSERT INTO PPA_PROGRAMA (CODPROG, PROGRAMA, PPA) VALUES (1, '0001', 'S');
 INSERT INTO PPA_ACOES (CODACAO, CODLEI, CODPROG, PROJATIV, META1, META2, META3, META4) VALUES (0, 1, 1, '2001', 10, 20, 30, 40);
 INSERT INTO PPA_ACOES (CODACAO, CODLEI, CODPROG, PROJATIV, META1) VALUES (0, 2, 1, '2001', 99);
 )"));
-    const QStringList columns = { "CODACAO", "PROGRAMA", "NOMEPROGRAMA", "PROJATIV", "NOMEPROJATIV", "META1_FINAL",
-        "META2_FINAL", "META3_FINAL", "META4_FINAL" };
+    const QStringList columns = { "CODACAO", "PROGRAMA", "NOMEPROGRAMA", "PROJATIV", "NOMEPROJATIV",
+        "META1_FINAL", "META2_FINAL", "META3_FINAL", "META4_FINAL" };
     EXPECT_EQ(lines(db.query(QStringLiteral("SELECT * FROM PPA_LISTA_ACOES('A', '31.12.2021')")), columns),
-        QStringList({ QString::fromUtf8("1|0001|EDUCAÇÃO PARA TODOS|2001|MANUTENÇÃO DO ENSINO|10.00|20.00|30.00|40.00") }));
-    EXPECT_EQ(db.query(QStringLiteral("SELECT * FROM PPA_LISTA_ACOES('A', '31.12.2022')")).text(0, "CODACAO"), "2");
+        QStringList({ QString::fromUtf8(
+            "1|0001|EDUCAÇÃO PARA TODOS|2001|MANUTENÇÃO DO ENSINO|10.00|20.00|30.00|40.00") }));
+    EXPECT_EQ(
+        db.query(QStringLiteral("SELECT * FROM PPA_LISTA_ACOES('A', '31.12.2022')")).text(0, "CODACAO"), "2");
     EXPECT_TRUE(db.query(QStringLiteral("SELECT * FROM PPA_LISTA_ACOES('B', '31.12.2021')")).isEmpty());
 }
 
@@ -293,16 +303,19 @@ TEST(CourtSchema, TheScriptMakesTheCourtTablesOnSqlite)
         EXPECT_EQ(tables, 34);
 
         // The funding-source registry numbers its rows; a period links them by that number.
-        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO FontesGovernoMunicipal (NumeroDocumentoIdentificacao, "
-                                              "codigo, descricao) VALUES ('1', '1500000100000', 'RECURSOS')")));
+        ASSERT_TRUE(
+            query.exec(QStringLiteral("INSERT INTO FontesGovernoMunicipal (NumeroDocumentoIdentificacao, "
+                                      "codigo, descricao) VALUES ('1', '1500000100000', 'RECURSOS')")));
         const qlonglong id = query.lastInsertId().toLongLong();
         EXPECT_GT(id, 0);
-        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO FONTES (FontesGovernoMunicipal_idFontesGovernoMunicipal, "
-                                              "bimreferencia) VALUES (%1, 201904)")
-                                   .arg(id)));
-        ASSERT_TRUE(query.exec(QStringLiteral("SELECT A.codigo FROM FontesGovernoMunicipal A INNER JOIN Fontes B ON "
-                                              "B.FontesGovernoMunicipal_idFontesGovernoMunicipal = "
-                                              "A.idFontesGovernoMunicipal WHERE B.BimReferencia = '201904'")));
+        ASSERT_TRUE(
+            query.exec(QStringLiteral("INSERT INTO FONTES (FontesGovernoMunicipal_idFontesGovernoMunicipal, "
+                                      "bimreferencia) VALUES (%1, 201904)")
+                           .arg(id)));
+        ASSERT_TRUE(
+            query.exec(QStringLiteral("SELECT A.codigo FROM FontesGovernoMunicipal A INNER JOIN Fontes B ON "
+                                      "B.FontesGovernoMunicipal_idFontesGovernoMunicipal = "
+                                      "A.idFontesGovernoMunicipal WHERE B.BimReferencia = '201904'")));
         ASSERT_TRUE(query.next());
         EXPECT_EQ(query.value(0).toString(), QStringLiteral("1500000100000"));
     }
