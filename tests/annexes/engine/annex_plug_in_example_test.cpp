@@ -291,8 +291,8 @@ TEST_F(PlugInExample, AYearWithoutAVariantIsRefusedBeforeAnythingIsTouched)
     EXPECT_EQ(prompter.texts(), QStringList { QStringLiteral("O anexo não tem modelo para o exercício 2018.") });
 }
 
-// Every line of the README's example appears in this file, in the same order, so the
-// guide cannot drift from code that compiles and runs.
+// Every line of the README's plug-in example appears in this file, in the same order, so
+// the guide cannot drift from code that compiles and runs.
 TEST(PlugInExampleReadme, ReadmeQuotesThisExample)
 {
     const auto lines = [](const QString &path) {
@@ -303,10 +303,14 @@ TEST(PlugInExampleReadme, ReadmeQuotesThisExample)
     const QStringList readme = lines(QStringLiteral(VQT_SOURCE_DIR "/src/annexes/engine/README.md"));
     const QStringList source
         = lines(QStringLiteral(VQT_SOURCE_DIR "/tests/annexes/engine/annex_plug_in_example_test.cpp"));
+    // The code of the section "How an annex plugs in" (other sections quote other code).
     QStringList quoted;
+    bool inSection = false;
     bool inExample = false;
     for (const QString &line : readme) {
-        if (line.startsWith(QLatin1String("```cpp")))
+        if (line.startsWith(QLatin1String("## ")))
+            inSection = line == QLatin1String("## How an annex plugs in");
+        else if (inSection && line.startsWith(QLatin1String("```cpp")))
             inExample = true;
         else if (line.startsWith(QLatin1String("```")))
             inExample = false;
