@@ -31,7 +31,8 @@ using AnnexStamps = QList<std::pair<QString, QVariant>>;
 // by the row queries, completed by formulas and special rows, and stored as a whole. Rows
 // keep their insertion order; column names are matched without regard to case and an
 // unknown column throws AppError naming the table. Cells may be null (AJUSTA_CAMPOS and
-// the like); reading a null as a number gives 0.
+// the like); reading a null as a number gives 0. A table without CODIGO (RREO 7, whose rows
+// are told apart by their levels) has no codes: code() is 0 and find() finds nothing.
 class AnnexWorkTable
 {
 public:
