@@ -1,5 +1,5 @@
-// Core area: the client row, the entities of every kind, the funds and the report and
-// budget parameter rows.
+// Core area: the client row, the entities of every kind, the funds, the branches and
+// bodies, and the report and budget parameter rows.
 #include "exercise_areas.h"
 #include "generation_context.h"
 
@@ -73,6 +73,18 @@ void fillCore(GenerationContext &ctx)
     for (int f = 1; f <= kFunds; ++f)
         funds.add({ f, QStringLiteral("FUNDO %1").arg(f), QStringLiteral("FUNDO MUNICIPAL Nº %1").arg(f),
             syntheticCnpj(100 + f), QStringLiteral("%1").arg(500 + f, 4, 10, QLatin1Char('0')) });
+
+    // Branches and bodies (the units of earlier years' commitments name them).
+    TableWriter branches = ctx.table(QStringLiteral("TABPODER"), { QStringLiteral("PODER"), QStringLiteral("NOME") });
+    TableWriter bodies = ctx.table(
+        QStringLiteral("TABORGAO"), { QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("NOME") });
+    for (const auto &[branch, name] :
+        { std::pair { "01", "PODER LEGISLATIVO" }, std::pair { "02", "PODER EXECUTIVO" } }) {
+        branches.add({ QString::fromLatin1(branch), QString::fromLatin1(name) });
+        for (int body = 1; body <= 4; ++body)
+            bodies.add({ QString::fromLatin1(branch), QStringLiteral("%1").arg(body, 2, 10, QLatin1Char('0')),
+                QStringLiteral("ÓRGÃO %1 DO %2").arg(body).arg(QString::fromLatin1(name)) });
+    }
 
     ctx.table(QStringLiteral("PARAMSTN"),
            { QStringLiteral("IRRF"), QStringLiteral("PACS"), QStringLiteral("CONTR"), QStringLiteral("PIB") })

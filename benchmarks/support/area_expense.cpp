@@ -1,6 +1,8 @@
 // Expense area: suppliers, budget lines of every entity and fund, and the year's ledger on
-// them: commitments, the invoices of their liquidations, payment orders and how each
-// order is apportioned among the commitments it pays.
+// them: appropriation changes, commitments, their liquidations and invoices, payment orders
+// and how each order is apportioned among the commitments it pays. Lines of earlier years'
+// unpaid commitments ("restos") carry their commitments' previous unit (branch and body
+// of TABPODER/TABORGAO) and nature.
 #include "exercise_areas.h"
 #include "generation_context.h"
 
@@ -10,7 +12,17 @@ namespace {
 
 // Economic categories of the budget lines (element of expense).
 const char *const kCategories[] = { "3.1.90.11", "3.1.90.13", "3.3.90.30", "3.3.90.36", "3.3.90.39",
-    "3.3.90.40", "3.3.50.43", "4.4.90.51", "4.4.90.52", "3.2.90.21", "4.6.90.71", "3.3.90.93" };
+    "3.3.90.40", "3.3.50.43", "4.4.90.51", "4.4.90.52", "3.2.90.21", "4.6.90.71", "3.3.90.93", "4.5.90.66",
+    "3.3.91.39", "3.1.91.13", "9.9.99.99" };
+// Function and subfunction of a line by its category: the contingency reserve is 99/999.
+std::pair<const char *, const char *> functionOf(qint64 line, const char *category)
+{
+    if (QByteArray(category).startsWith("9.9"))
+        return { "99", "999" };
+    static const std::pair<const char *, const char *> functions[]
+        = { { "04", "122" }, { "10", "301" }, { "12", "361" }, { "15", "451" }, { "08", "244" } };
+    return functions[line % qint64(std::size(functions))];
+}
 
 } // namespace
 
@@ -38,28 +50,56 @@ void fillExpense(GenerationContext &ctx)
 
     TableWriter desdis = ctx.table(QStringLiteral("DESDIS"),
         { QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("FUNDO"), QStringLiteral("BALCO"),
-            QStringLiteral("EXTRA"), QStringLiteral("CATEC") });
+            QStringLiteral("EXTRA"), QStringLiteral("CATEC"), QStringLiteral("FUNCAO"), QStringLiteral("SUBFUNCAO"),
+            QStringLiteral("RPROC"), QStringLiteral("DOTAC") });
     for (qint64 f = 1; f <= lines; ++f) {
-        // One line in fifteen holds earlier years' unpaid commitments.
+        // One line in fifteen holds earlier years' unpaid commitments, half of them processed.
         const bool earlier = f % 15 == 0;
+        const char *category = kCategories[f % qint64(std::size(kCategories))];
+        const auto [function, subfunction] = functionOf(f, category);
         desdis.add({ f, entityCode(int(f)), f % 4 == 0 ? QVariant(int(f / 4 % fundCount()) + 1) : QVariant(),
             earlier ? QStringLiteral("3211%1").arg(f % 10) : QStringLiteral("2213%1").arg(f % 10),
-            earlier ? QStringLiteral("S") : QStringLiteral("N"),
-            QString::fromLatin1(kCategories[f % qint64(std::size(kCategories))]) });
+            earlier ? QStringLiteral("S") : QStringLiteral("N"), QString(QString::fromLatin1(category) + QStringLiteral(".00")),
+            QString::fromLatin1(function), QString::fromLatin1(subfunction),
+            earlier && f % 2 ? QStringLiteral("S") : QStringLiteral("N"),
+            earlier ? QVariant(0) : ctx.amount(10000000, 900000000) });
+    }
+
+    // Appropriation changes through the year.
+    TableWriter desald = ctx.table(QStringLiteral("DESALD"),
+        { QStringLiteral("NLANC"), QStringLiteral("FICHA"), QStringLiteral("DTLAN"), QStringLiteral("VALOR") });
+    for (qint64 n = 1; n <= ctx.count(3000, 5); ++n) {
+        qint64 line = (n * 6151) % lines + 1;
+        if (line % 15 == 0)
+            line = line % lines + 1;
+        desald.add({ n, line, ctx.day(), ctx.amount(-5000000, 20000000) });
     }
 
     TableWriter despes = ctx.table(QStringLiteral("DESPES"),
         { QStringLiteral("PKEMP"), QStringLiteral("NEMPG"), QStringLiteral("FICHA"), QStringLiteral("CODIF"),
             QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("VADEM"), QStringLiteral("CFPRO_ANT"),
-            QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT") });
+            QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT"), QStringLiteral("CATEC_STN") });
+    TableWriter liquidations = ctx.table(QStringLiteral("DESSUB"),
+        { QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NUMLIQ"), QStringLiteral("DATAE"),
+            QStringLiteral("VADEM"), QStringLiteral("DOC") });
     TableWriter invoices = ctx.table(QStringLiteral("NOTA"),
         { QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NOTA"), QStringLiteral("SERIE"),
             QStringLiteral("DATA"), QStringLiteral("VALOR") });
+    TableWriter annulments = ctx.table(QStringLiteral("DESPES"),
+        { QStringLiteral("PKEMP"), QStringLiteral("PKEMPA"), QStringLiteral("NEMPG"), QStringLiteral("FICHA"),
+            QStringLiteral("CODIF"), QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("VADEM"),
+            QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT") });
     for (qint64 e = 1; e <= commitments; ++e) {
         const qint64 line = (e * 7919) % lines + 1;
         const bool earlier = line % 15 == 0;
         const int month = int((e - 1) * 12 / commitments) + 1;
-        despes.add({ e, e, line, (e * 104729) % suppliers + 1, ctx.day(month),
+        // Earlier years' commitments are dated in the years they were inscribed (a few
+        // cancelled this year, negative); this year's in their month.
+        QDate date = ctx.day(month);
+        if (earlier)
+            date = date.addYears(-1 - int(e % 3));
+        const char *category = kCategories[line % qint64(std::size(kCategories))];
+        despes.add({ e, e, line, (e * 104729) % suppliers + 1, date,
             e % 5 == 0 ? QStringLiteral("GL") : (e % 7 == 0 ? QStringLiteral("ES") : QStringLiteral("OR")),
             ctx.amount(5000, 20000000),
             earlier ? QVariant(QStringLiteral("%1.%2.%3.%4")
@@ -69,11 +109,28 @@ void fillExpense(GenerationContext &ctx)
                                    .arg(2000 + e % 90, 4, 10, QLatin1Char('0')))
                     : QVariant(),
             earlier ? QVariant(QString::fromLatin1(kCategories[e % qint64(std::size(kCategories))])) : QVariant(),
-            earlier ? QVariant(QStringLiteral("02.01.%1").arg(e % 9 + 1, 2, 10, QLatin1Char('0'))) : QVariant() });
+            // Branch "01" or "02", body "01" to "04", unit: CODLO = PODER || ORGAO || UNIDADE.
+            earlier ? QVariant(QStringLiteral("%1%2%3")
+                                   .arg(1 + e % 2, 2, 10, QLatin1Char('0'))
+                                   .arg(1 + e % 4, 2, 10, QLatin1Char('0'))
+                                   .arg(e % 9 + 1, 3, 10, QLatin1Char('0')))
+                    : QVariant(),
+            earlier ? QVariant() : QVariant(QString(QString::fromLatin1(category) + QStringLiteral(".00"))) });
+        if (earlier && e % 7 == 3) {
+            const QVariantList carried = { QString::fromLatin1(kCategories[e % qint64(std::size(kCategories))]),
+                QStringLiteral("%1%2%3")
+                    .arg(1 + e % 2, 2, 10, QLatin1Char('0'))
+                    .arg(1 + e % 4, 2, 10, QLatin1Char('0'))
+                    .arg(e % 9 + 1, 3, 10, QLatin1Char('0')) };
+            annulments.add({ commitments + e, e, commitments + e, line, (e * 104729) % suppliers + 1, ctx.day(month),
+                QStringLiteral("AN"), ctx.amount(-500000, -1000), carried.at(0), carried.at(1) });
+        }
         // Three commitments in five are liquidated against an invoice.
-        if (e % 5 < 3)
-            invoices.add({ e, 1, QString::number(10000 + e), QStringLiteral("1"), ctx.day(month),
-                ctx.amount(5000, 20000000) });
+        if (e % 5 < 3) {
+            const QDate liquidated = ctx.day(month);
+            liquidations.add({ e, 1, e, liquidated, ctx.amount(5000, 20000000), QStringLiteral("NOTA FISCAL") });
+            invoices.add({ e, 1, QString::number(10000 + e), QStringLiteral("1"), liquidated, ctx.amount(5000, 20000000) });
+        }
     }
 
     // Every order that pays commitments is apportioned (the submission run stops on one
@@ -82,15 +139,17 @@ void fillExpense(GenerationContext &ctx)
         { QStringLiteral("ORDPG"), QStringLiteral("ORDPGSEQ"), QStringLiteral("EMPRESA"), QStringLiteral("COMP"),
             QStringLiteral("DTPAG"), QStringLiteral("VALOR") });
     TableWriter shares = ctx.table(QStringLiteral("RATEIO_PAGAMENTO"),
-        { QStringLiteral("ID"), QStringLiteral("ORDPG"), QStringLiteral("PKEMP"), QStringLiteral("VALOR") });
+        { QStringLiteral("ID"), QStringLiteral("ORDPG"), QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"),
+            QStringLiteral("DTLAN"), QStringLiteral("VALOR") });
     qint64 share = 0;
     for (qint64 o = 1; o <= payments; ++o) {
         const int month = int((o - 1) * 12 / payments) + 1;
         const QVariant value = ctx.amount(5000, 10000000);
-        orders.add({ o, o, entityCode(int(o)), QStringLiteral("S"), ctx.day(month), value });
+        const QDate paid = ctx.day(month);
+        orders.add({ o, o, entityCode(int(o)), QStringLiteral("S"), paid, value });
         const int parts = o % 3 == 0 ? 2 : 1;
         for (int p = 0; p < parts; ++p)
-            shares.add({ ++share, o, (o * 31 + p) % commitments + 1, ctx.amount(1000, 5000000) });
+            shares.add({ ++share, o, (o * 31 + p) % commitments + 1, 1, paid, ctx.amount(1000, 5000000) });
     }
 }
 

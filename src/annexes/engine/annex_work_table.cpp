@@ -6,6 +6,20 @@
 
 namespace vqt {
 
+AnnexRowSpec AnnexRowSpec::of(int codigo, int nivel1, int nivel2, int nivel3, const char *filtro,
+    const char *tipoImpressao, const char16_t *descricao)
+{
+    AnnexRowSpec s;
+    s.nivel1 = nivel1;
+    s.nivel2 = nivel2;
+    s.nivel3 = nivel3;
+    s.codigo = codigo;
+    s.descricao = QString::fromUtf16(descricao);
+    s.filtro = QString::fromLatin1(filtro);
+    s.tipoImpressao = QString::fromLatin1(tipoImpressao);
+    return s;
+}
+
 AnnexWorkTable::AnnexWorkTable(AnnexTableDef definition)
     : m_def(std::move(definition))
 {

@@ -21,6 +21,10 @@ struct AnnexRowSpec
     QString descricao;
     QString filtro; // "SQL", "SOMA", "MES", "SOMA1".."SOMA3", "MANUAL"...
     QString tipoImpressao;
+
+    // A row as the annexes' catalogue files list it (code, levels, kind, print style, text).
+    static AnnexRowSpec of(int codigo, int nivel1, int nivel2, int nivel3, const char *filtro,
+        const char *tipoImpressao, const char16_t *descricao);
 };
 
 // Column values every appended row of a run receives: the section (TIPO_RELATORIO), the
