@@ -21,6 +21,11 @@ struct AmountCase
     const char *text;
 };
 
+void PrintTo(const AmountCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class Amounts : public ::testing::TestWithParam<AmountCase>
 {
 };
