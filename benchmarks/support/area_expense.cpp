@@ -37,21 +37,30 @@ void fillExpense(GenerationContext &ctx)
     }
 
     TableWriter desdis = ctx.table(QStringLiteral("DESDIS"),
-        { QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("FUNDO"), QStringLiteral("BALCO"),
-            QStringLiteral("EXTRA"), QStringLiteral("CATEC") });
+        { QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("FUNDO"),
+            QStringLiteral("BALCO"), QStringLiteral("EXTRA"), QStringLiteral("CATEC"),
+            QStringLiteral("DOTAC"), QStringLiteral("CREDITO") });
     for (qint64 f = 1; f <= lines; ++f) {
-        // One line in fifteen holds earlier years' unpaid commitments.
+        // One line in fifteen holds earlier years' unpaid commitments. Of the year's lines one
+        // in twenty was opened by a special credit and one in twenty by an extraordinary one
+        // (no initial appropriation); the others have their appropriation (not drawn from
+        // the random source, so the other columns stay as they were).
         const bool earlier = f % 15 == 0;
+        const QString opened
+            = f % 20 == 3 ? QStringLiteral("ES") : (f % 20 == 13 ? QStringLiteral("EX") : QString());
         desdis.add({ f, entityCode(int(f)), f % 4 == 0 ? QVariant(int(f / 4 % fundCount()) + 1) : QVariant(),
             earlier ? QStringLiteral("3211%1").arg(f % 10) : QStringLiteral("2213%1").arg(f % 10),
             earlier ? QStringLiteral("S") : QStringLiteral("N"),
-            QString::fromLatin1(kCategories[f % qint64(std::size(kCategories))]) });
+            QString::fromLatin1(kCategories[f % qint64(std::size(kCategories))]),
+            opened.isEmpty() && !earlier ? QStringLiteral("%1.00").arg(10000 + f * 137 % 900000)
+                                         : QStringLiteral("0"),
+            opened.isEmpty() ? QVariant() : QVariant(opened) });
     }
 
     TableWriter despes = ctx.table(QStringLiteral("DESPES"),
         { QStringLiteral("PKEMP"), QStringLiteral("NEMPG"), QStringLiteral("FICHA"), QStringLiteral("CODIF"),
-            QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("VADEM"), QStringLiteral("CFPRO_ANT"),
-            QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT") });
+            QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("VADEM"),
+            QStringLiteral("CFPRO_ANT"), QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT") });
     TableWriter invoices = ctx.table(QStringLiteral("NOTA"),
         { QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NOTA"), QStringLiteral("SERIE"),
             QStringLiteral("DATA"), QStringLiteral("VALOR") });
@@ -68,8 +77,10 @@ void fillExpense(GenerationContext &ctx)
                                    .arg(1000 + e % 50, 4, 10, QLatin1Char('0'))
                                    .arg(2000 + e % 90, 4, 10, QLatin1Char('0')))
                     : QVariant(),
-            earlier ? QVariant(QString::fromLatin1(kCategories[e % qint64(std::size(kCategories))])) : QVariant(),
-            earlier ? QVariant(QStringLiteral("02.01.%1").arg(e % 9 + 1, 2, 10, QLatin1Char('0'))) : QVariant() });
+            earlier ? QVariant(QString::fromLatin1(kCategories[e % qint64(std::size(kCategories))]))
+                    : QVariant(),
+            earlier ? QVariant(QStringLiteral("02.01.%1").arg(e % 9 + 1, 2, 10, QLatin1Char('0')))
+                    : QVariant() });
         // Three commitments in five are liquidated against an invoice.
         if (e % 5 < 3)
             invoices.add({ e, 1, QString::number(10000 + e), QStringLiteral("1"), ctx.day(month),
@@ -79,8 +90,8 @@ void fillExpense(GenerationContext &ctx)
     // Every order that pays commitments is apportioned (the submission run stops on one
     // that is not).
     TableWriter orders = ctx.table(QStringLiteral("ORDPAG"),
-        { QStringLiteral("ORDPG"), QStringLiteral("ORDPGSEQ"), QStringLiteral("EMPRESA"), QStringLiteral("COMP"),
-            QStringLiteral("DTPAG"), QStringLiteral("VALOR") });
+        { QStringLiteral("ORDPG"), QStringLiteral("ORDPGSEQ"), QStringLiteral("EMPRESA"),
+            QStringLiteral("COMP"), QStringLiteral("DTPAG"), QStringLiteral("VALOR") });
     TableWriter shares = ctx.table(QStringLiteral("RATEIO_PAGAMENTO"),
         { QStringLiteral("ID"), QStringLiteral("ORDPG"), QStringLiteral("PKEMP"), QStringLiteral("VALOR") });
     qint64 share = 0;
