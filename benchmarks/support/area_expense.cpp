@@ -52,29 +52,24 @@ void fillExpense(GenerationContext &ctx)
 
     TableWriter desdis = ctx.table(QStringLiteral("DESDIS"),
         { QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("FUNDO"), QStringLiteral("BALCO"),
-            QStringLiteral("EXTRA"), QStringLiteral("CATEC"), QStringLiteral("FUNCAO"), QStringLiteral("SUBFUNCAO"),
-            QStringLiteral("RPROC"), QStringLiteral("DOTAC") });
+            QStringLiteral("EXTRA"), QStringLiteral("CATEC"), QStringLiteral("DOTAC"), QStringLiteral("CREDITO"),
+            QStringLiteral("FUNCAO"), QStringLiteral("SUBFUNCAO"), QStringLiteral("RPROC") });
     for (qint64 f = 1; f <= lines; ++f) {
         // One line in fifteen holds earlier years' unpaid commitments, half of them processed.
+        // Of the year's lines one in twenty was opened by a special credit and one in twenty
+        // by an extraordinary one (no initial appropriation); the others have their
+        // appropriation (not drawn from the random source, so the other columns stay as they
+        // were). Appropriation changes come with the plan area's decrees.
         const bool earlier = f % 15 == 0;
+        const QString opened = f % 20 == 3 ? QStringLiteral("ES") : (f % 20 == 13 ? QStringLiteral("EX") : QString());
         const char *category = kCategories[f % qint64(std::size(kCategories))];
         const auto [function, subfunction] = functionOf(f, category);
         desdis.add({ f, entityCode(int(f)), f % 4 == 0 ? QVariant(int(f / 4 % fundCount()) + 1) : QVariant(),
             earlier ? QStringLiteral("3211%1").arg(f % 10) : QStringLiteral("2213%1").arg(f % 10),
-            earlier ? QStringLiteral("S") : QStringLiteral("N"), QString(QString::fromLatin1(category) + QStringLiteral(".00")),
-            QString::fromLatin1(function), QString::fromLatin1(subfunction),
-            earlier && f % 2 ? QStringLiteral("S") : QStringLiteral("N"),
-            earlier ? QVariant(0) : ctx.amount(10000000, 900000000) });
-    }
-
-    // Appropriation changes through the year.
-    TableWriter desald = ctx.table(QStringLiteral("DESALD"),
-        { QStringLiteral("NLANC"), QStringLiteral("FICHA"), QStringLiteral("DTLAN"), QStringLiteral("VALOR") });
-    for (qint64 n = 1; n <= ctx.count(3000, 5); ++n) {
-        qint64 line = (n * 6151) % lines + 1;
-        if (line % 15 == 0)
-            line = line % lines + 1;
-        desald.add({ n, line, ctx.day(), ctx.amount(-5000000, 20000000) });
+            earlier ? QStringLiteral("S") : QStringLiteral("N"), QString::fromLatin1(category),
+            opened.isEmpty() && !earlier ? QStringLiteral("%1.00").arg(10000 + f * 137 % 900000) : QStringLiteral("0"),
+            opened.isEmpty() ? QVariant() : QVariant(opened), QString::fromLatin1(function),
+            QString::fromLatin1(subfunction), earlier && f % 2 ? QStringLiteral("S") : QStringLiteral("N") });
     }
 
     TableWriter despes = ctx.table(QStringLiteral("DESPES"),

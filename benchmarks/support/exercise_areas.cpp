@@ -11,6 +11,7 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "ledger", fillLedger }, // court chart, daily ledger entries, the fiscal annexes' account map
         { "registries", fillRegistries }, // payment authorisers, public works
         { "ldo", fillLdo }, // budget-guidelines law tables
+        { "plan", fillPlan }, // organs, units, programmes, the multi-year plan, decrees
         { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
     };
     return areas;
