@@ -79,7 +79,7 @@ void fillExpense(GenerationContext &ctx)
     TableWriter annulments = ctx.table(QStringLiteral("DESPES"),
         { QStringLiteral("PKEMP"), QStringLiteral("PKEMPA"), QStringLiteral("NEMPG"), QStringLiteral("FICHA"),
             QStringLiteral("CODIF"), QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("VADEM"),
-            QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT") });
+            QStringLiteral("CFPRO_ANT"), QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT") });
     TableWriter liquidations = ctx.table(QStringLiteral("DESSUB"),
         { QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NUMLIQ"), QStringLiteral("DATAE"),
             QStringLiteral("VADEM"), QStringLiteral("NUMSUBA"), QStringLiteral("DOC"),
@@ -124,13 +124,20 @@ void fillExpense(GenerationContext &ctx)
                     : QVariant(),
             earlier ? QVariant() : QVariant(QString(QString::fromLatin1(category) + QStringLiteral(".00"))) });
         if (earlier && e % 7 == 3) {
-            const QVariantList carried = { QString::fromLatin1(kCategories[e % qint64(std::size(kCategories))]),
+            // An annulment carries what its commitment was carried with: the submission run
+            // refuses earlier years' commitments without a function or a nature.
+            const QVariantList carried = { QStringLiteral("%1.%2.%3.%4")
+                                               .arg(4 + e % 20, 2, 10, QLatin1Char('0'))
+                                               .arg(100 + e % 300, 3, 10, QLatin1Char('0'))
+                                               .arg(1000 + e % 50, 4, 10, QLatin1Char('0'))
+                                               .arg(2000 + e % 90, 4, 10, QLatin1Char('0')),
+                QString::fromLatin1(kCategories[e % qint64(std::size(kCategories))]),
                 QStringLiteral("%1%2%3")
                     .arg(1 + e % 2, 2, 10, QLatin1Char('0'))
                     .arg(1 + e % 4, 2, 10, QLatin1Char('0'))
                     .arg(e % 9 + 1, 3, 10, QLatin1Char('0')) };
             annulments.add({ commitments + e, e, commitments + e, line, (e * 104729) % suppliers + 1, ctx.day(month),
-                QStringLiteral("AN"), ctx.amount(-500000, -1000), carried.at(0), carried.at(1) });
+                QStringLiteral("AN"), ctx.amount(-500000, -1000), carried.at(0), carried.at(1), carried.at(2) });
         }
         // Four commitments in five are liquidated, one in four of those twice; one
         // liquidation in forty is annulled later. Three in four carry an invoice.
