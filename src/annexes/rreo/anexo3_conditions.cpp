@@ -212,7 +212,90 @@ std::optional<Condition> s22(int row)
     }
 }
 
+// One account pattern of a list.
+Condition one(const QString &pattern)
+{
+    return any({ pattern });
+}
+
+const QStringList kWildcardOther
+    = { "2___.__._.2", "2___.__._.4", "2___.__._.5", "2___.__._.6", "2___.__._.7", "2___.__._.8" };
+
+QList<Condition> listL()
+{
+    const QStringList transfers = { "1718.01.2.1", "1718.01.3.1", "1718.01.4.1", "1728.01.1.1", "1728.01.2.1",
+        "1718.01.5.1", "1718.06.1.1", "1728.01.3.1", "1758.01.1.1", "1718.09.1.1" };
+    QList<Condition> list;
+    for (const char *code :
+        { "1118.01.1", "1118.02.3", "1118.02.4", "1118.01.4", "1113.03.1", "1113.03.4", "12" })
+        list << one(QString::fromLatin1(code));
+    list << any({ "11" }, { "1118.01.1", "1118.02.3", "1118.02.4" })
+         << any({ "1321", "1329" }, { "1321.00.6.1" })
+         << any({ "13" }, { "1321.00.1.1", "1321.00.2.1", "1321.00.3.1" }) << one("14") << one("15")
+         << one("16");
+    for (const QString &code : transfers)
+        list << one(code);
+    list << any({ "17" }, transfers) << one("19");
+    for (const QString &code : kWildcardOther)
+        list << one(code);
+    list << entity8({ "1218.01", "1218.02" }) << one("1990.03") << one("95") << one("97");
+    return list;
+}
+
+QList<Condition> listL22()
+{
+    const QStringList transfers = { "1711.51.1.1", "1711.51.2.1", "1711.51.3.1", "1721.50.0.1", "1721.51.0.1",
+        "1711.52.0.1", "1719.51.0.1", "1721.52.0.1", "1751.50.0.1", "1715.50.0.1" };
+    QList<Condition> list;
+    for (const char *code :
+        { "1112.50.0", "1114.51.1", "1114.51.2", "1112.53.0", "1113.03.1", "1113.03.4", "12" })
+        list << one(QString::fromLatin1(code));
+    list << any({ "11" }, { "1112.50.0", "1114.51.1", "1114.51.2" })
+         << any({ "1321", "1329" }, { "1321.06.0.1" })
+         << any({ "13" }, { "1321.01.0.1", "1321.02.0.1", "1321.03.0.1" }) << one("14") << one("15")
+         << one("16");
+    for (const QString &code : transfers)
+        list << one(code);
+    list << any({ "17" }, transfers) << one("19");
+    for (const QString &code : kWildcardOther)
+        list << one(code);
+    list << entity8({ "1215.01" }) << one("1999.03") << one("95") << one("97");
+    return list;
+}
+
 } // namespace
+
+QString Anexo3Conditions::predicate(const Condition &c, const QString &alias)
+{
+    const QString code = alias + QStringLiteral(".CODRE");
+    QStringList parts;
+    if (!c.include.isEmpty()) {
+        QStringList alternatives;
+        for (const QString &item : c.include) {
+            // Items are the program's own patterns, never outside input; one starting with
+            // "(" is a complete condition written on Y.
+            alternatives << (item.startsWith(u'(') ? QString(item).replace(QStringLiteral("Y."), alias + u'.')
+                                                   : QStringLiteral("(%1 LIKE '%2%')").arg(code, item));
+        }
+        parts << u'(' + alternatives.join(QStringLiteral(" OR ")) + u')';
+    }
+    for (const QString &item : c.exclude)
+        parts << QStringLiteral("(%1 NOT LIKE '%2%')").arg(code, item);
+    if (!c.compfr.isEmpty())
+        parts << QStringLiteral("(%1.COMPFR_STN = '%2')").arg(alias, c.compfr);
+    if (c.entityType8)
+        parts << QStringLiteral("(T.TIPO = 8)");
+    return parts.join(QStringLiteral(" AND "));
+}
+
+QList<Condition> Anexo3Conditions::rclAccounts(int year)
+{
+    if (year >= 2019 && year <= 2021)
+        return listL();
+    if (year == 2022)
+        return listL22();
+    return {};
+}
 
 std::optional<Condition> Anexo3Conditions::revenue(Structure structure, int row, const QString &state)
 {

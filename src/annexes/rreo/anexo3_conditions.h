@@ -27,6 +27,16 @@ public:
         bool appendFiltroContr = false; // the contributions row of S19
     };
 
+    // The condition as one predicate on the item alias `alias` ("Y", "RR", "X"): the
+    // alternatives of `include` in parentheses, then each exclusion, the source complement
+    // and the entity type (on the joined TABEMPRESA T), joined by AND. The contributions
+    // filter is the caller's.
+    static QString predicate(const Condition &condition, const QString &alias = QStringLiteral("Y"));
+
+    // The accounts behind the net current revenue of a month, for the entry listing of the
+    // lookups: list L (2019 to 2021) or L22 (2022); none for another year.
+    static QList<Condition> rclAccounts(int year);
+
     // The condition of a row; none when the structure has no condition for it.
     static std::optional<Condition> revenue(Structure structure, int row, const QString &state);
     // The deducted-account condition of a row where it differs from the revenue one (ISS

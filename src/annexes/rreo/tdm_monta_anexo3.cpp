@@ -28,27 +28,9 @@ const QString kDeductionAccounts
                      "AND (Y.CODRE NOT LIKE '97%')  ");
 const QString kMatchesNothing = QStringLiteral(" AND (Y.CODRE = '-1') ");
 
-QString likeItem(const QString &item)
-{
-    // Items are the program's own patterns, never outside input.
-    if (item.startsWith(u'('))
-        return item;
-    return QStringLiteral("(Y.CODRE LIKE '%1%')").arg(item);
-}
-
 QString conditionText(const Anexo3Conditions::Condition &c, const Anexo3Context &context)
 {
-    QStringList alternatives;
-    for (const QString &item : c.include)
-        alternatives << likeItem(item);
-    QString text = QStringLiteral(" AND (") + alternatives.join(QStringLiteral(" OR ")) + u')';
-    for (const QString &item : c.exclude)
-        text += QStringLiteral(" AND (Y.CODRE NOT LIKE '%1%')").arg(item);
-    if (!c.compfr.isEmpty())
-        text += QStringLiteral(" AND (Y.COMPFR_STN = '%1')").arg(c.compfr);
-    if (c.entityType8)
-        text += QStringLiteral(" AND T.TIPO = 8");
-    text += u' ';
+    QString text = QStringLiteral(" AND (") + Anexo3Conditions::predicate(c) + QStringLiteral(") ");
     if (c.appendFiltroContr)
         text += context.filtroContr;
     return text;

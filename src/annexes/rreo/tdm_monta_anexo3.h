@@ -30,6 +30,12 @@ public:
     static QString GetFiltro(const Anexo3Context &context, int codigoLinha, bool filtroAnoAtual,
         const QString &filtroAno, const QString &mesReferencia);
 
+    // The SQL that lists, per entry number, account code, account and account name, the
+    // revenue entries behind the net current revenue of month `mes` ("1".."12") of exercise
+    // `year`: the entries on the accounts of the year's list, then those that deduct from
+    // them, each entry once. Empty for a year without a list or another month.
+    static QString retornaRclFiltro(int year, const QString &mes);
+
     // One row: computed (MES, ANO, LAYOUT_STN of the run; the month-header values on the
     // "MES" row) or, in typing mode, a previous-exercise template (MES "12", ANO year - 1).
     static int InsereLinha(const Anexo3Context &context, AnnexWorkTable &table, const AnnexRowSpec &entry);
