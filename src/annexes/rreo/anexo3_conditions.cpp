@@ -283,6 +283,8 @@ QString Anexo3Conditions::predicate(const Condition &c, const QString &alias)
         parts << QStringLiteral("(%1 NOT LIKE '%2%')").arg(code, item);
     if (!c.compfr.isEmpty())
         parts << QStringLiteral("(%1.COMPFR_STN = '%2')").arg(alias, c.compfr);
+    for (const QString &item : c.also)
+        parts << QString(item).replace(QStringLiteral("Y."), alias + u'.');
     if (c.entityType8)
         parts << QStringLiteral("(T.TIPO = 8)");
     return parts.join(QStringLiteral(" AND "));

@@ -16,8 +16,9 @@ public:
 
     // A row condition on the revenue item RECDIS (alias Y): the code begins with one of
     // `include` (a LIKE pattern, "_" any one character; an item starting with "(" is a
-    // complete condition), and with none of `exclude`; optionally only entities of type 8
-    // and a source complement.
+    // complete condition), and with none of `exclude`; optionally only entities of type 8,
+    // a source complement and further complete conditions (funding source, binding group).
+    // An empty `include` puts no condition on the code.
     struct Condition
     {
         QStringList include;
@@ -25,6 +26,7 @@ public:
         bool entityType8 = false;
         QString compfr; // COMPFR_STN, "3110" or "3120"
         bool appendFiltroContr = false; // the contributions row of S19
+        QStringList also; // complete conditions written on Y, each in parentheses
     };
 
     // The condition as one predicate on the item alias `alias` ("Y", "RR", "X"): the
