@@ -65,6 +65,10 @@ CREATE TABLE RATEIO_PAGAMENTO (
     VALOR              NUMERIC(15,2),
     CONSTRAINT PK_RATEIO_PAGAMENTO PRIMARY KEY (ID)
 );
+/* The family's table is reached by its order (the submission run looks for orders
+   without apportionment once per run); without this index that search reads the whole
+   table once per order. */
+CREATE INDEX IX_RATEIO_PAGAMENTO_ORDPG ON RATEIO_PAGAMENTO (ORDPG);
 
 /* Payment authorisers (three registers of the family's modules). */
 CREATE TABLE ORDENPER (
