@@ -79,6 +79,7 @@ void makeEmptyDatabase(const QString &file)
 {
     FirebirdDatabase::CreateOptions create;
     create.user = QLatin1String(SyntheticExercise::kLogin);
+    create.forcedWrites = false; // a cache under build/: no need to wait for the disk
     FirebirdDatabase::create(file, create);
     Connection connection(settingsOf(file), QStringLiteral("synthetic"));
     connection.open();
