@@ -77,7 +77,7 @@ QString Anexo3QueryForms::pacsExpense(const QString &condition, const QString &o
             " GROUP BY 1 UNION ALL SELECT '' AS MES, 0 AS VALOR, COALESCE(SUM(Y.DOTAC) + "
             "COALESCE((SELECT SUM(Z.VALOR) FROM DESALD Z INNER JOIN DESDIS X ON X.FICHA = Z.FICHA "
             "WHERE X.EXTRA = 'N' ")
-        + onX(condition) + u' ' + monthOf(QStringLiteral("Z.DATA"), op, month)
+        + onX(condition) + u' ' + monthOf(QStringLiteral("Z.DTLAN"), op, month)
         + QStringLiteral("AND Y.FICHA = Z.FICHA), 0), 0) AS VALOR_DOTACAO FROM DESDIS Y WHERE Y.EXTRA = 'N' ")
         + condition
         + QStringLiteral(

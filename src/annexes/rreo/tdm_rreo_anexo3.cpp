@@ -168,7 +168,10 @@ std::optional<QString> TDM_RREO_ANEXO3::prepareStateFilters()
                 "Por favor, informar os vinculos (Grupo e Código) do PAC/PSF para a geração do layout "
                 "do Piauí no ANEXO III - RREO e ANEXO I - RGF.");
         m_context.filtroPI = *pi;
-        if (m_temAnoAnterior) {
+        // Only the 2019 set reads the previous exercise's own list; from 2020 the current
+        // list serves both databases, and a missing previous one must not refuse the run.
+        const std::optional<TDmMontaAnexo3::Variante> variante = TDmMontaAnexo3::variante(m_context);
+        if (m_temAnoAnterior && variante && variante->queries == 2019) {
             // The previous exercise's list: under the RO name where the family keeps it,
             // else under the PI name this module stores it.
             std::optional<QString> previous = listFilter(*m_context.previousConnection, kRoList);
