@@ -29,6 +29,11 @@ public:
         QStringList also; // complete conditions written on Y, each in parentheses
     };
 
+    // A condition on the code: it begins with one of `include` and none of `exclude`.
+    static Condition codes(QStringList include, QStringList exclude = {});
+    // The same, for entities of type 8 (the own pension regime) only.
+    static Condition entity8(QStringList include);
+
     // The condition as one predicate on the item alias `alias` ("Y", "RR", "X"): the
     // alternatives of `include` in parentheses, then each exclusion, the source complement
     // and the entity type (on the joined TABEMPRESA T), joined by AND. The contributions

@@ -8,23 +8,9 @@ namespace vqt {
 namespace {
 
 using Q = Anexo3RowQuery;
+using C = Anexo3Conditions;
 using Condition = Anexo3Conditions::Condition;
 using Form = Anexo3RowQuery::Form;
-
-Condition codes(QStringList include, QStringList exclude = {})
-{
-    Condition c;
-    c.include = std::move(include);
-    c.exclude = std::move(exclude);
-    return c;
-}
-
-Condition entity8(QStringList include)
-{
-    Condition c = codes(std::move(include));
-    c.entityType8 = true;
-    return c;
-}
 
 Condition with(Condition c, QStringList also)
 {
@@ -110,7 +96,7 @@ std::optional<Q> spRevenue(int index)
     static const char *const kPrefixes[] = { "11", "12", "13", "14", "15", "16", "17", "19" };
     if (index < 1 || index > 8)
         return std::nullopt;
-    Condition c = codes({ QString::fromLatin1(kPrefixes[index - 1]) });
+    Condition c = C::codes({ QString::fromLatin1(kPrefixes[index - 1]) });
     if (index == 2)
         c.exclude = kContributionsOut;
     return own(c, Form::Short);
@@ -120,11 +106,12 @@ std::optional<Q> sp2019(int code, bool current)
 {
     switch (code) {
     case 10:
-        return own(current ? entity8({ "1218.01", "1218.02" }) : entity8(kPensionCodes2018), Form::Short);
+        return own(
+            current ? C::entity8({ "1218.01", "1218.02" }) : C::entity8(kPensionCodes2018), Form::Short);
     case 11:
-        return own(codes({ "1990.03.1" }), Form::Short);
+        return own(C::codes({ "1990.03.1" }), Form::Short);
     case 12:
-        return own(entity8({ "1321" }), Form::Short);
+        return own(C::entity8({ "1321" }), Form::Short);
     case 13:
         return spFundeb();
     default:
@@ -136,17 +123,17 @@ std::optional<Q> sp2020(int code)
 {
     switch (code) {
     case 11:
-        return own(entity8({ "1218.01", "1218.02" }), Form::Short);
+        return own(C::entity8({ "1218.01", "1218.02" }), Form::Short);
     case 12:
-        return own(codes({ "1990.03.1" }), Form::Short);
+        return own(C::codes({ "1990.03.1" }), Form::Short);
     case 13:
-        return own(entity8({ "1321" }), Form::Short);
+        return own(C::entity8({ "1321" }), Form::Short);
     case 14:
         return spFundeb();
     case 16:
-        return own(with(codes({ "1" }), { "(Y.VINGRUPO LIKE '800%')" }), Form::Short);
+        return own(with(C::codes({ "1" }), { "(Y.VINGRUPO LIKE '800%')" }), Form::Short);
     case 18:
-        return own(with(codes({ "1" }), { "(Y.VINGRUPO LIKE '900%')" }), Form::Short);
+        return own(with(C::codes({ "1" }), { "(Y.VINGRUPO LIKE '900%')" }), Form::Short);
     default:
         return spRevenue(code - 1);
     }
@@ -156,20 +143,21 @@ std::optional<Q> sp2022(int code, bool current)
 {
     switch (code) {
     case 3:
-        return own(current ? codes({ "12" }, { "1215.02", "1215.50", "1215.51", "1215.53", "1215.54" })
-                           : codes({ "12" }, kContributionsOut),
+        return own(current ? C::codes({ "12" }, { "1215.02", "1215.50", "1215.51", "1215.53", "1215.54" })
+                           : C::codes({ "12" }, kContributionsOut),
             Form::Short);
     case 11:
-        return own(current ? entity8({ "1215.01", "1215.03", "1215.04", "1215.52", "1215.55", "1215.56" })
-                           : entity8({ "1218.01", "1218.02" }),
+        return own(current ? C::entity8({ "1215.01", "1215.03", "1215.04", "1215.52", "1215.55", "1215.56" })
+                           : C::entity8({ "1218.01", "1218.02" }),
             Form::Short);
     case 12:
-        return own(codes({ current ? "1999.03" : "1990.03.1" }), Form::Short);
+        return own(C::codes({ current ? "1999.03" : "1990.03.1" }), Form::Short);
     case 20:
         // Community health agents' pay (EC 120/2022): only the exercise's own months.
         if (!current)
             return none(Form::Short);
-        return own(with(codes({ "1" }), { "(Y.FONGRUPO = '05')", "(Y.VINGRUPO LIKE '313%')" }), Form::Short);
+        return own(
+            with(C::codes({ "1" }), { "(Y.FONGRUPO = '05')", "(Y.VINGRUPO LIKE '313%')" }), Form::Short);
     default:
         return sp2020(code);
     }
@@ -180,7 +168,7 @@ std::optional<Q> sp2022(int code, bool current)
 std::optional<Q> rs(int set, int code, bool current)
 {
     const auto rsOnly
-        = [](const char *prefix) { return only(codes({ QString::fromLatin1(prefix) }), Form::Short); };
+        = [](const char *prefix) { return only(C::codes({ QString::fromLatin1(prefix) }), Form::Short); };
     switch (code) {
     case 1:
         return rsOnly("1");
@@ -230,7 +218,7 @@ std::optional<Q> rs(int set, int code, bool current)
     case 53:
         if (set == 2019 || (set == 2020 && !current))
             return rsOnly("1718.08.1");
-        return only(with(codes({ "171" }), { "(Y.FONRO IN (3110, 3120, 3140, 3150))" }), Form::Short);
+        return only(with(C::codes({ "171" }), { "(Y.FONRO IN (3110, 3120, 3140, 3150))" }), Form::Short);
     default:
         return std::nullopt;
     }
@@ -264,7 +252,7 @@ Q roPacs(const Anexo3Context &ctx, std::optional<Q> revenue)
 
 Condition roCompensation()
 {
-    return codes({ "1990.03.1.1", "((Y.CODRE LIKE '12%') AND (Y.TIPO = 'CF'))" });
+    return C::codes({ "1990.03.1.1", "((Y.CODRE LIKE '12%') AND (Y.TIPO = 'CF'))" });
 }
 
 std::optional<Q> ro2019(int code, bool current, const Anexo3Context &ctx)
@@ -286,25 +274,25 @@ std::optional<Q> ro2019(int code, bool current, const Anexo3Context &ctx)
     case 28:
         return national(code);
     case 4:
-        return own(codes({ "1118.02.3" }, { "1118.02.4" }));
+        return own(C::codes({ "1118.02.3" }, { "1118.02.4" }));
     case 6:
-        return own(codes({ "1113.03" }));
+        return own(C::codes({ "1113.03" }));
     case 10:
-        return own(codes({ "132" }));
+        return own(C::codes({ "132" }));
     case 11:
-        return own(codes({ "13" }, { "132" }));
+        return own(C::codes({ "13" }, { "132" }));
     case 22:
-        return ownDeducting(codes({ "1758.01", "1718.09.1" }), codes({ "1758.01.1.1", "1718.09.1" }));
+        return ownDeducting(C::codes({ "1758.01", "1718.09.1" }), C::codes({ "1758.01.1.1", "1718.09.1" }));
     case 23:
-        return own(codes({ "17" }, kRoTransfersOut2019));
+        return own(C::codes({ "17" }, kRoTransfersOut2019));
     case 24:
-        return own(codes({ "19" }));
+        return own(C::codes({ "19" }));
     case 26:
-        return own(current ? entity8({ "1218.01", "1218.02" }) : entity8(kPensionCodes2018));
+        return own(current ? C::entity8({ "1218.01", "1218.02" }) : C::entity8(kPensionCodes2018));
     case 27:
         return own(roCompensation());
     case 29:
-        return on(ctx.irrf) ? own(codes({ "1113.03.1" })) : none();
+        return on(ctx.irrf) ? own(C::codes({ "1113.03.1" })) : none();
     case 30:
         return roPacs(ctx, current ? own(pacsSources()) : list(Q::List::Pacs));
     default:
@@ -335,26 +323,26 @@ std::optional<Q> ro2020(int code, bool current, const Anexo3Context &ctx)
     case 34:
         return national(32);
     case 6:
-        return own(codes({ "1113.03" }));
+        return own(C::codes({ "1113.03" }));
     case 7:
-        return own(codes({ "11" }, kOtherTaxesOut));
+        return own(C::codes({ "11" }, kOtherTaxesOut));
     case 10:
-        return own(codes({ "132" }));
+        return own(C::codes({ "132" }));
     case 11:
-        return own(codes({ "13" }, { "132" }));
+        return own(C::codes({ "13" }, { "132" }));
     case 16:
-        return own(codes({ "1718.01.2.1", "1718.01.3.1", "1718.01.4.1" }));
+        return own(C::codes({ "1718.01.2.1", "1718.01.3.1", "1718.01.4.1" }));
     case 22:
-        return own(codes({ "1758.01.1", "1718.09.1" }));
+        return own(C::codes({ "1758.01.1", "1718.09.1" }));
     case 23:
-        return own(codes({ "17" }, current ? kTransfersOut2020 : kRoTransfersOut2020Previous));
+        return own(C::codes({ "17" }, current ? kTransfersOut2020 : kRoTransfersOut2020Previous));
     case 24:
-        return own(codes({ "19" }));
+        return own(C::codes({ "19" }));
     case 27:
         return own(roCompensation());
     case 29:
         // Off, none as in the other years (not the whole of 1990.03 without its deductions).
-        return on(ctx.irrf) ? own(codes({ "1113.03.1" })) : none();
+        return on(ctx.irrf) ? own(C::codes({ "1113.03.1" })) : none();
     case 30:
         return roPacs(ctx, own(pacsSources()));
     default:
@@ -370,7 +358,7 @@ std::optional<Q> ro2021(int code, bool current, const Anexo3Context &ctx)
     case 32:
         return national(30, 2021);
     case 29:
-        return on(ctx.irrf) && !current ? own(codes({ "1113.03.1" })) : none();
+        return on(ctx.irrf) && !current ? own(C::codes({ "1113.03.1" })) : none();
     case 30:
         // The PACS deduction counts only in the previous exercise's months.
         return roPacs(ctx, current ? std::nullopt : std::optional<Q>(own(pacsSources())));
@@ -403,31 +391,32 @@ std::optional<Q> go2019(int code, bool current)
     case 26:
         return national(code + 2);
     case 4:
-        return own(codes({ "1118.02.3" }, { "1118.02.4" }));
+        return own(C::codes({ "1118.02.3" }, { "1118.02.4" }));
     case 6:
-        return own(codes({ "1113.03" }));
+        return own(C::codes({ "1113.03" }));
     case 7:
-        return own(current ? codes({ "11" },
+        return own(current ? C::codes({ "11" },
                        { "1118.01.1", "1118.02.3", "1118.02.4", "1118.01.4", "1113.03.1", "1113.03.4" })
-                           : codes({ "11" }, kOtherTaxesOut));
+                           : C::codes({ "11" }, kOtherTaxesOut));
     case 8:
         return own(current
-                ? codes({ "12" }, kContributionsOut)
-                : codes({ "12" },
+                ? C::codes({ "12" }, kContributionsOut)
+                : C::codes({ "12" },
                     { "1218.03.1", "1218.03.2", "1218.03.3", "1218.03.4", "1218.03.5", "1218.03.6" }));
     case 9:
-        return own(codes({ "13" }));
+        return own(C::codes({ "13" }));
     case 20:
-        return ownDeducting(codes({ "1758.01.1.1", "1718.09.1.1" }), codes({ "1758.01.1.1", "1718.09.1" }));
+        return ownDeducting(
+            C::codes({ "1758.01.1.1", "1718.09.1.1" }), C::codes({ "1758.01.1.1", "1718.09.1" }));
     case 21: {
         Q q = national(23);
         q.currentStructure = true;
         return q;
     }
     case 24:
-        return own(current ? entity8(kPension2020) : entity8(kPensionCodes2018));
+        return own(current ? C::entity8(kPension2020) : C::entity8(kPensionCodes2018));
     case 25:
-        return own(codes({ "1990.03" }));
+        return own(C::codes({ "1990.03" }));
     default:
         return std::nullopt;
     }
@@ -447,15 +436,15 @@ std::optional<Q> go2020(int code)
 {
     switch (code) {
     case 6:
-        return own(codes({ "1113.03" }));
+        return own(C::codes({ "1113.03" }));
     case 7:
-        return own(codes({ "11" }, kOtherTaxesOut));
+        return own(C::codes({ "11" }, kOtherTaxesOut));
     case 8:
-        return own(codes({ "12" }, kContributionsOut));
+        return own(C::codes({ "12" }, kContributionsOut));
     case 9:
-        return own(codes({ "13" }));
+        return own(C::codes({ "13" }));
     case 24:
-        return own(entity8(kPension2020));
+        return own(C::entity8(kPension2020));
     default:
         return goShifted(code);
     }
@@ -467,26 +456,26 @@ std::optional<Q> go2022(int code, bool current)
     case 32:
         return national(34);
     case 6:
-        return own(codes({ "1113.03" }));
+        return own(C::codes({ "1113.03" }));
     case 7:
         return own(current
-                ? codes({ "11" }, { "1112.50.0", "1114.51.1", "1114.51.2", "1112.53.0", "1113.03" })
-                : codes({ "11" }, kOtherTaxesOut));
+                ? C::codes({ "11" }, { "1112.50.0", "1114.51.1", "1114.51.2", "1112.53.0", "1113.03" })
+                : C::codes({ "11" }, kOtherTaxesOut));
     case 8:
-        return own(current ? codes({ "12" },
+        return own(current ? C::codes({ "12" },
                        { "1215.02.1", "1215.02.2", "1215.50.1", "1215.50.2", "1215.50.3", "1215.50.4" })
-                           : codes({ "12" }, kContributionsOut));
+                           : C::codes({ "12" }, kContributionsOut));
     case 9:
-        return own(codes({ "13" }));
+        return own(C::codes({ "13" }));
     case 24:
-        return own(current ? entity8({ "1215.01.1", "1215.01.2", "1215.01.3", "1215.01.4", "1215.01.5",
+        return own(current ? C::entity8({ "1215.01.1", "1215.01.2", "1215.01.3", "1215.01.4", "1215.01.5",
                        "1215.01.6", "1215.02" })
-                           : entity8(kPension2020));
+                           : C::entity8(kPension2020));
     case 28:
-        return own(codes({ "((Y.CODRE LIKE '171%') AND (Y.FONCODIGO IN ('80', '81')))",
+        return own(C::codes({ "((Y.CODRE LIKE '171%') AND (Y.FONCODIGO IN ('80', '81')))",
             "((Y.CODRE LIKE '172%') AND (Y.FONCODIGO IN ('36', '37')))" }));
     case 30:
-        return own(with(codes({ "171" }), { "(Y.FONCODIGO = '82')" }));
+        return own(with(C::codes({ "171" }), { "(Y.FONCODIGO = '82')" }));
     default:
         return goShifted(code);
     }
@@ -498,17 +487,17 @@ std::optional<Q> pi2019(int code, bool current)
 {
     switch (code) {
     case 4:
-        return own(codes({ "1118.02.3" }, { "1118.02.4" }));
+        return own(C::codes({ "1118.02.3" }, { "1118.02.4" }));
     case 6:
-        return own(codes({ "1113.03" }));
+        return own(C::codes({ "1113.03" }));
     case 22:
         if (current)
             return ownDeducting(
-                codes({ "1758.01.1.1", "1718.09.1.1" }), codes({ "1758.01.1.1", "1718.09.1" }));
-        return own(codes({ "1758.01.1.1", "1758.01.2" }));
+                C::codes({ "1758.01.1.1", "1718.09.1.1" }), C::codes({ "1758.01.1.1", "1718.09.1" }));
+        return own(C::codes({ "1758.01.1.1", "1758.01.2" }));
     case 26:
-        return own(current ? entity8({ "1218.01", "1218.02" })
-                           : entity8({ "1210.04.2.1", "1210.04.3.1", "1210.04.4.1", "1210.04.6.1",
+        return own(current ? C::entity8({ "1218.01", "1218.02" })
+                           : C::entity8({ "1210.04.2.1", "1210.04.3.1", "1210.04.4.1", "1210.04.6.1",
                                "1210.04.7.1", "1210.04.8.1" }));
     case 29:
         return list(current ? Q::List::PI : Q::List::PIPrevious);
