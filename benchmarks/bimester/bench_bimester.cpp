@@ -161,6 +161,9 @@ bool runScale(double scale, quint32 seed, int bimester, const QString &only)
             }
         }
         printRow(whole);
+        std::printf("db: inside the Firebird client calls (the embedded engine); own: the rest. Peak: the\n"
+                    "process's resident memory during the step, the engine's page cache and sort memory\n"
+                    "included (firebird.conf DefaultDbCachePages, TempCacheLimit: up to about 100 MB).\n");
         if (!DatabaseClock::active())
             std::printf("(the database calls were not seen: db ms reads 0)\n");
     }
