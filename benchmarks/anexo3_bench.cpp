@@ -1,6 +1,6 @@
 // Full RREO annex 3 runs (reference month 04, the synthetic exercise's 2022 database with
 // its 2021 one as the previous exercise) at the scale given (--scale=1 by default: about
-// 40,000 receipts a year over every code family the annex selects): the national layout,
+// 30,000 receipts a year over every code family the annex selects): the national layout,
 // and RS's own (its FUNDEB-loss row joins the revenue code table and the planned
 // deductions; the others take the short form). Each reports the time spent in SQL (row
 // queries and the store) against the run's total; the rest is the engine's own work.
