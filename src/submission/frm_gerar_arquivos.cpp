@@ -8,6 +8,7 @@
 #include "core/path_codes.h"
 #include "core/process_control.h"
 #include "core/program_helpers.h"
+#include "core/screen/output_folder.h"
 #include "core/shell/frm_principal.h"
 #include "core/text_helpers.h"
 #include "platform/ini/ini_file.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -558,15 +558,7 @@ bool TFrmGerarArquivos::eventFilter(QObject *watched, QEvent *event)
 
 void TFrmGerarArquivos::pespClick()
 {
-    const QString chosen = m_services.chooseFolder(
-        this, QStringLiteral("Selecione a Pasta onde os Arquivos Serão Gerados"), edtLocal->text());
-    if (!chosen.isEmpty()) {
-        QString folder = chosen;
-        if (!folder.endsWith(u'/') && !folder.endsWith(u'\\'))
-            folder += QDir::separator();
-        edtLocal->setText(folder);
-    }
-    IniFile(ArquivoParametros()).writeString(kParamSectionOutput, kParamKeyOutput, edtLocal->text());
+    chooseOutputFolder(this, m_services.chooseFolder, edtLocal, kParamKeyOutput);
 }
 
 SubmissionChoices TFrmGerarArquivos::currentChoices() const

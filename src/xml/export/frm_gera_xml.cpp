@@ -4,6 +4,7 @@
 #include "core/errors/error_handling.h"
 #include "core/messages.h"
 #include "core/module_params.h"
+#include "core/screen/output_folder.h"
 #include "core/text_helpers.h"
 #include "platform/ini/ini_file.h"
 
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -208,15 +208,7 @@ void TFrmGeraXML::FormShow()
 
 void TFrmGeraXML::pespClick()
 {
-    const QString chosen = m_services.chooseFolder(
-        this, QStringLiteral("Selecione a Pasta onde os Arquivos Serão Gerados"), edtLocal->text());
-    if (!chosen.isEmpty()) {
-        QString folder = chosen;
-        if (!folder.endsWith(u'/') && !folder.endsWith(u'\\'))
-            folder += QDir::separator();
-        edtLocal->setText(folder);
-    }
-    IniFile(ArquivoParametros()).writeString(kParamSectionOutput, kParamKeyXmlOutput, edtLocal->text());
+    chooseOutputFolder(this, m_services.chooseFolder, edtLocal, kParamKeyXmlOutput);
 }
 
 XmlExportChoices TFrmGeraXML::currentChoices() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analytics/reported_form.h"
+#include "core/screen/output_folder.h"
 #include "xml/export/tdm_gera_xml.h"
 
 #include <QList>
@@ -32,7 +33,7 @@ public:
     {
         TDMGeraXML::Services run;
         // The folder dialog; returns the chosen folder or nothing.
-        std::function<QString(QWidget *parent, const QString &title, const QString &start)> chooseFolder;
+        FolderChooser chooseFolder;
         // Where an error that ends a run goes; unset: the application's exception handler.
         std::function<void(std::exception_ptr error)> reportError;
 
