@@ -604,27 +604,13 @@ SubmissionChoices TFrmGerarArquivos::currentChoices() const
 
 void TFrmGerarArquivos::setRunning(bool running)
 {
-    if (running) {
-        m_reenable.clear();
-        for (QWidget *w : m_lockedDuringRun) {
-            if (w->isEnabled()) {
-                m_reenable << w;
-                w->setEnabled(false);
-            }
-        }
-        for (QWidget *w : { static_cast<QWidget *>(edfundo), static_cast<QWidget *>(cbEnt),
-                 static_cast<QWidget *>(bim_ref) })
-            setBackground(w, QPalette::Button);
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    } else {
-        for (QWidget *w : std::as_const(m_reenable))
-            w->setEnabled(true);
-        m_reenable.clear();
-        for (QWidget *w : { static_cast<QWidget *>(edfundo), static_cast<QWidget *>(cbEnt),
-                 static_cast<QWidget *>(bim_ref) })
-            setBackground(w, QPalette::Base);
-        QApplication::restoreOverrideCursor();
-    }
+    if (running)
+        m_runLock.lock(m_lockedDuringRun);
+    else
+        m_runLock.unlock();
+    for (QWidget *w :
+        { static_cast<QWidget *>(edfundo), static_cast<QWidget *>(cbEnt), static_cast<QWidget *>(bim_ref) })
+        setBackground(w, running ? QPalette::Button : QPalette::Base);
     if (m_services.setMainToolsEnabled)
         m_services.setMainToolsEnabled(!running);
     QApplication::processEvents();
