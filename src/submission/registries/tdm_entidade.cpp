@@ -3,11 +3,11 @@
 #include "core/data/tdm.h"
 #include "core/errors/error_handling.h"
 #include "core/messages.h"
+#include "core/screen/apply_changes.h"
 #include "platform/db/transaction_guard.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <algorithm>
 #include <exception>
 
 namespace vqt {
@@ -94,23 +94,7 @@ void TDMEntidade::Gravar()
         }
     } reactivation { *this };
 
-    TransactionDescriptor &trans = m_dm.transaction();
-    int errors = 0;
-    try {
-        trans.start();
-        if (CdsEntidade.changeCount() > 0)
-            errors = CdsEntidade.applyUpdates(-1);
-        for (const QString &error : CdsEntidade.lastApplyErrors())
-            TrataErroBanco(error);
-        if (errors == 0)
-            trans.commit();
-    } catch (...) {
-        errors = std::max(errors, 1);
-        trans.rollback();
-        reportException(std::current_exception());
-    }
-    if (errors > 0) {
-        trans.rollback();
+    if (applyInTransaction(CdsEntidade, m_dm.transaction()) > 0) {
         Mensagem(QStringLiteral("Erro ao Alterar a Entidade!"), MessageKind::Warning);
         return;
     }

@@ -3,10 +3,10 @@
 #include "core/data/tdm.h"
 #include "core/errors/error_handling.h"
 #include "core/messages.h"
+#include "core/screen/apply_changes.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <algorithm>
 #include <exception>
 
 namespace vqt {
@@ -71,23 +71,7 @@ bool TDMFundos::Confirmar()
         reportException(std::current_exception());
         return false;
     }
-    TransactionDescriptor &trans = m_dm.transaction();
-    int errors = 0;
-    try {
-        trans.start();
-        if (CdsFundos.changeCount() > 0)
-            errors = CdsFundos.applyUpdates(-1);
-        for (const QString &error : CdsFundos.lastApplyErrors())
-            TrataErroBanco(error);
-        if (errors == 0)
-            trans.commit();
-    } catch (...) {
-        errors = std::max(errors, 1);
-        trans.rollback();
-        reportException(std::current_exception());
-    }
-    if (errors > 0) {
-        trans.rollback();
+    if (applyInTransaction(CdsFundos, m_dm.transaction()) > 0) {
         Mensagem(QStringLiteral("Erro ao Alterar a Entidade!"), MessageKind::Warning);
         return false;
     }

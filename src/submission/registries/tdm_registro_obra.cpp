@@ -3,10 +3,10 @@
 #include "core/data/tdm.h"
 #include "core/errors/error_handling.h"
 #include "core/messages.h"
+#include "core/screen/apply_changes.h"
 #include "core/text_helpers.h"
 
 #include <QWidget>
-#include <algorithm>
 #include <exception>
 
 namespace vqt {
@@ -106,26 +106,8 @@ bool TDMRegistroObra::verificaObrigatorios()
 
 bool TDMRegistroObra::aplicar()
 {
-    TransactionDescriptor &trans = m_dm.transaction();
-    erros = 0;
-    try {
-        trans.start();
-        if (m_table.changeCount() > 0)
-            erros = m_table.applyUpdates(-1);
-        for (const QString &error : m_table.lastApplyErrors())
-            TrataErroBanco(error);
-        if (erros == 0) {
-            trans.commit();
-            return true;
-        }
-    } catch (...) {
-        erros = std::max(erros, 1);
-        trans.rollback();
-        reportException(std::current_exception());
-        return false;
-    }
-    trans.rollback();
-    return false;
+    erros = applyInTransaction(m_table, m_dm.transaction());
+    return erros == 0;
 }
 
 void TDMRegistroObra::relerEm(const QVariant &codigo)

@@ -86,11 +86,16 @@ TEST_F(LookupDialog, TheScreensChooserRunsItModally)
 {
     const LookupChooser choose = dialogLookupChooser(DM->Conexao);
     QTimer::singleShot(0, [] {
-        QWidget *modal = QApplication::activeModalWidget();
+        auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(modal, nullptr);
         auto *grid = modal->findChild<QTableView *>(QStringLiteral("DbGrid1"));
-        grid->setCurrentIndex(grid->model()->index(1, 0));
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->currentIndex()).center());
+        const QPoint second = grid->visualRect(grid->model()->index(1, 0)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, second);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, second);
+        if (modal->isVisible()) { // the double click did not confirm: fail, never hang
+            ADD_FAILURE() << "a double click on the grid does not confirm";
+            modal->reject();
+        }
     });
     EXPECT_EQ(choose(TFrmLocObra(), nullptr).toInt(), 1);
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->findChild<QPushButton *>("BtnCancelar")->click(); });
