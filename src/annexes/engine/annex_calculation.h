@@ -125,6 +125,11 @@ protected:
     void fillSection(const QStringList &sections, Connection &connection,
         const std::function<QString(int code)> &rowQuery, const ColumnMap &columnMap,
         const std::function<void(int row, const SqlRows &result)> &after = {});
+    // The column map of a section fill applied to one result (a second query of the same
+    // row, such as the previous exercise's): the first result row's columns into the row,
+    // divided and rounded; no result row or a null reads 0; a mapped column the result
+    // lacks is an error naming `code`.
+    void writeColumns(int row, int code, const SqlRows &result, const ColumnMap &columnMap);
 
     int divisor() const;
 
