@@ -33,6 +33,7 @@ void makeDatabase(const QString &file, const QString &dbDir, int year)
 {
     FirebirdDatabase::CreateOptions options;
     options.user = QLatin1String(DemoExercise::kLogin);
+    options.forcedWrites = false; // on again once the rows are in
     FirebirdDatabase::create(file, options);
     ConnectionSettings settings;
     settings.database = file;
@@ -46,6 +47,7 @@ void makeDatabase(const QString &file, const QString &dbDir, int year)
         if (!name.startsWith(QLatin1String("exercise_")))
             SqlScriptRunner::runFile(connection, demo.filePath(name));
     connection.close();
+    FirebirdDatabase::setForcedWrites(file, options.user, options.password, true);
 }
 
 // A court code table: "Codigo|Descricao" lines into a data packet with those two fields.
