@@ -8,6 +8,7 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "core", fillCore }, // client row, entities, funds, parameters
         { "revenue", fillRevenue }, // revenue codes, items, receipts, forecast changes, deductions
         { "expense", fillExpense }, // suppliers, budget lines, commitments, payments, invoices
+        { "pension", fillPension }, // the pension regime's funds: revenue, benefits, ledger entries
         { "registries", fillRegistries }, // payment authorisers, public works
         { "ldo", fillLdo }, // budget-guidelines law tables
         { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
