@@ -13,7 +13,8 @@ namespace vqt::synthetic {
 
 namespace {
 
-// Keys beyond what the other areas number.
+// Keys beyond what the other areas number (this area runs after them: the plan area
+// changes the budget lines numbered up to the largest FICHA it finds).
 constexpr qint64 kKeyBase = 10000000;
 
 constexpr int kCapitalised = 6; // TIPO_PLANO_PREV "P"
@@ -82,7 +83,7 @@ void fillPension(GenerationContext &ctx)
             QStringLiteral("CATEC_STN"), QStringLiteral("FONTE_STN"), QStringLiteral("FUNCAO"),
             QStringLiteral("SUBFUNCAO"), QStringLiteral("DOTAC") });
     TableWriter desald = ctx.table(
-        QStringLiteral("DESALD"), { QStringLiteral("FICHA"), QStringLiteral("DTLAN"), QStringLiteral("VALOR") });
+        QStringLiteral("DESALD"), { QStringLiteral("NLANC"), QStringLiteral("FICHA"), QStringLiteral("DTLAN"), QStringLiteral("VALOR") });
     for (qint64 l = 0; l < lines; ++l) {
         const int fund = int(l % 3);
         const QString element = QString::fromLatin1(kElements[l / 3 % qint64(std::size(kElements))]);
@@ -90,7 +91,7 @@ void fillPension(GenerationContext &ctx)
         desdis.add({ kKeyBase + l, entityOf(fund), QStringLiteral("N"), budgeted, budgeted, sourceOf(fund),
             QStringLiteral("09"), fund == 2 ? QStringLiteral("122") : QStringLiteral("272"),
             ctx.amount(50000000, 900000000) });
-        desald.add({ kKeyBase + l, ctx.day(), ctx.amount(-5000000, 20000000) });
+        desald.add({ kKeyBase + l, kKeyBase + l, ctx.day(), ctx.amount(-5000000, 20000000) });
     }
     TableWriter despes = ctx.table(QStringLiteral("DESPES"),
         { QStringLiteral("PKEMP"), QStringLiteral("NEMPG"), QStringLiteral("FICHA"), QStringLiteral("DATAE"),

@@ -8,9 +8,10 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "core", fillCore }, // client row, entities, funds, parameters
         { "revenue", fillRevenue }, // revenue codes, items, receipts, forecast changes, deductions
         { "expense", fillExpense }, // suppliers, budget lines, commitments, payments, invoices
-        { "pension", fillPension }, // the pension regime's funds: revenue, benefits, ledger entries
         { "registries", fillRegistries }, // payment authorisers, public works
         { "ldo", fillLdo }, // budget-guidelines law tables
+        { "plan", fillPlan }, // organs, units, programmes, the multi-year plan, decrees
+        { "pension", fillPension }, // the pension regime's funds: revenue, benefits, ledger entries
         { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
     };
     return areas;
