@@ -161,4 +161,15 @@ void AnnexCalculation::writeColumns(int row, int code, const SqlRows &result, co
     }
 }
 
+QString AnnexCalculation::noVariantText(const QString &annex, const AnnexRunContext &context)
+{
+    const QString layout = context.national()
+        ? QStringLiteral("nacional (STN)")
+        : QStringLiteral("do Tribunal de Contas do estado %1").arg(context.state);
+    return QStringLiteral("O %1 não está disponível para o exercício de %2 no layout %3.")
+        .arg(annex)
+        .arg(context.year)
+        .arg(layout);
+}
+
 } // namespace vqt

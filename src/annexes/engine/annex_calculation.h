@@ -82,6 +82,9 @@ protected:
     // Empty when the annex has rows, queries and formulas for the context; otherwise the
     // refusal text.
     virtual QString missingVariant() const = 0;
+    // The usual refusal text: "O <annex> do RREO não está disponível para o exercício de
+    // <year> no layout nacional (STN)" (or "do Tribunal de Contas do estado <UF>").
+    static QString noVariantText(const QString &annex, const AnnexRunContext &context);
     virtual std::optional<QString> prepare() = 0;
     virtual void buildRows() = 0;
     virtual void computeRows() = 0;

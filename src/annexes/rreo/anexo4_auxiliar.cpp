@@ -2,6 +2,7 @@
 
 #include "annexes/rreo/anexo4_context.h"
 #include "core/app_error.h"
+#include "core/flag_scope.h"
 #include "core/messages.h"
 #include "core/prompter.h"
 #include "platform/db/connection.h"
@@ -16,23 +17,6 @@
 namespace vqt {
 
 namespace {
-
-// Resets a flag whatever happens.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool &flag)
-        : m_flag(flag)
-    {
-        m_flag = true;
-    }
-    ~FlagScope() { m_flag = false; }
-    FlagScope(const FlagScope &) = delete;
-    FlagScope &operator=(const FlagScope &) = delete;
-
-private:
-    bool &m_flag;
-};
 
 Money money(const FieldRef &field)
 {

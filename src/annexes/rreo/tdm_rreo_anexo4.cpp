@@ -140,12 +140,7 @@ QString TDM_RREO_ANEXO4::missingVariant() const
 {
     if (TDmMontaAnexo4::temVariante(m_context))
         return {};
-    const QString layout = m_context.national()
-        ? QStringLiteral("nacional (STN)")
-        : QStringLiteral("do Tribunal de Contas do estado %1").arg(m_context.state);
-    return QStringLiteral("O ANEXO IV do RREO não está disponível para o exercício de %1 no layout %2.")
-        .arg(m_context.year)
-        .arg(layout);
+    return noVariantText(QStringLiteral("ANEXO IV do RREO"), m_context);
 }
 
 std::optional<QString> TDM_RREO_ANEXO4::prepare()

@@ -45,7 +45,7 @@ TEST(Anexo4Auxiliar, BuildWritesTheFiftyFourSubElementsOncePerPlan)
     ASSERT_TRUE(aux.MONTA_TABELA_AUXILIAR_DOTACAO(QStringLiteral("P")));
     ASSERT_TRUE(aux.MONTA_TABELA_AUXILIAR_DOTACAO(QStringLiteral("F")));
     EXPECT_FALSE(aux.INSERCAO());
-    for (const QString plan : { QStringLiteral("P"), QStringLiteral("F") }) {
+    for (const QString &plan : { QStringLiteral("P"), QStringLiteral("F") }) {
         EXPECT_EQ(auxiliaryRows(f, plan), 54);
         EXPECT_EQ(auxiliaryRows(f, plan,
                       QStringLiteral("AND (DOT_INICIAL <> 0 OR DOT_ALTER_1 <> 0 OR DOT_ALTER_2 <> 0 OR "

@@ -106,7 +106,7 @@ TEST(Anexo4Run, BothPlansOfEveryYearStoredTogether)
         EXPECT_GT(f.storedRows(1, "P"), 0);
         EXPECT_GT(f.storedRows(1, "F"), 0);
 
-        for (const QString planLetter : { QStringLiteral("P"), QStringLiteral("F") }) {
+        for (const QString &planLetter : { QStringLiteral("P"), QStringLiteral("F") }) {
             SCOPED_TRACE(planLetter.toStdString());
             const double m = planLetter == QLatin1String("P") ? 1 : 2;
             const auto revenue = [&](int code, const char *column) {
@@ -292,7 +292,7 @@ TEST(Anexo4Run, DemoPensionRegime)
     SqlScriptRunner::runFile(f.db.connection(), script);
     SqlScriptRunner::runFile(*f.db.previous(), script);
     ASSERT_TRUE(f.annex(6)->CALCULA_ANEXO4(false, false)) << f.errors.join(u'\n').toStdString();
-    for (const QString plan : { QStringLiteral("P"), QStringLiteral("F") }) {
+    for (const QString &plan : { QStringLiteral("P"), QStringLiteral("F") }) {
         SCOPED_TRACE(plan.toStdString());
         EXPECT_GT(f.stored(C::kReceita, plan, 23, "ACUMULADA", 6), 0);
         EXPECT_GT(f.stored(C::kReceita, plan, 23, "ACUMULADA_ANT", 6), 0);
