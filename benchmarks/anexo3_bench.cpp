@@ -4,19 +4,18 @@
 // and RS's own (its FUNDEB-loss row joins the revenue code table and the planned
 // deductions; the others take the short form). Each reports the time spent in SQL (row
 // queries and the store) against the run's total; the rest is the engine's own work.
-#include "annex_bench.h"
 #include "annexes/rreo/tdm_rreo_anexo3.h"
 #include "platform/db/transaction_guard.h"
-
-#include <string>
+#include "synthetic_bench.h"
 
 namespace {
 
-using namespace vqt::bench;
+using Databases = vqt::bench::SyntheticDatabases;
+using vqt::bench::databases;
 
 // The module reads the client's state when it is made: for RS's layout the synthetic
 // client (SP) reads as RS inside a transaction that is rolled back at once.
-std::unique_ptr<vqt::TDM_RREO_ANEXO3> makeAnnex(AnnexBenchDatabases &dbs, const QString &layout, const QString &state)
+std::unique_ptr<vqt::TDM_RREO_ANEXO3> makeAnnex(Databases &dbs, const QString &layout, const QString &state)
 {
     if (state.isEmpty())
         return std::make_unique<vqt::TDM_RREO_ANEXO3>(
@@ -33,8 +32,9 @@ std::unique_ptr<vqt::TDM_RREO_ANEXO3> makeAnnex(AnnexBenchDatabases &dbs, const 
 void runAnnex(
     benchmark::State &state, const QString &layout, const QString &clientState, int rclRow, int checkRow = 0)
 {
-    AnnexBenchDatabases &dbs = annexBenchDatabases();
-    AnnexBenchTimes times;
+    Databases &dbs = databases();
+    qint64 sql = 0;
+    qint64 total = 0;
     double rcl = 0;
     double checked = 0;
     for (auto _ : state) {
@@ -43,15 +43,18 @@ void runAnnex(
             state.SkipWithError(annex->outcome().message.toStdString().c_str());
             return;
         }
-        times.add(annex->outcome());
+        sql += annex->outcome().sqlMilliseconds;
+        total += annex->outcome().totalMilliseconds;
         rcl = annex->workTable().valueOf(rclRow, QStringLiteral("TOTAL"));
         if (checkRow > 0)
             checked = annex->workTable().valueOf(checkRow, QStringLiteral("TOTAL"));
     }
-    times.report(state);
+    state.counters["sql_ms"] = benchmark::Counter(double(sql), benchmark::Counter::kAvgIterations);
+    state.counters["total_ms"] = benchmark::Counter(double(total), benchmark::Counter::kAvgIterations);
     state.counters["rcl"] = rcl; // the net current revenue computed, as a sanity check
     if (checkRow > 0)
         state.counters["row" + std::to_string(checkRow)] = checked;
+    state.counters["sql_share"] = total > 0 ? double(sql) / double(total) : 0.0;
 }
 
 void BM_Anexo3FullRun(benchmark::State &state)
@@ -70,5 +73,5 @@ BENCHMARK(BM_Anexo3RsRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    return vqt::bench::annexBenchMain(argc, argv);
+    return vqt::bench::benchMain(argc, argv);
 }

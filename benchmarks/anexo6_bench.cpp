@@ -2,8 +2,8 @@
 // database) at the scale given (--scale=1 by default: a year of receipts, commitments,
 // liquidations, payments and some 60,000 ledger entries). Reports the time spent in SQL
 // (the row queries and the store) against the run's total.
-#include "annex_bench.h"
 #include "annexes/rreo/tdm_rreo_anexo6.h"
+#include "synthetic_bench.h"
 
 namespace {
 
@@ -11,8 +11,8 @@ using namespace vqt::bench;
 
 void BM_Anexo6Bimester6(benchmark::State &state)
 {
-    AnnexBenchDatabases &dbs = annexBenchDatabases();
-    AnnexBenchTimes times;
+    SyntheticDatabases &dbs = databases();
+    AnnexTimes times;
     double primary = 0;
     for (auto _ : state) {
         const int year = vqt::synthetic::SyntheticExercise::kYear;
@@ -35,5 +35,5 @@ BENCHMARK(BM_Anexo6Bimester6)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    return annexBenchMain(argc, argv);
+    return vqt::bench::benchMain(argc, argv);
 }

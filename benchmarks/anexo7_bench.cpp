@@ -2,8 +2,8 @@
 // years' commitments of two branches and their bodies) at the scale given (--scale=1 by
 // default). Reports the time spent in SQL (the one statement and the store) against the
 // run's total.
-#include "annex_bench.h"
 #include "annexes/rreo/tdm_rreo_anexo7.h"
+#include "synthetic_bench.h"
 
 namespace {
 
@@ -11,8 +11,8 @@ using namespace vqt::bench;
 
 void BM_Anexo7Bimester6(benchmark::State &state)
 {
-    AnnexBenchDatabases &dbs = annexBenchDatabases();
-    AnnexBenchTimes times;
+    SyntheticDatabases &dbs = databases();
+    AnnexTimes times;
     double rows = 0;
     for (auto _ : state) {
         const int year = vqt::synthetic::SyntheticExercise::kYear;
@@ -34,5 +34,5 @@ BENCHMARK(BM_Anexo7Bimester6)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    return annexBenchMain(argc, argv);
+    return vqt::bench::benchMain(argc, argv);
 }

@@ -62,12 +62,12 @@ void fillLedger(GenerationContext &ctx)
                 QString::fromLatin1(account.balco), a % 2 ? QStringLiteral("S") : QStringLiteral("U") });
     }
 
+    // Entries are numbered by the table's trigger, as other areas' entries are.
     TableWriter entries = ctx.table(QStringLiteral("CONDIA_VQT"),
-        { QStringLiteral("ID"), QStringLiteral("UG"), QStringLiteral("BALCO"), QStringLiteral("DATAE"),
+        { QStringLiteral("UG"), QStringLiteral("BALCO"), QStringLiteral("DATAE"),
             QStringLiteral("IE"), QStringLiteral("DEBIT"), QStringLiteral("CREDI"), QStringLiteral("CODRE"),
             QStringLiteral("CDCATEC"), QStringLiteral("CDCATEC_STN"), QStringLiteral("FONTE_STN"),
             QStringLiteral("ISF"), QStringLiteral("FICHA_DES") });
-    qint64 id = 0;
     const QDate opening(ctx.year(), 1, 1);
     const QDate closing(ctx.year(), 12, 31);
     const auto add = [&](const Account &account, int entity, const QDate &date, int ie, bool debit, const QVariant &value) {
@@ -77,7 +77,7 @@ void fillLedger(GenerationContext &ctx)
             : QVariant();
         const QString nature = QString::fromLatin1(kNatures[ctx.uniform(0, int(std::size(kNatures)) - 1)]);
         const bool expense = kind == QLatin1String("D") || QByteArray(account.balco).startsWith("63");
-        entries.add({ ++id, entityCode(entity), QString::fromLatin1(account.balco), date, ie, debit ? value : QVariant(0),
+        entries.add({ entityCode(entity), QString::fromLatin1(account.balco), date, ie, debit ? value : QVariant(0),
             debit ? QVariant(0) : value, code, expense ? QVariant(nature) : QVariant(),
             expense && ctx.chance(0.5) ? QVariant(nature) : QVariant(),
             QString::fromLatin1(kSources[ctx.uniform(0, int(std::size(kSources)) - 1)]),

@@ -91,13 +91,7 @@ bool TDM_RREO_ANEXO6::CALCULA_ANEXO6(bool comImpressao, bool naoSalva)
 
 QString TDM_RREO_ANEXO6::missingVariant() const
 {
-    if (TDmMontaAnexo6::temVariante(m_ctx))
-        return {};
-    const QString layout = m_ctx.national() ? QStringLiteral("nacional (STN)")
-                                            : QStringLiteral("do Tribunal de Contas do estado %1").arg(m_ctx.state);
-    return QStringLiteral("O ANEXO VI do RREO não está disponível para o exercício de %1 no layout %2.")
-        .arg(m_ctx.year)
-        .arg(layout);
+    return TDmMontaAnexo6::temVariante(m_ctx) ? QString() : noVariantText(QStringLiteral("ANEXO VI do RREO"), m_ctx);
 }
 
 std::optional<QString> TDM_RREO_ANEXO6::prepare()

@@ -1,8 +1,13 @@
 #pragma once
 
-// What the annex benchmarks share: the synthetic exercise at the scale asked for
-// (--scale=N, 1 by default), its two databases opened once, and the main that hands the
-// other arguments to Google Benchmark.
+// What the annex benchmarks share: their --scale option and the synthetic exercise's 2022
+// database with its 2021 one as the previous exercise, made (or taken from the cache) once
+// per process.
+//
+//   void BM_Run(benchmark::State &state) { vqt::bench::SyntheticDatabases &dbs = vqt::bench::databases(); ... }
+//   BENCHMARK(BM_Run)->Unit(benchmark::kMillisecond)->Iterations(3);
+//   int main(int argc, char **argv) { return vqt::bench::benchMain(argc, argv); }
+
 #include "annexes/engine/annex_calculation.h"
 #include "platform/db/connection.h"
 #include "synthetic_exercise.h"
@@ -15,26 +20,28 @@
 
 namespace vqt::bench {
 
-inline double &annexBenchScale()
+// --scale=N (1 by default): 1 is a large municipality's year, fractions make small ones.
+inline double &scale()
 {
-    static double scale = 1;
-    return scale;
+    static double value = 1;
+    return value;
 }
 
-struct AnnexBenchDatabases
+struct SyntheticDatabases
 {
     std::unique_ptr<Connection> current;
     std::unique_ptr<Connection> previous;
 };
 
-inline AnnexBenchDatabases &annexBenchDatabases()
+inline SyntheticDatabases &databases()
 {
-    static AnnexBenchDatabases dbs = [] {
-        using synthetic::SyntheticExercise;
-        const SyntheticExercise ex = SyntheticExercise::make({ annexBenchScale(), 1, {} });
-        AnnexBenchDatabases d;
+    using synthetic::SyntheticExercise;
+    static SyntheticDatabases dbs = [] {
+        const SyntheticExercise ex = SyntheticExercise::make({ scale(), 1, {} });
+        SyntheticDatabases d;
         d.current = std::make_unique<Connection>(ex.settings(SyntheticExercise::kYear), QStringLiteral("bench"));
-        d.previous = std::make_unique<Connection>(ex.settings(SyntheticExercise::kYear - 1), QStringLiteral("benchAnt"));
+        d.previous
+            = std::make_unique<Connection>(ex.settings(SyntheticExercise::kYear - 1), QStringLiteral("benchAnt"));
         d.current->open();
         d.previous->open();
         return d;
@@ -42,9 +49,9 @@ inline AnnexBenchDatabases &annexBenchDatabases()
     return dbs;
 }
 
-// Adds a run's outcome to the counters: time in SQL (row queries and store) and the
-// run's total, each per iteration, and the SQL share.
-class AnnexBenchTimes
+// A run's outcome into the counters: time in SQL (row queries and store) and the run's
+// total, each per iteration, and the SQL share.
+class AnnexTimes
 {
 public:
     void add(const AnnexRunOutcome &outcome)
@@ -64,20 +71,20 @@ private:
     qint64 m_total = 0;
 };
 
-inline int annexBenchMain(int argc, char **argv)
+// --scale=N is ours; the rest goes to Google Benchmark. 2 for a scale that is not positive.
+inline int benchMain(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // --scale=N is ours; the rest goes to Google Benchmark.
     std::vector<char *> rest;
     for (int i = 0; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg.startsWith(QLatin1String("--scale=")))
-            annexBenchScale() = arg.mid(8).toDouble();
+            scale() = arg.mid(8).toDouble();
         else
             rest.push_back(argv[i]);
     }
     int restCount = int(rest.size());
-    if (!(annexBenchScale() > 0))
+    if (!(scale() > 0))
         return 2;
     benchmark::Initialize(&restCount, rest.data());
     benchmark::RunSpecifiedBenchmarks();
