@@ -6,7 +6,7 @@
 #include "annexes/engine/ledger_statement.h"
 #include "annexes/engine/revenue_statement.h"
 #include "platform/db/sql_rows.h"
-#include "support/exercise_rows.h"
+#include "support/accounting_rows.h"
 #include "support/fixture_db.h"
 #include "support/qt_printers.h"
 
@@ -23,18 +23,21 @@ protected:
     {
         s_db = std::make_unique<FixtureDb>(FixtureDb::Options { 2022, false, false });
         s_db->insertClient();
-        ExerciseRows r(s_db->connection(), 2022);
-        r.entity(1, QStringLiteral("PREFEITURA"), 1);
-        r.entity(8, QStringLiteral("INSTITUTO DE PREVIDENCIA"), 8);
+        test::AccountingRows r(s_db->connection(), 2022);
+        r.entity({ .empresa = 1, .nome = QStringLiteral("PREFEITURA"), .tipo = 1 });
+        r.entity({ .empresa = 8, .nome = QStringLiteral("INSTITUTO DE PREVIDENCIA"), .tipo = 8 });
 
         // Revenue: IPTU item 10 with receipts and changes on both sides of 30 April, a
         // second IPTU item outside the budget (EXTRA 'S'), another tax, and two deductions of
         // item 10: an ordinary one (91...) and the FUNDEB formation (95...).
-        r.revenueItem(10, QStringLiteral("1112.50.0.1.01"), 1000);
-        r.revenueItem(11, QStringLiteral("1112.50.0.1.02"), 500, { { QStringLiteral("EXTRA"), QStringLiteral("S") } });
-        r.revenueItem(12, QStringLiteral("1113.03.1.1.01"), 300);
-        r.revenueItem(20, QStringLiteral("9112.50.0.1.01"), -100);
-        r.revenueItem(21, QStringLiteral("9512.50.0.1.01"), -200);
+        r.revenueLine({ .ficha = 10, .codre = QStringLiteral("1112.50.0.1.01"), .totor = 1000 });
+        r.revenueLine({ .ficha = 11,
+            .codre = QStringLiteral("1112.50.0.1.02"),
+            .totor = 500,
+            .columns = { { QStringLiteral("EXTRA"), QStringLiteral("S") } } });
+        r.revenueLine({ .ficha = 12, .codre = QStringLiteral("1113.03.1.1.01"), .totor = 300 });
+        r.revenueLine({ .ficha = 20, .codre = QStringLiteral("9112.50.0.1.01"), .totor = -100 });
+        r.revenueLine({ .ficha = 21, .codre = QStringLiteral("9512.50.0.1.01"), .totor = -200 });
         r.plannedDeduction(10, QStringLiteral("9112.50.0.1.01"), -100);
         r.plannedDeduction(10, QStringLiteral("9512.50.0.1.01"), -200);
         r.receipt(10, r.day(1), 20);
@@ -51,42 +54,81 @@ protected:
         // Expense: a personnel line (3.1) and a services line (3.3) whose second commitment
         // carries the personnel nature of its own; an "RD" commitment; earlier years'
         // processed and unprocessed commitments.
-        r.budgetLine(1, QStringLiteral("3.1.90.11.00"), 1000);
-        r.budgetLine(2, QStringLiteral("3.3.90.39.00"), 500);
-        r.allocationChange(1, r.day(2), 100);
-        r.allocationChange(1, r.day(6), 999);
-        const int a = r.commitment(1, r.day(1), 300);
-        const int b = r.commitment(2, r.day(2), 200, { { QStringLiteral("CATEC_STN"), QStringLiteral("3.1.90.04.00") } });
-        r.commitment(1, r.day(3), 50, { { QStringLiteral("TPEM"), QStringLiteral("RD") } });
-        r.commitment(1, r.day(5), 80); // after the end date
+        r.budgetLine({ .ficha = 1, .catec = QStringLiteral("3.1.90.11.00"), .dotac = 1000 });
+        r.budgetLine({ .ficha = 2, .catec = QStringLiteral("3.3.90.39.00"), .dotac = 500 });
+        r.dotationChange(1, r.day(2), 100);
+        r.dotationChange(1, r.day(6), 999);
+        const int a = r.commitment(
+            { .ficha = 1, .date = r.day(1), .amount = 300, .catecStn = QStringLiteral("3.1.90.11.00") });
+        const int b = r.commitment({ .ficha = 2,
+            .date = r.day(2),
+            .amount = 200,
+            .columns = { { QStringLiteral("CATEC_STN"), QStringLiteral("3.1.90.04.00") } } });
+        r.commitment({ .ficha = 1,
+            .date = r.day(3),
+            .amount = 50,
+            .catecStn = QStringLiteral("3.1.90.11.00"),
+            .columns = { { QStringLiteral("TPEM"), QStringLiteral("RD") } } });
+        r.commitment({ .ficha = 1,
+            .date = r.day(5),
+            .amount = 80,
+            .catecStn = QStringLiteral("3.1.90.11.00") }); // after the end date
         r.liquidation(a, r.day(3), 250);
         r.liquidation(b, r.day(3), 150);
-        r.payment(a, r.day(4), 200);
-        r.payment(b, r.day(6), 100);
+        r.payment(a, 1, r.day(4), 200);
+        r.payment(b, 1, r.day(6), 100);
         r.carriedLine(90, true);
         r.carriedLine(91, false);
-        const int p = r.commitment(90, QDate(2021, 12, 1), 500, { { QStringLiteral("CATEC_ANT"), QStringLiteral("3.1.90.11") } });
-        const int n = r.commitment(91, QDate(2021, 11, 1), 400, { { QStringLiteral("CATEC_ANT"), QStringLiteral("3.1.90.04") } });
-        const int other = r.commitment(91, QDate(2021, 11, 1), 400, { { QStringLiteral("CATEC_ANT"), QStringLiteral("3.3.90.39") } });
-        r.payment(p, r.day(3), 70);
+        const int p = r.commitment({ .ficha = 90,
+            .date = QDate(2021, 12, 1),
+            .amount = 500,
+            .columns = { { QStringLiteral("CATEC_ANT"), QStringLiteral("3.1.90.11") } } });
+        const int n = r.commitment({ .ficha = 91,
+            .date = QDate(2021, 11, 1),
+            .amount = 400,
+            .columns = { { QStringLiteral("CATEC_ANT"), QStringLiteral("3.1.90.04") } } });
+        const int other = r.commitment({ .ficha = 91,
+            .date = QDate(2021, 11, 1),
+            .amount = 400,
+            .columns = { { QStringLiteral("CATEC_ANT"), QStringLiteral("3.3.90.39") } } });
+        r.payment(p, 1, r.day(3), 70);
         r.liquidation(n, r.day(3), 60);
-        r.payment(n, r.day(4), 40);
-        r.payment(other, r.day(4), 33);
+        r.payment(n, 1, r.day(4), 40);
+        r.payment(other, 1, r.day(4), 33);
 
         // Ledger: opening (IE 1), ordinary (IE 5) entries before and after the end date, an
         // entry of kind 14 (not an opening one), an entry of the pension entity, and a
         // second account of the same map item.
-        r.entry(QStringLiteral("621310100"), r.day(1, 1), 0, 1000, { { QStringLiteral("IE"), 1 } });
-        r.entry(QStringLiteral("621310100"), r.day(3), 0, 300);
-        r.entry(QStringLiteral("621310100"), r.day(6), 0, 50);
-        r.entry(QStringLiteral("621310100"), r.day(2), 0, 7, { { QStringLiteral("IE"), 14 } });
-        r.entry(QStringLiteral("621310100"), r.day(3), 0, 500, { { QStringLiteral("UG"), 8 } });
-        r.entry(QStringLiteral("621320000"), r.day(3), 10, 50);
-        r.entry(QStringLiteral("621390000"), r.day(3), 0, 9999);
-        r.mapAccount(QStringLiteral("RREO05"), 190, QStringLiteral("621310100"));
-        r.mapAccount(QStringLiteral("RREO05"), 190, QStringLiteral("621320000"), QStringLiteral("S"));
-        r.mapAccount(QStringLiteral("RREO05"), 191, QStringLiteral("621390000"));
-        r.mapAccount(QStringLiteral("RGF02"), 190, QStringLiteral("621390000"));
+        r.ledgerEntry({ .balco = QStringLiteral("621310100"),
+            .date = r.day(1, 1),
+            .debit = 0,
+            .credit = 1000,
+            .ie = 5,
+            .columns = { { QStringLiteral("IE"), 1 } } });
+        r.ledgerEntry(
+            { .balco = QStringLiteral("621310100"), .date = r.day(3), .debit = 0, .credit = 300, .ie = 5 });
+        r.ledgerEntry(
+            { .balco = QStringLiteral("621310100"), .date = r.day(6), .debit = 0, .credit = 50, .ie = 5 });
+        r.ledgerEntry({ .balco = QStringLiteral("621310100"),
+            .date = r.day(2),
+            .debit = 0,
+            .credit = 7,
+            .ie = 5,
+            .columns = { { QStringLiteral("IE"), 14 } } });
+        r.ledgerEntry({ .balco = QStringLiteral("621310100"),
+            .date = r.day(3),
+            .debit = 0,
+            .credit = 500,
+            .ie = 5,
+            .columns = { { QStringLiteral("UG"), 8 } } });
+        r.ledgerEntry(
+            { .balco = QStringLiteral("621320000"), .date = r.day(3), .debit = 10, .credit = 50, .ie = 5 });
+        r.ledgerEntry(
+            { .balco = QStringLiteral("621390000"), .date = r.day(3), .debit = 0, .credit = 9999, .ie = 5 });
+        r.mappedAccount(QStringLiteral("RREO05"), 190, QStringLiteral("621310100"));
+        r.mappedAccount(QStringLiteral("RREO05"), 190, QStringLiteral("621320000"), QStringLiteral("S"));
+        r.mappedAccount(QStringLiteral("RREO05"), 191, QStringLiteral("621390000"));
+        r.mappedAccount(QStringLiteral("RGF02"), 190, QStringLiteral("621390000"));
     }
     static void TearDownTestSuite() { s_db.reset(); }
 
@@ -112,8 +154,10 @@ RevenueStatement iptu(std::optional<RevenueStatement::DeductionCodes> codes)
         s.deductionCondition = RevenueStatement::deductions(*codes, s.lineCondition);
     s.startDate = QDate(2022, 3, 1);
     s.endDate = QDate(2022, 4, 30);
-    s.outputs = { { QStringLiteral("VlPrevisto"), RC::Forecast }, { QStringLiteral("VlAtualizado"), RC::Updated },
-        { QStringLiteral("VlPeriodo"), RC::CollectedInPeriod }, { QStringLiteral("VlAcumulado"), RC::Collected } };
+    s.outputs
+        = { { QStringLiteral("VlPrevisto"), RC::Forecast }, { QStringLiteral("VlAtualizado"), RC::Updated },
+              { QStringLiteral("VlPeriodo"), RC::CollectedInPeriod },
+              { QStringLiteral("VlAcumulado"), RC::Collected } };
     return s;
 }
 
@@ -151,7 +195,8 @@ TEST_F(AnnexStatements, RevenueWithoutMatchingItemsIsZero)
 {
     RevenueStatement s = iptu(RevenueStatement::DeductionCodes::AnyNine);
     s.lineCondition = QStringLiteral("(Y.CODRE LIKE '-1')");
-    s.deductionCondition = RevenueStatement::deductions(RevenueStatement::DeductionCodes::AnyNine, s.lineCondition);
+    s.deductionCondition
+        = RevenueStatement::deductions(RevenueStatement::DeductionCodes::AnyNine, s.lineCondition);
     EXPECT_DOUBLE_EQ(value(s.sql(), QStringLiteral("VLACUMULADO")), 0);
     EXPECT_DOUBLE_EQ(value(s.sql(), QStringLiteral("VLATUALIZADO")), 0);
 }
@@ -165,8 +210,10 @@ ExpenseStatement personnel(ExpenseStatement::Shape shape)
     s.endDate = QDate(2022, 4, 30);
     s.shape = shape;
     s.outputs = { { QStringLiteral("DOT_INICIAL"), EC::InitialAllocation },
-        { QStringLiteral("DOT_ATUAL"), EC::UpdatedAllocation }, { QStringLiteral("DEMP_ACUMULADA"), EC::Committed },
-        { QStringLiteral("DLIQ_ACUMULADA"), EC::Liquidated }, { QStringLiteral("DPAG_ACUMULADA"), EC::Paid } };
+        { QStringLiteral("DOT_ATUAL"), EC::UpdatedAllocation },
+        { QStringLiteral("DEMP_ACUMULADA"), EC::Committed },
+        { QStringLiteral("DLIQ_ACUMULADA"), EC::Liquidated },
+        { QStringLiteral("DPAG_ACUMULADA"), EC::Paid } };
     return s;
 }
 
@@ -193,7 +240,8 @@ TEST_F(AnnexStatements, ExpenseTotalsCountEveryMatchingCommitmentAndTheCarriedOn
 {
     ExpenseStatement s = personnel(ExpenseStatement::Shape::Totals);
     s.outputs << ExpenseStatement::Output { QStringLiteral("PAGO_RESTOS_PROC"), EC::CarriedProcessedPaid }
-              << ExpenseStatement::Output { QStringLiteral("LIQUIDADO_RESTOS_NPROC"), EC::CarriedUnprocessedLiquidated }
+              << ExpenseStatement::Output { QStringLiteral("LIQUIDADO_RESTOS_NPROC"),
+                     EC::CarriedUnprocessedLiquidated }
               << ExpenseStatement::Output { QStringLiteral("PAGO_RESTOS_NPROC"), EC::CarriedUnprocessedPaid };
     const SqlRows rows = s_db->query(s.sql());
     ASSERT_EQ(rows.size(), 1);
@@ -222,7 +270,8 @@ TEST_F(AnnexStatements, LedgerBalancesDirectAndMapped)
 
     direct.rowCondition = AnnexSql::conjunction({ direct.rowCondition, LedgerStatement::notPensionEntity() });
     direct.sign = -1;
-    direct.columns << LedgerStatement::Column { QStringLiteral("DEBITO"), LedgerStatement::upTo(end), Balance::DebitMinusCredit, {} }
+    direct.columns << LedgerStatement::Column { QStringLiteral("DEBITO"), LedgerStatement::upTo(end),
+        Balance::DebitMinusCredit, {} }
                    << LedgerStatement::Column { QStringLiteral("FIXO"), {}, {}, QStringLiteral("0") };
     EXPECT_DOUBLE_EQ(value(direct.sql(), QStringLiteral("SALDO_BIM")), -1307);
     EXPECT_DOUBLE_EQ(value(direct.sql(), QStringLiteral("DEBITO")), 1307);
@@ -241,7 +290,8 @@ TEST_F(AnnexStatements, LedgerBalancesDirectAndMapped)
 
 TEST(CodeFilter, WritesAlternativesExclusionsAndExactCodes)
 {
-    EXPECT_EQ(CodeFilter({ QStringLiteral("11") }, { QStringLiteral("1112.50.0") }).on(QStringLiteral("Y.CODRE")),
+    EXPECT_EQ(
+        CodeFilter({ QStringLiteral("11") }, { QStringLiteral("1112.50.0") }).on(QStringLiteral("Y.CODRE")),
         QStringLiteral("((Y.CODRE LIKE '11%') AND (Y.CODRE NOT LIKE '1112.50.0%'))"));
     EXPECT_EQ(CodeFilter({ QStringLiteral("4.5.__.66") }, { QStringLiteral("4.5.91.66") })
                   .orAny({ QStringLiteral("=4.5.90.92.66") })
@@ -253,15 +303,17 @@ TEST(CodeFilter, WritesAlternativesExclusionsAndExactCodes)
         QStringLiteral("(R LIKE '22180111%')"));
     EXPECT_TRUE(CodeFilter().on(QStringLiteral("X")).isEmpty());
     EXPECT_EQ(CodeFilter::expand(QStringLiteral("21__.__._.{2,4,5}")),
-        QStringList({ QStringLiteral("21__.__._.2"), QStringLiteral("21__.__._.4"), QStringLiteral("21__.__._.5") }));
+        QStringList(
+            { QStringLiteral("21__.__._.2"), QStringLiteral("21__.__._.4"), QStringLiteral("21__.__._.5") }));
 }
 
 TEST(AnnexSql, RewritesOnlyTheAliasAndJoinsTerms)
 {
-    EXPECT_EQ(AnnexSql::onAlias(QStringLiteral("(Y.CODRE LIKE '1%') AND COALESCE(Y.X, TABY.Y)"), QStringLiteral("Y"),
-                  QStringLiteral("A")),
+    EXPECT_EQ(AnnexSql::onAlias(QStringLiteral("(Y.CODRE LIKE '1%') AND COALESCE(Y.X, TABY.Y)"),
+                  QStringLiteral("Y"), QStringLiteral("A")),
         QStringLiteral("(A.CODRE LIKE '1%') AND COALESCE(A.X, TABY.Y)"));
-    EXPECT_EQ(AnnexSql::conjunction({ QStringLiteral(" AND (A = 1) "), QString(), QStringLiteral("B = 2 OR C = 3") }),
+    EXPECT_EQ(AnnexSql::conjunction(
+                  { QStringLiteral(" AND (A = 1) "), QString(), QStringLiteral("B = 2 OR C = 3") }),
         QStringLiteral("((A = 1)) AND (B = 2 OR C = 3)"));
 }
 

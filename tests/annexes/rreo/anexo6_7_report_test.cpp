@@ -42,7 +42,8 @@ TEST(Anexo6Report, PicksTheStatementAndWritesThePeriodHeadings)
         const char *layout;
         const char *report;
     };
-    for (const Case &c : { Case { "SP", "N", "RelTessal" }, Case { "SP", "S", "Relatorio" }, Case { "RO", "N", "Relatorio" } }) {
+    for (const Case &c : { Case { "SP", "N", "RelTessal" }, Case { "SP", "S", "Relatorio" },
+             Case { "RO", "N", "Relatorio" } }) {
         SCOPED_TRACE(c.report);
         Anexo6Fixture f(2021, QString::fromLatin1(c.state));
         f.layout = QString::fromLatin1(c.layout);
@@ -60,19 +61,24 @@ TEST(Anexo6Report, PicksTheStatementAndWritesThePeriodHeadings)
         QStringLiteral("Nov a Dez/2020"));
     EXPECT_EQ(caption(tessal, Anexo6Report::kCurrentBimester + QStringLiteral("_CALCULO_NOMINAL")),
         QStringLiteral("Jan a Fev/2021"));
-    EXPECT_EQ(caption(tessal, Anexo6Report::kCumulative + QStringLiteral("_META_PRIMARIA")), QStringLiteral("Jan a Fev/2021"));
-    EXPECT_EQ(caption(tessal, QStringLiteral("REFERENCIA_ANEXO")), QStringLiteral("RREO – Anexo 6 (LDB, Art. 72)"));
+    EXPECT_EQ(caption(tessal, Anexo6Report::kCumulative + QStringLiteral("_META_PRIMARIA")),
+        QStringLiteral("Jan a Fev/2021"));
+    EXPECT_EQ(
+        caption(tessal, QStringLiteral("REFERENCIA_ANEXO")), QStringLiteral("RREO – Anexo 6 (LDB, Art. 72)"));
     EXPECT_EQ(tessal.findSubReport(QStringLiteral("AJUSTE_METODOLOGICO")), nullptr);
 
     // Bimester 2 of 2021, national.
     f.layout = QStringLiteral("S");
     f.bimester = 2;
     Report national = f.annex()->Relatorio();
-    EXPECT_EQ(caption(national, Anexo6Report::kCumulative + QStringLiteral("_RECEITA")), QStringLiteral("Jan a Abr/2021"));
-    EXPECT_EQ(caption(national, Anexo6Report::kYearEnd + QStringLiteral("_CALCULO_NOMINAL")), QStringLiteral("Em 31/Dez/2020 (a)"));
+    EXPECT_EQ(caption(national, Anexo6Report::kCumulative + QStringLiteral("_RECEITA")),
+        QStringLiteral("Jan a Abr/2021"));
+    EXPECT_EQ(caption(national, Anexo6Report::kYearEnd + QStringLiteral("_CALCULO_NOMINAL")),
+        QStringLiteral("Em 31/Dez/2020 (a)"));
     EXPECT_EQ(caption(national, Anexo6Report::kUpToBimester + QStringLiteral("_CALCULO_NOMINAL")),
         QStringLiteral("Jan a Abr/2021 (b)"));
-    EXPECT_EQ(national.variable(ReportSetup::kPeriod), QStringLiteral("PERIODO: Janeiro a Abril 2021/BIMESTRE 2"));
+    EXPECT_EQ(
+        national.variable(ReportSetup::kPeriod), QStringLiteral("PERIODO: Janeiro a Abril 2021/BIMESTRE 2"));
     EXPECT_EQ(Anexo6Report::currentBimester(2, 2021), QStringLiteral("Mar a Abr/2021"));
     EXPECT_EQ(Anexo6Report::previousBimester(2, 2021), QStringLiteral("Jan a Fev/2021"));
 }
@@ -83,10 +89,11 @@ TEST(Anexo6Report, StoredRowsInThousandsWithTwoDecimals)
 {
     Anexo6Fixture f(2021);
     f.divisor = 1000;
-    f.rows.revenueItem(1, QStringLiteral("1118.01.1.1.01"), 0);
+    f.rows.revenueLine({ .ficha = 1, .codre = QStringLiteral("1118.01.1.1.01"), .totor = 0 });
     f.rows.receipt(1, f.rows.day(3), 1234567.89);
-    f.db.exec(QStringLiteral("INSERT INTO PARAMRELATORIO (ID, NOME1, NOME4, NOME5, ASSINA1, ASSINA4, ASSINA5) "
-                             "VALUES (1, 'PREFEITO', 'CONTADOR', 'CONTROLADOR', 'S', 'S', 'N')"));
+    f.db.exec(
+        QStringLiteral("INSERT INTO PARAMRELATORIO (ID, NOME1, NOME4, NOME5, ASSINA1, ASSINA4, ASSINA5) "
+                       "VALUES (1, 'PREFEITO', 'CONTADOR', 'CONTROLADOR', 'S', 'S', 'N')"));
     auto annex = f.annex();
     ASSERT_TRUE(annex->CALCULA_ANEXO6(false, false)) << f.errors.join(u'\n').toStdString();
     Report report = annex->Relatorio();
@@ -97,7 +104,8 @@ TEST(Anexo6Report, StoredRowsInThousandsWithTwoDecimals)
     EXPECT_EQ(report.findSubReport(QStringLiteral("INF_ADICIONAL"))->data->rowCount(), 4);
     const QStringList texts = printed(report);
     EXPECT_TRUE(texts.contains(QStringLiteral("1.234,57"))) << texts.join(u'|').toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("RESULTADO PRIMÁRIO - Acima da Linha (XXIV) = [XIIa - (XXIIIa + XXIIIb + XXIIIc)]")));
+    EXPECT_TRUE(texts.contains(
+        QStringLiteral("RESULTADO PRIMÁRIO - Acima da Linha (XXIV) = [XIIa - (XXIIIa + XXIIIb + XXIIIc)]")));
     for (const int slots : { 3, 4, 5 })
         EXPECT_EQ(report.findBand(ReportSetup::signatureRegion(slots))->visible, slots == 4);
 }
@@ -105,7 +113,7 @@ TEST(Anexo6Report, StoredRowsInThousandsWithTwoDecimals)
 TEST(Anexo6Report, RunWithPrintingGivesThePdf)
 {
     Anexo6Fixture f(2021);
-    f.rows.revenueItem(1, QStringLiteral("1118.01.1.1.01"), 50000);
+    f.rows.revenueLine({ .ficha = 1, .codre = QStringLiteral("1118.01.1.1.01"), .totor = 50000 });
     f.rows.receipt(1, f.rows.day(3), 1234567.89);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("anexo6.pdf"));
@@ -118,9 +126,9 @@ TEST(Anexo6Report, RunWithPrintingGivesThePdf)
     const test::PdfText pdf = test::pdfText(path);
     if (!pdf.toolFound)
         GTEST_SKIP() << "pdftotext is not installed";
-    for (const char *text : { "DEMONSTRATIVO DOS RESULTADOS PRIMÁRIO E NOMINAL", "RECEITAS PRIMÁRIAS", "1.234.567,89",
-             "50.000,00", "PERIODO: Janeiro a Abril 2021/BIMESTRE 2", "Em 31/Dez/2020 (a)", "INFORMAÇÕES ADICIONAIS",
-             "R$ 1" })
+    for (const char *text : { "DEMONSTRATIVO DOS RESULTADOS PRIMÁRIO E NOMINAL", "RECEITAS PRIMÁRIAS",
+             "1.234.567,89", "50.000,00", "PERIODO: Janeiro a Abril 2021/BIMESTRE 2", "Em 31/Dez/2020 (a)",
+             "INFORMAÇÕES ADICIONAIS", "R$ 1" })
         EXPECT_TRUE(pdf.text.contains(QString::fromUtf8(text))) << text << "\n" << pdf.text.toStdString();
 }
 
@@ -129,22 +137,29 @@ TEST(Anexo7Report, BodyRowsIndentedAndThousandsWithoutDecimals)
 {
     FixtureDb db(FixtureDb::Options { 2021, false, false });
     db.insertClient();
-    ExerciseRows r(db.connection(), 2021);
-    r.entity(1, QStringLiteral("PREFEITURA"), 1);
-    r.insert(QStringLiteral("TABPODER"), { { QStringLiteral("PODER"), QStringLiteral("01") }, { QStringLiteral("NOME"), QStringLiteral("PODER EXECUTIVO") } });
-    r.insert(QStringLiteral("TABORGAO"), { { QStringLiteral("PODER"), QStringLiteral("01") }, { QStringLiteral("ORGAO"), QStringLiteral("01") },
-                                              { QStringLiteral("NOME"), QStringLiteral("GABINETE DO PREFEITO") } });
+    test::AccountingRows r(db.connection(), 2021);
+    r.entity({ .empresa = 1, .nome = QStringLiteral("PREFEITURA"), .tipo = 1 });
+    r.insert(QStringLiteral("TABPODER"),
+        { { QStringLiteral("PODER"), QStringLiteral("01") },
+            { QStringLiteral("NOME"), QStringLiteral("PODER EXECUTIVO") } });
+    r.insert(QStringLiteral("TABORGAO"),
+        { { QStringLiteral("PODER"), QStringLiteral("01") },
+            { QStringLiteral("ORGAO"), QStringLiteral("01") },
+            { QStringLiteral("NOME"), QStringLiteral("GABINETE DO PREFEITO") } });
     r.carriedLine(90, true);
-    r.commitment(90, QDate(2020, 5, 5), 1234567.89,
-        { { QStringLiteral("CODLO_ANT"), QStringLiteral("0101001") }, { QStringLiteral("CATEC_ANT"), QStringLiteral("3.3.90.39") } });
+    r.commitment({ .ficha = 90,
+        .date = QDate(2020, 5, 5),
+        .amount = 1234567.89,
+        .columns = { { QStringLiteral("CODLO_ANT"), QStringLiteral("0101001") },
+            { QStringLiteral("CATEC_ANT"), QStringLiteral("3.3.90.39") } } });
     test::ScriptedPrompter prompter;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("anexo7.pdf"));
     setReportPresenter([&](const Report &report, const ReportOutputOptions &options, QWidget *) {
         return ReportPdfWriter::write(report, path, options);
     });
-    TDM_RREO_ANEXO7 annex(db.connection(), QStringLiteral("01.05.2021"), QStringLiteral("30.06.2021"), QStringLiteral("3"),
-        true, QStringLiteral("3"), 1000, false, false);
+    TDM_RREO_ANEXO7 annex(db.connection(), QStringLiteral("01.05.2021"), QStringLiteral("30.06.2021"),
+        QStringLiteral("3"), true, QStringLiteral("3"), 1000, false, false);
     const bool ok = annex.CALCULA_ANEXO7(true, false);
     setReportPresenter({});
     ASSERT_TRUE(ok);
@@ -152,7 +167,8 @@ TEST(Anexo7Report, BodyRowsIndentedAndThousandsWithoutDecimals)
     Report report = annex.Relatorio();
     EXPECT_EQ(report.variable(ReportSetup::kUnit), QStringLiteral("R$ Milhares"));
     EXPECT_EQ(report.data->rowCount(), 6);
-    EXPECT_EQ(caption(report, Anexo7Report::kPreviousYearEnd + QStringLiteral("1")), QStringLiteral("Em 31 de Dezembro 2020 (b)"));
+    EXPECT_EQ(caption(report, Anexo7Report::kPreviousYearEnd + QStringLiteral("1")),
+        QStringLiteral("Em 31 de Dezembro 2020 (b)"));
     const LaidOutReport pages = ReportLayoutEngine(report).run();
     int shaded = 0;
     int bodies = 0;

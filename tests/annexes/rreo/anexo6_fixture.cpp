@@ -10,8 +10,8 @@ Anexo6Fixture::Anexo6Fixture(int year, const QString &state)
     , rows(db.connection(), year)
 {
     db.insertClient({ { QStringLiteral("EST"), state } });
-    rows.entity(1, QStringLiteral("PREFEITURA"), 1);
-    rows.entity(8, QStringLiteral("INSTITUTO DE PREVIDENCIA"), 8);
+    rows.entity({ .empresa = 1, .nome = QStringLiteral("PREFEITURA"), .tipo = 1 });
+    rows.entity({ .empresa = 8, .nome = QStringLiteral("INSTITUTO DE PREVIDENCIA"), .tipo = 8 });
 }
 
 QString Anexo6Fixture::firstDay(int year, int bimester)
@@ -22,7 +22,10 @@ QString Anexo6Fixture::firstDay(int year, int bimester)
 QString Anexo6Fixture::lastDay(int year, int bimester)
 {
     const int month = 2 * bimester;
-    return QStringLiteral("%1.%2.%3").arg(UltimoDiaMes(month, year)).arg(month, 2, 10, QLatin1Char('0')).arg(year);
+    return QStringLiteral("%1.%2.%3")
+        .arg(UltimoDiaMes(month, year))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(year);
 }
 
 std::unique_ptr<TDM_RREO_ANEXO6> Anexo6Fixture::annex()
@@ -39,15 +42,17 @@ std::unique_ptr<TDM_RREO_ANEXO6> Anexo6Fixture::annex()
 QVariant Anexo6Fixture::stored(int code, const QString &column) const
 {
     const SqlRows r = db.query(
-        QStringLiteral("SELECT %1 FROM ANEXO_RREO_06 WHERE CODIGO = ? AND BIMESTRE = ? AND LAYOUT_STN = ?").arg(column),
+        QStringLiteral("SELECT %1 FROM ANEXO_RREO_06 WHERE CODIGO = ? AND BIMESTRE = ? AND LAYOUT_STN = ?")
+            .arg(column),
         { code, QString::number(bimester), layout });
     return r.isEmpty() ? QVariant() : r.value(0, 0);
 }
 
 int Anexo6Fixture::storedRows() const
 {
-    return db.query(QStringLiteral("SELECT COUNT(*) FROM ANEXO_RREO_06 WHERE BIMESTRE = ? AND LAYOUT_STN = ?"),
-                 { QString::number(bimester), layout })
+    return db
+        .query(QStringLiteral("SELECT COUNT(*) FROM ANEXO_RREO_06 WHERE BIMESTRE = ? AND LAYOUT_STN = ?"),
+            { QString::number(bimester), layout })
         .value(0, 0)
         .toInt();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "annexes/rreo/tdm_rreo_anexo6.h"
-#include "support/exercise_rows.h"
+#include "support/accounting_rows.h"
 #include "support/fixture_db.h"
 #include "support/scripted_prompter.h"
 
@@ -19,7 +19,7 @@ public:
     explicit Anexo6Fixture(int year, const QString &state = QStringLiteral("SP"));
 
     FixtureDb db;
-    ExerciseRows rows;
+    AccountingRows rows;
     ScriptedPrompter prompter;
     QStringList errors;
 

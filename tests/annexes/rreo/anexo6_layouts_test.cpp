@@ -12,12 +12,13 @@ namespace {
 
 using test::Anexo6Fixture;
 
-void targets(ExerciseRows &r, int year)
+void targets(test::AccountingRows &r, int year)
 {
-    for (const auto &[code, value] : { std::pair { 5, 105.0 }, std::pair { 6, 106.0 }, std::pair { 16, 116.0 },
-             std::pair { 19, 119.0 } })
+    for (const auto &[code, value] :
+        { std::pair { 5, 105.0 }, std::pair { 6, 106.0 }, std::pair { 16, 116.0 }, std::pair { 19, 119.0 } })
         r.insert(QStringLiteral("LDO_META"),
-            { { QStringLiteral("ANO"), year }, { QStringLiteral("COD"), code }, { QStringLiteral("VCRRA"), value } });
+            { { QStringLiteral("ANO"), year }, { QStringLiteral("COD"), code },
+                { QStringLiteral("VCRRA"), value } });
 }
 
 struct TargetCase
@@ -30,7 +31,8 @@ struct TargetCase
 };
 
 class Anexo6Targets : public ::testing::TestWithParam<TargetCase>
-{ };
+{
+};
 
 TEST_P(Anexo6Targets, TakeTheLdoCodeOfTheYearAndState)
 {
@@ -48,9 +50,9 @@ TEST_P(Anexo6Targets, TakeTheLdoCodeOfTheYearAndState)
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, Anexo6Targets,
-    ::testing::Values(TargetCase { "y2019", 2019, "GO", 105, 106 }, TargetCase { "y2020", 2020, "MG", 105, 106 },
-        TargetCase { "y2021SP", 2021, "SP", 105, 106 }, TargetCase { "y2021", 2021, "RJ", 116, 119 },
-        TargetCase { "y2022SP", 2022, "SP", 116, 119 },
+    ::testing::Values(TargetCase { "y2019", 2019, "GO", 105, 106 },
+        TargetCase { "y2020", 2020, "MG", 105, 106 }, TargetCase { "y2021SP", 2021, "SP", 105, 106 },
+        TargetCase { "y2021", 2021, "RJ", 116, 119 }, TargetCase { "y2022SP", 2022, "SP", 116, 119 },
         // AM and PI type their targets: the parameters, rounded, and no LDO code.
         TargetCase { "amazonas", 2022, "AM", 1500.56, 2500 }),
     [](const auto &c) { return std::string(c.param.name); });
@@ -63,14 +65,15 @@ TEST(Anexo6Layouts, TheStateDecidesOnlyOutsideTheNationalLayout)
         auto annex = f.annex();
         ASSERT_TRUE(annex->CALCULA_ANEXO6(false, false)) << f.errors.join(u'\n').toStdString();
         EXPECT_EQ(f.storedRows(), 83);
-        EXPECT_EQ(f.stored(58, "DESCRICAO").toString(), QStringLiteral("JUROS, ENCARGOS  E VARIAÇÕES MONETÁRIAS ATIVOS (XXV) "));
+        EXPECT_EQ(f.stored(58, "DESCRICAO").toString(),
+            QStringLiteral("JUROS, ENCARGOS  E VARIAÇÕES MONETÁRIAS ATIVOS (XXV) "));
     }
     // Rondônia in 2021: the 2020 catalogue and its own revenue filters, which take the
     // intra-budget digits the national ones leave out of credit operations.
     {
         Anexo6Fixture f(2021, QStringLiteral("RO"));
         f.layout = QStringLiteral("N");
-        f.rows.revenueItem(1, QStringLiteral("2111.01.1.2.01"), 100);
+        f.rows.revenueLine({ .ficha = 1, .codre = QStringLiteral("2111.01.1.2.01"), .totor = 100 });
         f.rows.receipt(1, f.rows.day(3), 40);
         auto annex = f.annex();
         ASSERT_TRUE(annex->CALCULA_ANEXO6(false, false)) << f.errors.join(u'\n').toStdString();
@@ -80,7 +83,7 @@ TEST(Anexo6Layouts, TheStateDecidesOnlyOutsideTheNationalLayout)
         EXPECT_DOUBLE_EQ(f.value(22, "PERIODO"), 0);
 
         Anexo6Fixture national(2021, QStringLiteral("RO"));
-        national.rows.revenueItem(1, QStringLiteral("2111.01.1.2.01"), 100);
+        national.rows.revenueLine({ .ficha = 1, .codre = QStringLiteral("2111.01.1.2.01"), .totor = 100 });
         national.rows.receipt(1, national.rows.day(3), 40);
         ASSERT_TRUE(national.annex()->CALCULA_ANEXO6(false, false));
         EXPECT_DOUBLE_EQ(national.value(26, "PERIODO"), 0);
@@ -99,14 +102,18 @@ TEST(Anexo6Layouts, AStatementTheAnnexDoesNotHaveIsRefusedAndKeepsTheStoredRows)
     };
     const Case cases[] = {
         { 2021, "GO", "N",
-            "O ANEXO VI do RREO não está disponível para o exercício de 2021 no layout do Tribunal de Contas do "
+            "O ANEXO VI do RREO não está disponível para o exercício de 2021 no layout do Tribunal de Contas "
+            "do "
             "estado GO." },
-        { 2023, "SP", "S", "O ANEXO VI do RREO não está disponível para o exercício de 2023 no layout nacional (STN)." },
+        { 2023, "SP", "S",
+            "O ANEXO VI do RREO não está disponível para o exercício de 2023 no layout nacional (STN)." },
     };
     for (const Case &c : cases) {
         Anexo6Fixture f(c.year, QString::fromLatin1(c.state));
         f.layout = QString::fromLatin1(c.layout);
-        f.db.exec(QStringLiteral("INSERT INTO ANEXO_RREO_06 (BIMESTRE, CODIGO, LAYOUT_STN, VALOR) VALUES ('2', 57, ?, 12)"),
+        f.db.exec(
+            QStringLiteral(
+                "INSERT INTO ANEXO_RREO_06 (BIMESTRE, CODIGO, LAYOUT_STN, VALOR) VALUES ('2', 57, ?, 12)"),
             { f.layout });
         auto annex = f.annex();
         EXPECT_FALSE(annex->CALCULA_ANEXO6(false, false));
@@ -136,11 +143,12 @@ TEST(Anexo6Layouts, CreationRefusesMalformedParameters)
 {
     Anexo6Fixture f(2021);
     const auto make = [&](const QString &layout, const QString &end, const QString &bimester, int divisor) {
-        TDM_RREO_ANEXO6 annex(f.db.connection(), layout, QStringLiteral("01.03.2021"), end, bimester, true, bimester,
-            divisor, false, false, 0, 0, 0, 0, 0);
+        TDM_RREO_ANEXO6 annex(f.db.connection(), layout, QStringLiteral("01.03.2021"), end, bimester, true,
+            bimester, divisor, false, false, 0, 0, 0, 0, 0);
     };
     EXPECT_THROW(make(QStringLiteral("S"), QStringLiteral("31.04.2021"), QStringLiteral("2"), 1), AppError);
-    EXPECT_THROW(make(QStringLiteral("S"), QStringLiteral("30.04.2021' OR 1=1"), QStringLiteral("2"), 1), AppError);
+    EXPECT_THROW(
+        make(QStringLiteral("S"), QStringLiteral("30.04.2021' OR 1=1"), QStringLiteral("2"), 1), AppError);
     EXPECT_THROW(make(QStringLiteral("S"), QStringLiteral("30.04.2021"), QStringLiteral("7"), 1), AppError);
     EXPECT_THROW(make(QStringLiteral("SP"), QStringLiteral("30.04.2021"), QStringLiteral("2"), 1), AppError);
     EXPECT_THROW(make(QStringLiteral("S"), QStringLiteral("30.04.2021"), QStringLiteral("2"), 0), AppError);
@@ -153,15 +161,24 @@ class Anexo6SaoPaulo : public ::testing::Test
 protected:
     static void debtRows(Anexo6Fixture &f)
     {
-        ExerciseRows &r = f.rows;
+        test::AccountingRows &r = f.rows;
         const QDate opening(f.db.year(), 1, 1);
         // Available assets: -5 at the opening, 0 at the end of February, 7 at the end of April.
-        r.entry(QStringLiteral("111110100"), opening, 0, 5, { { QStringLiteral("IE"), 1 } });
-        r.entry(QStringLiteral("111110100"), r.day(2), 5, 0);
-        r.entry(QStringLiteral("111110100"), r.day(4), 7, 0);
+        r.ledgerEntry({ .balco = QStringLiteral("111110100"),
+            .date = opening,
+            .debit = 0,
+            .credit = 5,
+            .ie = 5,
+            .columns = { { QStringLiteral("IE"), 1 } } });
+        r.ledgerEntry(
+            { .balco = QStringLiteral("111110100"), .date = r.day(2), .debit = 5, .credit = 0, .ie = 5 });
+        r.ledgerEntry(
+            { .balco = QStringLiteral("111110100"), .date = r.day(4), .debit = 7, .credit = 0, .ie = 5 });
         // Debt: 2121101 matches an inclusion and an exclusion and is left out.
-        r.entry(QStringLiteral("212110100"), r.day(3), 0, 1000);
-        r.entry(QStringLiteral("222110100"), r.day(3), 0, 500);
+        r.ledgerEntry(
+            { .balco = QStringLiteral("212110100"), .date = r.day(3), .debit = 0, .credit = 1000, .ie = 5 });
+        r.ledgerEntry(
+            { .balco = QStringLiteral("222110100"), .date = r.day(3), .debit = 0, .credit = 500, .ie = 5 });
     }
 };
 
@@ -169,19 +186,54 @@ TEST_F(Anexo6SaoPaulo, FiscalRowsDeductionsAndDebt)
 {
     Anexo6Fixture f(2020);
     f.layout = QStringLiteral("N");
-    ExerciseRows &r = f.rows;
+    test::AccountingRows &r = f.rows;
     targets(r, 2020);
     debtRows(f);
     // Realized revenue (6212) of temporary alienations, its code dotted and not.
-    r.entry(QStringLiteral("621210000"), r.day(3), 0, 10, { { QStringLiteral("CODRE"), QStringLiteral("2218.01.1.1.01") } });
-    r.entry(QStringLiteral("621210000"), r.day(3), 0, 20, { { QStringLiteral("CODRE"), QStringLiteral("22180111") } });
-    r.entry(QStringLiteral("621210000"), r.day(3), 0, 4, { { QStringLiteral("CODRE"), QStringLiteral("2219.00.0.1.01") } });
-    r.entry(QStringLiteral("621210000"), r.day(5), 0, 99, { { QStringLiteral("CODRE"), QStringLiteral("22180111") } });
+    r.ledgerEntry({ .balco = QStringLiteral("621210000"),
+        .date = r.day(3),
+        .debit = 0,
+        .credit = 10,
+        .ie = 5,
+        .columns = { { QStringLiteral("CODRE"), QStringLiteral("2218.01.1.1.01") } } });
+    r.ledgerEntry({ .balco = QStringLiteral("621210000"),
+        .date = r.day(3),
+        .debit = 0,
+        .credit = 20,
+        .ie = 5,
+        .columns = { { QStringLiteral("CODRE"), QStringLiteral("22180111") } } });
+    r.ledgerEntry({ .balco = QStringLiteral("621210000"),
+        .date = r.day(3),
+        .debit = 0,
+        .credit = 4,
+        .ie = 5,
+        .columns = { { QStringLiteral("CODRE"), QStringLiteral("2219.00.0.1.01") } } });
+    r.ledgerEntry({ .balco = QStringLiteral("621210000"),
+        .date = r.day(5),
+        .debit = 0,
+        .credit = 99,
+        .ie = 5,
+        .columns = { { QStringLiteral("CODRE"), QStringLiteral("22180111") } } });
     // Deductions: a credit of 100 on 6213 up to the end of the period.
-    r.entry(QStringLiteral("621310000"), r.day(4), 0, 100, { { QStringLiteral("CODRE"), QStringLiteral("9112.50.0.1.01") } });
+    r.ledgerEntry({ .balco = QStringLiteral("621310000"),
+        .date = r.day(4),
+        .debit = 0,
+        .credit = 100,
+        .ie = 5,
+        .columns = { { QStringLiteral("CODRE"), QStringLiteral("9112.50.0.1.01") } } });
     // Personnel liquidated (6221303), its forecast (5221101).
-    r.entry(QStringLiteral("622130300"), r.day(3), 0, 300, { { QStringLiteral("CDCATEC"), QStringLiteral("3.1.90.11") } });
-    r.entry(QStringLiteral("522110100"), r.day(1), 900, 0, { { QStringLiteral("CDCATEC"), QStringLiteral("3.1.90.11") } });
+    r.ledgerEntry({ .balco = QStringLiteral("622130300"),
+        .date = r.day(3),
+        .debit = 0,
+        .credit = 300,
+        .ie = 5,
+        .columns = { { QStringLiteral("CDCATEC"), QStringLiteral("3.1.90.11") } } });
+    r.ledgerEntry({ .balco = QStringLiteral("522110100"),
+        .date = r.day(1),
+        .debit = 900,
+        .credit = 0,
+        .ie = 5,
+        .columns = { { QStringLiteral("CDCATEC"), QStringLiteral("3.1.90.11") } } });
 
     auto annex = f.annex();
     ASSERT_TRUE(annex->CALCULA_ANEXO6(false, false)) << f.errors.join(u'\n').toStdString();
@@ -224,9 +276,15 @@ TEST_F(Anexo6SaoPaulo, DepositsRowHasNoPreviousBalanceInTheFirstBimester)
 {
     Anexo6Fixture f(2022);
     f.layout = QStringLiteral("N");
-    ExerciseRows &r = f.rows;
-    r.entry(QStringLiteral("218810100"), QDate(2022, 1, 1), 0, 30, { { QStringLiteral("IE"), 1 } });
-    r.entry(QStringLiteral("218810100"), r.day(1, 20), 0, 60);
+    test::AccountingRows &r = f.rows;
+    r.ledgerEntry({ .balco = QStringLiteral("218810100"),
+        .date = QDate(2022, 1, 1),
+        .debit = 0,
+        .credit = 30,
+        .ie = 5,
+        .columns = { { QStringLiteral("IE"), 1 } } });
+    r.ledgerEntry(
+        { .balco = QStringLiteral("218810100"), .date = r.day(1, 20), .debit = 0, .credit = 60, .ie = 5 });
     for (const int bimester : { 1, 2 }) {
         f.bimester = bimester;
         ASSERT_TRUE(f.annex()->CALCULA_ANEXO6(false, false)) << f.errors.join(u'\n').toStdString();

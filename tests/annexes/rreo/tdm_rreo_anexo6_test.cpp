@@ -37,22 +37,25 @@ Codes codesOf(int structure)
 // Rows on both sides of every condition; amounts chosen so each total tells what counted.
 void nationalRows(Anexo6Fixture &f, int structure)
 {
-    ExerciseRows &r = f.rows;
+    test::AccountingRows &r = f.rows;
     const int year = f.db.year();
     const Codes c = codesOf(structure);
     const auto s = [](const char *text) { return QString::fromLatin1(text); };
 
     // Revenue (bimester 2: up to 30 April). IPTU with its planned deduction, FPM with the
     // FUNDEB one, an item outside the budget, receipts after the end date.
-    r.revenueItem(1, s(c.iptu), 1000);
-    r.revenueItem(2, s(c.iptu).chopped(1) + u'9', 700, { { QStringLiteral("EXTRA"), QStringLiteral("S") } });
-    r.revenueItem(3, s(c.fpm), 5000);
-    r.revenueItem(4, s(c.applications), 200);
-    r.revenueItem(5, s(c.financial), 50);
-    r.revenueItem(6, s(c.credit), 500);
-    r.revenueItem(7, s(c.alienation), 0);
-    r.revenueItem(20, s(c.iptuDeduction), -100);
-    r.revenueItem(21, QStringLiteral("9500.00.0.1.01"), -1000);
+    r.revenueLine({ .ficha = 1, .codre = s(c.iptu), .totor = 1000 });
+    r.revenueLine({ .ficha = 2,
+        .codre = s(c.iptu).chopped(1) + u'9',
+        .totor = 700,
+        .columns = { { QStringLiteral("EXTRA"), QStringLiteral("S") } } });
+    r.revenueLine({ .ficha = 3, .codre = s(c.fpm), .totor = 5000 });
+    r.revenueLine({ .ficha = 4, .codre = s(c.applications), .totor = 200 });
+    r.revenueLine({ .ficha = 5, .codre = s(c.financial), .totor = 50 });
+    r.revenueLine({ .ficha = 6, .codre = s(c.credit), .totor = 500 });
+    r.revenueLine({ .ficha = 7, .codre = s(c.alienation), .totor = 0 });
+    r.revenueLine({ .ficha = 20, .codre = s(c.iptuDeduction), .totor = -100 });
+    r.revenueLine({ .ficha = 21, .codre = QStringLiteral("9500.00.0.1.01"), .totor = -1000 });
     r.plannedDeduction(1, s(c.iptuDeduction), -100);
     r.plannedDeduction(3, QStringLiteral("9500.00.0.1.01"), -1000);
     r.receipt(1, r.day(3), 300);
@@ -69,82 +72,184 @@ void nationalRows(Anexo6Fixture &f, int structure)
 
     // Expense: personnel, interest, services (and an intra-budget line), investments, the
     // contingency reserve; earlier years' processed and unprocessed commitments.
-    r.budgetLine(1, QStringLiteral("3.1.90.11.00"), 2000);
-    r.budgetLine(2, QStringLiteral("3.3.90.39.00"), 1000);
-    r.budgetLine(3, QStringLiteral("4.4.90.52.00"), 700);
-    r.budgetLine(4, QStringLiteral("3.2.90.21.00"), 100);
-    r.budgetLine(5, QStringLiteral("3.3.91.39.00"), 50);
-    r.budgetLine(6, QStringLiteral("9.9.99.99.99"), 10,
-        { { QStringLiteral("FUNCAO"), QStringLiteral("99") }, { QStringLiteral("SUBFUNCAO"), QStringLiteral("999") } });
-    r.budgetLine(7, QStringLiteral("9.9.99.99.99"), 0,
-        { { QStringLiteral("CATEC_STN"), QStringLiteral("9.9.99.99.99") }, { QStringLiteral("FUNCAO"), QStringLiteral("99") },
-            { QStringLiteral("SUBFUNCAO"), QStringLiteral("997") } });
-    r.allocationChange(1, r.day(3), 300);
-    const int personnel = r.commitment(1, r.day(2), 800);
+    r.budgetLine({ .ficha = 1, .catec = QStringLiteral("3.1.90.11.00"), .dotac = 2000 });
+    r.budgetLine({ .ficha = 2, .catec = QStringLiteral("3.3.90.39.00"), .dotac = 1000 });
+    r.budgetLine({ .ficha = 3, .catec = QStringLiteral("4.4.90.52.00"), .dotac = 700 });
+    r.budgetLine({ .ficha = 4, .catec = QStringLiteral("3.2.90.21.00"), .dotac = 100 });
+    r.budgetLine({ .ficha = 5, .catec = QStringLiteral("3.3.91.39.00"), .dotac = 50 });
+    r.budgetLine({ .ficha = 6,
+        .catec = QStringLiteral("9.9.99.99.99"),
+        .dotac = 10,
+        .columns = { { QStringLiteral("FUNCAO"), QStringLiteral("99") },
+            { QStringLiteral("SUBFUNCAO"), QStringLiteral("999") } } });
+    r.budgetLine({ .ficha = 7,
+        .catec = QStringLiteral("9.9.99.99.99"),
+        .dotac = 0,
+        .columns = { { QStringLiteral("CATEC_STN"), QStringLiteral("9.9.99.99.99") },
+            { QStringLiteral("FUNCAO"), QStringLiteral("99") },
+            { QStringLiteral("SUBFUNCAO"), QStringLiteral("997") } } });
+    r.dotationChange(1, r.day(3), 300);
+    const int personnel = r.commitment(
+        { .ficha = 1, .date = r.day(2), .amount = 800, .catecStn = QStringLiteral("3.1.90.11.00") });
     r.liquidation(personnel, r.day(3), 600);
-    r.payment(personnel, r.day(4), 500);
-    r.payment(personnel, r.day(5), 99);
-    const int services = r.commitment(2, r.day(1), 400);
+    r.payment(personnel, 1, r.day(4), 500);
+    r.payment(personnel, 1, r.day(5), 99);
+    const int services = r.commitment(
+        { .ficha = 2, .date = r.day(1), .amount = 400, .catecStn = QStringLiteral("3.3.90.39.00") });
     r.liquidation(services, r.day(2), 400);
-    r.payment(services, r.day(3), 250);
-    r.commitment(3, r.day(3), 300);
-    const int interest = r.commitment(4, r.day(3), 90);
+    r.payment(services, 1, r.day(3), 250);
+    r.commitment({ .ficha = 3, .date = r.day(3), .amount = 300, .catecStn = QStringLiteral("4.4.90.52.00") });
+    const int interest = r.commitment(
+        { .ficha = 4, .date = r.day(3), .amount = 90, .catecStn = QStringLiteral("3.2.90.21.00") });
     r.liquidation(interest, r.day(3), 90);
-    r.payment(interest, r.day(3), 90);
-    r.commitment(5, r.day(3), 45);
+    r.payment(interest, 1, r.day(3), 90);
+    r.commitment({ .ficha = 5, .date = r.day(3), .amount = 45, .catecStn = QStringLiteral("3.3.91.39.00") });
     r.carriedLine(90, true);
     r.carriedLine(91, false);
-    const int processed = r.commitment(90, QDate(year - 1, 11, 5), 300, { { QStringLiteral("CATEC_ANT"), QStringLiteral("3.3.90.39") } });
-    r.payment(processed, r.day(3), 120);
-    const int unprocessed = r.commitment(91, QDate(year - 1, 12, 5), 200, { { QStringLiteral("CATEC_ANT"), QStringLiteral("3.1.90.11") } });
+    const int processed = r.commitment({ .ficha = 90,
+        .date = QDate(year - 1, 11, 5),
+        .amount = 300,
+        .columns = { { QStringLiteral("CATEC_ANT"), QStringLiteral("3.3.90.39") } } });
+    r.payment(processed, 1, r.day(3), 120);
+    const int unprocessed = r.commitment({ .ficha = 91,
+        .date = QDate(year - 1, 12, 5),
+        .amount = 200,
+        .columns = { { QStringLiteral("CATEC_ANT"), QStringLiteral("3.1.90.11") } } });
     r.liquidation(unprocessed, r.day(3), 150);
-    r.payment(unprocessed, r.day(4), 100);
+    r.payment(unprocessed, 1, r.day(4), 100);
 
     // Ledger: the map's items, opening (IE 1) and ordinary entries, a closing one (IE 33,
     // 34), the pension entity's, after the end date.
     for (const auto &[item, account] : { std::pair { 190, "445110100" }, std::pair { 191, "345110100" },
              std::pair { 200, "212110100" }, std::pair { 203, "111110100" }, std::pair { 205, "113510100" } })
-        r.mapAccount(QStringLiteral("RREO05"), item, QString::fromLatin1(account));
+        r.mappedAccount(QStringLiteral("RREO05"), item, QString::fromLatin1(account));
     const QDate opening(year, 1, 1);
     const QVariantMap ie1 { { QStringLiteral("IE"), 1 } };
-    r.entry(QStringLiteral("445110100"), r.day(3), 0, 40);
-    r.entry(QStringLiteral("445110100"), r.day(3), 0, 5, { { QStringLiteral("IE"), 33 } });
-    r.entry(QStringLiteral("445110100"), r.day(3), 0, 7, { { QStringLiteral("UG"), 8 } });
-    r.entry(QStringLiteral("345110100"), r.day(3), 15, 0);
-    r.entry(QStringLiteral("212110100"), opening, 0, 5000, ie1);
-    r.entry(QStringLiteral("212110100"), r.day(3), 0, 1000);
-    r.entry(QStringLiteral("111110100"), opening, 3000, 0, ie1);
-    r.entry(QStringLiteral("111110100"), r.day(3), 500, 0);
-    r.entry(QStringLiteral("111110100"), r.day(3), 200, 0, { { QStringLiteral("UG"), 8 } });
-    r.entry(QStringLiteral("111110100"), r.day(6), 777, 0);
+    r.ledgerEntry(
+        { .balco = QStringLiteral("445110100"), .date = r.day(3), .debit = 0, .credit = 40, .ie = 5 });
+    r.ledgerEntry({ .balco = QStringLiteral("445110100"),
+        .date = r.day(3),
+        .debit = 0,
+        .credit = 5,
+        .ie = 5,
+        .columns = { { QStringLiteral("IE"), 33 } } });
+    r.ledgerEntry({ .balco = QStringLiteral("445110100"),
+        .date = r.day(3),
+        .debit = 0,
+        .credit = 7,
+        .ie = 5,
+        .columns = { { QStringLiteral("UG"), 8 } } });
+    r.ledgerEntry(
+        { .balco = QStringLiteral("345110100"), .date = r.day(3), .debit = 15, .credit = 0, .ie = 5 });
+    r.ledgerEntry({ .balco = QStringLiteral("212110100"),
+        .date = opening,
+        .debit = 0,
+        .credit = 5000,
+        .ie = 5,
+        .columns = ie1 });
+    r.ledgerEntry(
+        { .balco = QStringLiteral("212110100"), .date = r.day(3), .debit = 0, .credit = 1000, .ie = 5 });
+    r.ledgerEntry({ .balco = QStringLiteral("111110100"),
+        .date = opening,
+        .debit = 3000,
+        .credit = 0,
+        .ie = 5,
+        .columns = ie1 });
+    r.ledgerEntry(
+        { .balco = QStringLiteral("111110100"), .date = r.day(3), .debit = 500, .credit = 0, .ie = 5 });
+    r.ledgerEntry({ .balco = QStringLiteral("111110100"),
+        .date = r.day(3),
+        .debit = 200,
+        .credit = 0,
+        .ie = 5,
+        .columns = { { QStringLiteral("UG"), 8 } } });
+    r.ledgerEntry(
+        { .balco = QStringLiteral("111110100"), .date = r.day(6), .debit = 777, .credit = 0, .ie = 5 });
     const QVariantMap restos { { QStringLiteral("CDCATEC"), QStringLiteral("3.3.90.39") } };
-    r.entry(QStringLiteral("632110000"), opening, 0, 800, { { QStringLiteral("IE"), 1 }, { QStringLiteral("CDCATEC"), QStringLiteral("3.3.90.39") } });
-    r.entry(QStringLiteral("632110000"), r.day(3), 300, 0, restos);
-    r.entry(QStringLiteral("632110000"), r.day(4), 100, 0, { { QStringLiteral("IE"), 34 }, { QStringLiteral("CDCATEC"), QStringLiteral("3.3.90.39") } });
-    r.entry(QStringLiteral("113510100"), opening, 100, 0, { { QStringLiteral("IE"), 1 }, { QStringLiteral("ISF"), QStringLiteral("F") } });
-    r.entry(QStringLiteral("113510100"), r.day(3), 250, 0, { { QStringLiteral("ISF"), QStringLiteral("F") } });
-    r.entry(QStringLiteral("113510100"), r.day(3), 999, 0);
-    r.entry(QStringLiteral("218810100"), opening, 0, 30, ie1);
-    r.entry(QStringLiteral("218810100"), r.day(3), 0, 60);
-    r.entry(QStringLiteral("893130000"), r.day(3), 0, 20);
-    r.entry(QStringLiteral("863210000"), r.day(3), 0, 20);
-    r.entry(QStringLiteral("343110200"), r.day(3), 0, 5);
-    r.revenueItem(50, QStringLiteral("9999.00.0.0.01"));
-    r.revenueItem(51, QStringLiteral("9990.00.0.0.01"));
-    r.entry(QStringLiteral("521110000"), opening, 33, 0,
-        { { QStringLiteral("IE"), 1 }, { QStringLiteral("CODRE"), QStringLiteral("9999.00.0.0.01") }, { QStringLiteral("FICHA_REC"), 50 } });
-    r.entry(QStringLiteral("521110000"), opening, 33, 0,
-        { { QStringLiteral("IE"), 1 }, { QStringLiteral("CODRE"), QStringLiteral("9990.00.0.0.01") }, { QStringLiteral("FICHA_REC"), 51 } });
-    r.entry(QStringLiteral("522130100"), r.day(3), 44, 0);
-    r.entry(QStringLiteral("522110100"), opening, 11, 0, { { QStringLiteral("IE"), 1 }, { QStringLiteral("FICHA_DES"), 7 } });
+    r.ledgerEntry({ .balco = QStringLiteral("632110000"),
+        .date = opening,
+        .debit = 0,
+        .credit = 800,
+        .ie = 5,
+        .columns
+        = { { QStringLiteral("IE"), 1 }, { QStringLiteral("CDCATEC"), QStringLiteral("3.3.90.39") } } });
+    r.ledgerEntry({ .balco = QStringLiteral("632110000"),
+        .date = r.day(3),
+        .debit = 300,
+        .credit = 0,
+        .ie = 5,
+        .columns = restos });
+    r.ledgerEntry({ .balco = QStringLiteral("632110000"),
+        .date = r.day(4),
+        .debit = 100,
+        .credit = 0,
+        .ie = 5,
+        .columns
+        = { { QStringLiteral("IE"), 34 }, { QStringLiteral("CDCATEC"), QStringLiteral("3.3.90.39") } } });
+    r.ledgerEntry({ .balco = QStringLiteral("113510100"),
+        .date = opening,
+        .debit = 100,
+        .credit = 0,
+        .ie = 5,
+        .columns = { { QStringLiteral("IE"), 1 }, { QStringLiteral("ISF"), QStringLiteral("F") } } });
+    r.ledgerEntry({ .balco = QStringLiteral("113510100"),
+        .date = r.day(3),
+        .debit = 250,
+        .credit = 0,
+        .ie = 5,
+        .columns = { { QStringLiteral("ISF"), QStringLiteral("F") } } });
+    r.ledgerEntry(
+        { .balco = QStringLiteral("113510100"), .date = r.day(3), .debit = 999, .credit = 0, .ie = 5 });
+    r.ledgerEntry({ .balco = QStringLiteral("218810100"),
+        .date = opening,
+        .debit = 0,
+        .credit = 30,
+        .ie = 5,
+        .columns = ie1 });
+    r.ledgerEntry(
+        { .balco = QStringLiteral("218810100"), .date = r.day(3), .debit = 0, .credit = 60, .ie = 5 });
+    r.ledgerEntry(
+        { .balco = QStringLiteral("893130000"), .date = r.day(3), .debit = 0, .credit = 20, .ie = 5 });
+    r.ledgerEntry(
+        { .balco = QStringLiteral("863210000"), .date = r.day(3), .debit = 0, .credit = 20, .ie = 5 });
+    r.ledgerEntry(
+        { .balco = QStringLiteral("343110200"), .date = r.day(3), .debit = 0, .credit = 5, .ie = 5 });
+    r.revenueLine({ .ficha = 50, .codre = QStringLiteral("9999.00.0.0.01") });
+    r.revenueLine({ .ficha = 51, .codre = QStringLiteral("9990.00.0.0.01") });
+    r.ledgerEntry({ .balco = QStringLiteral("521110000"),
+        .date = opening,
+        .debit = 33,
+        .credit = 0,
+        .ie = 5,
+        .columns
+        = { { QStringLiteral("IE"), 1 }, { QStringLiteral("CODRE"), QStringLiteral("9999.00.0.0.01") },
+            { QStringLiteral("FICHA_REC"), 50 } } });
+    r.ledgerEntry({ .balco = QStringLiteral("521110000"),
+        .date = opening,
+        .debit = 33,
+        .credit = 0,
+        .ie = 5,
+        .columns
+        = { { QStringLiteral("IE"), 1 }, { QStringLiteral("CODRE"), QStringLiteral("9990.00.0.0.01") },
+            { QStringLiteral("FICHA_REC"), 51 } } });
+    r.ledgerEntry(
+        { .balco = QStringLiteral("522130100"), .date = r.day(3), .debit = 44, .credit = 0, .ie = 5 });
+    r.ledgerEntry({ .balco = QStringLiteral("522110100"),
+        .date = opening,
+        .debit = 11,
+        .credit = 0,
+        .ie = 5,
+        .columns = { { QStringLiteral("IE"), 1 }, { QStringLiteral("FICHA_DES"), 7 } } });
 
     // LDO targets of the exercise, and one of the year before that must not be taken.
-    for (const auto &[code, value] : { std::pair { 5, 1111.111 }, std::pair { 6, 2222.0 }, std::pair { 16, 3333.0 },
-             std::pair { 19, 4444.0 } })
-        r.insert(QStringLiteral("LDO_META"), { { QStringLiteral("ANO"), year }, { QStringLiteral("COD"), code },
-                                                 { QStringLiteral("VCRRA"), value } });
+    for (const auto &[code, value] : { std::pair { 5, 1111.111 }, std::pair { 6, 2222.0 },
+             std::pair { 16, 3333.0 }, std::pair { 19, 4444.0 } })
+        r.insert(QStringLiteral("LDO_META"),
+            { { QStringLiteral("ANO"), year }, { QStringLiteral("COD"), code },
+                { QStringLiteral("VCRRA"), value } });
     r.insert(QStringLiteral("LDO_META"),
-        { { QStringLiteral("ANO"), year - 1 }, { QStringLiteral("COD"), 16 }, { QStringLiteral("VCRRA"), 9999 } });
+        { { QStringLiteral("ANO"), year - 1 }, { QStringLiteral("COD"), 16 },
+            { QStringLiteral("VCRRA"), 9999 } });
 }
 
 struct NationalCase
@@ -162,7 +267,8 @@ struct NationalCase
 };
 
 class Anexo6National : public ::testing::TestWithParam<NationalCase>
-{ };
+{
+};
 
 TEST_P(Anexo6National, ComputesAndStoresTheStatement)
 {
@@ -205,8 +311,8 @@ TEST_P(Anexo6National, ComputesAndStoresTheStatement)
     EXPECT_DOUBLE_EQ(f.value(55, "RP_NAO_PROCESSADO_PAGOS"), 100);
     // Primary result: 1070 - (750 + 120 + 100); the other expense cells are empty.
     EXPECT_DOUBLE_EQ(f.value(56, "RP_NAO_PROCESSADO_PAGOS"), 100);
-    for (const char *column : { "DOT_ATUAL", "DEMP_ACUMULADA", "DLIQ_ACUMULADA", "DPAG_ACUMULADA", "RP_PROCESSADO_PAGO",
-             "RP_NAO_PROCESSADO_LIQUIDADO" })
+    for (const char *column : { "DOT_ATUAL", "DEMP_ACUMULADA", "DLIQ_ACUMULADA", "DPAG_ACUMULADA",
+             "RP_PROCESSADO_PAGO", "RP_NAO_PROCESSADO_LIQUIDADO" })
         EXPECT_TRUE(f.stored(56, QString::fromLatin1(column)).isNull()) << column;
 
     EXPECT_DOUBLE_EQ(f.value(57, "VALOR"), c.primaryTarget);

@@ -2,7 +2,7 @@
 #include "annexes/rreo/tdm_rreo_anexo7.h"
 #include "core/app_error.h"
 #include "platform/db/sql_rows.h"
-#include "support/exercise_rows.h"
+#include "support/accounting_rows.h"
 #include "support/fixture_db.h"
 #include "support/qt_printers.h"
 #include "support/scripted_prompter.h"
@@ -24,15 +24,19 @@ public:
         , rows(db.connection(), 2021)
     {
         db.insertClient();
-        rows.entity(1, QStringLiteral("PREFEITURA"), 1);
-        rows.entity(2, QStringLiteral("CAMARA MUNICIPAL"), 2);
-        for (const auto &[code, name] : { std::pair { "01", "PODER EXECUTIVO" }, std::pair { "02", "PODER LEGISLATIVO" } })
+        rows.entity({ .empresa = 1, .nome = QStringLiteral("PREFEITURA"), .tipo = 1 });
+        rows.entity({ .empresa = 2, .nome = QStringLiteral("CAMARA MUNICIPAL"), .tipo = 2 });
+        for (const auto &[code, name] :
+            { std::pair { "01", "PODER EXECUTIVO" }, std::pair { "02", "PODER LEGISLATIVO" } })
             rows.insert(QStringLiteral("TABPODER"),
-                { { QStringLiteral("PODER"), QString::fromLatin1(code) }, { QStringLiteral("NOME"), QString::fromLatin1(name) } });
+                { { QStringLiteral("PODER"), QString::fromLatin1(code) },
+                    { QStringLiteral("NOME"), QString::fromLatin1(name) } });
         for (const auto &[branch, body, name] : { std::tuple { "01", "01", "GABINETE DO PREFEITO" },
-                 std::tuple { "01", "02", "SECRETARIA DE OBRAS" }, std::tuple { "02", "01", "CAMARA MUNICIPAL" } })
+                 std::tuple { "01", "02", "SECRETARIA DE OBRAS" },
+                 std::tuple { "02", "01", "CAMARA MUNICIPAL" } })
             rows.insert(QStringLiteral("TABORGAO"),
-                { { QStringLiteral("PODER"), QString::fromLatin1(branch) }, { QStringLiteral("ORGAO"), QString::fromLatin1(body) },
+                { { QStringLiteral("PODER"), QString::fromLatin1(branch) },
+                    { QStringLiteral("ORGAO"), QString::fromLatin1(body) },
                     { QStringLiteral("NOME"), QString::fromLatin1(name) } });
         rows.carriedLine(90, true);
         rows.carriedLine(91, false);
@@ -45,7 +49,7 @@ public:
         QVariantMap more { { QStringLiteral("CODLO_ANT"), QString::fromLatin1(unit) } };
         more.insert(QStringLiteral("CATEC_ANT"),
             *nature ? QVariant(QString::fromLatin1(nature)) : QVariant(QMetaType::fromType<QString>()));
-        return rows.commitment(line, date, value, more);
+        return rows.commitment({ .ficha = line, .date = date, .amount = value, .columns = more });
     }
 
     std::unique_ptr<TDM_RREO_ANEXO7> annex(int divisor = 1)
@@ -54,17 +58,19 @@ public:
         services.prompter = &prompter;
         services.showError = [this](const QString &message) { errors << message; };
         return std::make_unique<TDM_RREO_ANEXO7>(db.connection(), QStringLiteral("01.05.2021"),
-            QStringLiteral("30.06.2021"), QStringLiteral("3"), true, QStringLiteral("3"), divisor, false, false, services);
+            QStringLiteral("30.06.2021"), QStringLiteral("3"), true, QStringLiteral("3"), divisor, false,
+            false, services);
     }
 
     // The stored rows in level order: levels, ORGAO, modality, kind and the values.
     SqlRows stored() const
     {
-        return db.query(QStringLiteral("SELECT * FROM ANEXO_RREO_07 WHERE BIMESTRE = '3' ORDER BY NIVEL_1, NIVEL_2, NIVEL_3"));
+        return db.query(QStringLiteral(
+            "SELECT * FROM ANEXO_RREO_07 WHERE BIMESTRE = '3' ORDER BY NIVEL_1, NIVEL_2, NIVEL_3"));
     }
 
     FixtureDb db;
-    ExerciseRows rows;
+    test::AccountingRows rows;
     test::ScriptedPrompter prompter;
     QStringList errors;
 };
@@ -75,7 +81,8 @@ QString levels(const SqlRows &rows, int i)
         .arg(rows.value(i, QStringLiteral("NIVEL_1")).toInt())
         .arg(rows.value(i, QStringLiteral("NIVEL_2")).toInt())
         .arg(rows.value(i, QStringLiteral("NIVEL_3")).toInt())
-        .arg(rows.text(i, QStringLiteral("ORGAO")).trimmed(), rows.text(i, QStringLiteral("TIPO_MODALIDADE")).trimmed(),
+        .arg(rows.text(i, QStringLiteral("ORGAO")).trimmed(),
+            rows.text(i, QStringLiteral("TIPO_MODALIDADE")).trimmed(),
             rows.text(i, QStringLiteral("TIPO_ENTIDADE")).trimmed());
 }
 
@@ -90,15 +97,15 @@ TEST(Anexo7, NumbersBranchesAndBodiesAndSplitsTheYears)
     // Processed: inscribed in 2019 (earlier exercises) and in 2020 (the previous one).
     f.commitment(90, "0101001", "3.3.90.39", QDate(2019, 5, 10), 1000);
     const int p = f.commitment(90, "0102001", "3.3.90.39", QDate(2020, 12, 15), 500);
-    f.rows.payment(p, QDate(2021, 3, 1), 200);
-    f.rows.payment(p, QDate(2021, 8, 1), 50);
+    f.rows.payment(p, 1, QDate(2021, 3, 1), 200);
+    f.rows.payment(p, 1, QDate(2021, 8, 1), 50);
     // Unprocessed with a null nature (section I), lowered in 2020, cancelled in 2021.
     const int n = f.commitment(91, "0101001", "", QDate(2020, 11, 10), 300);
     f.commitment(91, "0101001", "", QDate(2020, 12, 20), -30);
     f.commitment(91, "0101001", "", QDate(2021, 5, 1), -40);
     f.commitment(91, "0101001", "", QDate(2021, 7, 1), -9); // after the end date
     f.rows.liquidation(n, QDate(2021, 2, 1), 100);
-    f.rows.payment(n, QDate(2021, 4, 1), 80);
+    f.rows.payment(n, 1, QDate(2021, 4, 1), 80);
     // Intra-budget: section II only; inscribed in 2021: in neither column.
     f.commitment(91, "0102001", "3.3.91.39", QDate(2020, 10, 10), 600);
     f.commitment(91, "0102001", "3.3.90.39", QDate(2021, 1, 10), 5000);
@@ -113,8 +120,8 @@ TEST(Anexo7, NumbersBranchesAndBodiesAndSplitsTheYears)
         shape << levels(rows, i);
     EXPECT_EQ(shape,
         QStringList({ "1,0,0  SOMA1 L", "1,1,0 01 EXCETO E", "1,1,10 0101 EXCETO E", "1,1,20 0102 EXCETO E",
-            "1,2,0 02 EXCETO L", "1,2,10 0201 EXCETO L", "2,0,0  SOMA1 L", "2,1,0 01 INTRA E", "2,2,0 02 INTRA L",
-            "3,0,0  SOMA L" }));
+            "1,2,0 02 EXCETO L", "1,2,10 0201 EXCETO L", "2,0,0  SOMA1 L", "2,1,0 01 INTRA E",
+            "2,2,0 02 INTRA L", "3,0,0  SOMA L" }));
 
     // Body 0101: processed of 2019; unprocessed 300 - 30 of 2020, cancelled 40, paid 80.
     EXPECT_DOUBLE_EQ(cell(rows, 2, "RESTOS_PROC_ANOS_ANTERIORES"), 1000);
@@ -139,7 +146,8 @@ TEST(Anexo7, NumbersBranchesAndBodiesAndSplitsTheYears)
     EXPECT_DOUBLE_EQ(cell(rows, 6, "RESTOS_SALDO_TOTAL"), 600);
     EXPECT_DOUBLE_EQ(cell(rows, 9, "RESTOS_SALDO_TOTAL"), 2300);
     EXPECT_DOUBLE_EQ(cell(rows, 9, "RESTOS_NPROC_CANCELADOS"), 40);
-    EXPECT_EQ(rows.text(0, QStringLiteral("DESCRICAO")), QStringLiteral("RESTOS A PAGAR (EXCETO INTRA-ORÇAMENTÁRIOS) (I)"));
+    EXPECT_EQ(rows.text(0, QStringLiteral("DESCRICAO")),
+        QStringLiteral("RESTOS A PAGAR (EXCETO INTRA-ORÇAMENTÁRIOS) (I)"));
     EXPECT_EQ(rows.text(1, QStringLiteral("DESCRICAO")).trimmed(), QStringLiteral("PODER EXECUTIVO"));
     EXPECT_EQ(rows.text(2, QStringLiteral("DESCRICAO")).trimmed(), QStringLiteral("GABINETE DO PREFEITO"));
 }
@@ -156,8 +164,13 @@ TEST(Anexo7, WithoutCarriedCommitmentsStoresTheThreeFixedRows)
     }
     EXPECT_FALSE(f.annex()->VERIFICA_RESTOS());
     // A carried commitment (with a supplier) without its previous unit is incomplete.
-    f.rows.insert(QStringLiteral("DESFOR"), { { QStringLiteral("CODIF"), 7 }, { QStringLiteral("NOME"), QStringLiteral("F") } });
-    f.rows.commitment(90, QDate(2020, 1, 1), 10, { { QStringLiteral("CODIF"), 7 }, { QStringLiteral("CATEC_ANT"), QStringLiteral("3.3.90.39") } });
+    f.rows.insert(QStringLiteral("DESFOR"),
+        { { QStringLiteral("CODIF"), 7 }, { QStringLiteral("NOME"), QStringLiteral("F") } });
+    f.rows.commitment({ .ficha = 90,
+        .date = QDate(2020, 1, 1),
+        .amount = 10,
+        .columns
+        = { { QStringLiteral("CODIF"), 7 }, { QStringLiteral("CATEC_ANT"), QStringLiteral("3.3.90.39") } } });
     EXPECT_TRUE(f.annex()->VERIFICA_RESTOS());
 }
 
@@ -178,7 +191,8 @@ TEST(Anexo7, AMixedBranchCountsEachKindOnce)
         if (rows.text(i, QStringLiteral("ORGAO")).trimmed() != QLatin1String("0101"))
             continue;
         ++bodyRows;
-        (rows.text(i, QStringLiteral("TIPO_ENTIDADE")).trimmed() == QLatin1String("L") ? legislative : executive)
+        (rows.text(i, QStringLiteral("TIPO_ENTIDADE")).trimmed() == QLatin1String("L") ? legislative
+                                                                                       : executive)
             += cell(rows, i, "RESTOS_PROC_ANO_ANTERIOR");
     }
     EXPECT_EQ(bodyRows, 2);
@@ -203,11 +217,13 @@ TEST(Anexo7, DividesEachValueAndSumsTheScaledBalances)
 TEST(Anexo7, CreationRefusesMalformedParameters)
 {
     Anexo7Fixture f;
-    EXPECT_THROW(TDM_RREO_ANEXO7(f.db.connection(), QStringLiteral("01.05.2021"), QStringLiteral("2021-06-30"),
-                     QStringLiteral("3"), true, QStringLiteral("3"), 1, false, false),
+    EXPECT_THROW(
+        TDM_RREO_ANEXO7(f.db.connection(), QStringLiteral("01.05.2021"), QStringLiteral("2021-06-30"),
+            QStringLiteral("3"), true, QStringLiteral("3"), 1, false, false),
         AppError);
-    EXPECT_THROW(TDM_RREO_ANEXO7(f.db.connection(), QStringLiteral("01.05.2021"), QStringLiteral("30.06.2021"),
-                     QStringLiteral("0"), true, QStringLiteral("3"), 1, false, false),
+    EXPECT_THROW(
+        TDM_RREO_ANEXO7(f.db.connection(), QStringLiteral("01.05.2021"), QStringLiteral("30.06.2021"),
+            QStringLiteral("0"), true, QStringLiteral("3"), 1, false, false),
         AppError);
 }
 
