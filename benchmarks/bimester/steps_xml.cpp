@@ -25,6 +25,8 @@ QString exportDocument(BimesterRun &run, bool xml::XmlExportChoices::*tick)
 
 const BimesterStepRegistration ppa { 400, "PPA.XML (plano plurianual)",
     [](BimesterRun &run) { return exportDocument(run, &xml::XmlExportChoices::CkPPA); } };
+const BimesterStepRegistration ldo { 401, "LDO.XML (diretrizes orçamentárias)",
+    [](BimesterRun &run) { return exportDocument(run, &xml::XmlExportChoices::CkLDO); } };
 const BimesterStepRegistration suplementar { 410, "creditos_suplementar.XML",
     [](BimesterRun &run) { return exportDocument(run, &xml::XmlExportChoices::CkCreditoSuplementar); } };
 const BimesterStepRegistration especial { 411, "creditos_especiais.XML",

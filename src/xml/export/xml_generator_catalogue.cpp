@@ -1,6 +1,7 @@
 #include "xml/export/tdm_xml_credito.h"
 #include "xml/export/tdm_xml_ppa.h"
 #include "xml/export/xml_generator_factory.h"
+#include "xml/ldo/tdm_xml_ldo.h"
 
 namespace vqt::xml {
 
@@ -12,6 +13,8 @@ XmlGeneratorFactory XmlGeneratorFactory::catalogue()
     return XmlGeneratorFactory({
         { XmlDocumentKind::PPA,
             [](const XmlGeneratorServices &s) { return std::make_unique<TdmXML_PPA>(s); } },
+        { XmlDocumentKind::LDO,
+            [](const XmlGeneratorServices &s) { return std::make_unique<TdmXML_LDO>(s); } },
         { XmlDocumentKind::CreditoSuplementar,
             [](const XmlGeneratorServices &s) { return std::make_unique<TdmXML_Credito_Suplementar>(s); } },
         { XmlDocumentKind::CreditoEspecial,
