@@ -93,9 +93,8 @@ void printRow(const Measured &m)
 qint64 ledgerEntries(const QString &summary, int year)
 {
     static const QStringList ledger = { QStringLiteral("RECEIT"), QStringLiteral("RECALP"),
-        QStringLiteral("RECORC_DEDUCOES"), QStringLiteral("DESPES"), QStringLiteral("NOTA"),
-        QStringLiteral("ORDPAG"), QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("LIQUIDACAO"),
-        QStringLiteral("PAGAMENTO"), QStringLiteral("RETENCAO") };
+        QStringLiteral("RECORC_DEDUCOES"), QStringLiteral("DESPES"), QStringLiteral("DESSUB"),
+        QStringLiteral("ORDPAG"), QStringLiteral("RATEIO_PAGAMENTO") };
     qint64 total = 0;
     for (const QString &line : summary.split(u'\n')) {
         const QStringList parts = line.split(u' ');
@@ -161,6 +160,9 @@ bool runScale(double scale, quint32 seed, int bimester, const QString &only)
             }
         }
         printRow(whole);
+        std::printf("db: inside the Firebird client calls (the embedded engine); own: the rest. Peak: the\n"
+                    "process's resident memory during the step, the engine's page cache and sort memory\n"
+                    "included (firebird.conf DefaultDbCachePages, TempCacheLimit: up to about 100 MB).\n");
         if (!DatabaseClock::active())
             std::printf("(the database calls were not seen: db ms reads 0)\n");
     }

@@ -170,4 +170,17 @@ ISC_STATUS ISC_EXPORT isc_put_segment(ISC_STATUS *s, isc_blob_handle *b, unsigne
     return timed(f, vqt::bench::nothing, s, b, l, buffer);
 }
 
+ISC_STATUS ISC_EXPORT isc_attach_database(
+    ISC_STATUS *s, short l, const ISC_SCHAR *name, isc_db_handle *d, short dl, const ISC_SCHAR *dpb)
+{
+    static const auto f = real<decltype(&isc_attach_database)>("isc_attach_database");
+    return timed(f, vqt::bench::nothing, s, l, name, d, dl, dpb);
+}
+
+ISC_STATUS ISC_EXPORT isc_detach_database(ISC_STATUS *s, isc_db_handle *d)
+{
+    static const auto f = real<decltype(&isc_detach_database)>("isc_detach_database");
+    return timed(f, vqt::bench::nothing, s, d);
+}
+
 } // extern "C"

@@ -6,7 +6,8 @@ namespace vqt::bench {
 
 // Time spent inside the database and rows that crossed into it, counted at the client
 // library's boundary: this executable exports the Firebird client calls Qt's driver makes
-// (statement prepare, execute, fetch, blob reads and writes, commit, rollback), so the
+// (attach, detach, statement prepare, execute, fetch, blob reads and writes, commit,
+// rollback; not the start of a transaction, a call with variable arguments), so the
 // driver reaches these first and they time the real ones. Nothing in the program is
 // changed for it, and every path that talks to the database is measured.
 struct DatabaseClock

@@ -1,5 +1,6 @@
 // The bimonthly submission files, one step each, for the consolidated entity (every
-// entity's rows), in the court's order.
+// entity's rows), in the court's order. Each step is a whole run with only its file
+// ticked, so it includes the run's own checks (the search for unapportioned payments).
 #include "bimester_step.h"
 #include "submission/dm_gerar_arquivos.h"
 #include "submission/generated_files_list.h"
@@ -29,24 +30,31 @@ QString submit(BimesterRun &run, bool SubmissionChoices::*tick)
     return said.isEmpty() ? QStringLiteral("a execução terminou sem mensagem") : said.join(u' ');
 }
 
-const BimesterStepRegistration pessoas { 100, "PES (pessoas)",
-    [](BimesterRun &run) { return submit(run, &SubmissionChoices::CkPessoas); } };
-const BimesterStepRegistration anexo36 { 110, "ANEXO36 (LDO margem)",
-    [](BimesterRun &run) { return submit(run, &SubmissionChoices::CkAnexo36); } };
-const BimesterStepRegistration anexo35 { 111, "ANEXO35 (LDO renúncia)",
-    [](BimesterRun &run) { return submit(run, &SubmissionChoices::CkAnexo35); } };
-const BimesterStepRegistration anexo33 { 112, "ANEXO33 (LDO alienação)",
-    [](BimesterRun &run) { return submit(run, &SubmissionChoices::CkAnexo33); } };
-const BimesterStepRegistration anexo32 { 113, "ANEXO32 (LDO patrimônio)",
-    [](BimesterRun &run) { return submit(run, &SubmissionChoices::CkAnexo32); } };
-const BimesterStepRegistration anexo31 { 114, "ANEXO31 (LDO comparadas)",
-    [](BimesterRun &run) { return submit(run, &SubmissionChoices::CkAnexo31); } };
-const BimesterStepRegistration anexo30 { 115, "ANEXO30 (LDO avaliação)",
-    [](BimesterRun &run) { return submit(run, &SubmissionChoices::CkAnexo30); } };
-const BimesterStepRegistration anexo29 { 116, "ANEXO29 (LDO metas)",
-    [](BimesterRun &run) { return submit(run, &SubmissionChoices::CkAnexo29); } };
-const BimesterStepRegistration obras { 190, "OBRAS (obras públicas)",
-    [](BimesterRun &run) { return submit(run, &SubmissionChoices::CkAnexo23); } };
+struct SubmissionFile
+{
+    int order;
+    const char *name;
+    bool SubmissionChoices::*tick;
+};
+
+// One entry per file the run writes (a new writer adds its line here).
+const SubmissionFile kFiles[] = {
+    { 100, "PES (pessoas)", &SubmissionChoices::CkPessoas },
+    { 110, "ANEXO36 (LDO margem)", &SubmissionChoices::CkAnexo36 },
+    { 111, "ANEXO35 (LDO renúncia)", &SubmissionChoices::CkAnexo35 },
+    { 112, "ANEXO33 (LDO alienação)", &SubmissionChoices::CkAnexo33 },
+    { 113, "ANEXO32 (LDO patrimônio)", &SubmissionChoices::CkAnexo32 },
+    { 114, "ANEXO31 (LDO comparadas)", &SubmissionChoices::CkAnexo31 },
+    { 115, "ANEXO30 (LDO avaliação)", &SubmissionChoices::CkAnexo30 },
+    { 116, "ANEXO29 (LDO metas)", &SubmissionChoices::CkAnexo29 },
+    { 190, "OBRAS (obras públicas)", &SubmissionChoices::CkAnexo23 },
+};
+
+const bool registered = [] {
+    for (const SubmissionFile &file : kFiles)
+        BimesterStepRegistration(file.order, file.name, [tick = file.tick](BimesterRun &run) { return submit(run, tick); });
+    return true;
+}();
 
 } // namespace
 

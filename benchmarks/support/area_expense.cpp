@@ -1,10 +1,14 @@
 // Expense area: suppliers, budget lines of every entity and fund, and the year's ledger on
-// them: commitments (with annulments of some earlier years' ones), their liquidations and
-// invoices, payment orders and how each order is apportioned among the commitments it
-// pays. Budget units and extra-budgetary items come from the extra_budget area; what links
-// to them is derived from the row numbers, so no random draw is added here.
+// them: commitments, their liquidations (some annulled) with invoices, payment orders and
+// how each order is apportioned among the liquidations it pays, with the retentions
+// (deductions) some payments make into revenue items marked as retention items. Lines name
+// their budget unit, and those of earlier years' unpaid commitments their extra-budgetary
+// item (extra_budget area); earlier years' commitments keep their year and unit, and one in
+// four has a tenth annulled in the year. What links to other areas is derived from the row
+// numbers, so no random draw is added for it.
 #include "exercise_areas.h"
 #include "generation_context.h"
+#include "platform/db/connection.h"
 
 namespace vqt::synthetic {
 
@@ -14,7 +18,7 @@ namespace {
 const char *const kCategories[] = { "3.1.90.11", "3.1.90.13", "3.3.90.30", "3.3.90.36", "3.3.90.39",
     "3.3.90.40", "3.3.50.43", "4.4.90.51", "4.4.90.52", "3.2.90.21", "4.6.90.71", "3.3.90.93" };
 
-// An amount text ("1234.56") in cents.
+// An amount text ("1234.56") in cents, and back.
 qint64 centsOf(const QVariant &amount)
 {
     const QString text = amount.toString();
@@ -37,7 +41,7 @@ void fillExpense(GenerationContext &ctx)
 {
     const qint64 suppliers = ctx.count(5000, 10);
     const qint64 lines = ctx.count(2000, 10);
-    const qint64 commitments = ctx.count(25000, 20);
+    const qint64 commitments = ctx.count(20000, 20);
     const qint64 payments = ctx.count(15000, 10);
 
     TableWriter desfor = ctx.table(QStringLiteral("DESFOR"),
@@ -80,19 +84,29 @@ void fillExpense(GenerationContext &ctx)
             QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("VADEM"), QStringLiteral("CFPRO_ANT"),
             QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT"), QStringLiteral("ANO_RESTO"),
             QStringLiteral("PKEMPA") });
-    TableWriter invoices = ctx.table(QStringLiteral("NOTA"),
-        { QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NOTA"), QStringLiteral("SERIE"),
-            QStringLiteral("DATA"), QStringLiteral("VALOR") });
+    qint64 annulment = commitments;
     TableWriter liquidations = ctx.table(QStringLiteral("DESSUB"),
         { QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NUMLIQ"), QStringLiteral("DATAE"),
-            QStringLiteral("VADEM"), QStringLiteral("DOC") });
-    qint64 annulment = commitments;
+            QStringLiteral("VADEM"), QStringLiteral("NUMSUBA"), QStringLiteral("DOC"),
+            QStringLiteral("CODIF_RESPATESTO"), QStringLiteral("PRODU") });
+    TableWriter invoices = ctx.table(QStringLiteral("NOTA"),
+        { QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NOTA"), QStringLiteral("SERIE"),
+            QStringLiteral("DTLAN"), QStringLiteral("DATA"), QStringLiteral("VALOR") });
+    const char *const documents[] = { "NOTA FISCAL", "RECIBO", "FOLHA DE PAGAMEN", "DIÁRIA", "OUTROS" };
+    struct Liquidation
+    {
+        qint64 commitment;
+        int number;
+        int month;
+    };
+    std::vector<Liquidation> liquidated;
+    qint64 liquidationNumber = 0;
     for (qint64 e = 1; e <= commitments; ++e) {
         const qint64 line = (e * 7919) % lines + 1;
         const bool earlier = line % 15 == 0;
         const int month = int((e - 1) * 12 / commitments) + 1;
         const QDate day = ctx.day(month);
-        const QVariant value = ctx.amount(5000, 20000000);
+        const QVariant amount = ctx.amount(5000, 20000000);
         // An earlier year's commitment keeps its year (one to three years back) and unit.
         const QVariant year = earlier ? QVariant(ctx.year() - 1 - int(e % 3)) : QVariant();
         const QVariant unit = earlier ? QVariant(budgetUnit(int(e)).codlo()) : QVariant();
@@ -105,41 +119,72 @@ void fillExpense(GenerationContext &ctx)
         const QVariant catec
             = earlier ? QVariant(QString::fromLatin1(kCategories[e % qint64(std::size(kCategories))])) : QVariant();
         despes.add({ e, e, line, (e * 104729) % suppliers + 1, day,
-            e % 5 == 0 ? QStringLiteral("GL") : (e % 7 == 0 ? QStringLiteral("ES") : QStringLiteral("OR")), value,
+            e % 5 == 0 ? QStringLiteral("GL") : (e % 7 == 0 ? QStringLiteral("ES") : QStringLiteral("OR")), amount,
             cfpro, catec, unit, year, QVariant() });
         // One earlier year's commitment in four has a tenth of it annulled in the year.
         if (earlier && e % 4 == 0)
             despes.add({ ++annulment, e, line, (e * 104729) % suppliers + 1, day, QStringLiteral("AN"),
-                amountOfCents(-centsOf(value) / 10), cfpro, catec, unit, year, e });
-        // Three commitments in five are liquidated against an invoice: whole, or 60 % of
-        // them every other one.
-        if (e % 5 < 3) {
-            const QDate invoiceDay = ctx.day(month);
-            invoices.add({ e, 1, QString::number(10000 + e), QStringLiteral("1"), invoiceDay,
-                ctx.amount(5000, 20000000) });
-            const qint64 cents = centsOf(value);
-            liquidations.add({ e, 1, e, invoiceDay, amountOfCents(e % 2 == 0 ? cents : cents * 6 / 10),
-                QStringLiteral("NOTA FISCAL") });
+                amountOfCents(-centsOf(amount) / 10), cfpro, catec, unit, year, e });
+        // Four commitments in five are liquidated, one in four of those twice; one
+        // liquidation in forty is annulled later. Three in four carry an invoice.
+        const int parts = e % 5 == 4 ? 0 : (e % 4 == 0 ? 2 : 1);
+        int numsub = 0;
+        for (int p = 0; p < parts; ++p) {
+            const int liquidationMonth = qMin(12, month + p);
+            const QVariant value = ctx.amount(2500, 10000000);
+            liquidations.add({ e, ++numsub, ++liquidationNumber, ctx.day(liquidationMonth), value, QVariant(),
+                QString::fromUtf8(documents[e % qint64(std::size(documents))]), (e * 13) % suppliers + 1,
+                QStringLiteral("LIQUIDAÇÃO %1 DO EMPENHO %2").arg(numsub).arg(e) });
+            if (e % 4 != 3) {
+                const QDate issued = ctx.day(liquidationMonth);
+                invoices.add({ e, numsub, QString::number(10000 + liquidationNumber), QStringLiteral("1"), issued,
+                    issued, value });
+            }
+            liquidated.push_back({ e, numsub, liquidationMonth });
+            if (liquidationNumber % 40 == 0) {
+                liquidations.add({ e, ++numsub, ++liquidationNumber, ctx.day(qMin(12, liquidationMonth + 1)),
+                    QStringLiteral("-%1").arg(value.toString()), numsub - 1, QString::fromUtf8(documents[4]),
+                    (e * 13) % suppliers + 1, QStringLiteral("ANULAÇÃO DA LIQUIDAÇÃO %1").arg(numsub - 1) });
+            }
         }
     }
 
-    // Every order that pays commitments is apportioned (the submission run stops on one
-    // that is not).
+    // Revenue items that receive retentions: one revenue item in thirty (the revenue area
+    // ran first, in the same transaction).
+    std::vector<int> retentionItems;
+    const SqlRows items = ctx.connection().select(
+        QStringLiteral("SELECT FICHA FROM RECDIS WHERE CODRE NOT STARTING WITH '9' AND MOD(FICHA, 30) = 1 ORDER BY FICHA"));
+    TableWriter retention = ctx.table(QStringLiteral("DESCSUB"), { QStringLiteral("FICHA") });
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        retentionItems.push_back(items.value(i, QStringLiteral("FICHA")).toInt());
+        retention.add({ retentionItems.back() });
+    }
+
+    // Every order that pays commitments is apportioned among liquidations (the submission
+    // run stops on one that is not); one payment in six retains a part.
     TableWriter orders = ctx.table(QStringLiteral("ORDPAG"),
         { QStringLiteral("ORDPG"), QStringLiteral("ORDPGSEQ"), QStringLiteral("EMPRESA"), QStringLiteral("COMP"),
             QStringLiteral("DTPAG"), QStringLiteral("VALOR") });
     TableWriter shares = ctx.table(QStringLiteral("RATEIO_PAGAMENTO"),
-        { QStringLiteral("ID"), QStringLiteral("ORDPG"), QStringLiteral("PKEMP"), QStringLiteral("VALOR"),
-            QStringLiteral("NUMSUB"), QStringLiteral("DTLAN") });
+        { QStringLiteral("ID"), QStringLiteral("ORDPG"), QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"),
+            QStringLiteral("NEMPG"), QStringLiteral("DTLAN"), QStringLiteral("VALOR"), QStringLiteral("DESCO"),
+            QStringLiteral("EMPRESA"), QStringLiteral("CONTA"), QStringLiteral("TIPODOCFINAN"),
+            QStringLiteral("FICHAREC") });
     qint64 share = 0;
-    for (qint64 o = 1; o <= payments; ++o) {
+    for (qint64 o = 1; o <= payments && !liquidated.empty(); ++o) {
         const int month = int((o - 1) * 12 / payments) + 1;
-        const QVariant value = ctx.amount(5000, 10000000);
-        const QDate day = ctx.day(month);
-        orders.add({ o, o, entityCode(int(o)), QStringLiteral("S"), day, value });
+        const QDate paid = ctx.day(month);
+        const int entity = entityCode(int(o));
+        orders.add({ o, o, entity, QStringLiteral("S"), paid, ctx.amount(5000, 10000000) });
         const int parts = o % 3 == 0 ? 2 : 1;
-        for (int p = 0; p < parts; ++p)
-            shares.add({ ++share, o, (o * 31 + p) % commitments + 1, ctx.amount(1000, 5000000), 1, day });
+        for (int p = 0; p < parts; ++p) {
+            const Liquidation &l = liquidated[size_t((o * 31 + p) % qint64(liquidated.size()))];
+            const bool retains = !retentionItems.empty() && (o + p) % 6 == 0;
+            shares.add({ ++share, o, l.commitment, l.number, l.commitment, paid, ctx.amount(1000, 5000000),
+                retains ? ctx.amount(100, 50000) : QVariant(), entity,
+                QStringLiteral("%1").arg(10000 + o % 7), o % 2 ? 2 : 3,
+                retains ? QVariant(retentionItems[size_t(o % qint64(retentionItems.size()))]) : QVariant() });
+        }
     }
 }
 
