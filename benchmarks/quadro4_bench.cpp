@@ -9,6 +9,7 @@
 #include "platform/report/report.h"
 #include "platform/report/report_layout_engine.h"
 #include "resolution/tdm_quadro4.h"
+#include "scaled_benchmark_main.h"
 #include "synthetic_exercise.h"
 
 #include <QElapsedTimer>
@@ -67,20 +68,5 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    // --scale=N is ours; the rest goes to Google Benchmark.
-    std::vector<char *> rest;
-    for (int i = 0; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg.startsWith(QLatin1String("--scale=")))
-            g_scale = arg.mid(8).toDouble();
-        else
-            rest.push_back(argv[i]);
-    }
-    int restCount = int(rest.size());
-    if (!(g_scale > 0))
-        return 2;
-    benchmark::Initialize(&restCount, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vqt::synthetic::runScaledBenchmarks(argc, argv, g_scale);
 }

@@ -1,17 +1,13 @@
-// Extra-budgetary area: the budget units the lines and earlier years' commitments name,
-// the entities' extra-budgetary items (advances, other values, deposits, other obligations
-// and the items of earlier years' unpaid commitments) with their balances, and the court
-// accounts of those items, one in twenty left out of the court chart.
+// Extra-budgetary area: the entities' extra-budgetary items (advances, other values,
+// deposits, other obligations and the items of earlier years' unpaid commitments) with
+// their balances, and the court accounts of those items, one in twenty left out of the
+// court chart.
 #include "exercise_areas.h"
 #include "generation_context.h"
 
 namespace vqt::synthetic {
 
 namespace {
-
-// Branches 01 executive and 02 legislative; twelve bodies of five units each.
-constexpr int kBodies = 12;
-constexpr int kUnitsPerBody = 5;
 
 // The court account prefixes of the extra-budgetary items and their kind's title.
 struct ItemKind
@@ -28,29 +24,8 @@ const ItemKind kKinds[] = {
 
 } // namespace
 
-int budgetUnitCount()
-{
-    return 2 * kBodies * kUnitsPerBody;
-}
-
-BudgetUnit budgetUnit(int index)
-{
-    const int i = index % budgetUnitCount();
-    const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    return { two(1 + i / (kBodies * kUnitsPerBody)), two(1 + i / kUnitsPerBody % kBodies), two(1 + i % kUnitsPerBody) };
-}
-
 void fillExtraBudget(GenerationContext &ctx)
 {
-    TableWriter units = ctx.table(QStringLiteral("TABUNIDADE"),
-        { QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE"), QStringLiteral("CODLO"),
-            QStringLiteral("NOME") });
-    for (int u = 0; u < budgetUnitCount(); ++u) {
-        const BudgetUnit unit = budgetUnit(u);
-        units.add({ unit.poder, unit.orgao, unit.unidade, unit.codlo(),
-            QStringLiteral("UNIDADE ORÇAMENTÁRIA %1").arg(unit.codlo()) });
-    }
-
     TableWriter extra = ctx.table(QStringLiteral("EXTRA"),
         { QStringLiteral("EXTRA"), QStringLiteral("EMPRESA"), QStringLiteral("DESCRICAO"), QStringLiteral("BALCO"),
             QStringLiteral("BALCO_VQT"), QStringLiteral("SALDO_INICIAL"), QStringLiteral("CREDIT"),

@@ -8,9 +8,10 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "core", fillCore }, // client row, entities, funds, parameters
         { "revenue", fillRevenue }, // revenue codes, items, receipts, forecast changes, deductions
         { "expense", fillExpense }, // suppliers, budget lines, commitments, payments, invoices
-        { "extra_budget", fillExtraBudget }, // budget units, extra-budgetary items, their court accounts
+        { "extra_budget", fillExtraBudget }, // extra-budgetary items, their court accounts
         { "registries", fillRegistries }, // payment authorisers, public works
         { "ldo", fillLdo }, // budget-guidelines law tables
+        { "plan", fillPlan }, // organs, budget units, programmes, the multi-year plan, decrees
         { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
     };
     return areas;

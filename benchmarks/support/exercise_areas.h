@@ -24,7 +24,8 @@ int entityCount(); // entities of the made-up municipality
 int entityCode(int index); // the entity code of the index-th entity (wraps around)
 int fundCount(); // funds are numbered 1 to fundCount()
 
-// Budget units: branch, body and unit codes, and CODLO made of them ("010203").
+// Budget units (plan area): branch, organ and unit codes, and CODLO made of them
+// ("010030002"); the budget lines and earlier years' commitments name them.
 struct BudgetUnit
 {
     QString poder;
@@ -45,6 +46,7 @@ void fillExpense(GenerationContext &ctx);
 void fillExtraBudget(GenerationContext &ctx);
 void fillRegistries(GenerationContext &ctx);
 void fillLdo(GenerationContext &ctx);
+void fillPlan(GenerationContext &ctx);
 void fillCourtTables(GenerationContext &ctx);
 
 } // namespace vqt::synthetic

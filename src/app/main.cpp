@@ -13,6 +13,7 @@
 #include "resolution/resolution_screens.h"
 #include "submission/submission_screens.h"
 #include "vqt_application.h"
+#include "xml/export/xml_screens.h"
 
 #include <QScreen>
 #include <QTimer>
@@ -43,6 +44,7 @@ void registerScreens(vqt::ScreenRegistry &registry)
     vqt::registerCoreScreens(registry);
     vqt::registerSubmissionScreens(registry);
     vqt::registerResolutionScreens(registry);
+    vqt::xml::registerXmlScreens(registry);
 }
 
 } // namespace
