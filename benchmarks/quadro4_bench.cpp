@@ -9,8 +9,7 @@
 #include "platform/report/report.h"
 #include "platform/report/report_layout_engine.h"
 #include "resolution/tdm_quadro4.h"
-#include "scaled_benchmark_main.h"
-#include "synthetic_exercise.h"
+#include "synthetic_bench.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -21,11 +20,9 @@ namespace {
 
 using vqt::synthetic::SyntheticExercise;
 
-double g_scale = 1;
-
 void BM_Quadro4Print(benchmark::State &state)
 {
-    static const SyntheticExercise ex = SyntheticExercise::make({ g_scale, 1, {} });
+    static const SyntheticExercise ex = SyntheticExercise::make({ vqt::bench::scale(), 1, {} });
     vqt::setProgramFolder(ex.programDir);
     auto dm = std::make_unique<vqt::TDM>();
     int pages = 0;
@@ -67,6 +64,5 @@ int main(int argc, char **argv)
     // The report's pages are measured with real fonts; no display is needed for that.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    return vqt::synthetic::runScaledBenchmarks(argc, argv, g_scale);
+    return vqt::bench::benchMain<QGuiApplication>(argc, argv);
 }

@@ -44,6 +44,7 @@ void fillCore(GenerationContext &ctx);
 void fillRevenue(GenerationContext &ctx);
 void fillExpense(GenerationContext &ctx);
 void fillExtraBudget(GenerationContext &ctx);
+void fillPension(GenerationContext &ctx);
 void fillRegistries(GenerationContext &ctx);
 void fillLdo(GenerationContext &ctx);
 void fillPlan(GenerationContext &ctx);
