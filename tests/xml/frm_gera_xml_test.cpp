@@ -93,7 +93,7 @@ TEST_F(ScreenTest, WithoutARememberedFolderItSaysSoAndLeavesTheFieldEmpty)
                                      "mais disponível. Verifique!") });
     EXPECT_TRUE(screen->edtLocal->text().isEmpty());
     // Documents this version cannot write are shown, not offered; the month starts empty.
-    EXPECT_FALSE(screen->CkLOA->isEnabled());
+    EXPECT_TRUE(screen->CkLOA->isEnabled());
     EXPECT_FALSE(screen->CkLDO->isEnabled());
     EXPECT_FALSE(screen->CkAnuais->isEnabled());
     EXPECT_EQ(screen->bim_ref->currentIndex(), -1);

@@ -1,3 +1,4 @@
+#include "xml/export/tdm_xml_loa.h"
 #include "xml/export/xml_generator_factory.h"
 
 namespace vqt::xml {
@@ -7,7 +8,10 @@ namespace vqt::xml {
 // An entry also enables the document's box on the export screen.
 XmlGeneratorFactory XmlGeneratorFactory::catalogue()
 {
-    return XmlGeneratorFactory(QList<Entry> {});
+    return XmlGeneratorFactory({
+        { XmlDocumentKind::LOA,
+            [](const XmlGeneratorServices &s) { return std::make_unique<TdmXML_LOA>(s); } },
+    });
 }
 
 } // namespace vqt::xml
