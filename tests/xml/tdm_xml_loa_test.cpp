@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoaAnexo01,
                INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (4, '7210.00.0.1.01', 72);)",
             { { "deducaoRestituicoes", 0 }, { "outrasDeducoes", 0 }, { "receitasIntraorcamentarias", 0 },
                 { "receitaOperacoesCredito", 21 }, { "outrasReceitasCapital", 25 } } }),
-    [](const ::testing::TestParamInfo<Anexo01Case> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Anexo01Case> &p) { return std::string(p.param.name); });
 
 // ---- Registry rows missing
 
@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoaMissingRegistry,
             { QStringLiteral("acaoA06[1001]"), QStringLiteral("programaA07[0002]") } },
         MissingCase {
             "Tie", "DELETE FROM VINCODIGO WHERE VINGRUPO = '02'", { QStringLiteral("programaA08[0002]") } }),
-    [](const ::testing::TestParamInfo<MissingCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MissingCase> &p) { return std::string(p.param.name); });
 
 // ---- The run
 
