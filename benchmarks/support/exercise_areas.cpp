@@ -11,7 +11,8 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "registries", fillRegistries }, // payment authorisers, public works
         { "ldo", fillLdo }, // budget-guidelines law tables
         { "plan", fillPlan }, // organs, units, programmes, the multi-year plan, decrees
-        { "budget", fillBudget }, // the approved budget: DESORC, its registries, RECORC (after revenue)
+        { "pension", fillPension }, // the pension regime's funds: revenue, benefits, ledger entries
+        { "budget", fillBudget }, // the approved budget: DESORC, its registries, RECORC of every item
         { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
     };
     return areas;
