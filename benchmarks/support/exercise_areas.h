@@ -48,6 +48,7 @@ void fillPension(GenerationContext &ctx);
 void fillRegistries(GenerationContext &ctx);
 void fillLdo(GenerationContext &ctx);
 void fillPlan(GenerationContext &ctx);
+void fillBudget(GenerationContext &ctx);
 void fillCourtTables(GenerationContext &ctx);
 
 } // namespace vqt::synthetic
