@@ -2,8 +2,12 @@
 // them: appropriation changes, commitments, their liquidations (some annulled) with invoices,
 // payment orders and how each order is apportioned among the liquidations it pays, with the
 // retentions (deductions) some payments make into revenue items marked as retention items.
-// Lines of earlier years' unpaid commitments ("restos") carry their commitments' previous
-// unit (branch and body of TABPODER/TABORGAO) and nature.
+// Lines name their budget unit, function and subfunction, and those of earlier years' unpaid
+// commitments their extra-budgetary item (extra_budget area); earlier years' commitments are
+// dated in their year (kept in ANO_RESTO) and carry the unit (branch and body of
+// TABPODER/TABORGAO) and nature they were carried with; one in four has a tenth annulled in
+// the year. What links to other areas is derived from the row numbers, so no random draw is
+// added for it.
 #include "exercise_areas.h"
 #include "generation_context.h"
 #include "platform/db/connection.h"
@@ -24,6 +28,32 @@ std::pair<const char *, const char *> functionOf(qint64 line, const char *catego
     static const std::pair<const char *, const char *> functions[]
         = { { "04", "122" }, { "10", "301" }, { "12", "361" }, { "15", "451" }, { "08", "244" } };
     return functions[line % qint64(std::size(functions))];
+}
+
+// An amount text ("1234.56") in cents, and back.
+qint64 centsOf(const QVariant &amount)
+{
+    const QString text = amount.toString();
+    const qsizetype point = text.indexOf(u'.');
+    const qint64 whole = text.left(point).toLongLong();
+    const qint64 fraction = text.mid(point + 1).toLongLong();
+    return text.startsWith(u'-') ? whole * 100 - fraction : whole * 100 + fraction;
+}
+
+// The unit an earlier year's commitment was carried with (area_core's earlier units).
+QString earlierUnit(qint64 commitment)
+{
+    return QStringLiteral("%1%2%3")
+        .arg(1 + commitment % 2, 2, 10, QLatin1Char('0'))
+        .arg(1 + commitment % 4, 2, 10, QLatin1Char('0'))
+        .arg(commitment % 9 + 1, 2, 10, QLatin1Char('0'));
+}
+
+QVariant amountOfCents(qint64 cents)
+{
+    const qint64 a = cents < 0 ? -cents : cents;
+    return QString((cents < 0 ? QStringLiteral("-") : QString())
+        + QStringLiteral("%1.%2").arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0')));
 }
 
 } // namespace
@@ -52,34 +82,40 @@ void fillExpense(GenerationContext &ctx)
 
     TableWriter desdis = ctx.table(QStringLiteral("DESDIS"),
         { QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("FUNDO"), QStringLiteral("BALCO"),
-            QStringLiteral("EXTRA"), QStringLiteral("CATEC"), QStringLiteral("DOTAC"), QStringLiteral("CREDITO"),
-            QStringLiteral("FUNCAO"), QStringLiteral("SUBFUNCAO"), QStringLiteral("RPROC") });
+            QStringLiteral("EXTRA"), QStringLiteral("CATEC"), QStringLiteral("PODER"), QStringLiteral("ORGAO"),
+            QStringLiteral("UNIDADE"), QStringLiteral("CODLO"), QStringLiteral("FICHA_EXTRA"),
+            QStringLiteral("RPROC"), QStringLiteral("DOTAC"), QStringLiteral("CREDITO"), QStringLiteral("FUNCAO"),
+            QStringLiteral("SUBFUNCAO") });
     for (qint64 f = 1; f <= lines; ++f) {
-        // One line in fifteen holds earlier years' unpaid commitments, half of them processed.
-        // Of the year's lines one in twenty was opened by a special credit and one in twenty
-        // by an extraordinary one (no initial appropriation); the others have their
-        // appropriation (not drawn from the random source, so the other columns stay as they
-        // were). Appropriation changes come with the plan area's decrees.
+        // One line in fifteen holds earlier years' unpaid commitments, on the entity's
+        // extra-budgetary item of not processed or of processed ones. Of the year's lines one
+        // in twenty was opened by a special credit and one in twenty by an extraordinary one
+        // (no initial appropriation); the others have their appropriation (not drawn from
+        // the random source, so the other columns stay as they were). Appropriation changes
+        // come with the plan area's decrees.
         const bool earlier = f % 15 == 0;
+        const bool processed = earlier && f / 15 % 2 == 1;
+        const BudgetUnit unit = budgetUnit(int(f));
         const QString opened = f % 20 == 3 ? QStringLiteral("ES") : (f % 20 == 13 ? QStringLiteral("EX") : QString());
         const char *category = kCategories[f % qint64(std::size(kCategories))];
         const auto [function, subfunction] = functionOf(f, category);
         desdis.add({ f, entityCode(int(f)), f % 4 == 0 ? QVariant(int(f / 4 % fundCount()) + 1) : QVariant(),
             earlier ? QStringLiteral("3211%1").arg(f % 10) : QStringLiteral("2213%1").arg(f % 10),
-            earlier ? QStringLiteral("S") : QStringLiteral("N"), QString::fromLatin1(category),
+            earlier ? QStringLiteral("S") : QStringLiteral("N"), QString::fromLatin1(category), unit.poder,
+            unit.orgao, unit.unidade, unit.codlo(),
+            earlier ? QVariant(processed ? kExtraProcessed : kExtraNotProcessed) : QVariant(),
+            processed ? QStringLiteral("S") : QStringLiteral("N"),
             opened.isEmpty() && !earlier ? QStringLiteral("%1.00").arg(10000 + f * 137 % 900000) : QStringLiteral("0"),
             opened.isEmpty() ? QVariant() : QVariant(opened), QString::fromLatin1(function),
-            QString::fromLatin1(subfunction), earlier && f % 2 ? QStringLiteral("S") : QStringLiteral("N") });
+            QString::fromLatin1(subfunction) });
     }
 
     TableWriter despes = ctx.table(QStringLiteral("DESPES"),
         { QStringLiteral("PKEMP"), QStringLiteral("NEMPG"), QStringLiteral("FICHA"), QStringLiteral("CODIF"),
             QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("VADEM"), QStringLiteral("CFPRO_ANT"),
-            QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT"), QStringLiteral("CATEC_STN") });
-    TableWriter annulments = ctx.table(QStringLiteral("DESPES"),
-        { QStringLiteral("PKEMP"), QStringLiteral("PKEMPA"), QStringLiteral("NEMPG"), QStringLiteral("FICHA"),
-            QStringLiteral("CODIF"), QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("VADEM"),
-            QStringLiteral("CFPRO_ANT"), QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT") });
+            QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT"), QStringLiteral("ANO_RESTO"),
+            QStringLiteral("PKEMPA"), QStringLiteral("CATEC_STN") });
+    qint64 annulment = commitments;
     TableWriter liquidations = ctx.table(QStringLiteral("DESSUB"),
         { QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NUMLIQ"), QStringLiteral("DATAE"),
             QStringLiteral("VADEM"), QStringLiteral("NUMSUBA"), QStringLiteral("DOC"),
@@ -100,45 +136,31 @@ void fillExpense(GenerationContext &ctx)
         const qint64 line = (e * 7919) % lines + 1;
         const bool earlier = line % 15 == 0;
         const int month = int((e - 1) * 12 / commitments) + 1;
-        // Earlier years' commitments are dated in the years they were inscribed (a few
-        // cancelled this year, negative); this year's in their month.
-        QDate date = ctx.day(month);
-        if (earlier)
-            date = date.addYears(-1 - int(e % 3));
+        const QDate day = ctx.day(month);
+        const QVariant amount = ctx.amount(5000, 20000000);
+        // An earlier year's commitment is dated in its year (one to three years back) and
+        // keeps its unit: branch "01" or "02", body "01" to "04", unit "01" to "09"
+        // (CODLO = PODER || ORGAO || UNIDADE, as area_core's earlier units).
+        const int yearsBack = 1 + int(e % 3);
+        const QVariant year = earlier ? QVariant(ctx.year() - yearsBack) : QVariant();
+        const QVariant unit = earlier ? QVariant(earlierUnit(e)) : QVariant();
+        const QVariant cfpro = earlier ? QVariant(QStringLiteral("%1.%2.%3.%4")
+                                                      .arg(4 + e % 20, 2, 10, QLatin1Char('0'))
+                                                      .arg(100 + e % 300, 3, 10, QLatin1Char('0'))
+                                                      .arg(1000 + e % 50, 4, 10, QLatin1Char('0'))
+                                                      .arg(2000 + e % 90, 4, 10, QLatin1Char('0')))
+                                       : QVariant();
+        const QVariant catec
+            = earlier ? QVariant(QString::fromLatin1(kCategories[e % qint64(std::size(kCategories))])) : QVariant();
         const char *category = kCategories[line % qint64(std::size(kCategories))];
-        despes.add({ e, e, line, (e * 104729) % suppliers + 1, date,
-            e % 5 == 0 ? QStringLiteral("GL") : (e % 7 == 0 ? QStringLiteral("ES") : QStringLiteral("OR")),
-            ctx.amount(5000, 20000000),
-            earlier ? QVariant(QStringLiteral("%1.%2.%3.%4")
-                                   .arg(4 + e % 20, 2, 10, QLatin1Char('0'))
-                                   .arg(100 + e % 300, 3, 10, QLatin1Char('0'))
-                                   .arg(1000 + e % 50, 4, 10, QLatin1Char('0'))
-                                   .arg(2000 + e % 90, 4, 10, QLatin1Char('0')))
-                    : QVariant(),
-            earlier ? QVariant(QString::fromLatin1(kCategories[e % qint64(std::size(kCategories))])) : QVariant(),
-            // Branch "01" or "02", body "01" to "04", unit: CODLO = PODER || ORGAO || UNIDADE.
-            earlier ? QVariant(QStringLiteral("%1%2%3")
-                                   .arg(1 + e % 2, 2, 10, QLatin1Char('0'))
-                                   .arg(1 + e % 4, 2, 10, QLatin1Char('0'))
-                                   .arg(e % 9 + 1, 3, 10, QLatin1Char('0')))
-                    : QVariant(),
+        despes.add({ e, e, line, (e * 104729) % suppliers + 1, earlier ? day.addYears(-yearsBack) : day,
+            e % 5 == 0 ? QStringLiteral("GL") : (e % 7 == 0 ? QStringLiteral("ES") : QStringLiteral("OR")), amount,
+            cfpro, catec, unit, year, QVariant(),
             earlier ? QVariant() : QVariant(QString(QString::fromLatin1(category) + QStringLiteral(".00"))) });
-        if (earlier && e % 7 == 3) {
-            // An annulment carries what its commitment was carried with: the submission run
-            // refuses earlier years' commitments without a function or a nature.
-            const QVariantList carried = { QStringLiteral("%1.%2.%3.%4")
-                                               .arg(4 + e % 20, 2, 10, QLatin1Char('0'))
-                                               .arg(100 + e % 300, 3, 10, QLatin1Char('0'))
-                                               .arg(1000 + e % 50, 4, 10, QLatin1Char('0'))
-                                               .arg(2000 + e % 90, 4, 10, QLatin1Char('0')),
-                QString::fromLatin1(kCategories[e % qint64(std::size(kCategories))]),
-                QStringLiteral("%1%2%3")
-                    .arg(1 + e % 2, 2, 10, QLatin1Char('0'))
-                    .arg(1 + e % 4, 2, 10, QLatin1Char('0'))
-                    .arg(e % 9 + 1, 3, 10, QLatin1Char('0')) };
-            annulments.add({ commitments + e, e, commitments + e, line, (e * 104729) % suppliers + 1, ctx.day(month),
-                QStringLiteral("AN"), ctx.amount(-500000, -1000), carried.at(0), carried.at(1), carried.at(2) });
-        }
+        // One earlier year's commitment in four has a tenth of it annulled in the year.
+        if (earlier && e % 4 == 0)
+            despes.add({ ++annulment, e, line, (e * 104729) % suppliers + 1, day, QStringLiteral("AN"),
+                amountOfCents(-centsOf(amount) / 10), cfpro, catec, unit, year, e, QVariant() });
         // Four commitments in five are liquidated, one in four of those twice; one
         // liquidation in forty is annulled later. Three in four carry an invoice.
         const int parts = e % 5 == 4 ? 0 : (e % 4 == 0 ? 2 : 1);

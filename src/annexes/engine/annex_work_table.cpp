@@ -6,10 +6,10 @@
 
 namespace vqt {
 
-AnnexRowSpec AnnexRowSpec::of(int codigo, int nivel1, int nivel2, int nivel3, const char *filtro,
+AnnexRowEntry AnnexRowEntry::of(int codigo, int nivel1, int nivel2, int nivel3, const char *filtro,
     const char *tipoImpressao, const char16_t *descricao)
 {
-    AnnexRowSpec s;
+    AnnexRowEntry s;
     s.nivel1 = nivel1;
     s.nivel2 = nivel2;
     s.nivel3 = nivel3;
@@ -38,7 +38,7 @@ int AnnexWorkTable::columnIndex(const QString &column) const
     return index;
 }
 
-int AnnexWorkTable::insertRow(const AnnexRowSpec &entry, const AnnexStamps &stamps)
+int AnnexWorkTable::insertRow(const AnnexRowEntry &entry, const AnnexStamps &stamps)
 {
     QVariantList row(m_def.columns.size());
     for (int i = 0; i < m_def.columns.size(); ++i) {

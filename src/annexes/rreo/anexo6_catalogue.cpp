@@ -214,13 +214,13 @@ const Text kSaoPaulo2019Texts[] = {
     { 38, u"RESULTADO PRIMÁRIO (VIII-XVIII)" },
 };
 
-AnnexRowSpec spec(const Row &row)
+AnnexRowEntry entryOf(const Row &row)
 {
-    return AnnexRowSpec::of(row.code, row.n1, row.n2, row.n3, row.kind, row.style, row.text);
+    return AnnexRowEntry::of(row.code, row.n1, row.n2, row.n3, row.kind, row.style, row.text);
 }
 
 // Appends a row to its section, opening the section when it changes.
-void append(QList<Anexo6Catalogue::Section> &sections, int section, const AnnexRowSpec &row)
+void append(QList<Anexo6Catalogue::Section> &sections, int section, const AnnexRowEntry &row)
 {
     const QString name = Anexo6Table::sections().at(section);
     if (sections.isEmpty() || sections.last().first != name)
@@ -233,11 +233,11 @@ bool knownYear(int year)
     return year >= 2019 && year <= 2022;
 }
 
-QList<AnnexSumSpec> formulas(std::initializer_list<std::pair<int, const char *>> list)
+QList<AnnexSumFormula> formulas(std::initializer_list<std::pair<int, const char *>> list)
 {
-    QList<AnnexSumSpec> result;
+    QList<AnnexSumFormula> result;
     for (const auto &[target, formula] : list)
-        result << AnnexSumSpec { target, QString::fromLatin1(formula) };
+        result << AnnexSumFormula { target, QString::fromLatin1(formula) };
     return result;
 }
 
@@ -253,7 +253,7 @@ QList<Anexo6Catalogue::Section> Anexo6Catalogue::national(int year)
             continue;
         if (year == 2019 && row.code >= 75)
             break;
-        AnnexRowSpec s = spec(row);
+        AnnexRowEntry s = entryOf(row);
         if (year <= 2020) {
             if (row.code == 56)
                 s.descricao = QStringLiteral("RESULTADO PRIMÁRIO - Acima da Linha (XXIV)=(XIIa - (XXIIIa + XXIIIb + XXIIIc))");
@@ -270,7 +270,7 @@ QList<Anexo6Catalogue::Section> Anexo6Catalogue::national(int year)
     }
     if (year == 2019) {
         for (const Row &row : kNational2019Tail)
-            append(sections, row.section, spec(row));
+            append(sections, row.section, entryOf(row));
     }
     return sections;
 }
@@ -282,19 +282,19 @@ QList<Anexo6Catalogue::Section> Anexo6Catalogue::saoPaulo(int year)
         return sections;
     if (year >= 2020) {
         for (const Row &row : kSaoPaulo) {
-            append(sections, row.section, spec(row));
+            append(sections, row.section, entryOf(row));
             if (year == 2022 && row.code == 47)
-                append(sections, kSaoPaulo54.section, spec(kSaoPaulo54));
+                append(sections, kSaoPaulo54.section, entryOf(kSaoPaulo54));
         }
         return sections;
     }
     for (const Row &row : kSaoPaulo) {
         if (row.code == 15 || row.code == 16 || row.code == 17 || row.code == 18) {
             if (row.code == 15)
-                append(sections, Rec, spec({ Rec, 15, 2, 3, 0, "SQL", "1", u"  Alienação de Ativos (V) " }));
+                append(sections, Rec, entryOf({ Rec, 15, 2, 3, 0, "SQL", "1", u"  Alienação de Ativos (V) " }));
             continue;
         }
-        AnnexRowSpec s = spec(row);
+        AnnexRowEntry s = entryOf(row);
         if (row.code == 8) {
             s.nivel3 = 20;
             s.nivel2 = 3;
@@ -312,7 +312,7 @@ QList<Anexo6Catalogue::Section> Anexo6Catalogue::saoPaulo(int year)
     return sections;
 }
 
-QList<AnnexSumSpec> Anexo6Catalogue::nationalFormulas(int section)
+QList<AnnexSumFormula> Anexo6Catalogue::nationalFormulas(int section)
 {
     switch (section) {
     case 1:
@@ -327,7 +327,7 @@ QList<AnnexSumSpec> Anexo6Catalogue::nationalFormulas(int section)
     }
 }
 
-QList<AnnexSumSpec> Anexo6Catalogue::saoPauloFormulas(int year, int section)
+QList<AnnexSumFormula> Anexo6Catalogue::saoPauloFormulas(int year, int section)
 {
     if (!knownYear(year))
         return {};

@@ -14,7 +14,7 @@ namespace vqt {
 class Anexo6Catalogue
 {
 public:
-    using Section = std::pair<QString, QList<AnnexRowSpec>>;
+    using Section = std::pair<QString, QList<AnnexRowEntry>>;
 
     // The sections in catalogue order, each with its rows in insertion order.
     static QList<Section> national(int year);
@@ -22,9 +22,9 @@ public:
 
     // The formulas of a formula section (1 revenue, 2 expense; the national statement has
     // no others), in the order they run.
-    static QList<AnnexSumSpec> nationalFormulas(int section);
+    static QList<AnnexSumFormula> nationalFormulas(int section);
     // São Paulo's: sections 1 (FAZ_SOMA), 2 (FAZ_SOMA_DESPESA) and 3 (FAZ_SOMA_DIVIDA).
-    static QList<AnnexSumSpec> saoPauloFormulas(int year, int section);
+    static QList<AnnexSumFormula> saoPauloFormulas(int year, int section);
 
     // Codes the run's special rows address.
     // The additional-information row whose query's SALDO_BIM goes to SALDO_ANT (linhaSuperavit).

@@ -86,7 +86,7 @@ QList<Anexo6Catalogue::Section> TDmMontaAnexo6::SetLinhasRelatorio(const Anexo6C
     return {};
 }
 
-QList<AnnexSumSpec> TDmMontaAnexo6::SetSomaLinhas(const Anexo6Context &context, int tipoRelatorio)
+QList<AnnexSumFormula> TDmMontaAnexo6::SetSomaLinhas(const Anexo6Context &context, int tipoRelatorio)
 {
     if (!temVariante(context))
         return {};

@@ -22,7 +22,7 @@ class TDmMontaAnexo6
 public:
     static bool temVariante(const Anexo6Context &context);
     static QList<Anexo6Catalogue::Section> SetLinhasRelatorio(const Anexo6Context &context);
-    static QList<AnnexSumSpec> SetSomaLinhas(const Anexo6Context &context, int tipoRelatorio);
+    static QList<AnnexSumFormula> SetSomaLinhas(const Anexo6Context &context, int tipoRelatorio);
     // `accounts`: São Paulo's account filters of the section being filled (type 1 only).
     static QString GetFiltro(const Anexo6Context &context, int codigoLinha, int codigoTipoRelatorio,
         const Anexo6LedgerRows::SaoPauloAccounts &accounts = {});

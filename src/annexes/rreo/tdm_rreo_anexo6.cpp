@@ -117,7 +117,7 @@ void TDM_RREO_ANEXO6::buildRows()
 {
     for (const auto &[section, rows] : TDmMontaAnexo6::SetLinhasRelatorio(m_ctx)) {
         m_section = section;
-        for (const AnnexRowSpec &row : rows)
+        for (const AnnexRowEntry &row : rows)
             insertRow(row);
     }
 }

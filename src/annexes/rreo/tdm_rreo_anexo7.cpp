@@ -135,7 +135,7 @@ void TDM_RREO_ANEXO7::buildRows()
     } fixed[] = { { 1, u"RESTOS A PAGAR (EXCETO INTRA-ORÇAMENTÁRIOS) (I)", "SOMA1" },
         { 2, u"RESTOS A PAGAR (INTRA-ORÇAMENTÁRIOS) (II)", "SOMA1" }, { 3, u"TOTAL (III) = (I + II)", "SOMA" } };
     for (int i = 0; i < 3; ++i) {
-        AnnexRowSpec row;
+        AnnexRowEntry row;
         row.nivel1 = fixed[i].level;
         row.descricao = QString::fromUtf16(fixed[i].text);
         m_fixed[i] = insertRow(row);
@@ -194,19 +194,19 @@ void TDM_RREO_ANEXO7::MONTA_RESTOS()
     for (const RestosRecord &r : records) {
         const int s = r.source;
         const bool intra = r.modality != kExcept;
-        AnnexRowSpec spec;
-        spec.nivel1 = intra ? 2 : 1;
+        AnnexRowEntry entry;
+        entry.nivel1 = intra ? 2 : 1;
         if (r.body.isEmpty()) {
             bodies[intra] = 10;
-            spec.nivel2 = ++branches[intra];
-            spec.nivel3 = 0;
+            entry.nivel2 = ++branches[intra];
+            entry.nivel3 = 0;
         } else {
-            spec.nivel2 = branches[intra];
-            spec.nivel3 = bodies[intra];
+            entry.nivel2 = branches[intra];
+            entry.nivel3 = bodies[intra];
             bodies[intra] += 10;
         }
-        spec.descricao = r.name;
-        const int row = insertRow(spec);
+        entry.descricao = r.name;
+        const int row = insertRow(entry);
         t.setValue(row, QStringLiteral("ORGAO"), r.body.isEmpty() ? r.branch : r.body);
         t.setValue(row, kModality, r.modality);
         t.setValue(row, QStringLiteral("TIPO_ENTIDADE"), r.kind);
