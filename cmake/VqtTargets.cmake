@@ -37,9 +37,11 @@ function(vqt_test name)
   add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE project_options ${ARG_DEPS} GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  # Widgets are tested offscreen; a test never needs a display.
+  # Widgets are tested offscreen; a test never needs a display. The label names the
+  # executable, so a run can pick executables (ctest -L, as .ci/run's sanitizer run does).
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VQT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+               LABELS ${name}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -65,5 +67,6 @@ function(vqt_fuzz_target name)
     add_test(NAME fuzz_replay.${name}
       COMMAND fuzz_replay_${name} ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name}
               ${CMAKE_CURRENT_SOURCE_DIR}/regressions/${name})
+    set_tests_properties(fuzz_replay.${name} PROPERTIES LABELS fuzz_replay)
   endif()
 endfunction()
