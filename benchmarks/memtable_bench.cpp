@@ -1,8 +1,16 @@
 // Load, save, filter and index times of the in-memory tables on packets of 10,000 to
 // 100,000 rows. Each reports its complexity: all should come out linear (sorting n log n).
+// Two floors are measured beside them in the same run: a bare QXmlStreamReader pass over
+// the packet's bytes (loading should stay within three times it) and a std::sort of the
+// index's keys (building the index and finding a key within five times it).
 #include "platform/memtable/mem_table.h"
 
+#include <QBuffer>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,6 +61,26 @@ void BM_LoadPacket(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * packet.size());
 }
 
+// The floor of loading: the XML parser alone, every token and attribute of the same bytes,
+// streamed from a device as the packet reader streams them.
+void BM_XmlStreamFloor(benchmark::State &state)
+{
+    QByteArray packet = packetOf(int(state.range(0)));
+    for (auto _ : state) {
+        QBuffer device(&packet);
+        device.open(QIODevice::ReadOnly);
+        QXmlStreamReader xml(&device);
+        qsizetype attributes = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement)
+                attributes += xml.attributes().size();
+        }
+        benchmark::DoNotOptimize(attributes);
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(state.iterations() * packet.size());
+}
+
 void BM_SavePacket(benchmark::State &state)
 {
     MemTable t;
@@ -88,6 +116,25 @@ void BM_IndexAndFindKey(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
+// The floor of indexing: std::sort of the same (ENTIDADE, CODIGO) keys.
+void BM_SortKeysFloor(benchmark::State &state)
+{
+    MemTable t;
+    fill(t, int(state.range(0)));
+    std::vector<std::pair<qlonglong, QString>> keys;
+    for (t.first(); !t.eof(); t.next())
+        keys.emplace_back(t.fieldByName(QStringLiteral("ENTIDADE")).asInteger(),
+            t.fieldByName(QStringLiteral("CODIGO")).asString());
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::pair<qlonglong, QString>> copy = keys;
+        state.ResumeTiming();
+        std::sort(copy.begin(), copy.end());
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 void BM_WalkReadingFields(benchmark::State &state)
 {
     MemTable t;
@@ -107,6 +154,12 @@ BENCHMARK(BM_LoadPacket)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+BENCHMARK(BM_XmlStreamFloor)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK(BM_SavePacket)
     ->Arg(10000)
     ->Arg(50000)
@@ -120,6 +173,12 @@ BENCHMARK(BM_Filter)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(BM_IndexAndFindKey)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_SortKeysFloor)
     ->Arg(10000)
     ->Arg(50000)
     ->Arg(100000)

@@ -1,6 +1,6 @@
-/* Tables of the fiscal-report annexes: report parameters, explanatory notes and errata,
-   and the annexes' result tables. The result tables are shared with the family's
-   fiscal-report module, which keeps typed previous-exercise rows in them as well. */
+/* Parameters of the fiscal-report annexes: report signatories, report, budget and
+   education parameters, explanatory notes and errata, and the map of annex items to ledger
+   accounts. The annexes' result tables are in annex_results.sql. */
 
 /* Report signatories, one row per entity (ID = the entity code). */
 CREATE TABLE PARAMRELATORIO (
@@ -33,7 +33,12 @@ CREATE TABLE PARAMRELATORIO (
     CONSTRAINT PK_PARAMRELATORIO PRIMARY KEY (ID)
 );
 
-/* Parameters of the fiscal reports ("S"/"N" flags of state layouts and report options). */
+/* Parameters of the fiscal reports, one row ("S"/"N" flags of state layouts and report
+   options). PACS_RE_DESP 'D' takes PACS/PSF from the expense side, 'R' from the revenue
+   side; TIPO_CONTA 'S' recognises FUNDEB and education-salary accounts by DESCON.TIPO
+   (else by the sub-account's source); BRASAO_STN 'S' prints the coat of arms; IMPORTADO
+   'S' when the chamber's previous-exercise rows are typed; SEMESTRAL 'S' semester periods;
+   PIB 'S' doubles the trajectory deadlines. */
 CREATE TABLE PARAMSTN (
     IRRF               VARCHAR(1),
     PACS               VARCHAR(1),
@@ -47,7 +52,8 @@ CREATE TABLE PARAMSTN (
     SEMESTRAL          VARCHAR(1)
 );
 
-/* Budget parameters. */
+/* Budget parameters, one row. LEI the budget law's number; INDICE the minimum percentage
+   for health of the municipal organic law (RREO annex 12). */
 CREATE TABLE PARAMORC (
     DIA                VARCHAR(2) NOT NULL,
     LEI                VARCHAR(8),
@@ -96,11 +102,14 @@ CREATE TABLE PARAMEDU (
     CONSTRAINT PK_PARAMEDU PRIMARY KEY (RD)
 );
 
-/* Explanatory notes of the annexes, by report kind, annex and period. */
+/* Explanatory notes of the annexes, by report kind ('RRE', 'RGF'), annex ("ANEXO III -
+   ..."), period (the bimester, month or period number without leading zero: '4', '12') and,
+   for the RGF, SEMESTRAL 'S'/'N'. */
 CREATE TABLE RA101_NOTA (
     TIPO               VARCHAR(3),
     ANEXO              VARCHAR(100),
     PERIODO            VARCHAR(2),
+    SEMESTRAL          VARCHAR(1),
     NOTAEXPLICATIVA    BLOB SUB_TYPE TEXT
 );
 
@@ -111,35 +120,18 @@ CREATE TABLE PPA_LDO_NOTA (
     NOTAEXPLICATIVA    BLOB SUB_TYPE TEXT
 );
 
-/* RREO annex 3, net current revenue over twelve months. Computed rows carry the exercise
-   year in ANO and the reference month in MES; rows typed for the previous exercise carry
-   its year, and TIPO_RELATORIO "TRANSF" / "TRANSF_BANCADA" rows are typed amendment
-   transfers that no computation deletes. */
-CREATE TABLE ANEXO_RREO_03 (
-    NIVEL_1            INTEGER,
-    NIVEL_2            INTEGER,
-    NIVEL_3            INTEGER,
-    CODIGO             INTEGER,
-    MES                VARCHAR(2),
-    DESCRICAO          VARCHAR(500),
-    MES1               DOUBLE PRECISION,
-    MES2               DOUBLE PRECISION,
-    MES3               DOUBLE PRECISION,
-    MES4               DOUBLE PRECISION,
-    MES5               DOUBLE PRECISION,
-    MES6               DOUBLE PRECISION,
-    MES7               DOUBLE PRECISION,
-    MES8               DOUBLE PRECISION,
-    MES9               DOUBLE PRECISION,
-    MES10              DOUBLE PRECISION,
-    MES11              DOUBLE PRECISION,
-    MES12              DOUBLE PRECISION,
-    TOTAL              DOUBLE PRECISION,
-    DOT_ATUAL          DOUBLE PRECISION,
-    TIPO_RELATORIO     VARCHAR(100),
-    FILTRO             VARCHAR(500),
-    ANO                VARCHAR(4),
-    LAYOUT_STN         VARCHAR(1),
-    TIPO_IMPRESSAO     VARCHAR(2)
+/* Map of the fiscal reports' items to ledger accounts, one row per account of an item:
+   ANEXO 'RREO05' (RREO annex 6), 'RGF02' (RGF annex 2); EXERCICIO the year as text; ITEM
+   the item's number; TIPO 'U' or 'S'; SUBTRAIR null for accounts that add. New rows take
+   MAX(ID) + 1. */
+CREATE TABLE STN_SQL (
+    ID                 INTEGER NOT NULL,
+    ANEXO              VARCHAR(10),
+    EXERCICIO          VARCHAR(4),
+    ITEM               INTEGER,
+    BALCO              VARCHAR(25),
+    TIPO               VARCHAR(1),
+    SUBTRAIR           VARCHAR(1),
+    CONSTRAINT PK_STN_SQL PRIMARY KEY (ID)
 );
-CREATE INDEX IX_ANEXO_RREO_03_PERIODO ON ANEXO_RREO_03 (ANO, MES, LAYOUT_STN);
+CREATE INDEX IX_STN_SQL_ITEM ON STN_SQL (ANEXO, EXERCICIO, ITEM);

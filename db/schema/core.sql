@@ -1,8 +1,12 @@
-/* Core tables of the exercise database: the client record, entities and funds, the
-   script version, the family's module settings, invoices, stored packets, and the
-   session context procedure. Only the columns this program reads or writes. */
+/* Core of the exercise database: the client record, entities and funds, the script
+   version, the family's module settings, stored packets, the session context procedure
+   and the entity-lock trigger the entity screen switches off while it saves. */
 
-/* The installation's one client row: entity, exercise year, state, locks. */
+/* The installation's one client row: entity, exercise year, state, locks. Many queries
+   use "FROM CADCLI" as a one-row source, so a fixture holds exactly one row. MEXER is the
+   exercise year as text ("2021"); BLOQBANCO 'S' while the database is locked for
+   maintenance (BLOQNOME who locked it, BLOQMSG the message shown); DB is the entity of a
+   multi-entity database. */
 CREATE TABLE CADCLI (
     EMPRESA            INTEGER,
     CLNT1              VARCHAR(35),
@@ -22,12 +26,16 @@ CREATE TABLE CADCLI (
     BLOQBANCO          VARCHAR(1),
     BLOQNOME           VARCHAR(40),
     BLOQMSG            VARCHAR(250),
-    DB                 INTEGER
+    DB                 INTEGER,
+    HABITANTES         INTEGER
 );
 
 /* Entities of the installation (city hall, chamber, pension fund...). TIPO 1 executive,
-   2 legislative, 8 own pension regime, 11 other; TIPO_PLANO_PREV "P" capitalised or "F"
-   pay-as-you-go plan. COD_VQT and CODTESSAL are the court's codes of the entity. */
+   2 legislative chamber, 8 own pension regime (RPPS), 11 public consortium, others
+   management units; TIPO_PLANO_PREV "P" capitalised or "F" pay-as-you-go plan. COD_VQT
+   and CODTESSAL are the court's codes of the entity (submission files, XML documents).
+   CPF_ADMIN1/2 answer for commitments and liquidations, CPF_ORDENA authorises payments,
+   CPF_AUTORID is the authority of the XML documents, CPF_TESOU the treasurer. */
 CREATE TABLE TABEMPRESA (
     EMPRESA            INTEGER NOT NULL,
     NOME               VARCHAR(80) NOT NULL,
@@ -44,6 +52,9 @@ CREATE TABLE TABEMPRESA (
     NOME_ADMIN2        VARCHAR(40),
     CPF_ADMIN2         VARCHAR(14),
     CPF_AUTORID        VARCHAR(14),
+    CPF_TESOU          VARCHAR(14),
+    NOME_TESOU         VARCHAR(60),
+    CPF_ORDENA         VARCHAR(14),
     CONSTRAINT PK_TABEMPRESA PRIMARY KEY (EMPRESA)
 );
 
@@ -60,7 +71,8 @@ CREATE TABLE CADFUNDO (
     CONSTRAINT PK_CADFUNDO PRIMARY KEY (FUNDO)
 );
 
-/* Number of the last update script applied to the database (one row). */
+/* Number of the last update script applied to the database (one row); above 15343 the
+   database has the multi-entity structure. */
 CREATE TABLE VERSAO (
     NROSCRIPT          INTEGER
 );
@@ -73,20 +85,7 @@ CREATE TABLE CONFIG_ZOLT (
     DB                 INTEGER
 );
 
-/* Invoices of commitment liquidations (PKEMP the commitment, NUMSUB the liquidation). */
-CREATE TABLE NOTA (
-    PKEMP              INTEGER NOT NULL,
-    NUMSUB             INTEGER NOT NULL,
-    NOTA               VARCHAR(20),
-    SERIE              VARCHAR(5),
-    DATA               DATE,
-    VALOR              NUMERIC(15,2),
-    CHAVE_NOTA         VARCHAR(60),
-    NFE_CHAVE_ACESSO   VARCHAR(44),
-    CONSTRAINT PK_NOTA PRIMARY KEY (PKEMP, NUMSUB)
-);
-
-/* Stored packets and documents, keyed by the upper-case file name. */
+/* Stored packets and documents, keyed by the upper-case file name without folder. */
 CREATE TABLE XMLFORFILES (
     NOMEARQUIVO        VARCHAR(100) NOT NULL,
     ARQUIVO            BLOB SUB_TYPE 0,
@@ -103,5 +102,20 @@ AS
 DECLARE VARIABLE RESULTADO INTEGER;
 BEGIN
     RESULTADO = RDB$SET_CONTEXT('USER_SESSION', :VARIAVEL, :VALOR);
+END^
+SET TERM ; ^
+
+/* Stand-in of the family's entity lock: while the database is locked for maintenance
+   (CADCLI.BLOQBANCO 'S') no entity may be changed. The entity screen runs "ALTER TRIGGER
+   TU_TABEMPRESA_BLOQUEIO_ENTIDADE INACTIVE" before it saves and "... ACTIVE" after, so
+   the trigger must exist for that screen to save at all. */
+CREATE EXCEPTION ENTIDADE_BLOQUEADA 'Base de dados bloqueada para manutenção: a entidade não pode ser alterada.';
+
+SET TERM ^ ;
+CREATE TRIGGER TU_TABEMPRESA_BLOQUEIO_ENTIDADE FOR TABEMPRESA ACTIVE BEFORE UPDATE POSITION 0
+AS
+BEGIN
+    IF (EXISTS (SELECT 1 FROM CADCLI WHERE BLOQBANCO = 'S')) THEN
+        EXCEPTION ENTIDADE_BLOQUEADA;
 END^
 SET TERM ; ^

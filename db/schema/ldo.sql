@@ -74,3 +74,42 @@ CREATE TABLE LDO_MARGEM (
     VANO1   NUMERIC(18,4),
     CONSTRAINT PK_LDO_MARGEM PRIMARY KEY (ANO, COD)
 );
+
+/* Fiscal risks and their providences: codes 2 to 7 contingent liabilities, 10 to 13 other
+   fiscal risks; code 10 is the structure row the LDO document requires. DESC1 the risk,
+   DESC2 the providence, VANO2 its value. */
+CREATE TABLE LDO_RISCOS (
+    ANO     INTEGER NOT NULL,
+    COD     INTEGER NOT NULL,
+    DESC1   VARCHAR(500),
+    DESC2   VARCHAR(500),
+    VANO1   NUMERIC(18,4), VANO2 NUMERIC(18,4), VANO3 NUMERIC(18,4),
+    CONSTRAINT PK_LDO_RISCOS PRIMARY KEY (ANO, COD)
+);
+
+/* Revenue and expense of the own pension regime for three years; code 51 is the structure
+   row the LDO document requires. */
+CREATE TABLE LDO_RPPS (
+    ANO     INTEGER NOT NULL,
+    COD     INTEGER NOT NULL,
+    DESCRICAO VARCHAR(150),
+    VANO1   NUMERIC(18,4), VANO2 NUMERIC(18,4), VANO3 NUMERIC(18,4),
+    CONSTRAINT PK_LDO_RPPS PRIMARY KEY (ANO, COD)
+);
+
+/* Yearly indices of the LDO: IDENT 'IPCA' (inflation, a percentage), 'PIB', 'RCL'. */
+CREATE TABLE LDOINDCORR (
+    IDENT   VARCHAR(10) NOT NULL,
+    ANO     INTEGER NOT NULL,
+    VALOR   NUMERIC(18,4),
+    CONSTRAINT PK_LDOINDCORR PRIMARY KEY (IDENT, ANO)
+);
+
+/* Actuarial projection of the own pension regime made in exercise ANO: projected revenue
+   REPRE and expense DEPRE of each year EXER. */
+CREATE TABLE LDO_PROJECAO (
+    ANO     INTEGER NOT NULL,
+    EXER    INTEGER NOT NULL,
+    REPRE   NUMERIC(18,4), DEPRE NUMERIC(18,4),
+    CONSTRAINT PK_LDO_PROJECAO PRIMARY KEY (ANO, EXER)
+);

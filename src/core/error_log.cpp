@@ -47,6 +47,12 @@ QString errorLogLine(
         + errorCodeText(code) + QStringLiteral("(Campo:") + field + QStringLiteral(")");
 }
 
+QString documentErrorLogLine(const QString &record, int code, const QString &field)
+{
+    return QStringLiteral("Registro:") + record + QStringLiteral("  Descrição do Erro: ")
+        + errorCodeText(code) + QStringLiteral("  (Campo:") + field + QStringLiteral(")  ");
+}
+
 void appendErrorLogLine(const QString &path, const QString &line)
 {
     QFile file(path);

@@ -29,6 +29,11 @@ QString errorLogFileName(const QString &baseName);
 QString errorLogLine(
     const QString &record, int sequence, int code, const QString &field, const QString &table);
 
+// The line the XML document generators' reports add to their log, without its CR LF:
+//   "Registro:" + record + "  Descrição do Erro: " + code text + "  (Campo:" + field + ")  "
+// (two blanks before "Descrição", before "(Campo:" and after the bracket).
+QString documentErrorLogLine(const QString &record, int code, const QString &field);
+
 // Appends `line` + CR LF in Windows-1252 to the file at `path` (a native path), creating
 // it when missing. Throws AppError when the file cannot be written.
 void appendErrorLogLine(const QString &path, const QString &line);

@@ -2,6 +2,7 @@
 
 #include "core/config_paths.h"
 #include "platform/memtable/mem_table.h"
+#include "support/golden_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,30 +125,7 @@ void SubmissionFixture::expectLayout(
 
 void SubmissionFixture::expectGolden(const QString &fileName, const QString &goldenName) const
 {
-    const QString goldenPath = QStringLiteral(VQT_SOURCE_DIR "/tests/submission/golden/") + goldenName;
-    const QByteArray actual = read(fileName);
-    if (qEnvironmentVariable("VQT_UPDATE_GOLDEN") == u"1") {
-        QFile out(goldenPath);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(actual);
-        return;
-    }
-    QFile golden(goldenPath);
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << goldenPath.toStdString();
-    const QByteArray expected = golden.readAll();
-    if (actual == expected)
-        return;
-    const QByteArrayList a = actual.split('\n');
-    const QByteArrayList e = expected.split('\n');
-    for (int i = 0; i < qMax(a.size(), e.size()); ++i) {
-        const QByteArray la = a.value(i);
-        const QByteArray le = e.value(i);
-        if (la != le) {
-            ADD_FAILURE() << goldenName.toStdString() << " differs at line " << i + 1 << "\n  expected: ["
-                          << le.constData() << "]\n  actual:   [" << la.constData() << "]";
-            return;
-        }
-    }
+    expectGoldenFile(read(fileName), QStringLiteral(VQT_SOURCE_DIR "/tests/submission/golden/") + goldenName);
 }
 
 } // namespace vqt::test

@@ -23,7 +23,7 @@ namespace vqt {
 namespace {
 
 // Raise when the way the template is made changes without a script changing.
-constexpr int kTemplateFormat = 1;
+constexpr int kTemplateFormat = 2;
 constexpr int kPageSize = 8192;
 
 QString schemaDir()
@@ -65,6 +65,7 @@ void build(const QString &target)
     options.user = FixtureDb::kUser;
     options.password = FixtureDb::kPassword;
     options.pageSize = kPageSize;
+    options.forcedWrites = false; // throwaway copies: no need to wait for the disk
     try {
         FirebirdDatabase::create(building, options);
         {

@@ -1,69 +1,105 @@
 #include "annexes/engine/annex_amount.h"
 
 #include "core/app_error.h"
-#include "platform/text/money.h"
+#include "platform/text/number_format.h"
 
-#include <stdexcept>
+#include <cmath>
 
 namespace vqt {
 
 namespace {
 
-Money readMoney(const QVariant &cell)
+// Cents a double holds exactly: below 2^53.
+constexpr qint64 kExactCents = qint64(1) << 53;
+
+AppError notANumber(const QVariant &cell)
 {
+    return AppError(
+        QStringLiteral("Valor não numérico no resultado da consulta: \"%1\".").arg(cell.toString()));
+}
+
+// A value already rounded to 2 decimals as the double the annex tables store.
+double stored(const DecimalDigits &value, const QString &shown)
+{
+    const std::optional<qint64> cents = value.toScaled(2);
+    if (!cents || *cents >= kExactCents || *cents <= -kExactCents)
+        throw AppError(QStringLiteral("Valor fora do limite no cálculo do anexo: \"%1\".").arg(shown));
+    return *cents == 0 ? 0.0 : static_cast<double>(*cents) / 100.0;
+}
+
+double dividedAndStored(const DecimalDigits &value, int divisor, const QString &shown)
+{
+    if (divisor <= 0)
+        throw AppError(QStringLiteral("Divisor inválido (%1).").arg(divisor));
+    return stored(*DecimalDigits::quotient(value, DecimalDigits::fromInteger(divisor), 2), shown);
+}
+
+} // namespace
+
+DecimalDigits AnnexAmount::exact(const QVariant &cell)
+{
+    if (cell.isNull())
+        return DecimalDigits();
     switch (cell.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        return Money::fromDouble(cell.toDouble());
+    case QMetaType::Float: {
+        const double value = cell.toDouble();
+        if (!std::isfinite(value))
+            throw notANumber(cell);
+        return DecimalDigits::fromDouble(value);
+    }
     case QMetaType::Int:
-    case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
     case QMetaType::Short:
+    case QMetaType::UInt:
     case QMetaType::UShort:
-        // Whole numbers, scaled with overflow checks.
-        return Money::fromCents(cell.toLongLong()).multipliedBy(100);
+        return DecimalDigits::fromInteger(cell.toLongLong());
+    case QMetaType::ULongLong:
+        return DecimalDigits::fromParts(false, QByteArray::number(cell.toULongLong()), {});
     case QMetaType::QString:
     case QMetaType::QByteArray: {
         const QString text = cell.toString().trimmed();
         if (text.isEmpty())
-            return Money();
-        if (const auto money = Money::fromString(text))
-            return *money;
+            return DecimalDigits();
+        const std::optional<DecimalDigits> value
+            = text.contains(u',') ? parseDecimalPtBr(text) : DecimalDigits::fromText(text);
+        if (value)
+            return *value;
         break;
     }
     default:
         break;
     }
-    throw AppError(
-        QStringLiteral("Valor não numérico no resultado da consulta: \"%1\".").arg(cell.toString()));
+    throw notANumber(cell);
 }
-
-} // namespace
 
 double AnnexAmount::divided(const QVariant &cell, int divisor)
 {
     if (cell.isNull())
         return 0.0;
-    if (divisor <= 0)
-        throw AppError(QStringLiteral("Divisor inválido (%1).").arg(divisor));
-    Money amount;
-    try {
-        amount = readMoney(cell);
-    } catch (const AppError &) {
-        throw;
-    } catch (const std::exception &) {
-        throw AppError(
-            QStringLiteral("Valor fora do limite no resultado da consulta: \"%1\".").arg(cell.toString()));
-    }
-    // Ten-thousandths to cents of the divided value: units / (100 * divisor), halves away from zero.
-    const qint64 denominator = qint64(100) * divisor;
-    const qint64 units = amount.units();
-    qint64 cents = units / denominator;
-    const qint64 remainder = units % denominator;
-    if (2 * (remainder < 0 ? -remainder : remainder) >= denominator)
-        cents += units < 0 ? -1 : 1;
-    return cents == 0 ? 0.0 : static_cast<double>(cents) / 100.0;
+    return dividedAndStored(exact(cell), divisor, cell.toString());
+}
+
+double AnnexAmount::divided(const DecimalDigits &value, int divisor)
+{
+    return dividedAndStored(value, divisor, value.toString());
+}
+
+double AnnexAmount::percentage(const QVariant &part, const QVariant &base)
+{
+    const DecimalDigits divisor = exact(base);
+    if (divisor.isZero())
+        return 0.0;
+    const DecimalDigits ratio = *DecimalDigits::quotient(exact(part).timesPowerOfTen(2), divisor, 2);
+    return stored(ratio, ratio.toString());
+}
+
+double AnnexAmount::sum(const QList<QVariant> &cells)
+{
+    DecimalDigits total;
+    for (const QVariant &cell : cells)
+        total = total + exact(cell);
+    return divided(total, 1);
 }
 
 } // namespace vqt

@@ -101,6 +101,13 @@ protected:
     {
         return AnnexFormula::apply(m_table, operation, targetCode, formula, section);
     }
+    // A catalogue's formula list, in its order.
+    void applyFormulas(
+        const FormulaOperation &operation, const QList<AnnexSumSpec> &formulas, const QString &section = {})
+    {
+        for (const AnnexSumSpec &f : formulas)
+            AnnexFormula::apply(m_table, operation, f.target, f.formula, section);
+    }
     // A multi-pass annex (one plan after the other) keeps a finished pass for the store.
     void holdRowsForStore();
 

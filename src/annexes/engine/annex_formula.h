@@ -27,20 +27,33 @@ struct FormulaOperation
     // Runs on the target row after its columns were written.
     std::function<void(AnnexWorkTable &table, int targetRow)> afterWrite;
 
-    // "+" adds, "-" subtracts; every other character belongs to the code.
+    // "+" adds, "-" subtracts; every other character belongs to the code, so "1*2+" is an
+    // error. The rule of almost every formula family (FazSoma, FAZ_SOMA, FAZ_SOMA_DESPESA of
+    // the call-back annexes, FAZ_SOMA_DIVIDA, FAZ_SOMA_CONTROLES...).
     static FormulaOperation signedSum(const QString &name, const QStringList &columns);
-    // "+" adds, "-" subtracts, "*" and "/" close a code that contributes nothing.
+    // "+" adds, "-" subtracts, "*" and "/" close a code that contributes nothing (RREO
+    // annex 1's FAZ_SOMA).
     static FormulaOperation withProductSeparators(const QString &name, const QStringList &columns);
-    // Only "+" adds; a code closed by "-", "*" or "/" contributes nothing.
+    // Only "+" adds; a code closed by "-", "*" or "/" contributes nothing (RREO annex 1's
+    // FAZ_SOMA_DESPESA, and no other).
     static FormulaOperation additionsOnly(const QString &name, const QStringList &columns);
 };
 
+// One formula row of a catalogue: the target row's code and its formula. A list of them
+// runs in its order, so a formula may use a total an earlier one wrote.
+struct AnnexSumSpec
+{
+    int target = 0;
+    QString formula;
+};
+
 // Sum formulas: a string of row codes, each followed by its separator ("7+8-" is row 7
-// minus row 8). Codes compare as numbers ("01" reaches row 1); characters after the last
-// separator are ignored (a trailing code adds nothing); a code without a row adds 0; a
-// null cell counts as 0; every row with the code counts (normally one). The target's
-// columns receive the totals rounded to 2 decimals; a missing target writes nothing.
-// A code that is empty or not a number throws AppError: formulas are the program's own.
+// minus row 8). Codes compare as numbers ("01" reaches row 1); a code after the last
+// separator is ignored (it adds nothing); a code without a row adds 0; a null cell counts
+// as 0; every row with the code counts (normally one). Each total is summed exactly from
+// the rows' values and rounded once to 2 decimals; a missing target writes nothing.
+// A code that is empty or not a number, the trailing one included, throws AppError:
+// formulas are the program's own.
 class AnnexFormula
 {
 public:
@@ -53,9 +66,21 @@ public:
 
     static QList<Term> parse(const QString &formula, const FormulaOperation &operation);
 
-    // Returns false when the target row does not exist (nothing written).
+    // The formula's totals, one per column of the operation, rounded to 2 decimals, for
+    // operations that write them their own way (a row appended, totals written only when
+    // above zero). `section` limits the terms when the operation is sameSectionOnly.
+    static QList<double> totals(const AnnexWorkTable &table, const FormulaOperation &operation,
+        const QString &formula, const QString &section = {});
+
+    // Writes the totals into the target row and runs afterWrite. Returns false when the
+    // target row does not exist (nothing written).
     static bool apply(AnnexWorkTable &table, const FormulaOperation &operation, int targetCode,
         const QString &formula, const QString &section = {});
+
+    // Group sums (rows picked by level or kind rather than by a formula): each column summed
+    // exactly over `rows`, rounded once to 2 decimals.
+    static QList<double> sumOfRows(
+        const AnnexWorkTable &table, const QList<int> &rows, const QStringList &columns);
 };
 
 } // namespace vqt

@@ -69,7 +69,7 @@ QueryTable &TdmSTN::cdsParamEdu()
     return m_paramEdu;
 }
 
-QList<TdmSTN::Signatory> TdmSTN::signatories(int entityCode)
+QList<TdmSTN::Signatory> TdmSTN::signatories(int entityCode, int count)
 {
     MemTable &param = cdsPARAM();
     param.setFiltered(false);
@@ -77,9 +77,9 @@ QList<TdmSTN::Signatory> TdmSTN::signatories(int entityCode)
     param.setFiltered(true);
     param.first();
     // Signatory 3 keeps its CPF in CPF13.
-    static const char *const kCpf[] = { "CPF1", "CPF2", "CPF13", "CPF4", "CPF5" };
+    static const char *const kCpf[] = { "CPF1", "CPF2", "CPF13", "CPF4", "CPF5", "CPF6" };
     QList<Signatory> list;
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= qBound(0, count, 6); ++n) {
         Signatory s;
         if (!param.isEmpty()) {
             const QString suffix = QString::number(n);

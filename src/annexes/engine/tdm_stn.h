@@ -55,9 +55,9 @@ public:
     bool isParamOpen() const { return m_param.isActive(); }
 
     // What the annex reports print at their foot: cdsPARAM filtered "id=" + the entity
-    // code, signatories 1 to 5 (the reports print five; the sixth is kept but never
-    // printed). An entity without a row gives five empty, hidden signatories.
-    QList<Signatory> signatories(int entityCode);
+    // code, signatories 1 to `count` (five for most reports; RGF annex 1 prints a sixth).
+    // An entity without a row gives empty, hidden signatories.
+    QList<Signatory> signatories(int entityCode, int count = 5);
 
 private:
     void open(QueryTable &table, const QString &sql);

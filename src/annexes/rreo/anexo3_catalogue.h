@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annexes/engine/annex_formula.h"
 #include "annexes/engine/annex_work_table.h"
 
 #include <QList>
@@ -13,11 +14,7 @@ namespace vqt {
 class Anexo3Catalogue
 {
 public:
-    struct Formula
-    {
-        int target = 0;
-        QString formula;
-    };
+    using Formula = AnnexSumSpec;
 
     // In insertion order, ending with the month-header row (code 0, "MES").
     static QList<AnnexRowSpec> national(int year);

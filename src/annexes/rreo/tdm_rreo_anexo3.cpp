@@ -1,17 +1,21 @@
 #include "annexes/rreo/tdm_rreo_anexo3.h"
 
 #include "annexes/engine/annex_amount.h"
+#include "annexes/engine/annex_period_text.h"
 #include "annexes/engine/month_window.h"
 #include "annexes/rreo/anexo3_catalogue.h"
+#include "annexes/rreo/anexo3_report.h"
 #include "annexes/rreo/anexo3_table.h"
 #include "annexes/rreo/tdm_monta_anexo3.h"
 #include "core/app_error.h"
 #include "core/number_helpers.h"
+#include "core/report_printing.h"
 #include "core/text_helpers.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_binds.h"
 #include "platform/db/sql_rows.h"
 #include "platform/memtable/mem_table.h"
+#include "platform/report/memory_data_source.h"
 
 namespace vqt {
 
@@ -49,6 +53,7 @@ TDM_RREO_ANEXO3::TDM_RREO_ANEXO3(Connection &conn, Connection *connAnt, const QS
     m_context.year = m_client.year;
     m_context.state = m_client.state;
     m_dmSTN = std::make_unique<TdmSTN>(conn);
+    m_reportSetup = std::make_unique<AnnexReportSetup>(conn, *m_dmSTN, this->services().prompter);
 }
 
 TDM_RREO_ANEXO3::~TDM_RREO_ANEXO3() = default;
@@ -104,10 +109,9 @@ std::optional<QString> TDM_RREO_ANEXO3::prepare()
     if (const std::optional<QString> stateRefusal = prepareStateFilters())
         return stateRefusal;
 
-    const bool stateLayout = !m_context.national();
-    if (stateLayout && m_context.state == QLatin1String("SP"))
+    if (stateLayout("SP"))
         m_indiceRestos = m_context.year == 2019 ? 13 : 14;
-    else if (stateLayout && m_context.state == QLatin1String("GO"))
+    else if (stateLayout("GO"))
         m_indiceRestos = 26;
     else
         m_indiceRestos = Anexo3Catalogue::kFundebDeduction;
@@ -117,7 +121,6 @@ std::optional<QString> TDM_RREO_ANEXO3::prepare()
 std::optional<QString> TDM_RREO_ANEXO3::prepareStateFilters()
 {
     Connection &conn = *m_context.connection;
-    const bool stateLayout = !m_context.national();
     const bool december = m_context.period == QLatin1String("12");
 
     m_context.filtroContr
@@ -126,13 +129,8 @@ std::optional<QString> TDM_RREO_ANEXO3::prepareStateFilters()
     m_context.filtroPI.clear();
     m_context.filtroPIAnterior.clear();
 
-    if (m_context.state == QLatin1String("RO") && stateLayout) {
-        const SqlRows param = query(conn, QStringLiteral("select * from PARAMSTN"));
-        if (!param.isEmpty()) {
-            m_context.irrf = param.text(0, QStringLiteral("IRRF")).trimmed();
-            m_context.pacs = param.text(0, QStringLiteral("PACS")).trimmed();
-            m_context.pacsReDesp = param.text(0, QStringLiteral("PACS_RE_DESP")).trimmed();
-        }
+    if (stateLayout("RO")) {
+        readRoParameters();
         if (m_context.pacs == QLatin1String("S") && m_temAnoAnterior && m_context.year == 2019)
             m_context.filtroPacs = QStringLiteral(" AND (")
                 + packetFilter(*m_context.previousConnection, QStringLiteral("DESPSA_PESSOAL_RO.XML"),
@@ -153,7 +151,7 @@ std::optional<QString> TDM_RREO_ANEXO3::prepareStateFilters()
         }
     }
 
-    if (m_context.state == QLatin1String("PI") && stateLayout) {
+    if (stateLayout("PI")) {
         const SqlRows stored = query(conn,
             QStringLiteral(
                 "select first 1 NOMEARQUIVO from XMLFORFILES where NOMEARQUIVO = 'DESPSA_PESSOAL_PI.XML'"));
@@ -172,6 +170,24 @@ std::optional<QString> TDM_RREO_ANEXO3::prepareStateFilters()
                 + u')';
     }
     return std::nullopt;
+}
+
+bool TDM_RREO_ANEXO3::stateLayout(const char *state) const
+{
+    return !m_context.national() && m_context.state == QLatin1String(state);
+}
+
+void TDM_RREO_ANEXO3::readRoParameters()
+{
+    const SqlRows param = query(*m_context.connection, QStringLiteral("select * from PARAMSTN"));
+    m_context.irrf.clear();
+    m_context.pacs.clear();
+    m_context.pacsReDesp.clear();
+    if (param.isEmpty())
+        return;
+    m_context.irrf = param.text(0, QStringLiteral("IRRF")).trimmed();
+    m_context.pacs = param.text(0, QStringLiteral("PACS")).trimmed();
+    m_context.pacsReDesp = param.text(0, QStringLiteral("PACS_RE_DESP")).trimmed();
 }
 
 QString TDM_RREO_ANEXO3::packetFilter(Connection &connection, const QString &packet, const QString &field)
@@ -243,6 +259,62 @@ void TDM_RREO_ANEXO3::fillRow(int row, const MonthWindow &window)
     }
     // The sum of values already rounded, rounded again so no binary residue is stored.
     t.setValue(row, QStringLiteral("TOTAL"), Arredonda(total, 2));
+}
+
+bool TDM_RREO_ANEXO3::IMPRIMIR()
+{
+    return ImprimirRelatorio(Relatorio());
+}
+
+Report TDM_RREO_ANEXO3::Relatorio()
+{
+    Connection &conn = *m_context.connection;
+    const QString year = m_context.rowYear();
+    const SqlRows rows = conn.select(
+        QStringLiteral("SELECT * FROM ANEXO_RREO_03 WHERE FILTRO <> 'MES' AND MES = ? AND LAYOUT_STN = ? "
+                       "AND ANO = ?")
+            + kNotTransfers + QStringLiteral("ORDER BY NIVEL_1, NIVEL_2, NIVEL_3, CODIGO"),
+        { m_context.period, m_context.layout, year });
+
+    // Column captions from the stored month header; a header that is missing (a statement
+    // never computed) or names no month in a column takes the window's month and year.
+    const SqlRows header = conn.select(
+        QStringLiteral("SELECT MES1,MES2,MES3,MES4,MES5,MES6,MES7,MES8,MES9,MES10,MES11,MES12 FROM "
+                       "ANEXO_RREO_03 WHERE FILTRO = 'MES' AND MES = ? AND ANO = ?"),
+        { m_context.period, year });
+    const MonthWindow window(m_context.referenceMonth());
+    Anexo3Report::Input input;
+    for (int position = 1; position <= 12; ++position) {
+        QString caption = header.isEmpty()
+            ? QString()
+            : AnnexPeriodText::windowCaption(qRound(header.value(0, position - 1).toDouble()));
+        if (caption.isEmpty())
+            caption = AnnexPeriodText::windowCaption(window.headerValue(position, year.toInt()));
+        input.captions << caption;
+    }
+    input.rows = AnnexReportSetup::rows(rows);
+    input.spColumns = stateLayout("SP");
+    input.roRows = stateLayout("RO");
+    if (input.roRows) {
+        readRoParameters();
+        input.irrf = m_context.irrf == QLatin1String("S");
+        input.pacs = m_context.pacs == QLatin1String("S");
+    }
+
+    AnnexReportSetup::Options options;
+    options.entityName = m_client.name;
+    options.divisor = m_context.divisor;
+    options.note = m_notaExp;
+    options.errata = m_errata;
+    options.notes = { QStringLiteral("RRE"), QStringLiteral("ANEXO III -%"),
+        QString::number(m_context.referenceMonth()), QStringLiteral("ANEXO III -%") };
+    const AnnexReportHeading &heading = m_reportSetup->prepare(options);
+
+    Report report = Anexo3Report::build(input);
+    report.setVariable(AnnexReportSetup::kPeriod,
+        QString(input.captions.first() + QStringLiteral(" A ") + input.captions.last()));
+    AnnexReportSetup::apply(heading, report);
+    return report;
 }
 
 AnnexStoreScope TDM_RREO_ANEXO3::storeScope() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/engine/annex_calculation.h"
+#include "annexes/engine/annex_report_setup.h"
 #include "annexes/engine/tdm_stn.h"
 #include "annexes/rreo/anexo3_context.h"
 
@@ -11,6 +12,7 @@ namespace vqt {
 
 class Connection;
 class MonthWindow;
+class Report;
 
 // RREO annex 3, the net current revenue over the twelve months that end at a reference
 // month, stored in ANEXO_RREO_03 (national layout: row 29 the RCL, from 2020 rows 31 and 33
@@ -42,6 +44,15 @@ public:
     // unless `naoSalva`, stored.
     bool CALCULA_ANEXO3(bool comImpressao, const QString &anoReferencia, bool naoSalva);
 
+    // Prints the stored statement of the module's month, layout and year (the reference
+    // year of the last run when one was given) through ImprimirRelatorio; false when
+    // printing failed (the failure was shown). Database errors are raised.
+    bool IMPRIMIR();
+    // The statement IMPRIMIR prints, as a report model. The heading (entity, unit,
+    // signatures, coat of arms, note and errata, with their messages) is read by the
+    // module's first print and kept for the next ones.
+    Report Relatorio();
+
     // Builds the previous-exercise templates the user types into (ANO = year - 1, MES "12",
     // zeros) in the work table, without storing them.
     void CRIA_LINHAS_DIGITACAO();
@@ -64,11 +75,15 @@ protected:
     void computeRows() override;
     AnnexStoreScope storeScope() const override;
     AnnexStamps rowStamps() const override { return {}; }
+    void print() override { IMPRIMIR(); }
 
 private:
     std::optional<QString> prepareStateFilters();
     QString packetFilter(Connection &connection, const QString &packet, const QString &field);
     void fillRow(int row, const MonthWindow &window);
+    bool stateLayout(const char *state) const;
+    // PARAMSTN's IRRF, PACS and PACS_RE_DESP into the context (the RO layout).
+    void readRoParameters();
 
     Anexo3Context m_context;
     AnnexClient m_client;
@@ -78,6 +93,7 @@ private:
     bool m_temAnoAnterior = false;
     int m_indiceRestos = 28;
     std::unique_ptr<TdmSTN> m_dmSTN;
+    std::unique_ptr<AnnexReportSetup> m_reportSetup;
 };
 
 } // namespace vqt

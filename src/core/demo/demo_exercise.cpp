@@ -33,6 +33,7 @@ void makeDatabase(const QString &file, const QString &dbDir, int year)
 {
     FirebirdDatabase::CreateOptions options;
     options.user = QLatin1String(DemoExercise::kLogin);
+    options.forcedWrites = false; // on again once the rows are in
     FirebirdDatabase::create(file, options);
     ConnectionSettings settings;
     settings.database = file;
@@ -46,6 +47,7 @@ void makeDatabase(const QString &file, const QString &dbDir, int year)
         if (!name.startsWith(QLatin1String("exercise_")))
             SqlScriptRunner::runFile(connection, demo.filePath(name));
     connection.close();
+    FirebirdDatabase::setForcedWrites(file, options.user, options.password, true);
 }
 
 // A court code table: "Codigo|Descricao" lines into a data packet with those two fields.
@@ -81,25 +83,30 @@ void writeIni(const QString &root)
     param.writeString(kParamSectionViewer, kParamKeyViewer, QStringLiteral("/usr/bin/xdg-open"));
 
     // Written last: its presence marks a complete demo.
-    const QString program = DemoExercise::programDir(root);
+    DemoExercise::writeZoltIni(DemoExercise::programDir(root), data, DemoExercise::kYear);
+}
+
+} // namespace
+
+void DemoExercise::writeZoltIni(const QString &programDir, const QString &dataDir, int year)
+{
+    const QString program = withSlash(programDir);
     QDir().mkpath(program);
     const QString partial = program + QStringLiteral("ZOLT.INI.partial");
     QFile::remove(partial);
     IniFile ini(partial);
     const QString zolt = QStringLiteral("ZOLT");
-    ini.writeString(zolt, QStringLiteral("Ano"), QString::number(DemoExercise::kYear));
+    ini.writeString(zolt, QStringLiteral("Ano"), QString::number(year));
     ini.writeString(zolt, QStringLiteral("DLL"), QString());
     ini.writeString(zolt, QStringLiteral("Servidor"), QString());
     ini.writeString(zolt, QStringLiteral("SO_Servidor"), QStringLiteral("LINUX"));
-    ini.writeString(zolt, QStringLiteral("Caminho_Base_Dados"), data);
+    ini.writeString(zolt, QStringLiteral("Caminho_Base_Dados"), withSlash(dataDir));
     ini.writeString(zolt, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N"));
-    // The demo reports nothing to the analytics service.
+    // Made-up installations report nothing to the analytics service.
     ini.writeString(QStringLiteral("analytics"), QStringLiteral("endpoint"), QString());
     if (!QFile::rename(partial, program + QStringLiteral("ZOLT.INI")))
         throw AppError(QStringLiteral("Não foi possível gravar ") + program + QStringLiteral("ZOLT.INI"));
 }
-
-} // namespace
 
 QString DemoExercise::programDir(const QString &root)
 {

@@ -33,6 +33,11 @@ public:
     static Result create(const QString &root, const QString &dbDir);
 
     static QString programDir(const QString &root);
+
+    // ZOLT.INI in `programDir` for a local installation whose exercise folders (ARQ<year>)
+    // lie under `dataDir`, with no analytics; written beside and renamed, so its presence
+    // marks a complete installation. Raises AppError when it cannot be written.
+    static void writeZoltIni(const QString &programDir, const QString &dataDir, int year);
 };
 
 } // namespace vqt

@@ -59,6 +59,40 @@ void FirebirdDatabase::create(const QString &database, const CreateOptions &opti
     if (isc_detach_database(status, &handle))
         throw DbError(operation, redactSecrets(statusText(status), options.password), {}, {},
             QString::number(isc_sqlcode(status)));
+    if (!options.forcedWrites)
+        setForcedWrites(database, options.user, options.password, false);
+}
+
+void FirebirdDatabase::setForcedWrites(
+    const QString &database, const QString &user, const QString &password, bool forced)
+{
+    const QString operation = QStringLiteral("set forced writes of %1").arg(database);
+    const QByteArray path = QFile::encodeName(database);
+    const QByteArray login = user.toUtf8();
+    const QByteArray secret = password.toUtf8();
+    if (login.size() > 255 || secret.size() > 255)
+        throw DbError(operation, QStringLiteral("login too long"));
+
+    // A parameter block: version, then (tag, length, bytes) items.
+    QByteArray dpb(1, char(isc_dpb_version1));
+    const auto add = [&dpb](char tag, const QByteArray &value) {
+        dpb += tag;
+        dpb += char(value.size());
+        dpb += value;
+    };
+    add(char(isc_dpb_user_name), login);
+    if (!secret.isEmpty())
+        add(char(isc_dpb_password), secret);
+    add(char(isc_dpb_force_write), QByteArray(1, forced ? 1 : 0));
+
+    ISC_STATUS_ARRAY status {};
+    isc_db_handle handle = 0;
+    if (isc_attach_database(status, 0, path.constData(), &handle, short(dpb.size()), dpb.constData()))
+        throw DbError(operation, redactSecrets(statusText(status), password), {}, {},
+            QString::number(isc_sqlcode(status)));
+    if (isc_detach_database(status, &handle))
+        throw DbError(operation, redactSecrets(statusText(status), password), {}, {},
+            QString::number(isc_sqlcode(status)));
 }
 
 } // namespace vqt

@@ -16,11 +16,19 @@ public:
         int pageSize = 8192;
         // The family's databases store text in Windows-1252.
         QString characterSet = QStringLiteral("WIN1252");
+        // Off, the engine leaves page writes to the operating system: a schema of a few
+        // hundred statements, each committed, installs in seconds instead of tens. Test
+        // databases keep it off; anything a user keeps turns it back on when built.
+        bool forcedWrites = true;
     };
 
     // Creates an empty database; raises DbError with the engine's status text (for example
     // when the file exists or the folder is missing). The password is never in the error.
     static void create(const QString &database, const CreateOptions &options);
+
+    // Turns the database's forced writes on or off (its owner's login); raises DbError.
+    static void setForcedWrites(
+        const QString &database, const QString &user, const QString &password, bool forced);
 };
 
 } // namespace vqt

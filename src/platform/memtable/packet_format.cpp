@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <charconv>
+#include <cmath>
 
 namespace vqt::packetformat {
 namespace {
@@ -202,6 +204,35 @@ QString valueToText(const FieldDef &def, const QVariant &v)
     }
 }
 
+namespace {
+
+// The packet's r8 text ("1234.5", "1e-05"); Qt's reading where the quick one declines
+// (blanks, a plus sign...). Both round correctly, so they agree wherever both read.
+double packetDouble(const QString &text, bool *ok)
+{
+    char ascii[64];
+    const qsizetype n = text.size();
+    if (n > 0 && n < qsizetype(sizeof ascii)) {
+        bool plain = true;
+        for (qsizetype i = 0; i < n && plain; ++i) {
+            const char16_t c = text[i].unicode();
+            plain = c > 0x20 && c < 0x7F;
+            ascii[i] = char(c);
+        }
+        double value = 0;
+        if (plain) {
+            const auto [end, error] = std::from_chars(ascii, ascii + n, value);
+            if (error == std::errc() && end == ascii + n && std::isfinite(value)) {
+                *ok = true;
+                return value;
+            }
+        }
+    }
+    return text.trimmed().toDouble(ok);
+}
+
+} // namespace
+
 QVariant valueFromText(const FieldDef &def, const QString &text, bool *ok)
 {
     *ok = true;
@@ -219,7 +250,7 @@ QVariant valueFromText(const FieldDef &def, const QString &text, bool *ok)
     switch (def.type) {
     case FieldType::Float:
     case FieldType::Currency: {
-        const double d = text.trimmed().toDouble(ok);
+        const double d = packetDouble(text, ok);
         return *ok ? QVariant(d) : QVariant();
     }
     case FieldType::Date:

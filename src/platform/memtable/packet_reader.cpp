@@ -1,65 +1,17 @@
 #include "platform/memtable/packet_reader.h"
 
 #include "platform/memtable/mem_table_error.h"
+#include "platform/memtable/packet_document.h"
 #include "platform/memtable/packet_format.h"
-#include "platform/text/cp1252.h"
 
+#include <QBuffer>
 #include <QHash>
-#include <QRegularExpression>
-#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 namespace vqt {
 namespace {
 
-// XML 1.0 forbids most control characters, even as references, yet memo text may hold
-// them and the family's writers put them out as "&#001;". They travel through the
-// parser as private-use characters and are put back in the values.
-constexpr char16_t kControlBase = 0xE000;
-
-bool isForbiddenControl(uint c)
-{
-    return c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D;
-}
-
-QString shieldControls(const QString &text, bool *shielded)
-{
-    static const QRegularExpression reference(QStringLiteral("&#(x[0-9A-Fa-f]+|[0-9]+);"));
-    QString out;
-    out.reserve(text.size());
-    qsizetype last = 0;
-    auto it = reference.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        const QString body = m.captured(1);
-        bool ok = false;
-        const uint code
-            = body.startsWith(QLatin1Char('x')) ? body.mid(1).toUInt(&ok, 16) : body.toUInt(&ok, 10);
-        if (!ok || !isForbiddenControl(code) || code == 0)
-            continue;
-        out += QStringView(text).mid(last, m.capturedStart() - last);
-        out += QChar(char16_t(kControlBase + code));
-        last = m.capturedEnd();
-        *shielded = true;
-    }
-    out += QStringView(text).mid(last);
-    for (QChar &c : out) {
-        if (isForbiddenControl(c.unicode()) && c.unicode() != 0) {
-            c = QChar(char16_t(kControlBase + c.unicode()));
-            *shielded = true;
-        }
-    }
-    return out;
-}
-
-QString unshield(QString value)
-{
-    for (QChar &c : value) {
-        if (c.unicode() > kControlBase && c.unicode() < kControlBase + 0x20)
-            c = QChar(char16_t(c.unicode() - kControlBase));
-    }
-    return value;
-}
+using packetdocument::unshield;
 
 // An element with its attributes and child elements (text is not part of the format).
 PacketElement readElement(QXmlStreamReader &xml, bool shielded)
@@ -75,10 +27,11 @@ PacketElement readElement(QXmlStreamReader &xml, bool shielded)
     return e;
 }
 
+// A row as the packet holds it. A value the row carries is never null (an empty text is
+// an empty string), so a null slot is an absent attribute: "unchanged" in a version row.
 struct RawRow
 {
     QVariantList values;
-    std::vector<bool> present;
     int state = 0;
 };
 
@@ -95,47 +48,35 @@ void PacketReader::fail(const QString &what) const
 
 QString PacketReader::decode(const QByteArray &bytes) const
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder utf16(
-            bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        return utf16(bytes.mid(2));
-    }
-    QString encoding;
-    const qsizetype declEnd = bytes.indexOf("?>");
-    if (bytes.startsWith("<?xml") && declEnd > 0) {
-        static const QRegularExpression re(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
-        encoding = re.match(QString::fromLatin1(bytes.left(declEnd))).captured(1).trimmed().toLower();
-    }
-    const bool wantsUtf8 = encoding.isEmpty() || encoding == u"utf-8" || encoding == u"utf8";
-    const bool wantsAnsi = encoding == u"iso-8859-1" || encoding == u"latin1" || encoding == u"latin-1"
-        || encoding == u"windows-1252" || encoding == u"cp1252" || encoding == u"iso-8859-15"
-        || encoding == u"us-ascii" || encoding == u"ascii";
-    if (!wantsUtf8 && !wantsAnsi)
-        fail(QStringLiteral("codificação '%1' não suportada.").arg(encoding));
-    if (wantsUtf8) {
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString text = utf8(bytes);
-        if (!utf8.hasError())
-            return text;
-        // Declared or assumed UTF-8 but written in the ANSI code page: read it as such.
-    }
-    return cp1252::decode(bytes);
+    return QString::fromUtf8(utf8(bytes));
+}
+
+QByteArray PacketReader::utf8(const QByteArray &bytes) const
+{
+    QString unsupported;
+    std::optional<packetdocument::Utf8Document> doc = packetdocument::toUtf8(bytes, &unsupported);
+    if (!doc)
+        fail(QStringLiteral("codificação '%1' não suportada.").arg(unsupported));
+    return std::move(doc->bytes);
 }
 
 TableContent PacketReader::read(const QByteArray &bytes) const
 {
     if (bytes.trimmed().isEmpty())
         fail(QStringLiteral("conteúdo vazio."));
-    bool shielded = false;
-    const QString text = shieldControls(decode(bytes), &shielded);
-    QXmlStreamReader xml(text);
+    QByteArray document = utf8(bytes);
+    const bool shielded = packetdocument::shieldControls(document);
+    // Streamed from a device the parser decodes a few kilobytes at a time; handed the whole
+    // array it would first decode all of it into one string.
+    QBuffer device(&document);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&device);
 
     TableContent content;
     QHash<QString, int> fieldByName;
     QList<QPair<int, int>> changeLinks; // (row, predecessor), from CHANGE_LOG
     std::vector<RawRow> rows;
+    bool anyState = false; // a packet with pending changes
     bool sawRoot = false;
     bool sawFields = false;
 
@@ -197,12 +138,12 @@ TableContent PacketReader::read(const QByteArray &bytes) const
                 fail(QStringLiteral("ROW antes de METADATA/FIELDS."));
             RawRow row;
             row.values = QVariantList(qsizetype(content.fields.size()));
-            row.present.assign(content.fields.size(), false);
             qsizetype hint = 0;
             for (const QXmlStreamAttribute &a : attrs) {
                 const QStringView attrName = a.name();
                 if (attrName == u"RowState") {
                     row.state = a.value().toInt();
+                    anyState = anyState || row.state != 0;
                     continue;
                 }
                 // Rows list their attributes in field order: try the next field first.
@@ -224,7 +165,6 @@ TableContent PacketReader::read(const QByteArray &bytes) const
                     fail(QStringLiteral("valor '%1' inválido para o campo '%2' (%3) na linha %4 dos dados.")
                              .arg(value.left(40), def.name, fieldTypeName(def.type))
                              .arg(rows.size() + 1));
-                row.present[size_t(index)] = true;
             }
             rows.push_back(std::move(row));
             xml.skipCurrentElement();
@@ -240,8 +180,15 @@ TableContent PacketReader::read(const QByteArray &bytes) const
     if (!sawFields)
         fail(QStringLiteral("não contém METADATA/FIELDS."));
 
-    // Rebuild the change log: link each modified version to the row it changes.
     const qsizetype n = qsizetype(rows.size());
+    content.rows.reserve(n);
+    if (!anyState) {
+        for (RawRow &row : rows)
+            content.rows.add(std::move(row.values), RowStatus::Unmodified);
+        return content;
+    }
+
+    // Rebuild the change log: link each modified version to the row it changes.
     std::vector<qsizetype> predecessor(static_cast<size_t>(n), -1);
     for (const auto &[row, prev] : changeLinks) {
         if (row >= 1 && row <= n && prev >= 1 && prev < row)
@@ -267,9 +214,10 @@ TableContent PacketReader::read(const QByteArray &bytes) const
         claimed[size_t(p)] = true;
         base[size_t(i)] = base[size_t(p)];
         QVariantList merged = current[size_t(p)];
-        for (size_t f = 0; f < rows[size_t(i)].present.size(); ++f) {
-            if (rows[size_t(i)].present[f])
-                merged[qsizetype(f)] = rows[size_t(i)].values[qsizetype(f)];
+        const QVariantList &version = rows[size_t(i)].values;
+        for (qsizetype f = 0; f < version.size(); ++f) {
+            if (version[f].isValid())
+                merged[f] = version[f];
         }
         current[size_t(i)] = merged;
     }

@@ -35,6 +35,7 @@ public:
 
 private:
     [[noreturn]] void fail(const QString &what) const;
+    QByteArray utf8(const QByteArray &bytes) const; // packetdocument::toUtf8, failing clearly
 
     QString m_name;
 };

@@ -4,15 +4,28 @@
 #include "platform/text/cp1252.h"
 
 #include <QHash>
+#include <QStringEncoder>
 
 namespace vqt {
 namespace {
 
+bool needsEscape(char16_t u, bool ansi)
+{
+    return u == u'&' || u == u'<' || u == u'>' || u == u'"' || u < 0x20 || (ansi && u >= 0x80);
+}
+
 void appendEscaped(QString &out, QStringView value, bool ansi)
 {
+    qsizetype run = 0; // start of the characters not yet appended that need no escape
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value[i];
         const char16_t u = c.unicode();
+        if (!needsEscape(u, ansi))
+            continue;
+        if (ansi && u >= 0x80 && !c.isHighSurrogate() && cp1252::canEncode(QString(c)))
+            continue;
+        out += value.mid(run, i - run);
+        run = i + 1;
         switch (u) {
         case u'&':
             out += QLatin1String("&amp;");
@@ -27,17 +40,64 @@ void appendEscaped(QString &out, QStringView value, bool ansi)
             out += QLatin1String("&quot;");
             break;
         default:
-            if (u < 0x20)
+            if (u < 0x20) {
                 out += QStringLiteral("&#%1;").arg(int(u), 3, 10, QLatin1Char('0'));
-            else if (ansi && c.isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate())
-                out += QStringLiteral("&#%1;").arg(QChar::surrogateToUcs4(c, value[++i]));
-            else if (ansi && u >= 0x80 && !cp1252::canEncode(QString(c)))
+            } else if (c.isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate()) {
+                out += QStringLiteral("&#%1;").arg(QChar::surrogateToUcs4(c, value[i + 1]));
+                run = ++i + 1;
+            } else {
                 out += QStringLiteral("&#%1;").arg(int(u));
-            else
-                out += c;
+            }
         }
     }
+    out += value.mid(run);
 }
+
+// The packet's text goes out in chunks, so neither the whole text nor a second copy of it
+// is ever held: only the encoded bytes grow.
+class ChunkedOutput
+{
+public:
+    ChunkedOutput(bool ansi, qsizetype expectedBytes)
+        : m_ansi(ansi)
+    {
+        m_bytes.reserve(expectedBytes);
+        m_text.reserve(kChunk + 4096);
+    }
+
+    QString &text() { return m_text; }
+    void flushIfFull()
+    {
+        if (m_text.size() >= kChunk)
+            flush();
+    }
+    QByteArray take()
+    {
+        flush();
+        return std::move(m_bytes);
+    }
+
+private:
+    static constexpr qsizetype kChunk = 32 * 1024;
+
+    void flush()
+    {
+        if (m_ansi) {
+            m_bytes += cp1252::encode(m_text);
+        } else {
+            const qsizetype used = m_bytes.size();
+            m_bytes.resize(used + m_encoder.requiredSpace(m_text.size()));
+            char *end = m_encoder.appendToBuffer(m_bytes.data() + used, m_text);
+            m_bytes.truncate(end - m_bytes.constData());
+        }
+        m_text.resize(0); // keeps its capacity
+    }
+
+    bool m_ansi;
+    QStringEncoder m_encoder { QStringEncoder::Utf8 };
+    QString m_text;
+    QByteArray m_bytes;
+};
 
 void appendAttribute(QString &out, QStringView name, QStringView value, bool ansi)
 {
@@ -93,8 +153,8 @@ QByteArray PacketWriter::write(const std::vector<FieldDef> &fields, const Record
             stored.push_back(int(i));
     }
 
-    QString out;
-    out.reserve(256 + rows.size() * qsizetype(stored.size()) * 24);
+    ChunkedOutput output(ansi, 256 + rows.size() * qsizetype(stored.size()) * 16);
+    QString &out = output.text();
     out += ansi ? QLatin1String("<?xml version=\"1.0\" standalone=\"yes\"?>")
                 : QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
     out += QLatin1String("  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
@@ -120,12 +180,12 @@ QByteArray PacketWriter::write(const std::vector<FieldDef> &fields, const Record
     out += QLatin1String("</FIELDS><PARAMS");
 
     // Row numbers (from 1) as written, for CHANGE_LOG.
-    QHash<qint64, qsizetype> rowNumber;
-    qsizetype written = 0;
-    for (qsizetype r = 0; r < rows.size(); ++r)
-        rowNumber.insert(rows.at(r)->id, ++written);
-    QHash<qint64, qsizetype> versionNumber;
     const std::vector<const Record *> changes = rows.changes();
+    QHash<qint64, qsizetype> rowNumber;
+    qsizetype written = rows.size();
+    for (qsizetype r = 0; !changes.empty() && r < rows.size(); ++r)
+        rowNumber.insert(rows.at(r)->id, r + 1);
+    QHash<qint64, qsizetype> versionNumber;
     for (const Record *record : changes) {
         if (record->status == RowStatus::Modified)
             versionNumber.insert(record->id, ++written);
@@ -158,6 +218,7 @@ QByteArray PacketWriter::write(const std::vector<FieldDef> &fields, const Record
                     out, fields[size_t(i)].name, packetformat::valueToText(fields[size_t(i)], v), ansi);
         }
         out += QLatin1String("/>");
+        output.flushIfFull();
     };
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const Record *record = rows.at(r);
@@ -181,7 +242,7 @@ QByteArray PacketWriter::write(const std::vector<FieldDef> &fields, const Record
             writeRow(record->values, "8");
     }
     out += QLatin1String("</ROWDATA></DATAPACKET>");
-    return ansi ? cp1252::encode(out) : out.toUtf8();
+    return output.take();
 }
 
 } // namespace vqt

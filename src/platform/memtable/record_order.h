@@ -36,6 +36,9 @@ public:
     const std::vector<int> &fieldIndexes() const { return m_fields; }
 
     int compare(const Record &a, const Record &b) const;
+    // Sorts `rows` by this order; rows with equal keys keep their order. The same order as
+    // compare(), reached by reading each row's keys once instead of at every comparison.
+    void sort(std::vector<Record *> &rows) const;
     // Compares the first key.size() index fields of `record` with `key` (values already in
     // their stored form). With `partialLast`, a text key matches as a prefix.
     int compareKey(const Record &record, const QVariantList &key, bool partialLast = false) const;

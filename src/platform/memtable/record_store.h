@@ -30,6 +30,7 @@ public:
     RecordStore &operator=(RecordStore &&) = default;
 
     qsizetype size() const { return qsizetype(m_rows.size()); }
+    void reserve(qsizetype rows) { m_rows.reserve(size_t(rows)); }
     Record *at(qsizetype i) const { return m_rows[size_t(i)].get(); }
     Record *findById(qint64 id) const;
     qsizetype indexOf(const Record *record) const;

@@ -20,10 +20,8 @@ void RowView::rebuild(
         if (record->status != RowStatus::Deleted && accepts(record))
             m_rows.push_back(record);
     }
-    if (order.isActive()) {
-        std::stable_sort(m_rows.begin(), m_rows.end(),
-            [&order](const Record *a, const Record *b) { return order.compare(*a, *b) < 0; });
-    }
+    if (order.isActive())
+        order.sort(m_rows);
     const auto found = keep ? std::find(m_rows.begin(), m_rows.end(), keep) : m_rows.end();
     if (found != m_rows.end())
         moveTo(found - m_rows.begin());

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace vqt {
@@ -23,7 +24,68 @@ bool allDigits(QStringView s)
     return true;
 }
 
+// Magnitudes as digit strings without leading zeros (zero is empty).
+int compareMagnitudes(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    const int c = std::memcmp(a.constData(), b.constData(), size_t(a.size()));
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+QByteArray addMagnitudes(const QByteArray &a, const QByteArray &b)
+{
+    QByteArray out(qMax(a.size(), b.size()) + 1, '0');
+    int carry = 0;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const int da = i < a.size() ? a[a.size() - 1 - i] - '0' : 0;
+        const int db = i < b.size() ? b[b.size() - 1 - i] - '0' : 0;
+        const int sum = da + db + carry;
+        out[out.size() - 1 - i] = char('0' + sum % 10);
+        carry = sum / 10;
+    }
+    return stripLeadingZeros(out);
+}
+
+// a - b for a >= b.
+QByteArray subtractMagnitudes(const QByteArray &a, const QByteArray &b)
+{
+    QByteArray out(a.size(), '0');
+    int borrow = 0;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        int d = (a[a.size() - 1 - i] - '0') - borrow - (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
+        borrow = d < 0 ? 1 : 0;
+        out[out.size() - 1 - i] = char('0' + d + 10 * borrow);
+    }
+    return stripLeadingZeros(out);
+}
+
+// The value's digits as a whole number of 10^-fractionDigits (fractionDigits >= the
+// value's own fraction digits).
+QByteArray scaledMagnitude(const DecimalDigits &d, qsizetype fractionDigits)
+{
+    return stripLeadingZeros(
+        d.integerDigits() + d.fractionDigits() + QByteArray(fractionDigits - d.fractionDigits().size(), '0'));
+}
+
+// A whole number of 10^-fractionDigits back into integer and fraction digits.
+DecimalDigits fromScaled(bool negative, const QByteArray &magnitude, qsizetype fractionDigits)
+{
+    QByteArray digits = magnitude;
+    if (digits.size() < fractionDigits)
+        digits.prepend(QByteArray(fractionDigits - digits.size(), '0'));
+    return DecimalDigits::fromParts(
+        negative, digits.left(digits.size() - fractionDigits), digits.right(fractionDigits));
+}
+
 } // namespace
+
+DecimalDigits DecimalDigits::fromInteger(qint64 value)
+{
+    // Through unsigned so that the most negative value has a magnitude too.
+    const quint64 magnitude = value < 0 ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
+    return fromParts(value < 0, QByteArray::number(magnitude), {});
+}
 
 DecimalDigits DecimalDigits::fromParts(bool negative, QByteArray integerDigits, QByteArray fractionDigits)
 {
@@ -148,6 +210,67 @@ QString DecimalDigits::toString() const
     if (!m_frac.isEmpty())
         out += u'.' + QString::fromLatin1(m_frac);
     return out;
+}
+
+DecimalDigits DecimalDigits::operator-() const
+{
+    DecimalDigits d = *this;
+    d.m_negative = !m_negative;
+    return d;
+}
+
+DecimalDigits DecimalDigits::operator+(const DecimalDigits &other) const
+{
+    const qsizetype fraction = qMax(m_frac.size(), other.m_frac.size());
+    const QByteArray a = scaledMagnitude(*this, fraction);
+    const QByteArray b = scaledMagnitude(other, fraction);
+    if (m_negative == other.m_negative)
+        return fromScaled(m_negative, addMagnitudes(a, b), fraction);
+    if (compareMagnitudes(a, b) >= 0)
+        return fromScaled(m_negative, subtractMagnitudes(a, b), fraction);
+    return fromScaled(other.m_negative, subtractMagnitudes(b, a), fraction);
+}
+
+DecimalDigits DecimalDigits::operator-(const DecimalDigits &other) const
+{
+    return *this + -other;
+}
+
+DecimalDigits DecimalDigits::timesPowerOfTen(int exponent) const
+{
+    const QByteArray digits = m_int + m_frac;
+    const qsizetype point = m_int.size() + exponent;
+    if (point <= 0)
+        return fromParts(m_negative, {}, QByteArray(-point, '0') + digits);
+    if (point >= digits.size())
+        return fromParts(m_negative, digits + QByteArray(point - digits.size(), '0'), {});
+    return fromParts(m_negative, digits.left(point), digits.mid(point));
+}
+
+std::optional<DecimalDigits> DecimalDigits::quotient(
+    const DecimalDigits &dividend, const DecimalDigits &divisor, int decimals)
+{
+    if (divisor.isZero())
+        return std::nullopt;
+    decimals = qMax(decimals, 0);
+    // Both as whole numbers of the same unit; one digit past `decimals` decides the
+    // rounding, as the quotient is truncated there.
+    const qsizetype fraction = qMax(dividend.m_frac.size(), divisor.m_frac.size());
+    const QByteArray numerator = scaledMagnitude(dividend, fraction) + QByteArray(decimals + 1, '0');
+    const QByteArray denominator = scaledMagnitude(divisor, fraction);
+    QByteArray quotientDigits;
+    QByteArray remainder;
+    for (const char digit : numerator) {
+        remainder = stripLeadingZeros(remainder + digit);
+        char q = '0';
+        while (compareMagnitudes(remainder, denominator) >= 0) {
+            remainder = subtractMagnitudes(remainder, denominator);
+            ++q;
+        }
+        quotientDigits.append(q);
+    }
+    const bool negative = dividend.isNegative() != divisor.isNegative();
+    return fromScaled(negative, stripLeadingZeros(quotientDigits), decimals + 1).rounded(decimals);
 }
 
 } // namespace vqt

@@ -27,6 +27,7 @@ public:
 
     // Built from parts; leading zeros of `integerDigits` are dropped.
     static DecimalDigits fromParts(bool negative, QByteArray integerDigits, QByteArray fractionDigits);
+    static DecimalDigits fromInteger(qint64 value);
 
     // Rounded to `decimals` places (0 or more), halves away from zero; the result has
     // exactly `decimals` fraction digits.
@@ -44,6 +45,18 @@ public:
 
     // C form: "-1234.50" (fraction digits as held; no "." when there are none).
     QString toString() const;
+
+    // Exact arithmetic: sums and differences keep every digit, so a total is rounded once,
+    // from its exact value, wherever a rule rounds it.
+    DecimalDigits operator+(const DecimalDigits &other) const;
+    DecimalDigits operator-(const DecimalDigits &other) const;
+    DecimalDigits operator-() const;
+    // The value times 10^exponent (a negative exponent divides), exactly.
+    DecimalDigits timesPowerOfTen(int exponent) const;
+    // dividend / divisor rounded once to `decimals` places, halves away from zero, from the
+    // exact quotient (long division, no digit limit); nothing when the divisor is zero.
+    static std::optional<DecimalDigits> quotient(
+        const DecimalDigits &dividend, const DecimalDigits &divisor, int decimals);
 
 private:
     bool m_negative = false;

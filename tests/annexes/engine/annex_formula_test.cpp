@@ -76,6 +76,70 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormulaTest,
         FormulaCase { "ProductSeparatorsLeaveTheirCodeOut", "1+10*22/10-", 70, true }),
     [](const auto &param) { return std::string(param.param.name); });
 
+// The expense families side by side on annex 6's expense rows: the call-back frame's
+// FAZ_SOMA_DESPESA subtracts a code followed by "-" (row 44 is XIII - XIV); only annex 1's
+// adds nothing for it; annex 1's FAZ_SOMA leaves a code closed by "*" or "/" out.
+struct ExpenseCase
+{
+    const char *name;
+    const char *formula;
+    enum Kind { Signed, AdditionsOnly, Products } kind;
+    double expected;
+};
+
+void PrintTo(const ExpenseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ExpenseFormulaTest : public ::testing::TestWithParam<ExpenseCase>
+{
+};
+
+TEST_P(ExpenseFormulaTest, FollowsItsFamilysSeparators)
+{
+    const ExpenseCase &c = GetParam();
+    AnnexWorkTable table(twoColumnTable());
+    // 40 current expenses (XIII), 42 interest (XIV), 45 capital expenses (XVI), 48 to 52 its
+    // deductions; 44 and 53 the targets.
+    for (const auto &[code, value] : QList<std::pair<int, double>> {
+             { 40, 1500.25 }, { 42, 200.1 }, { 45, 1000 }, { 48, 10.01 }, { 49, 20 }, { 50, 30 }, { 52, 40 } })
+        addRow(table, code, value, 0, QStringLiteral("DESPESA"));
+    addRow(table, 99, -7, -7, QStringLiteral("DESPESA"));
+    const QStringList columns { QStringLiteral("A") };
+    const FormulaOperation op = c.kind == ExpenseCase::Signed
+        ? FormulaOperation::signedSum(QStringLiteral("FAZ_SOMA_DESPESA"), columns)
+        : c.kind == ExpenseCase::AdditionsOnly
+        ? FormulaOperation::additionsOnly(QStringLiteral("FAZ_SOMA_DESPESA"), columns)
+        : FormulaOperation::withProductSeparators(QStringLiteral("FAZ_SOMA"), columns);
+    ASSERT_TRUE(AnnexFormula::apply(table, op, 99, QString::fromLatin1(c.formula)));
+    EXPECT_EQ(table.valueOf(99, QStringLiteral("A")), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExpenseFormulaTest,
+    ::testing::Values(ExpenseCase { "SignedXiiiMinusXiv", "40+42-", ExpenseCase::Signed, 1300.15 },
+        ExpenseCase { "SignedXviMinusDeductions", "45+48-49-50-52-", ExpenseCase::Signed, 899.99 },
+        ExpenseCase { "SignedLeadingMinus", "42-40+", ExpenseCase::Signed, 1300.15 },
+        ExpenseCase { "AdditionsOnlyXiiiMinusXiv", "40+42-", ExpenseCase::AdditionsOnly, 1500.25 },
+        ExpenseCase { "AdditionsOnlyXviMinusDeductions", "45+48-49-50-52-", ExpenseCase::AdditionsOnly, 1000 },
+        ExpenseCase { "AdditionsOnlyPlusOnly", "40+42+", ExpenseCase::AdditionsOnly, 1700.35 },
+        ExpenseCase { "ProductsSubtractAndLeaveOut", "45+48-49*50/52-", ExpenseCase::Products, 949.99 }),
+    [](const auto &param) { return std::string(param.param.name); });
+
+// Totals for families that write them their own way (only those above zero, a row
+// appended), and group sums over rows picked by level: exact, rounded once.
+TEST(Formula, TotalsAndGroupSums)
+{
+    AnnexWorkTable table(twoColumnTable());
+    addRow(table, 1, 0.005, -5);
+    addRow(table, 2, 0.005, 2);
+    const FormulaOperation op = FormulaOperation::signedSum(
+        QStringLiteral("FAZ_SOMA_DIVIDA"), { QStringLiteral("A"), QStringLiteral("B") });
+    EXPECT_EQ(AnnexFormula::totals(table, op, QStringLiteral("1+2+")), QList<double>({ 0.01, -3 }));
+    EXPECT_EQ(AnnexFormula::sumOfRows(table, { 0, 1 }, { QStringLiteral("B"), QStringLiteral("A") }),
+        QList<double>({ -3, 0.01 }));
+}
+
 TEST(Formula, ParsesCodesAndEffects)
 {
     const FormulaOperation add = FormulaOperation::additionsOnly(QStringLiteral("FAZ_SOMA_DESPESA"), {});
@@ -85,11 +149,15 @@ TEST(Formula, ParsesCodesAndEffects)
     EXPECT_EQ(terms, expected);
 }
 
+// A "*" in a signed sum is part of a code that does not convert; so is a trailing code
+// that is not a number, though a trailing code adds nothing.
 TEST(Formula, CodeThatIsNotANumberIsAnError)
 {
     const FormulaOperation op = FormulaOperation::signedSum(QStringLiteral("FazSoma"), {});
     EXPECT_THROW(AnnexFormula::parse(QStringLiteral("1+2*3+"), op), AppError);
     EXPECT_THROW(AnnexFormula::parse(QStringLiteral("+1+"), op), AppError);
+    EXPECT_THROW(AnnexFormula::parse(QStringLiteral("1+2x"), op), AppError);
+    EXPECT_EQ(AnnexFormula::parse(QStringLiteral("1+2"), op).size(), 1);
 }
 
 TEST(Formula, MissingTargetWritesNothing)

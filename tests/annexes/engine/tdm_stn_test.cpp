@@ -18,7 +18,7 @@ TEST(TdmSTN, OpensNothingUntilAsked)
     EXPECT_TRUE(stn.cdsDigAnt().hasField(QStringLiteral("DIGITA_ANTERIOR")));
 }
 
-// The entity's five signatories; the sixth is never printed; an entity without a row gets
+// The entity's five signatories, six on request; an entity without a row gets
 // empty, hidden ones.
 TEST(TdmSTN, SignatoriesOfTheEntity)
 {
@@ -37,6 +37,10 @@ TEST(TdmSTN, SignatoriesOfTheEntity)
     EXPECT_EQ(list.at(2).cpf, QStringLiteral("333"));
     EXPECT_FALSE(list.at(2).shown);
     EXPECT_FALSE(list.at(1).shown);
+    const QList<TdmSTN::Signatory> six = stn.signatories(1, 6); // RGF annex 1 prints the sixth
+    ASSERT_EQ(six.size(), 6);
+    EXPECT_EQ(six.at(5).name, QStringLiteral("Zé"));
+    EXPECT_TRUE(six.at(5).shown);
 
     for (const TdmSTN::Signatory &s : stn.signatories(7)) {
         EXPECT_TRUE(s.name.isEmpty());

@@ -63,25 +63,25 @@ std::unique_ptr<TDM_RREO_ANEXO3> Anexo3Fixture::annex(const QString &month, int 
     services.showError = [this](const QString &message) { errors << message; };
     Connection *previous = db.previous() ? db.previous() : m_missingPrevious.get();
     return std::make_unique<TDM_RREO_ANEXO3>(
-        db.connection(), previous, month, QStringLiteral("S"), true, divisor, false, false, true, services);
+        db.connection(), previous, month, layout, true, divisor, notaExp, errata, true, services);
 }
 
 double Anexo3Fixture::stored(int code, const QString &column, const QString &month) const
 {
     const SqlRows rows
         = db.query(QStringLiteral("SELECT %1 FROM ANEXO_RREO_03 WHERE CODIGO = ? AND MES = ? "
-                                  "AND ANO = ? AND LAYOUT_STN = 'S' AND TIPO_RELATORIO = 'RECEITA'")
+                                  "AND ANO = ? AND LAYOUT_STN = ? AND TIPO_RELATORIO = 'RECEITA'")
                        .arg(column),
-            { code, month, QString::number(db.year()) });
+            { code, month, QString::number(db.year()), layout });
     return rows.isEmpty() ? -999999.0 : rows.value(0, 0).toDouble();
 }
 
 int Anexo3Fixture::storedRows(const QString &month) const
 {
     return db
-        .query(QStringLiteral(
-                   "SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE MES = ? AND ANO = ? AND LAYOUT_STN = 'S'"),
-            { month, QString::number(db.year()) })
+        .query(
+            QStringLiteral("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE MES = ? AND ANO = ? AND LAYOUT_STN = ?"),
+            { month, QString::number(db.year()), layout })
         .value(0, 0)
         .toInt();
 }

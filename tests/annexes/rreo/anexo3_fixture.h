@@ -23,6 +23,10 @@ public:
     FixtureDb db;
     ScriptedPrompter prompter;
     QStringList errors;
+    // What annex() creates the module with, and stored() reads.
+    QString layout = QStringLiteral("S");
+    bool notaExp = false;
+    bool errata = false;
 
     Connection &connection(Db which);
     // A revenue item; `entity` 8 is the pension regime.
@@ -33,7 +37,7 @@ public:
     void forecastChange(Db which, int ficha, int month, double amount);
 
     std::unique_ptr<TDM_RREO_ANEXO3> annex(const QString &month = QStringLiteral("04"), int divisor = 1);
-    // The stored value of a column of a row of ANEXO_RREO_03 for the month and layout "S".
+    // The stored value of a column of a row of ANEXO_RREO_03 for the month and layout.
     double stored(int code, const QString &column, const QString &month = QStringLiteral("04")) const;
     int storedRows(const QString &month = QStringLiteral("04")) const;
 

@@ -50,6 +50,8 @@ TEST(DemoExercise, MakesBothExercisesTheCodeTablesAndTheConfiguration)
         "CÂMARA MUNICIPAL DE SANTA AURORA");
     EXPECT_GE(db->select("SELECT * FROM NOTA WHERE substring(chave_nota from 2 for 1) <> ''").size(), 2);
     EXPECT_EQ(open(previous)->select("SELECT MEXER FROM CADCLI").text(0, "MEXER"), "2020");
+    // Built with forced writes off for speed, kept with them on.
+    EXPECT_EQ(db->select("SELECT MON$FORCED_WRITES AS FW FROM MON$DATABASE").value(0, "FW").toInt(), 1);
 
     MemTable revenue;
     revenue.loadFromFile(RetornaCaminho("TD") + "VQTZQ_RECEITAS_2019.XML");

@@ -37,10 +37,15 @@ TEST(Connection, CreatesADatabaseRunsTheSchemaAndConnectsEmbedded)
     FirebirdDatabase::CreateOptions options;
     options.user = FixtureDb::kUser;
     options.password = kPassword;
+    options.forcedWrites = false;
     FirebirdDatabase::create(path, options);
 
     Connection connection(settingsFor(path));
     connection.open();
+    EXPECT_EQ(connection.select(QStringLiteral("SELECT MON$FORCED_WRITES AS FW FROM MON$DATABASE"))
+                  .value(0, QStringLiteral("FW"))
+                  .toInt(),
+        0);
     SchemaInstaller::install(connection, QStringLiteral(VQT_SOURCE_DIR "/db"));
 
     EXPECT_EQ(connection.select(QStringLiteral("SELECT TRIM(RDB$CHARACTER_SET_NAME) AS CS FROM RDB$DATABASE"))

@@ -2,6 +2,7 @@
 
 #include "platform/report/memory_data_source.h"
 #include "platform/report/report.h"
+#include "support/pdf_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,14 +21,6 @@ Report twoGroupReport(std::shared_ptr<const ReportDataSource> data);
 
 // A long list: `rows` detail lines numbered "Linha 1", "Linha 2"...
 Report longListReport(int rows);
-
-// Text of a PDF as `pdftotext -layout` gives it; empty `tool` means the tool is missing.
-struct PdfText
-{
-    bool toolFound = false;
-    QString text;
-};
-PdfText pdfText(const QString &path);
 
 // Cells of the first sheet of an xlsx file, read back through `unzip`.
 struct SheetCell

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "synthetic_exercise.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace vqt {
+class Connection;
+}
+
+namespace vqt::bench {
+
+// What every step of the bimester gets: the synthetic installation (DM is connected to its
+// current exercise, the previous one is connected too), the bimester and a folder for the
+// files written.
+struct BimesterRun
+{
+    const synthetic::SyntheticExercise &exercise;
+    int bimester; // 1 to 6
+    QString outputDir; // ends with "/"
+    // Texts the run showed the user during the step (messages, warnings).
+    QStringList shown;
+};
+
+// One step of a whole bimester: one submission file, one annex computed and stored...
+// `run` does it on the synthetic installation and returns an empty text on success, or
+// what went wrong (the bench then reports the step as failed).
+struct BimesterStep
+{
+    int order; // the court's order: files 100-199, exports 200-299, annexes 300-399, XML 400-
+    QString name;
+    std::function<QString(BimesterRun &)> run;
+};
+
+// Every registered step, in order.
+const std::vector<BimesterStep> &bimesterSteps();
+
+// A step registers itself with one definition at namespace scope in its file:
+//
+//   const BimesterStepRegistration pes { 100, "Arquivo PES", [](BimesterRun &run) { ... } };
+struct BimesterStepRegistration
+{
+    BimesterStepRegistration(int order, const char *name, std::function<QString(BimesterRun &)> run);
+};
+
+} // namespace vqt::bench

@@ -1,0 +1,18 @@
+#include "exercise_areas.h"
+
+namespace vqt::synthetic {
+
+const std::vector<ExerciseArea> &exerciseAreas()
+{
+    static const std::vector<ExerciseArea> areas = {
+        { "core", fillCore }, // client row, entities, funds, parameters
+        { "revenue", fillRevenue }, // revenue codes, items, receipts, forecast changes, deductions
+        { "expense", fillExpense }, // suppliers, budget lines, commitments, payments, invoices
+        { "registries", fillRegistries }, // payment authorisers, public works
+        { "ldo", fillLdo }, // budget-guidelines law tables
+        { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
+    };
+    return areas;
+}
+
+} // namespace vqt::synthetic

@@ -1,0 +1,321 @@
+/* Stand-ins of the family's views and selectable procedures. The family's exercise
+   database carries its own; these compute what this program's queries rely on from the
+   tables of this schema, so tests and the demo run the program's SQL unchanged. Each
+   returns every column any of the program's queries reads, with the meaning they read.
+
+   Date arguments are DATE: callers pass 'dd.mm.yyyy' (sometimes with a trailing blank) or
+   'MM/DD/YYYY' literals, both of which the engine converts. Amounts are never null.
+
+   "The exercise up to a date" counts what is dated from 1 January of that date's year up
+   to the date itself; earlier years' rows (carried-over commitments) are not part of it. */
+
+/* Liquidations of commitments, one row per liquidation or liquidation annulment (negative
+   VADEM, NUMSUBA the annulled liquidation). VALOR repeats VADEM for the queries that read
+   the amount by that name. */
+CREATE VIEW VIEWLIQ (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, VALOR, NUMSUBA, DOC, CODIF_RESPATESTO, PRODU) AS
+SELECT L.PKEMP, L.NUMSUB, L.NUMLIQ, L.DATAE, L.VADEM, L.VADEM, L.NUMSUBA, L.DOC, L.CODIF_RESPATESTO, L.PRODU
+FROM DESSUB L;
+
+/* Payments of commitments, one row per payment (negative VAPAG: a payment annulled),
+   dated DTPAG. */
+CREATE VIEW VIEWVAPAG (PKEMP, NUMSUB, ORDPG, DTPAG, VAPAG) AS
+SELECT R.PKEMP, R.NUMSUB, R.ORDPG, R.DTLAN, R.VALOR
+FROM RATEIO_PAGAMENTO R;
+
+SET TERM ^ ;
+
+/* Expense execution per budget line (every DESDIS row) for the period DATA_INI..DATA_FIM:
+   DOTAC the initial appropriation and CATEC the line's nature; ALTDO the appropriation
+   changes (DESALD) of the exercise up to DATA_FIM, so DOTAC + ALTDO is the updated
+   appropriation; EMPMES/EMPATUAL the commitments (DESPES.VADEM, annulments included) in
+   the period / in the exercise up to DATA_FIM; LIQMES/LIQATUAL the liquidations (VIEWLIQ)
+   likewise; PAGOATUAL the payments (RATEIO_PAGAMENTO) of the exercise up to DATA_FIM.
+   Liquidations and payments count on the line of their commitment. */
+CREATE PROCEDURE DESPESA_NIVEL (
+    DATA_INI DATE,
+    DATA_FIM DATE)
+RETURNS (
+    FICHA     INTEGER,
+    CATEC     VARCHAR(20),
+    DOTAC     NUMERIC(15,2),
+    ALTDO     NUMERIC(15,2),
+    EMPMES    NUMERIC(15,2),
+    EMPATUAL  NUMERIC(15,2),
+    LIQMES    NUMERIC(15,2),
+    LIQATUAL  NUMERIC(15,2),
+    PAGOATUAL NUMERIC(15,2))
+AS
+DECLARE VARIABLE INICIO_ANO DATE;
+DECLARE VARIABLE DESDE DATE;
+BEGIN
+    INICIO_ANO = CAST(EXTRACT(YEAR FROM :DATA_FIM) || '-01-01' AS DATE);
+    DESDE = MINVALUE(:INICIO_ANO, :DATA_INI);
+    FOR SELECT D.FICHA, D.CATEC, COALESCE(D.DOTAC, 0), COALESCE(A.ALTDO, 0),
+               COALESCE(E.EMPMES, 0), COALESCE(E.EMPATUAL, 0),
+               COALESCE(L.LIQMES, 0), COALESCE(L.LIQATUAL, 0), COALESCE(P.PAGOATUAL, 0)
+        FROM DESDIS D
+        LEFT JOIN (SELECT Z.FICHA, SUM(Z.VALOR) AS ALTDO
+                     FROM DESALD Z
+                    WHERE Z.DTLAN BETWEEN :INICIO_ANO AND :DATA_FIM
+                    GROUP BY Z.FICHA) A ON A.FICHA = D.FICHA
+        LEFT JOIN (SELECT Y.FICHA,
+                          SUM(IIF(Y.DATAE >= :DATA_INI, Y.VADEM, 0)) AS EMPMES,
+                          SUM(IIF(Y.DATAE >= :INICIO_ANO, Y.VADEM, 0)) AS EMPATUAL
+                     FROM DESPES Y
+                    WHERE Y.DATAE BETWEEN :DESDE AND :DATA_FIM
+                    GROUP BY Y.FICHA) E ON E.FICHA = D.FICHA
+        LEFT JOIN (SELECT Y.FICHA,
+                          SUM(IIF(V.DATAE >= :DATA_INI, V.VADEM, 0)) AS LIQMES,
+                          SUM(IIF(V.DATAE >= :INICIO_ANO, V.VADEM, 0)) AS LIQATUAL
+                     FROM VIEWLIQ V
+                     JOIN DESPES Y ON Y.PKEMP = V.PKEMP
+                    WHERE V.DATAE BETWEEN :DESDE AND :DATA_FIM
+                    GROUP BY Y.FICHA) L ON L.FICHA = D.FICHA
+        LEFT JOIN (SELECT Y.FICHA, SUM(R.VALOR) AS PAGOATUAL
+                     FROM RATEIO_PAGAMENTO R
+                     JOIN DESPES Y ON Y.PKEMP = R.PKEMP
+                    WHERE R.DTLAN BETWEEN :INICIO_ANO AND :DATA_FIM
+                    GROUP BY Y.FICHA) P ON P.FICHA = D.FICHA
+        ORDER BY D.FICHA
+        INTO :FICHA, :CATEC, :DOTAC, :ALTDO, :EMPMES, :EMPATUAL, :LIQMES, :LIQATUAL, :PAGOATUAL
+    DO
+        SUSPEND;
+END^
+
+/* Revenue execution per budget revenue item (RECDIS with EXTRA 'N', deduction items
+   included) for the period DATA_INI..DATA_FIM: ORCADA_INICIAL the initial forecast
+   (TOTOR), ORCADA_ATUAL the forecast updated by the changes (RECALP) of the exercise up to
+   DATA_FIM; MES the receipts (RECEIT.VAREC) in the period, ATUAL those of the exercise up
+   to DATA_FIM. N2 and NOME2 are the item's level-2 code and its name: the item code's
+   RECTAB.N2 when filled, else the first RECTAB row of NIVEL 2 whose code begins with the
+   same two characters, else those two characters (with no name). */
+CREATE PROCEDURE RECEITA_NIVEL (
+    DATA_INI DATE,
+    DATA_FIM DATE)
+RETURNS (
+    FICHA          INTEGER,
+    N2             VARCHAR(25),
+    NOME2          VARCHAR(60),
+    ORCADA_INICIAL NUMERIC(15,2),
+    ORCADA_ATUAL   NUMERIC(15,2),
+    MES            NUMERIC(15,2),
+    ATUAL          NUMERIC(15,2))
+AS
+DECLARE VARIABLE INICIO_ANO DATE;
+DECLARE VARIABLE DESDE DATE;
+DECLARE VARIABLE CODIGO VARCHAR(25);
+DECLARE VARIABLE ALTERACOES NUMERIC(18,2);
+BEGIN
+    INICIO_ANO = CAST(EXTRACT(YEAR FROM :DATA_FIM) || '-01-01' AS DATE);
+    DESDE = MINVALUE(:INICIO_ANO, :DATA_INI);
+    FOR SELECT D.FICHA, D.CODRE, COALESCE(D.TOTOR, 0), NULLIF(TRIM(T.N2), '')
+        FROM RECDIS D
+        LEFT JOIN RECTAB T ON T.CODRE = D.CODRE
+        WHERE D.EXTRA = 'N'
+        ORDER BY D.FICHA
+        INTO :FICHA, :CODIGO, :ORCADA_INICIAL, :N2
+    DO
+    BEGIN
+        IF (N2 IS NULL) THEN
+            N2 = (SELECT FIRST 1 R.CODRE FROM RECTAB R
+                   WHERE R.NIVEL = 2 AND R.CODRE STARTING WITH SUBSTRING(:CODIGO FROM 1 FOR 2)
+                   ORDER BY R.CODRE);
+        IF (N2 IS NULL) THEN
+            N2 = SUBSTRING(CODIGO FROM 1 FOR 2);
+        NOME2 = (SELECT R.NOMRE FROM RECTAB R WHERE R.CODRE = :N2);
+
+        SELECT COALESCE(SUM(Z.VALOR), 0) FROM RECALP Z
+         WHERE Z.FICHA = :FICHA AND Z.DTLAN BETWEEN :INICIO_ANO AND :DATA_FIM
+          INTO :ALTERACOES;
+        ORCADA_ATUAL = ORCADA_INICIAL + ALTERACOES;
+
+        SELECT COALESCE(SUM(IIF(Z.DTLAN >= :DATA_INI, Z.VAREC, 0)), 0),
+               COALESCE(SUM(IIF(Z.DTLAN >= :INICIO_ANO, Z.VAREC, 0)), 0)
+          FROM RECEIT Z
+         WHERE Z.FICHA = :FICHA AND Z.DTLAN BETWEEN :DESDE AND :DATA_FIM
+          INTO :MES, :ATUAL;
+        SUSPEND;
+    END
+END^
+
+/* Amounts still to be paid at DATA, one row per commitment dated up to DATA that has any:
+   a commitment is a DESPES row without PKEMPA, and its annulments and reinforcements (rows
+   whose PKEMPA is its PKEMP, dated up to DATA) are netted into it. Committed = its VADEM
+   with theirs; liquidated = its liquidations (VIEWLIQ) up to DATA; paid = its payments
+   (RATEIO_PAGAMENTO) up to DATA. NPROCESSADO = committed - liquidated (not yet liquidated),
+   PROCESSADO = liquidated - paid (liquidated, not paid), APAGAR = their sum. FICHA is the
+   commitment's budget line. Carried-over commitments of earlier years are included. */
+CREATE PROCEDURE CALCULA_APAGAR (
+    DATA DATE)
+RETURNS (
+    FICHA       INTEGER,
+    PKEMP       INTEGER,
+    APAGAR      NUMERIC(15,2),
+    NPROCESSADO NUMERIC(15,2),
+    PROCESSADO  NUMERIC(15,2))
+AS
+DECLARE VARIABLE EMPENHADO NUMERIC(18,2);
+DECLARE VARIABLE ANULADO NUMERIC(18,2);
+DECLARE VARIABLE LIQUIDADO NUMERIC(18,2);
+DECLARE VARIABLE PAGO NUMERIC(18,2);
+BEGIN
+    FOR SELECT E.PKEMP, E.FICHA, COALESCE(E.VADEM, 0)
+        FROM DESPES E
+        WHERE E.PKEMPA IS NULL AND E.DATAE <= :DATA
+        ORDER BY E.PKEMP
+        INTO :PKEMP, :FICHA, :EMPENHADO
+    DO
+    BEGIN
+        SELECT COALESCE(SUM(A.VADEM), 0) FROM DESPES A
+         WHERE A.PKEMPA = :PKEMP AND A.PKEMP <> :PKEMP AND A.DATAE <= :DATA
+          INTO :ANULADO;
+        SELECT COALESCE(SUM(V.VADEM), 0) FROM VIEWLIQ V
+         WHERE V.PKEMP = :PKEMP AND V.DATAE <= :DATA
+          INTO :LIQUIDADO;
+        SELECT COALESCE(SUM(R.VALOR), 0) FROM RATEIO_PAGAMENTO R
+         WHERE R.PKEMP = :PKEMP AND R.DTLAN <= :DATA
+          INTO :PAGO;
+        EMPENHADO = EMPENHADO + ANULADO;
+        NPROCESSADO = EMPENHADO - LIQUIDADO;
+        PROCESSADO = LIQUIDADO - PAGO;
+        APAGAR = EMPENHADO - PAGO;
+        IF (APAGAR <> 0 OR NPROCESSADO <> 0 OR PROCESSADO <> 0) THEN
+            SUSPEND;
+    END
+END^
+
+/* Situation of every commitment dated up to DATA (a DESPES row without PKEMPA), with its
+   movements up to DATA: VADEM committed (its own amount and its reinforcements, rows
+   pointing at it through PKEMPA with a positive VADEM), VADEMANULA its annulments (those
+   rows' negative amounts); VALIQ liquidated and VALIQANULA liquidations annulled (VIEWLIQ,
+   positive and negative); VAPAG paid and VAPAGANULA payments annulled (RATEIO_PAGAMENTO,
+   positive and negative). The annulment columns are negative or 0, so committed is
+   VADEM + VADEMANULA, and so on. */
+CREATE PROCEDURE CALCULA_SITUACAO_COM_ANULACAO (
+    DATA DATE)
+RETURNS (
+    PKEMP      INTEGER,
+    NEMPG      INTEGER,
+    CODIF      INTEGER,
+    VADEM      NUMERIC(15,2),
+    VADEMANULA NUMERIC(15,2),
+    VALIQ      NUMERIC(15,2),
+    VALIQANULA NUMERIC(15,2),
+    VAPAG      NUMERIC(15,2),
+    VAPAGANULA NUMERIC(15,2))
+AS
+DECLARE VARIABLE PROPRIO NUMERIC(18,2);
+BEGIN
+    FOR SELECT E.PKEMP, E.NEMPG, E.CODIF, COALESCE(E.VADEM, 0)
+        FROM DESPES E
+        WHERE E.PKEMPA IS NULL AND E.DATAE <= :DATA
+        ORDER BY E.PKEMP
+        INTO :PKEMP, :NEMPG, :CODIF, :PROPRIO
+    DO
+    BEGIN
+        SELECT COALESCE(SUM(IIF(A.VADEM > 0, A.VADEM, 0)), 0),
+               COALESCE(SUM(IIF(A.VADEM < 0, A.VADEM, 0)), 0)
+          FROM DESPES A
+         WHERE A.PKEMPA = :PKEMP AND A.PKEMP <> :PKEMP AND A.DATAE <= :DATA
+          INTO :VADEM, :VADEMANULA;
+        IF (PROPRIO >= 0) THEN
+            VADEM = VADEM + PROPRIO;
+        ELSE
+            VADEMANULA = VADEMANULA + PROPRIO;
+
+        SELECT COALESCE(SUM(IIF(V.VADEM > 0, V.VADEM, 0)), 0),
+               COALESCE(SUM(IIF(V.VADEM < 0, V.VADEM, 0)), 0)
+          FROM VIEWLIQ V
+         WHERE V.PKEMP = :PKEMP AND V.DATAE <= :DATA
+          INTO :VALIQ, :VALIQANULA;
+
+        SELECT COALESCE(SUM(IIF(R.VALOR > 0, R.VALOR, 0)), 0),
+               COALESCE(SUM(IIF(R.VALOR < 0, R.VALOR, 0)), 0)
+          FROM RATEIO_PAGAMENTO R
+         WHERE R.PKEMP = :PKEMP AND R.DTLAN <= :DATA
+          INTO :VAPAG, :VAPAGANULA;
+        SUSPEND;
+    END
+END^
+
+/* Bank reconciliation at DATA: one record per line of ORDCAIBANCO, sorted by whether it
+   had reached the bank statement (DTCONCILIA) and the books (DTCONTABILIZADO) by DATA:
+     GRUPO 0  in both: reconciled;
+     GRUPO 1  a credit in the statement only;   GRUPO 2  a debit in the statement only;
+     GRUPO 3  a debit in the books only;         GRUPO 4  a credit in the books only;
+     GRUPO 5  in neither yet.
+   So -CREDI of group 1, +DEBIT of 2, -DEBIT of 3 and +CREDI of 4 add up to what turns the
+   statement's balance into the books' (groups 0 and 5 reconcile nothing). A line is a
+   credit when its CREDI is not 0. */
+CREATE PROCEDURE CONCILIA (
+    DATA DATE)
+RETURNS (
+    CONTA VARCHAR(20),
+    GRUPO SMALLINT,
+    CREDI NUMERIC(15,2),
+    DEBIT NUMERIC(15,2))
+AS
+DECLARE VARIABLE EXTRATO DATE;
+DECLARE VARIABLE LIVROS DATE;
+BEGIN
+    FOR SELECT B.CONTA, COALESCE(B.CREDI, 0), COALESCE(B.DEBIT, 0), B.DTCONCILIA, B.DTCONTABILIZADO
+        FROM ORDCAIBANCO B
+        ORDER BY B.CONTA, B.ID
+        INTO :CONTA, :CREDI, :DEBIT, :EXTRATO, :LIVROS
+    DO
+    BEGIN
+        IF (EXTRATO > DATA) THEN
+            EXTRATO = NULL;
+        IF (LIVROS > DATA) THEN
+            LIVROS = NULL;
+        IF (EXTRATO IS NOT NULL AND LIVROS IS NOT NULL) THEN
+            GRUPO = 0;
+        ELSE IF (EXTRATO IS NOT NULL) THEN
+            GRUPO = IIF(CREDI <> 0, 1, 2);
+        ELSE IF (LIVROS IS NOT NULL) THEN
+            GRUPO = IIF(CREDI <> 0, 4, 3);
+        ELSE
+            GRUPO = 5;
+        SUSPEND;
+    END
+END^
+
+/* The plan's actions (PPA_ACOES) as of DATA: those of a plan law whose years cover DATA's
+   year (or with no law row), with their programme and action codes and names and their
+   targets for the plan's four years. TIPO 'A' lists the actions; no other kind is used,
+   and any other lists nothing. */
+CREATE PROCEDURE PPA_LISTA_ACOES (
+    TIPO VARCHAR(1),
+    DATA DATE)
+RETURNS (
+    CODACAO      INTEGER,
+    PROGRAMA     VARCHAR(6),
+    NOMEPROGRAMA VARCHAR(150),
+    PROJATIV     VARCHAR(6),
+    NOMEPROJATIV VARCHAR(150),
+    META1_FINAL  NUMERIC(15,2),
+    META2_FINAL  NUMERIC(15,2),
+    META3_FINAL  NUMERIC(15,2),
+    META4_FINAL  NUMERIC(15,2))
+AS
+DECLARE VARIABLE ANO INTEGER;
+BEGIN
+    IF (TIPO IS DISTINCT FROM 'A') THEN
+        EXIT;
+    ANO = EXTRACT(YEAR FROM :DATA);
+    FOR SELECT A.CODACAO, C.PROGRAMA, P.NOME, A.PROJATIV, D.NOME,
+               A.META1, A.META2, A.META3, A.META4
+        FROM PPA_ACOES A
+        JOIN PPA_PROGRAMA C ON C.CODPROG = A.CODPROG
+        LEFT JOIN TABPROGRAMA P ON P.PROGRAMA = C.PROGRAMA
+        LEFT JOIN TABPROJATIV D ON D.PROJATIV = A.PROJATIV
+        LEFT JOIN PPA_CADASTRO L ON L.CODLEI = A.CODLEI
+        WHERE :ANO BETWEEN COALESCE(L.ANOINI, :ANO) AND COALESCE(L.ANOFIM, :ANO)
+        ORDER BY C.PROGRAMA, A.PROJATIV, A.CODACAO
+        INTO :CODACAO, :PROGRAMA, :NOMEPROGRAMA, :PROJATIV, :NOMEPROJATIV,
+             :META1_FINAL, :META2_FINAL, :META3_FINAL, :META4_FINAL
+    DO
+        SUSPEND;
+END^
+
+SET TERM ; ^

@@ -1,0 +1,260 @@
+#include "annexes/engine/annex_report_setup.h"
+
+#include "core/messages.h"
+#include "platform/db/connection.h"
+#include "platform/db/sql_binds.h"
+#include "platform/db/sql_rows.h"
+#include "platform/report/memory_data_source.h"
+#include "platform/report/report.h"
+
+namespace vqt {
+
+namespace {
+
+// Signature slots: a line, then name, CPF and office, one under the other.
+constexpr double kSlotRowHeight = 17;
+constexpr double kSlotMargin = 4;
+
+QString cellText(const SqlRows &rows, const QString &column)
+{
+    const int index = rows.columnIndex(column);
+    return rows.isEmpty() || index < 0 ? QString() : rows.value(0, index).toString();
+}
+
+// Slot n of a region: its left edge on its row, for a band `width` wide.
+double slotLeft(int slot, double width)
+{
+    const double slotWidth = width / 3;
+    if (slot <= 3)
+        return (slot - 1) * slotWidth;
+    // The second row's slots stand under the gaps of the first.
+    return slotWidth / 2 + (slot - 4) * slotWidth;
+}
+
+} // namespace
+
+AnnexReportUnit AnnexReportUnit::forDivisor(int divisor)
+{
+    if (divisor == 1)
+        return { QStringLiteral("R$ 1"), twoDecimals() };
+    return { QStringLiteral("R$ Milhares"), QStringLiteral("#,0;-#,0") };
+}
+
+AnnexReportSetup::AnnexReportSetup(Connection &connection, TdmSTN &stn, Prompter *prompter)
+    : m_connection(connection)
+    , m_stn(stn)
+    , m_prompter(prompter)
+{ }
+
+Prompter &AnnexReportSetup::prompter() const
+{
+    return m_prompter ? *m_prompter : currentPrompter();
+}
+
+const AnnexReportHeading &AnnexReportSetup::prepare(const Options &options)
+{
+    if (m_heading)
+        return *m_heading;
+    AnnexReportHeading heading;
+    heading.entityName = options.entityName;
+    heading.unit = AnnexReportUnit::forDivisor(options.divisor);
+
+    // The client row: the entity code of the signatories, and the logo and footer texts
+    // where the family's version of the table has them.
+    const SqlRows client = m_connection.select(QStringLiteral("select * from cadcli"));
+    const int entity = options.entityCode.value_or(cellText(client, QStringLiteral("EMPRESA")).toInt());
+    if (const int logo = client.columnIndex(QStringLiteral("LOGO")); logo >= 0 && !client.isEmpty()) {
+        const QVariant bytes = client.value(0, logo);
+        if (!bytes.isNull())
+            heading.coatOfArmsImage = QImage::fromData(bytes.toByteArray());
+    }
+    heading.fonteRel = cellText(client, kFonteRel).trimmed();
+    heading.portariaRel = cellText(client, kPortariaRel).trimmed();
+
+    heading.signatories = m_stn.signatories(entity);
+    if (heading.signatories.value(4).shown)
+        heading.signatureSlots = 5;
+    else if (heading.signatories.value(3).shown)
+        heading.signatureSlots = 4;
+
+    const SqlRows arms
+        = m_connection.select(QStringLiteral("SELECT COALESCE(BRASAO_STN, 'N') AS BRASAO_STN FROM PARAMSTN"));
+    heading.coatOfArms = cellText(arms, QStringLiteral("BRASAO_STN")).trimmed() == QLatin1String("S");
+
+    if (options.note)
+        readNote(options, heading);
+    if (options.errata)
+        readErrata(options, heading);
+    m_heading = std::move(heading);
+    return *m_heading;
+}
+
+void AnnexReportSetup::readNote(const Options &options, AnnexReportHeading &heading)
+{
+    QString sql = QStringLiteral("SELECT * FROM RA101_NOTA WHERE TIPO = ? AND ANEXO like ?");
+    SqlBinds binds { options.notes.reportKind, options.notes.noteAnnex };
+    if (options.notes.notePeriod) {
+        sql += QStringLiteral(" AND PERIODO = ?");
+        binds.add(*options.notes.notePeriod);
+    }
+    const QString text = cellText(m_connection.select(sql, binds), QStringLiteral("NOTAEXPLICATIVA"));
+    if (text.trimmed().isEmpty()) {
+        Mensagem(prompter(), kMissingNote, options.missingNoteKind, DialogButton::Ok);
+        return;
+    }
+    heading.note = text;
+}
+
+void AnnexReportSetup::readErrata(const Options &options, AnnexReportHeading &heading)
+{
+    const QString text = cellText(
+        m_connection.select(QStringLiteral("SELECT * FROM PPA_LDO_NOTA WHERE TIPO = ? AND ANEXO like ?"),
+            { options.notes.reportKind, options.notes.errataAnnex }),
+        QStringLiteral("NOTAEXPLICATIVA"));
+    // An errata of blanks only still prints; only an empty one is missing.
+    if (text.isEmpty()) {
+        Mensagem(prompter(), kMissingErrata, options.missingErrataKind, DialogButton::Ok);
+        return;
+    }
+    heading.errata = text;
+}
+
+QString AnnexReportSetup::signatureRegion(int slots)
+{
+    return QStringLiteral("ASSINATURAS") + QString::number(slots);
+}
+
+QString AnnexReportSetup::signatureElement(int slots, const QString &part, int slot)
+{
+    return signatureRegion(slots) + u'_' + part + QString::number(slot);
+}
+
+void AnnexReportSetup::addCoatOfArms(ReportBand &band, const QRectF &rect)
+{
+    band.addImage(rect, QImage()).setName(kCoatOfArms).setVisible(false);
+}
+
+void AnnexReportSetup::addFooterTexts(ReportBand &band, double top, double width)
+{
+    band.addVariable(QRectF(0, top, width, 3.5), kFonteRel).setName(kFonteRel).setFont(6);
+    band.addVariable(QRectF(0, top + 3.5, width, 3.5), kPortariaRel).setName(kPortariaRel).setFont(6);
+}
+
+ReportBand &AnnexReportSetup::addNoteRegion(ReportBand &band, double width)
+{
+    ReportBand &region = band.addRegion(kNoteRegion, 10);
+    region.visible = false;
+    region.addLabel(QRectF(0, 1, width, 4), QStringLiteral("Nota Explicativa")).setFont(8, true);
+    region.addVariable(QRectF(0, 5, width, 4), kNoteText).setName(kNoteText).setFont(7).setWordWrap();
+    return region;
+}
+
+ReportBand &AnnexReportSetup::addErrataRegion(ReportBand &band, double width)
+{
+    ReportBand &region = band.addRegion(kErrataRegion, 5);
+    region.visible = false;
+    region.addVariable(QRectF(0, 0.5, width, 4), kErrataText).setName(kErrataText).setFont(7).setWordWrap();
+    return region;
+}
+
+void AnnexReportSetup::addSignatureRegions(ReportBand &band, double width, const QList<int> &slotCounts)
+{
+    const double slotWidth = width / 3;
+    for (const int slots : slotCounts) {
+        ReportBand &region = band.addRegion(signatureRegion(slots), kSlotRowHeight * (slots > 3 ? 2 : 1) + 4);
+        region.visible = false;
+        for (int slot = 1; slot <= slots; ++slot) {
+            const double left = slotLeft(slot, width) + kSlotMargin;
+            const double top = 4 + (slot > 3 ? kSlotRowHeight : 0) + 6;
+            const double w = slotWidth - 2 * kSlotMargin;
+            region.addLine(QRectF(left, top, w, 0))
+                .setName(signatureElement(slots, QStringLiteral("LINHA"), slot))
+                .setLineWidth(0.2);
+            region.addLabel(QRectF(left, top + 0.5, w, 3.2), {})
+                .setName(signatureElement(slots, QStringLiteral("NOME"), slot))
+                .setFont(7, true)
+                .setAlignment(ReportAlignment::Center);
+            region.addLabel(QRectF(left, top + 3.7, w, 3), {})
+                .setName(signatureElement(slots, QStringLiteral("CPF"), slot))
+                .setFont(6)
+                .setAlignment(ReportAlignment::Center);
+            region.addLabel(QRectF(left, top + 6.7, w, 3), {})
+                .setName(signatureElement(slots, QStringLiteral("CARGO"), slot))
+                .setFont(6)
+                .setAlignment(ReportAlignment::Center);
+        }
+    }
+}
+
+void AnnexReportSetup::apply(const AnnexReportHeading &heading, Report &report)
+{
+    report.setVariable(kEntity, heading.entityName);
+    report.setVariable(kUnit, heading.unit.label);
+    report.setVariable(kFonteRel, heading.fonteRel);
+    report.setVariable(kPortariaRel, heading.portariaRel);
+    report.setVariable(kNoteText, heading.note.value_or(QString()));
+    report.setVariable(kErrataText, heading.errata.value_or(QString()));
+
+    if (ReportElement *arms = report.findElement(kCoatOfArms)) {
+        arms->image = heading.coatOfArmsImage;
+        arms->visible = heading.coatOfArms && !heading.coatOfArmsImage.isNull();
+    }
+    if (ReportBand *note = report.findBand(kNoteRegion))
+        note->visible = heading.note.has_value();
+    if (ReportBand *errata = report.findBand(kErrataRegion))
+        errata->visible = heading.errata.has_value();
+
+    // The region of the chosen size, else the largest the report has.
+    int shown = 0;
+    for (const int slots : { 5, 4, 3 }) {
+        if (report.findBand(signatureRegion(slots)) && (shown == 0 || slots == heading.signatureSlots))
+            shown = slots;
+    }
+    for (const int slots : { 3, 4, 5 }) {
+        ReportBand *region = report.findBand(signatureRegion(slots));
+        if (!region)
+            continue;
+        region->visible = slots == shown;
+        if (slots != shown)
+            continue;
+        for (int slot = 1; slot <= slots; ++slot) {
+            const TdmSTN::Signatory s = heading.signatories.value(slot - 1);
+            const QString cpf
+                = s.cpf.trimmed().isEmpty() ? QString() : QStringLiteral("CPF: ") + s.cpf.trimmed();
+            const std::pair<QString, QString> parts[]
+                = { { QStringLiteral("LINHA"), QString() }, { QStringLiteral("NOME"), s.name },
+                      { QStringLiteral("CPF"), cpf }, { QStringLiteral("CARGO"), s.office } };
+            for (const auto &[part, text] : parts) {
+                if (ReportElement *e = report.findElement(signatureElement(slots, part, slot))) {
+                    e->visible = s.shown;
+                    if (e->kind == ReportElementKind::Label)
+                        e->text = text;
+                }
+            }
+        }
+        // Slot 4 stands under the gap between slots 1 and 2 beside slot 5, and alone in its
+        // row it moves under slot 2, in the middle.
+        const ReportElement *line1 = report.findElement(signatureElement(slots, QStringLiteral("LINHA"), 1));
+        const ReportElement *line2 = report.findElement(signatureElement(slots, QStringLiteral("LINHA"), 2));
+        if (slots >= 4 && line1 && line2) {
+            const bool alone = slots == 4 || !heading.signatories.value(4).shown;
+            const double step = line2->rect.left() - line1->rect.left();
+            const double left = alone ? line2->rect.left() : line1->rect.left() + step / 2;
+            for (const QString &part : { QStringLiteral("LINHA"), QStringLiteral("NOME"),
+                     QStringLiteral("CPF"), QStringLiteral("CARGO") }) {
+                if (ReportElement *e = report.findElement(signatureElement(slots, part, 4)))
+                    e->moveLeft(left);
+            }
+        }
+    }
+}
+
+std::shared_ptr<MemoryDataSource> AnnexReportSetup::rows(const SqlRows &rows)
+{
+    auto data = std::make_shared<MemoryDataSource>(rows.columns());
+    for (const QVariantList &row : rows.data())
+        data->addRow(row);
+    return data;
+}
+
+} // namespace vqt

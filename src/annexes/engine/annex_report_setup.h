@@ -1,0 +1,156 @@
+#pragma once
+
+#include "annexes/engine/tdm_stn.h"
+#include "core/prompter.h"
+
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace vqt {
+
+class Connection;
+class MemoryDataSource;
+class Report;
+class ReportBand;
+class SqlRows;
+
+// The unit label of an annex report and the amount format that goes with it.
+struct AnnexReportUnit
+{
+    QString label; // "R$ 1" for a divisor of 1, "R$ Milhares" for any other
+    QString format; // "#,0.00;-#,0.00" for a divisor of 1, "#,0;-#,0" for any other
+
+    static AnnexReportUnit forDivisor(int divisor);
+    // The format of the annexes whose amounts keep two decimals whatever the divisor.
+    static QString twoDecimals() { return QStringLiteral("#,0.00;-#,0.00"); }
+};
+
+// Where an annex keeps its explanatory note (RA101_NOTA) and errata (PPA_LDO_NOTA).
+struct AnnexNoteKey
+{
+    QString reportKind; // TIPO: "RRE" or "RGF"
+    QString noteAnnex; // RA101_NOTA.ANEXO LIKE this ("ANEXO III -%")
+    std::optional<QString> notePeriod; // RA101_NOTA.PERIODO; none: the first note of the annex
+    QString errataAnnex; // PPA_LDO_NOTA.ANEXO LIKE this
+};
+
+// What an annex report prints besides its rows, read once per annex module.
+struct AnnexReportHeading
+{
+    QString entityName;
+    AnnexReportUnit unit;
+    // Signatories 1 to 5 of the entity (PARAMRELATORIO, ASSINAn "S" = shown).
+    QList<TdmSTN::Signatory> signatories;
+    // The signature region printed: 5 slots when ASSINA5 is "S", else 4 when ASSINA4 is
+    // "S", else 3.
+    int signatureSlots = 3;
+    bool coatOfArms = false; // PARAMSTN.BRASAO_STN is "S"
+    QImage coatOfArmsImage; // CADCLI.LOGO, when the table has it
+    QString fonteRel; // CADCLI.FONTE_REL, when the table has it
+    QString portariaRel; // CADCLI.PORTARIA_REL, when the table has it
+    std::optional<QString> note; // the explanatory note printed, when asked for and found
+    std::optional<QString> errata; // the errata printed, when asked for and found
+};
+
+// The set-up every annex report shares (the report handlers' first run, "passou"): entity
+// name, unit, signatories, coat of arms, footer texts, explanatory note and errata, read
+// once per annex module; a second print of the module prints them as the first did and
+// shows no message again. A missing note or errata is told through the run's prompter
+// ("Mensagem") and the report prints without it.
+//
+// The report models are built with the parts below (found again by their names) and the
+// heading applied to them:
+//
+//   AnnexReportSetup::Options options;
+//   options.entityName = NomeCliente(); options.divisor = DIVISOR; options.note = NOTA_EXP; ...
+//   options.notes = { "RRE", "ANEXO VI -%", BIMESTRE, "ANEXO VI -%" };
+//   const AnnexReportHeading &heading = m_reportSetup.prepare(options);
+//   Report report = buildLayout(heading.unit.format);   // uses addCoatOfArms, addNoteRegion...
+//   report.setVariable(AnnexReportSetup::kPeriod, AnnexPeriodText::bimonthly(b, Ano(), ref));
+//   AnnexReportSetup::apply(heading, report);
+//   ImprimirRelatorio(report);
+class AnnexReportSetup
+{
+public:
+    struct Options
+    {
+        QString entityName; // NomeCliente (CADCLI.CLNT1), or the annex's own
+        int divisor = 1;
+        bool note = false; // NOTA_EXP
+        bool errata = false; // ERRATA
+        AnnexNoteKey notes;
+        MessageKind missingNoteKind = MessageKind::Information;
+        MessageKind missingErrataKind = MessageKind::Information;
+        // PARAMRELATORIO.ID of the signatories; none: the client row's EMPRESA.
+        std::optional<int> entityCode;
+    };
+
+    // Report variables and element names the parts use.
+    static inline const QString kEntity = QStringLiteral("ENTIDADE");
+    static inline const QString kUnit = QStringLiteral("UNIDADE");
+    static inline const QString kPeriod = QStringLiteral("PERIODO"); // set by the annex
+    static inline const QString kFonteRel = QStringLiteral("FONTE_REL");
+    static inline const QString kPortariaRel = QStringLiteral("PORTARIA_REL");
+    static inline const QString kNoteText = QStringLiteral("NOTA_EXPLICATIVA");
+    static inline const QString kErrataText = QStringLiteral("ERRATA");
+    static inline const QString kCoatOfArms = QStringLiteral("BRASAO");
+    static inline const QString kNoteRegion = QStringLiteral("REGIAO_NOTA");
+    static inline const QString kErrataRegion = QStringLiteral("REGIAO_ERRATA");
+    static inline const QString kMissingNote
+        = QStringLiteral("Nota Explicativa não cadastrada no menu Relatórios -> Nota Explicativa");
+    static inline const QString kMissingErrata
+        = QStringLiteral("Errata não cadastrada no menu Relatórios -> Cadastro de Errata");
+
+    // `prompter` null: the current prompter. The connection and `stn` stay the caller's.
+    AnnexReportSetup(Connection &connection, TdmSTN &stn, Prompter *prompter = nullptr);
+
+    // The first call reads the heading (and shows the messages of a missing note or errata);
+    // later calls return it unchanged. Database errors are raised.
+    const AnnexReportHeading &prepare(const Options &options);
+    bool passou() const { return m_heading.has_value(); }
+
+    // "ASSINATURAS3"... and the elements of slot n: "ASSINATURAS3_NOME1", "_CARGO1",
+    // "_CPF1", "_LINHA1".
+    static QString signatureRegion(int slots);
+    static QString signatureElement(int slots, const QString &part, int slot);
+
+    // The coat of arms, shown when PARAMSTN.BRASAO_STN is "S" and an image is there.
+    static void addCoatOfArms(ReportBand &band, const QRectF &rect);
+    // FONTE_REL and PORTARIA_REL, one line each from `top`.
+    static void addFooterTexts(ReportBand &band, double top, double width);
+    // A region (hidden unless a note is printed) with the caption "Nota Explicativa" and the
+    // note's text, which grows with it.
+    static ReportBand &addNoteRegion(ReportBand &band, double width);
+    // A region (hidden unless an errata is printed) with the errata's text.
+    static ReportBand &addErrataRegion(ReportBand &band, double width);
+    // One region per slot count (3, 4 or 5), all hidden until applied: slots 1 to 3 on a
+    // first row, 4 and 5 on a second one under the gaps; each slot a signature line over the
+    // name, the CPF and the office.
+    static void addSignatureRegions(
+        ReportBand &band, double width, const QList<int> &slotCounts = { 3, 4, 5 });
+
+    // Puts the heading into a report built with the parts above: the variables, the coat of
+    // arms, the note and errata regions, and the signature region of `signatureSlots` (or
+    // the largest the report has), with each slot shown when its ASSINAn is "S" and a second
+    // row's single shown slot centred.
+    static void apply(const AnnexReportHeading &heading, Report &report);
+
+    // The rows of a SELECT as a report's data.
+    static std::shared_ptr<MemoryDataSource> rows(const SqlRows &rows);
+
+private:
+    void readNote(const Options &options, AnnexReportHeading &heading);
+    void readErrata(const Options &options, AnnexReportHeading &heading);
+    Prompter &prompter() const;
+
+    Connection &m_connection;
+    TdmSTN &m_stn;
+    Prompter *m_prompter;
+    std::optional<AnnexReportHeading> m_heading;
+};
+
+} // namespace vqt

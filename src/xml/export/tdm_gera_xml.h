@@ -1,0 +1,125 @@
+#pragma once
+
+#include "xml/export/xml_document_generator.h"
+#include "xml/export/xml_generator_factory.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace vqt {
+class Prompter;
+}
+
+namespace vqt::xml {
+
+// What the export screen hands to a run.
+struct XmlExportChoices
+{
+    bool CkPPA = false;
+    bool CkLOA = false;
+    bool CkLDO = false;
+    bool CkAnuais = false;
+    bool CkCreditoSuplementar = false;
+    bool CkCreditoEspecial = false;
+    bool CkCreditoExtra = false;
+    int bim_ref = -1; // the credit documents' month: 0 (January) to 11, -1 none chosen
+    QString edtLocal; // the output folder as typed
+
+    bool ticked(XmlDocumentKind kind) const;
+};
+
+// What a run does to a progress bar of the screen.
+enum class BarAction {
+    Inc, // position + 1
+    IncMax, // maximum + 1
+    Max, // maximum := value, position := 0
+    Zerar, // position := 0, maximum := 0
+    ZerarP, // position := 0
+};
+
+// The XML export run ("Gerador XML"): checks the preconditions, creates each ticked
+// generator in the fixed order PPA, LDO, LOA, supplementary, special and extraordinary
+// credits, annual accounts, wires it to its own handlers, runs it, logs and counts the
+// problems it reports and ends with one summary message. Headless: the screen hands it
+// its choices and shows the label and bars through the events; messages go through the
+// prompter.
+//
+// Refusals, each before anything is deleted or written (message, result false): no
+// folder; a folder that does not exist ("O Local: ..."); no entity court code (CODTESSAL);
+// a credit document ticked with no month. A ticked document the factory cannot make
+// raises AppError. An error raised inside a generator counts as an error of the run: the
+// summary says so, and the error then leaves Gerar for the caller to report.
+class TDMGeraXML
+{
+public:
+    struct Services
+    {
+        XmlGeneratorServices generator; // connection and clock, for the run and its generators
+        XmlGeneratorFactory generators;
+        // Whether the store holds a packet, by its file name (XML_DB_EXISTE of the data
+        // folder + name).
+        std::function<bool(const QString &fileName)> packetExists;
+        Prompter *prompter = nullptr; // null: the current prompter
+
+        // DM, the catalogue's generators and DM's packet store.
+        static Services fromDM();
+    };
+
+    explicit TDMGeraXML(Services services);
+    ~TDMGeraXML();
+    TDMGeraXML(const TDMGeraXML &) = delete;
+    TDMGeraXML &operator=(const TDMGeraXML &) = delete;
+
+    // ---- Events, set by the screen; an unset one is skipped.
+    std::function<void(const QString &caption)> OnLabel; // lblArquivo
+    std::function<void(BarAction action, int value)> OnBarraArquivo; // p1: the document being written
+    std::function<void(BarAction action, int value)> OnBarraGeral; // p2: the documents of the run
+    std::function<void()> OnProcessaMensagens; // lets the screen process pending window messages
+    std::function<void()> OnFocoLocal; // focus to the folder field
+
+    // The run. False when a precondition refused it.
+    bool Gerar(const XmlExportChoices &choices);
+
+    // ---- The generators' event handlers.
+    void AtualizaArqs(bool pAtualiza);
+    // Counts the problem and appends its line to "log_erro_" + nomearq + ".dat" in the
+    // run's folder.
+    void Log_erro(const QString &arquiv, const QString &reg, const QString &campo, const QString &nomearq,
+        const QString &tabela, int seq, int erro);
+    void ProgressBar1(bool pIncPartsByOne, int pTotalParts);
+    void ProgressBar2(bool pIncPartsByOne, int pTotalParts);
+
+    // The packets the annual accounts need, in the order they are looked up, with the
+    // warning of each when missing.
+    struct RequiredPacket
+    {
+        QString fileName;
+        QString warning;
+    };
+    static QList<RequiredPacket> pacotesContasAnuais(int ano);
+    // The Show handler's text for a remembered folder that does not exist.
+    static QString localIndisponivel(const QString &folder);
+
+    // ---- State of the current run.
+    QStringList ListaArquivos; // full paths of the documents written
+    int ANO = 0;
+    int ERROS = 0;
+    QString M1; // the credit documents' month, "01" to "12"; kept from run to run
+    QString PastaDestino; // the run's folder, ending with a separator
+
+    const Services &services() const { return m_services; }
+
+private:
+    Prompter &prompter() const;
+    void barra(const std::function<void(BarAction, int)> &bar, BarAction action, int value = 0) const;
+    void recusarIndisponiveis(const XmlExportChoices &choices) const;
+    bool verificarPacotesContasAnuais();
+    void executar(XmlDocumentKind kind);
+    void resumo();
+    SqlRows select(const QString &sql) const;
+
+    Services m_services;
+};
+
+} // namespace vqt::xml

@@ -1,0 +1,142 @@
+#include "xml/export/tjiv_xml_sax_builder.h"
+
+#include "core/app_error.h"
+#include "core/config_paths.h"
+#include "platform/text/cp1252.h"
+#include "xml/export/xml_text.h"
+
+#include <QSaveFile>
+#include <QStringEncoder>
+
+namespace vqt::xml {
+namespace {
+
+const QString kAttributeState
+    = QStringLiteral("Atributo de tag não pode ser escrito nesse estado, apenas após beginTag.");
+
+XmlCharset charsetOf(XmlEncoding encoding)
+{
+    return encoding == XmlEncoding::Ansi ? XmlCharset::Windows1252 : XmlCharset::Unicode;
+}
+
+} // namespace
+
+TJivXmlSaxBuilder::TJivXmlSaxBuilder(QString fileName)
+    : FFilename(std::move(fileName))
+    , m_writer(&sb)
+{ }
+
+TJivXmlSaxBuilder::~TJivXmlSaxBuilder() = default;
+
+TJivXmlSaxBuilder &TJivXmlSaxBuilder::setEncoding(XmlEncoding encoding)
+{
+    FEncoding = encoding;
+    if (!sb.isEmpty())
+        return *this;
+    // The writer on a string writes no encoding into a declaration, so it is written here.
+    switch (encoding) {
+    case XmlEncoding::Utf8:
+        sb += QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>)");
+        break;
+    case XmlEncoding::Ansi:
+        sb += QStringLiteral(R"(<?xml version="1.0" encoding="windows-1252"?>)");
+        break;
+    case XmlEncoding::Utf16:
+        break;
+    }
+    return *this;
+}
+
+TJivXmlSaxBuilder &TJivXmlSaxBuilder::useIndent()
+{
+    FIndent = true;
+    m_writer.setAutoFormatting(true);
+    m_writer.setAutoFormattingIndent(-1); // one tab per level
+    return *this;
+}
+
+TJivXmlSaxBuilder &TJivXmlSaxBuilder::addComment(const QString &text)
+{
+    if (!FTagStack.empty())
+        FTagStack.back().FComConteudo = true;
+    // "--" cannot stand inside a comment.
+    QString clean = cleanXmlText(text);
+    while (clean.contains(QStringLiteral("--")))
+        clean.replace(QStringLiteral("--"), QStringLiteral("- -"));
+    if (clean.endsWith(u'-'))
+        clean += u' ';
+    m_writer.writeComment(clean);
+    return *this;
+}
+
+TJivXmlSaxBuilder &TJivXmlSaxBuilder::beginTag(const QString &name)
+{
+    if (!FTagStack.empty())
+        FTagStack.back().FComConteudo = true;
+    m_writer.writeStartElement(name);
+    FTagStack.push_back({ name, false, false });
+    return *this;
+}
+
+TJivXmlSaxBuilder &TJivXmlSaxBuilder::addAttribute(const QString &name, const QString &value)
+{
+    if (FTagStack.empty() || FTagStack.back().FComConteudo)
+        throw AppError(kAttributeState);
+    m_writer.writeAttribute(name, xmlAttributeValue(value, charsetOf(FEncoding)));
+    return *this;
+}
+
+TJivXmlSaxBuilder &TJivXmlSaxBuilder::addText(const QString &text)
+{
+    if (FTagStack.empty())
+        throw AppError(QStringLiteral("TJivXmlSaxBuilder: Não há tag aberta para receber o texto."));
+    TagStackItem &tag = FTagStack.back();
+    tag.FComConteudo = true;
+    tag.FTagValue = true;
+    writeXmlCharacters(m_writer, text, charsetOf(FEncoding));
+    return *this;
+}
+
+TJivXmlSaxBuilder::TagStackItem &TJivXmlSaxBuilder::lastTag()
+{
+    if (FTagStack.empty())
+        throw AppError(
+            QStringLiteral("TJivXmlSaxBuilder: Não foi possível identificar a última tag aberta."));
+    return FTagStack.back();
+}
+
+TJivXmlSaxBuilder &TJivXmlSaxBuilder::endTag(const QString &)
+{
+    lastTag();
+    m_writer.writeEndElement();
+    FTagStack.pop_back();
+    return *this;
+}
+
+QByteArray TJivXmlSaxBuilder::encodedText() const
+{
+    QString text = sb;
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    switch (FEncoding) {
+    case XmlEncoding::Utf8:
+        return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+    case XmlEncoding::Ansi:
+        return cp1252::encode(text);
+    case XmlEncoding::Utf16: {
+        QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        return encoder.encode(text);
+    }
+    }
+    return {};
+}
+
+void TJivXmlSaxBuilder::saveToFile()
+{
+    const QByteArray bytes = encodedText();
+    QSaveFile file(nativePath(FFilename));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw AppError(
+            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(FFilename, file.errorString()));
+}
+
+} // namespace vqt::xml

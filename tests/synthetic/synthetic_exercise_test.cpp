@@ -1,0 +1,53 @@
+// The synthetic exercise is what every benchmark measures: the same scale and seed must
+// make the same databases, and a made one is found again in the cache.
+#include "platform/db/connection.h"
+#include "platform/memtable/mem_table.h"
+#include "synthetic_exercise.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using vqt::synthetic::SyntheticExercise;
+
+// Counts and sums that change with any row of the ledger tables.
+QString fingerprintOf(const SyntheticExercise &ex, int year)
+{
+    vqt::Connection c(ex.settings(year), QStringLiteral("check"));
+    c.open();
+    const vqt::SqlRows rows = c.select(QStringLiteral(
+        "SELECT (SELECT COUNT(*) || '/' || SUM(VAREC) || '/' || SUM(FICHA * EXTRACT(DAY FROM DTLAN)) FROM RECEIT) AS R, "
+        "(SELECT COUNT(*) || '/' || SUM(VADEM) FROM DESPES) AS D, "
+        "(SELECT COUNT(*) || '/' || SUM(VALOR) FROM RATEIO_PAGAMENTO) AS P, "
+        "(SELECT LIST(CODRE) FROM (SELECT FIRST 5 CODRE FROM RECDIS ORDER BY FICHA)) AS C FROM RDB$DATABASE"));
+    return rows.text(0, QStringLiteral("R")) + u' ' + rows.text(0, QStringLiteral("D")) + u' '
+        + rows.text(0, QStringLiteral("P")) + u' ' + rows.text(0, QStringLiteral("C"));
+}
+
+TEST(SyntheticExercise, SameSeedSameDataFoundAgainInTheCache)
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const SyntheticExercise a = SyntheticExercise::make({ 0.005, 7, first.path() });
+    const SyntheticExercise b = SyntheticExercise::make({ 0.005, 7, second.path() });
+    ASSERT_TRUE(a.created);
+    EXPECT_EQ(a.summary, b.summary);
+    for (const int year : { SyntheticExercise::kYear, SyntheticExercise::kYear - 1 })
+        EXPECT_EQ(fingerprintOf(a, year), fingerprintOf(b, year)) << year;
+    EXPECT_NE(fingerprintOf(a, SyntheticExercise::kYear), fingerprintOf(a, SyntheticExercise::kYear - 1));
+
+    const SyntheticExercise again = SyntheticExercise::make({ 0.005, 7, first.path() });
+    EXPECT_FALSE(again.created);
+    EXPECT_EQ(again.root, a.root);
+    EXPECT_EQ(again.summary, a.summary);
+
+    // An installation the program can start on: ZOLT.INI and the court revenue table.
+    EXPECT_TRUE(QFile::exists(a.programDir + QStringLiteral("ZOLT.INI")));
+    vqt::MemTable revenue;
+    revenue.loadFromFile(a.tabdefDir + QStringLiteral("VQTZQ_RECEITAS_2019.XML"));
+    EXPECT_GE(revenue.recordCount(), 20);
+}
+
+} // namespace
