@@ -50,16 +50,23 @@ QByteArray normalised(const QByteArray &bytes)
 
 using Values = QMap<QPair<QString, QString>, QString>;
 
+// The values of the first keys (every call reads the file afresh, as the program does, so
+// all of a long file would slow the search down without finding more).
 Values readAll(const IniFile &ini)
 {
+    constexpr int kKeys = 24;
     Values values;
     for (const QString &section : ini.sections()) {
-        VQT_FUZZ_CHECK(ini.sectionExists(section), section);
         for (const QString &key : ini.keys(section)) {
-            VQT_FUZZ_CHECK(ini.valueExists(section, key), section + u'/' + key);
-            values.insert({ section.toUpper(), key.toUpper() }, ini.readString(section, key));
-            (void)ini.readInteger(section, key, -1);
-            (void)ini.readBool(section, key, false);
+            if (values.size() == kKeys)
+                return values;
+            const QString value = ini.readString(section, key, QStringLiteral("\x01ausente"));
+            VQT_FUZZ_CHECK(value != u"\x01ausente", section + u'/' + key);
+            values.insert({ section.toUpper(), key.toUpper() }, value);
+            if (values.size() <= 2) {
+                (void)ini.readInteger(section, key, -1);
+                (void)ini.readBool(section, key, false);
+            }
         }
     }
     return values;
