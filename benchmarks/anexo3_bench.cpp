@@ -1,6 +1,6 @@
 // A full RREO annex 3 run (reference month 04, national layout, the synthetic exercise's
 // 2022 database with its 2021 one as the previous exercise) at the scale given
-// (--scale=1 by default: about 40,000 receipts a year over every code family the annex
+// (--scale=1 by default: about 30,000 receipts a year over every code family the annex
 // selects). Reports the time spent in SQL (row queries and the store) against the run's
 // total; the rest is the engine's own work.
 #include "annexes/rreo/tdm_rreo_anexo3.h"

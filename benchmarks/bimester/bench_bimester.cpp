@@ -93,9 +93,8 @@ void printRow(const Measured &m)
 qint64 ledgerEntries(const QString &summary, int year)
 {
     static const QStringList ledger = { QStringLiteral("RECEIT"), QStringLiteral("RECALP"),
-        QStringLiteral("RECORC_DEDUCOES"), QStringLiteral("DESPES"), QStringLiteral("NOTA"),
-        QStringLiteral("ORDPAG"), QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("LIQUIDACAO"),
-        QStringLiteral("PAGAMENTO"), QStringLiteral("RETENCAO") };
+        QStringLiteral("RECORC_DEDUCOES"), QStringLiteral("DESPES"), QStringLiteral("DESSUB"),
+        QStringLiteral("ORDPAG"), QStringLiteral("RATEIO_PAGAMENTO") };
     qint64 total = 0;
     for (const QString &line : summary.split(u'\n')) {
         const QStringList parts = line.split(u' ');

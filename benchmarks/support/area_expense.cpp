@@ -1,8 +1,10 @@
 // Expense area: suppliers, budget lines of every entity and fund, and the year's ledger on
-// them: commitments, the invoices of their liquidations, payment orders and how each
-// order is apportioned among the commitments it pays.
+// them: commitments, their liquidations (some annulled) with invoices, payment orders and
+// how each order is apportioned among the liquidations it pays, with the retentions
+// (deductions) some payments make into revenue items marked as retention items.
 #include "exercise_areas.h"
 #include "generation_context.h"
+#include "platform/db/connection.h"
 
 namespace vqt::synthetic {
 
@@ -18,7 +20,7 @@ void fillExpense(GenerationContext &ctx)
 {
     const qint64 suppliers = ctx.count(5000, 10);
     const qint64 lines = ctx.count(2000, 10);
-    const qint64 commitments = ctx.count(25000, 20);
+    const qint64 commitments = ctx.count(20000, 20);
     const qint64 payments = ctx.count(15000, 10);
 
     TableWriter desfor = ctx.table(QStringLiteral("DESFOR"),
@@ -52,9 +54,22 @@ void fillExpense(GenerationContext &ctx)
         { QStringLiteral("PKEMP"), QStringLiteral("NEMPG"), QStringLiteral("FICHA"), QStringLiteral("CODIF"),
             QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("VADEM"), QStringLiteral("CFPRO_ANT"),
             QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT") });
+    TableWriter liquidations = ctx.table(QStringLiteral("DESSUB"),
+        { QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NUMLIQ"), QStringLiteral("DATAE"),
+            QStringLiteral("VADEM"), QStringLiteral("NUMSUBA"), QStringLiteral("DOC"),
+            QStringLiteral("CODIF_RESPATESTO"), QStringLiteral("PRODU") });
     TableWriter invoices = ctx.table(QStringLiteral("NOTA"),
         { QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NOTA"), QStringLiteral("SERIE"),
-            QStringLiteral("DATA"), QStringLiteral("VALOR") });
+            QStringLiteral("DTLAN"), QStringLiteral("DATA"), QStringLiteral("VALOR") });
+    const char *const documents[] = { "NOTA FISCAL", "RECIBO", "FOLHA DE PAGAMEN", "DIÁRIA", "OUTROS" };
+    struct Liquidation
+    {
+        qint64 commitment;
+        int number;
+        int month;
+    };
+    std::vector<Liquidation> liquidated;
+    qint64 liquidationNumber = 0;
     for (qint64 e = 1; e <= commitments; ++e) {
         const qint64 line = (e * 7919) % lines + 1;
         const bool earlier = line % 15 == 0;
@@ -70,27 +85,66 @@ void fillExpense(GenerationContext &ctx)
                     : QVariant(),
             earlier ? QVariant(QString::fromLatin1(kCategories[e % qint64(std::size(kCategories))])) : QVariant(),
             earlier ? QVariant(QStringLiteral("02.01.%1").arg(e % 9 + 1, 2, 10, QLatin1Char('0'))) : QVariant() });
-        // Three commitments in five are liquidated against an invoice.
-        if (e % 5 < 3)
-            invoices.add({ e, 1, QString::number(10000 + e), QStringLiteral("1"), ctx.day(month),
-                ctx.amount(5000, 20000000) });
+        // Four commitments in five are liquidated, one in four of those twice; one
+        // liquidation in forty is annulled later. Three in four carry an invoice.
+        const int parts = e % 5 == 4 ? 0 : (e % 4 == 0 ? 2 : 1);
+        int numsub = 0;
+        for (int p = 0; p < parts; ++p) {
+            const int liquidationMonth = qMin(12, month + p);
+            const QVariant value = ctx.amount(2500, 10000000);
+            liquidations.add({ e, ++numsub, ++liquidationNumber, ctx.day(liquidationMonth), value, QVariant(),
+                QString::fromUtf8(documents[e % qint64(std::size(documents))]), (e * 13) % suppliers + 1,
+                QStringLiteral("LIQUIDAÇÃO %1 DO EMPENHO %2").arg(numsub).arg(e) });
+            if (e % 4 != 3) {
+                const QDate issued = ctx.day(liquidationMonth);
+                invoices.add({ e, numsub, QString::number(10000 + liquidationNumber), QStringLiteral("1"), issued,
+                    issued, value });
+            }
+            liquidated.push_back({ e, numsub, liquidationMonth });
+            if (liquidationNumber % 40 == 0) {
+                liquidations.add({ e, ++numsub, ++liquidationNumber, ctx.day(qMin(12, liquidationMonth + 1)),
+                    QStringLiteral("-%1").arg(value.toString()), numsub - 1, QString::fromUtf8(documents[4]),
+                    (e * 13) % suppliers + 1, QStringLiteral("ANULAÇÃO DA LIQUIDAÇÃO %1").arg(numsub - 1) });
+            }
+        }
     }
 
-    // Every order that pays commitments is apportioned (the submission run stops on one
-    // that is not).
+    // Revenue items that receive retentions: one revenue item in thirty (the revenue area
+    // ran first, in the same transaction).
+    std::vector<int> retentionItems;
+    const SqlRows items = ctx.connection().select(
+        QStringLiteral("SELECT FICHA FROM RECDIS WHERE CODRE NOT STARTING WITH '9' AND MOD(FICHA, 30) = 1 ORDER BY FICHA"));
+    TableWriter retention = ctx.table(QStringLiteral("DESCSUB"), { QStringLiteral("FICHA") });
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        retentionItems.push_back(items.value(i, QStringLiteral("FICHA")).toInt());
+        retention.add({ retentionItems.back() });
+    }
+
+    // Every order that pays commitments is apportioned among liquidations (the submission
+    // run stops on one that is not); one payment in six retains a part.
     TableWriter orders = ctx.table(QStringLiteral("ORDPAG"),
         { QStringLiteral("ORDPG"), QStringLiteral("ORDPGSEQ"), QStringLiteral("EMPRESA"), QStringLiteral("COMP"),
             QStringLiteral("DTPAG"), QStringLiteral("VALOR") });
     TableWriter shares = ctx.table(QStringLiteral("RATEIO_PAGAMENTO"),
-        { QStringLiteral("ID"), QStringLiteral("ORDPG"), QStringLiteral("PKEMP"), QStringLiteral("VALOR") });
+        { QStringLiteral("ID"), QStringLiteral("ORDPG"), QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"),
+            QStringLiteral("NEMPG"), QStringLiteral("DTLAN"), QStringLiteral("VALOR"), QStringLiteral("DESCO"),
+            QStringLiteral("EMPRESA"), QStringLiteral("CONTA"), QStringLiteral("TIPODOCFINAN"),
+            QStringLiteral("FICHAREC") });
     qint64 share = 0;
-    for (qint64 o = 1; o <= payments; ++o) {
+    for (qint64 o = 1; o <= payments && !liquidated.empty(); ++o) {
         const int month = int((o - 1) * 12 / payments) + 1;
-        const QVariant value = ctx.amount(5000, 10000000);
-        orders.add({ o, o, entityCode(int(o)), QStringLiteral("S"), ctx.day(month), value });
+        const QDate paid = ctx.day(month);
+        const int entity = entityCode(int(o));
+        orders.add({ o, o, entity, QStringLiteral("S"), paid, ctx.amount(5000, 10000000) });
         const int parts = o % 3 == 0 ? 2 : 1;
-        for (int p = 0; p < parts; ++p)
-            shares.add({ ++share, o, (o * 31 + p) % commitments + 1, ctx.amount(1000, 5000000) });
+        for (int p = 0; p < parts; ++p) {
+            const Liquidation &l = liquidated[size_t((o * 31 + p) % qint64(liquidated.size()))];
+            const bool retains = !retentionItems.empty() && (o + p) % 6 == 0;
+            shares.add({ ++share, o, l.commitment, l.number, l.commitment, paid, ctx.amount(1000, 5000000),
+                retains ? ctx.amount(100, 50000) : QVariant(), entity,
+                QStringLiteral("%1").arg(10000 + o % 7), o % 2 ? 2 : 3,
+                retains ? QVariant(retentionItems[size_t(o % qint64(retentionItems.size()))]) : QVariant() });
+        }
     }
 }
 

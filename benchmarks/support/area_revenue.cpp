@@ -55,7 +55,7 @@ void fillRevenue(GenerationContext &ctx)
 {
     const QStringList families = codeFamilies(ctx);
     const qint64 items = ctx.count(1000, families.size());
-    const qint64 receipts = ctx.count(40000, items);
+    const qint64 receipts = ctx.count(30000, items);
 
     TableWriter codes = ctx.table(QStringLiteral("RECTAB"),
         { QStringLiteral("CODRE"), QStringLiteral("NOMRE"), QStringLiteral("CODRENUMERO"), QStringLiteral("COD_VQT") });

@@ -2,6 +2,7 @@
 
 // Readable GoogleTest output for the Qt value types the tests compare.
 #include <QByteArray>
+#include <QColor>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -31,4 +32,9 @@ inline void PrintTo(const QDate &d, std::ostream *os)
 inline void PrintTo(const QVariant &v, std::ostream *os)
 {
     *os << v.typeName() << '(' << v.toString().toStdString() << ')';
+}
+
+inline void PrintTo(const QColor &c, std::ostream *os)
+{
+    *os << (c.isValid() ? c.name().toStdString() : std::string("invalid colour"));
 }

@@ -74,7 +74,10 @@ bool isBlobType(FieldType type)
 QueryTable::QueryTable(const QString &name, Connection *connection)
     : MemTable(name)
     , m_connection(connection)
+    , m_self(std::make_shared<QueryTable *>(this))
 { }
+
+QueryTable::~QueryTable() = default;
 
 void QueryTable::setConnection(Connection *connection)
 {
@@ -90,6 +93,7 @@ void QueryTable::setCommandText(const QString &sql)
     m_updateTable.clear();
     m_updateKeys.clear();
     m_applyErrors.clear();
+    m_insertedKeys.clear();
     setFiltered(false);
     setFilter(QString());
     setIndexFieldNames(QString());
@@ -241,6 +245,7 @@ int QueryTable::applyUpdates(int maxErrors)
 {
     checkBrowseMode();
     m_applyErrors.clear();
+    m_insertedKeys.clear();
     if (changeCount() == 0)
         return 0;
     if (!m_connection || !m_connection->isOpen())
@@ -256,11 +261,25 @@ int QueryTable::applyUpdates(int maxErrors)
     options.excludedFields = target.excluded;
     options.transaction = DeltaApplier::Options::TransactionMode::Caller;
     options.maxErrors = maxErrors;
+    options.returnKeys = true;
     const DeltaApplier::Result result = DeltaApplier(m_connection->database(), options).apply(*this);
-    guard.commit();
-    acceptChanges(result.appliedRecords);
     m_applyErrors = result.errors;
+    m_insertedKeys = result.insertedKeys;
+    guard.commit();
+    // The written rows stay pending until the transaction they were written in commits: a
+    // caller that rolls back finds every change still there, and writes it all next time.
+    const QList<qint64> applied = result.appliedRecords;
+    const std::weak_ptr<QueryTable *> self = m_self;
+    TransactionGuard::afterCommit(m_connection->database(), [self, applied] {
+        if (const auto table = self.lock())
+            (*table)->acceptChanges(applied);
+    });
     return int(result.errors.size());
+}
+
+QVariantList QueryTable::insertedKey(qint64 recordId) const
+{
+    return m_insertedKeys.value(recordId);
 }
 
 } // namespace vqt

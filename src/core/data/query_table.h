@@ -2,10 +2,12 @@
 
 #include "platform/memtable/mem_table.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <utility>
 
 namespace vqt {
@@ -38,6 +40,7 @@ class QueryTable : public MemTable
 {
 public:
     explicit QueryTable(const QString &name = QString(), Connection *connection = nullptr);
+    ~QueryTable();
 
     void setConnection(Connection *connection);
     Connection *connection() const { return m_connection; }
@@ -61,13 +64,25 @@ public:
     // (joins, expressions) are never written.
     void setUpdateTable(const QString &table, const QStringList &keyFields = {});
 
-    // Writes the pending changes in one transaction (joining one already active on the
-    // connection), then merges the written rows into the baseline. `maxErrors` as in
-    // DeltaApplier: 0 stops at the first failing row and raises MemTableError with nothing
-    // written; -1 writes every row it can and keeps the failing ones pending. Returns the
-    // number of rows that failed; their texts are in lastApplyErrors().
+    // Writes the pending changes in one transaction and merges the written rows into the
+    // baseline once that transaction commits. Without a transaction active on the connection
+    // the apply begins and commits its own; inside one (the caller's, or TransDesc's) it
+    // joins it, and the rows it wrote stay pending until that transaction commits: after a
+    // rollback every change is still there, and the next apply writes them all.
+    //
+    //   TransDesc.start();                   // only when none is active
+    //   if (t.applyUpdates(-1) > 0) TransDesc.rollback();   // t keeps every change
+    //   else TransDesc.commit();             // t's written rows become its baseline
+    //
+    // `maxErrors` as in DeltaApplier: 0 stops at the first failing row and raises
+    // MemTableError with nothing written; -1 writes every row it can and keeps the failing
+    // ones pending. Returns the number of rows that failed; their texts are in
+    // lastApplyErrors().
     int applyUpdates(int maxErrors);
     const QStringList &lastApplyErrors() const { return m_applyErrors; }
+    // The key values the database gave a row inserted by the last apply (a key its trigger
+    // assigns), by the row's record id (bookmark()); empty when that row was not inserted.
+    QVariantList insertedKey(qint64 recordId) const;
 
 private:
     struct UpdateTarget
@@ -84,6 +99,9 @@ private:
     QString m_updateTable;
     QStringList m_updateKeys;
     QStringList m_applyErrors;
+    QHash<qint64, QVariantList> m_insertedKeys;
+    // Lets an acceptance waiting for a commit find out that the table is gone.
+    std::shared_ptr<QueryTable *> m_self;
 };
 
 } // namespace vqt

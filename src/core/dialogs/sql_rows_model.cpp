@@ -18,6 +18,20 @@ void SqlRowsModel::setRows(SqlRows rows)
     endResetModel();
 }
 
+void SqlRowsModel::setColumns(QList<GridColumn> columns)
+{
+    beginResetModel();
+    m_columns = std::move(columns);
+    endResetModel();
+}
+
+int SqlRowsModel::rowsColumn(int column) const
+{
+    if (m_columns.isEmpty())
+        return column;
+    return column >= 0 && column < m_columns.size() ? m_rows.columnIndex(m_columns.at(column).field) : -1;
+}
+
 int SqlRowsModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -25,14 +39,17 @@ int SqlRowsModel::rowCount(const QModelIndex &parent) const
 
 int SqlRowsModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.columns().size());
+    if (parent.isValid())
+        return 0;
+    return m_columns.isEmpty() ? int(m_rows.columns().size()) : int(m_columns.size());
 }
 
 QVariant SqlRowsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    const int column = rowsColumn(index.column());
+    if (!index.isValid() || role != Qt::DisplayRole || column < 0)
         return {};
-    const QVariant &value = m_rows.value(index.row(), index.column());
+    const QVariant &value = m_rows.value(index.row(), column);
     // Dates the Brazilian way whatever the host's locale.
     if (value.typeId() == QMetaType::QDate)
         return formatDate(QStringLiteral("dd/mm/yyyy"), value.toDate());
@@ -43,8 +60,12 @@ QVariant SqlRowsModel::data(const QModelIndex &index, int role) const
 
 QVariant SqlRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return m_rows.columns().value(section);
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        if (m_columns.isEmpty())
+            return m_rows.columns().value(section);
+        const GridColumn c = m_columns.value(section);
+        return c.title.isEmpty() ? c.field : c.title;
+    }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

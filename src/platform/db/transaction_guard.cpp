@@ -6,6 +6,8 @@
 #include <QAtomicInteger>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <map>
+#include <vector>
 
 namespace vqt {
 
@@ -30,6 +32,31 @@ quint64 nextSerial()
 {
     static QAtomicInteger<quint64> counter;
     return counter.fetchAndAddRelaxed(1) + 1;
+}
+
+// Actions waiting for the commit of a guard transaction, by its serial (serials are unique
+// across connections). Transactions live on the thread that owns the connection.
+std::map<quint64, std::vector<std::function<void()>>> &pendingActions()
+{
+    static thread_local std::map<quint64, std::vector<std::function<void()>>> actions;
+    return actions;
+}
+
+void dropActions(quint64 serial)
+{
+    if (serial != 0)
+        pendingActions().erase(serial);
+}
+
+void runActions(quint64 serial)
+{
+    const auto it = pendingActions().find(serial);
+    if (it == pendingActions().end())
+        return;
+    const std::vector<std::function<void()>> actions = std::move(it->second);
+    pendingActions().erase(it);
+    for (const auto &action : actions)
+        action();
 }
 
 } // namespace
@@ -83,10 +110,14 @@ void TransactionGuard::commit()
         const bool committed = m_db.commit();
         setActiveSerial(m_db, 0);
         if (!committed) {
+            dropActions(m_serial);
             const QSqlError error = m_db.lastError();
             m_db.rollback();
             throw DbError::fromSqlError(QStringLiteral("commit transaction"), error);
         }
+        m_committed = true;
+        runActions(m_serial);
+        return;
     }
     m_committed = true;
 }
@@ -97,6 +128,7 @@ bool TransactionGuard::rollback()
     if (activeSerial(m_db) != m_serial)
         return true; // already ended by another guard's failure or by abandon()
     setActiveSerial(m_db, 0);
+    dropActions(m_serial);
     return m_db.rollback();
 }
 
@@ -107,6 +139,7 @@ bool TransactionGuard::isActive(const QSqlDatabase &db)
 
 void TransactionGuard::abandon(QSqlDatabase db)
 {
+    dropActions(activeSerial(db));
     setActiveSerial(db, 0);
     if (db.isOpen())
         db.rollback();
@@ -114,12 +147,30 @@ void TransactionGuard::abandon(QSqlDatabase db)
 
 void TransactionGuard::commitActive(QSqlDatabase db)
 {
+    const quint64 serial = activeSerial(db);
     setActiveSerial(db, 0);
-    if (!db.isOpen() || db.commit())
+    if (!db.isOpen()) {
+        dropActions(serial); // closing the connection rolled it back
         return;
+    }
+    if (db.commit()) {
+        runActions(serial);
+        return;
+    }
+    dropActions(serial);
     const QSqlError error = db.lastError();
     db.rollback();
     throw DbError::fromSqlError(QStringLiteral("commit transaction"), error);
+}
+
+void TransactionGuard::afterCommit(const QSqlDatabase &db, std::function<void()> action)
+{
+    const quint64 serial = activeSerial(db);
+    if (serial == 0) {
+        action();
+        return;
+    }
+    pendingActions()[serial].push_back(std::move(action));
 }
 
 } // namespace vqt

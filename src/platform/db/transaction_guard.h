@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <functional>
 
 namespace vqt {
 
@@ -54,6 +55,11 @@ public:
     // then fail to commit. Raises DbError when the engine refuses the commit (the
     // transaction is rolled back then).
     static void commitActive(QSqlDatabase db);
+    // Runs `action` once the guard transaction open on the connection has committed (by its
+    // owner or by commitActive); a rollback drops it. With no transaction open it runs at
+    // once. Work written inside a joined guard becomes final only then: an in-memory table
+    // merges its written rows here, so a rolled-back apply leaves them pending.
+    static void afterCommit(const QSqlDatabase &db, std::function<void()> action);
 
 private:
     QSqlDatabase m_db;

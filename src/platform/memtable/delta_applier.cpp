@@ -55,7 +55,7 @@ void DeltaApplier::checkNames(const MemTable &table) const
     }
 }
 
-bool DeltaApplier::applyRow(const MemTable &table, const DeltaRow &row, QString *error) const
+bool DeltaApplier::applyRow(const MemTable &table, const DeltaRow &row, QString *error, QVariantList *keys) const
 {
     const std::vector<FieldDef> &fields = table.fieldDefs();
     auto written = [&](size_t i) {
@@ -77,6 +77,8 @@ bool DeltaApplier::applyRow(const MemTable &table, const DeltaRow &row, QString 
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(m_options.tableName, names.join(QStringLiteral(", ")),
                       QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        if (m_options.returnKeys)
+            sql += QStringLiteral(" RETURNING ") + m_options.keyFields.join(QStringLiteral(", "));
     } else {
         QStringList where;
         QVariantList whereValues;
@@ -124,6 +126,10 @@ bool DeltaApplier::applyRow(const MemTable &table, const DeltaRow &row, QString 
         *error = QStringLiteral("registro não encontrado ou alterado por outro usuário");
         return false;
     }
+    if (row.kind == DeltaRow::Kind::Insert && m_options.returnKeys && query.next()) {
+        for (int i = 0; i < m_options.keyFields.size(); ++i)
+            keys->append(query.value(i));
+    }
     return true;
 }
 
@@ -143,8 +149,11 @@ DeltaApplier::Result DeltaApplier::apply(MemTable &table) const
     QList<qint64> applied;
     for (size_t i = 0; i < rows.size(); ++i) {
         QString error;
-        if (applyRow(table, rows[i], &error)) {
+        QVariantList keys;
+        if (applyRow(table, rows[i], &error, &keys)) {
             applied << rows[i].recordId;
+            if (!keys.isEmpty())
+                result.insertedKeys.insert(rows[i].recordId, keys);
             continue;
         }
         const QString message = QStringLiteral("Erro ao gravar '%1' (%2, alteração %3 de %4): %5")

@@ -2,6 +2,7 @@
 
 #include "platform/memtable/mem_table.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QStringList>
 
@@ -40,6 +41,9 @@ public:
         enum class TransactionMode { Own, Caller, AutoCommit };
         TransactionMode transaction = TransactionMode::Own;
         int maxErrors = 0;
+        // INSERTs return the key fields the database stored ("RETURNING", Firebird), for a
+        // key that a trigger assigns; they come back in Result::insertedKeys.
+        bool returnKeys = false;
     };
 
     struct Result
@@ -48,13 +52,15 @@ public:
         QStringList errors; // only with maxErrors -1
         // The rows written, by record id: a Caller-mode user accepts these after its commit.
         QList<qint64> appliedRecords;
+        // With returnKeys: the stored key values of each inserted row, by record id.
+        QHash<qint64, QVariantList> insertedKeys;
     };
 
     DeltaApplier(QSqlDatabase database, Options options);
     Result apply(MemTable &table) const;
 
 private:
-    bool applyRow(const MemTable &table, const DeltaRow &row, QString *error) const;
+    bool applyRow(const MemTable &table, const DeltaRow &row, QString *error, QVariantList *keys) const;
     void checkNames(const MemTable &table) const;
 
     QSqlDatabase m_db;

@@ -17,7 +17,42 @@ MemTable::MemTable(const QString &name)
     : m_name(name.isEmpty() ? QStringLiteral("MemTable") : name)
 { }
 
-MemTable::~MemTable() = default;
+MemTable::~MemTable()
+{
+    const auto observers = m_observers;
+    for (const auto &[id, observer] : observers)
+        observer(Event::Destroyed, -1);
+}
+
+// ---- Observers
+
+int MemTable::addObserver(Observer observer)
+{
+    const int id = m_nextObserverId++;
+    m_observers.emplace_back(id, std::move(observer));
+    return id;
+}
+
+void MemTable::removeObserver(int id)
+{
+    std::erase_if(m_observers, [id](const auto &entry) { return entry.first == id; });
+}
+
+void MemTable::enableControls()
+{
+    if (m_controlsDisabled > 0 && --m_controlsDisabled == 0)
+        notify(Event::DataReset);
+}
+
+void MemTable::notify(Event event, int field)
+{
+    if (m_observers.empty() || (m_controlsDisabled > 0 && event != Event::UpdateRecord))
+        return;
+    // An observer may remove itself (or another) while it is told.
+    const auto observers = m_observers;
+    for (const auto &[id, observer] : observers)
+        observer(event, field);
+}
 
 // ---- Structure
 
@@ -112,6 +147,7 @@ void MemTable::createDataSet()
     m_order = orderFor(m_indexName, m_indexFieldNames);
     bindFilter();
     refreshView();
+    notify(Event::DataReset);
     scrolled();
 }
 
@@ -124,6 +160,7 @@ void MemTable::close()
     m_view.clear();
     m_state = State::Inactive;
     m_calcRecord = -1;
+    notify(Event::DataReset);
 }
 
 void MemTable::emptyDataSet()
@@ -133,6 +170,7 @@ void MemTable::emptyDataSet()
     m_store.clear();
     m_calcRecord = -1;
     refreshView();
+    notify(Event::DataReset);
     scrolled();
 }
 
@@ -198,6 +236,8 @@ void MemTable::writeValue(int field, const QVariant &value)
     if (def.kind != FieldKind::Data)
         throw MemTableError(QStringLiteral("O campo calculado '%1' não pode ser alterado.").arg(def.name));
     m_buffer[field] = memvalue::toStorage(def, value);
+    m_modified = true;
+    notify(Event::FieldChanged, field);
 }
 
 void MemTable::runCalc(State pass, QVariantList &values)
@@ -238,16 +278,17 @@ void MemTable::runCalc(State pass, QVariantList &values)
 
 void MemTable::scrolled()
 {
-    if (!m_afterScroll || m_inScroll)
-        return;
-    m_inScroll = true;
-    try {
-        m_afterScroll(*this);
-    } catch (...) {
+    if (m_afterScroll && !m_inScroll) {
+        m_inScroll = true;
+        try {
+            m_afterScroll(*this);
+        } catch (...) {
+            m_inScroll = false;
+            throw;
+        }
         m_inScroll = false;
-        throw;
     }
-    m_inScroll = false;
+    notify(Event::CursorMoved);
 }
 
 void MemTable::first()
@@ -318,6 +359,8 @@ void MemTable::append()
     m_editing = nullptr;
     m_appending = true;
     m_state = State::Insert;
+    m_modified = false;
+    notify(Event::StateChanged);
 }
 
 void MemTable::insert()
@@ -328,6 +371,8 @@ void MemTable::insert()
     m_editing = m_view.current();
     m_appending = m_editing == nullptr;
     m_state = State::Insert;
+    m_modified = false;
+    notify(Event::StateChanged);
 }
 
 void MemTable::edit()
@@ -342,12 +387,15 @@ void MemTable::edit()
     m_editing = m_view.current();
     m_buffer = m_editing->values;
     m_state = State::Edit;
+    m_modified = false;
+    notify(Event::StateChanged);
 }
 
 void MemTable::post()
 {
     if (m_state != State::Edit && m_state != State::Insert)
         return;
+    notify(Event::UpdateRecord);
     if (m_beforePost)
         m_beforePost(*this);
     QVariantList values = m_buffer;
@@ -370,11 +418,16 @@ void MemTable::post()
         if (values != record->values)
             m_store.modify(record, std::move(values));
     }
+    const qsizetype before = m_view.pos();
     m_state = State::Browse;
     m_buffer.clear();
     m_editing = nullptr;
+    m_modified = false;
     m_calcRecord = -1;
     m_view.place(record, hint < 0 ? 0 : hint, isNew, m_order, [this](Record *r) { return passesFilter(r); });
+    // A row that stays where it was changed in place; anything else moved rows around.
+    notify(!isNew && m_view.pos() == before && m_view.current() == record ? Event::StateChanged
+                                                                            : Event::DataReset);
 }
 
 void MemTable::cancel()
@@ -384,7 +437,9 @@ void MemTable::cancel()
     m_state = State::Browse;
     m_buffer.clear();
     m_editing = nullptr;
+    m_modified = false;
     m_calcRecord = -1;
+    notify(Event::StateChanged);
 }
 
 void MemTable::checkBrowseMode()
@@ -406,6 +461,7 @@ void MemTable::remove()
     Record *record = m_view.current();
     m_view.removeCurrent();
     m_store.remove(record);
+    notify(Event::DataReset);
     scrolled();
 }
 
@@ -422,6 +478,36 @@ void MemTable::appendRecord(const QVariantList &values)
         cancel();
         throw;
     }
+}
+
+QVariant MemTable::storedValue(int row, int field) const
+{
+    if (field < 0 || field >= fieldCount())
+        return QVariant();
+    if (row == -1)
+        return readValue(field);
+    if (row < 0 || row >= m_view.size())
+        return QVariant();
+    const Record *record = m_view.at(row);
+    const QVariantList &values = m_state == State::Edit && record == m_editing ? m_buffer : record->values;
+    if (m_fields[size_t(field)].kind != FieldKind::Calculated || !m_calcHandler)
+        return values.value(field);
+    QVariantList computed = values;
+    const_cast<MemTable *>(this)->runCalc(State::CalcFields, computed);
+    return computed.value(field);
+}
+
+qint64 MemTable::bookmarkAt(int row) const
+{
+    return row >= 0 && row < m_view.size() ? m_view.at(row)->id : 0;
+}
+
+int MemTable::insertPosition() const
+{
+    if (m_state != State::Insert)
+        return -1;
+    // The cursor stays on the row the new one goes before.
+    return int(m_appending ? m_view.size() : std::max<qsizetype>(m_view.pos(), 0));
 }
 
 RowStatus MemTable::updateStatus() const
@@ -448,6 +534,7 @@ void MemTable::cancelUpdates()
     m_store.cancelUpdates();
     m_calcRecord = -1;
     refreshView(keep ? m_store.findById(keep) : nullptr);
+    notify(Event::DataReset);
     scrolled();
 }
 
@@ -551,6 +638,7 @@ void MemTable::applyOrder(const QString &indexName, const QString &indexFields)
         m_indexName = indexName;
         m_indexFieldNames = indexFields;
         refreshView(current);
+        notify(Event::DataReset);
         scrolled();
     } else {
         m_indexName = indexName;
@@ -670,6 +758,7 @@ void MemTable::setFilter(const QString &text)
     m_filter = std::move(parsed);
     if (isActive() && m_filtered) {
         refreshView();
+        notify(Event::DataReset);
         scrolled();
     }
 }
@@ -680,8 +769,10 @@ void MemTable::setFiltered(bool on)
     if (on && isActive())
         bindFilter();
     m_filtered = on;
-    if (isActive())
+    if (isActive()) {
         refreshView();
+        notify(Event::DataReset);
+    }
     scrolled();
 }
 
@@ -690,6 +781,7 @@ void MemTable::setFilterOptions(FilterOptions options)
     m_filterOptions = options;
     if (isActive() && m_filtered) {
         refreshView();
+        notify(Event::DataReset);
         scrolled();
     }
 }
@@ -699,6 +791,7 @@ void MemTable::setFilterHandler(FilterHandler handler)
     m_filterHandler = std::move(handler);
     if (isActive() && m_filtered) {
         refreshView();
+        notify(Event::DataReset);
         scrolled();
     }
 }
@@ -745,6 +838,7 @@ void MemTable::replaceContent(TableContent content)
     for (qsizetype i = 0; i < m_store.size(); ++i)
         runCalc(State::InternalCalc, m_store.at(i)->values);
     refreshView();
+    notify(Event::DataReset);
     scrolled();
 }
 

@@ -56,12 +56,32 @@ public:
     using Handler = std::function<void(MemTable &)>;
     using FilterHandler = std::function<bool(MemTable &)>;
 
+    // What a table tells the grids and edits that show it (its observers).
+    enum class Event {
+        DataReset, // rows loaded, added, removed, reordered or filtered; the table opened or closed
+        CursorMoved, // the cursor landed on a row (also after a reset)
+        StateChanged, // the current row entered or left Edit or Insert state in place
+        FieldChanged, // a field of the row being edited was written (its index is given)
+        UpdateRecord, // post() is about to save: controls write what they still hold (may throw)
+        Destroyed, // the table is going away; drop every reference to it
+    };
+    using Observer = std::function<void(Event event, int field)>;
+
     explicit MemTable(const QString &name = QString());
     ~MemTable();
     MemTable(const MemTable &) = delete;
     MemTable &operator=(const MemTable &) = delete;
 
     const QString &name() const { return m_name; }
+
+    // ---- Observers: the controls showing the table (core/screen's grid model and record
+    // binding). Events are sent synchronously, at the end of the operation that caused them.
+    // While controls are disabled (nested calls count) nothing is sent; enabling them again
+    // sends one DataReset, so a loop over many rows does not repaint at every step.
+    int addObserver(Observer observer); // returns the id for removeObserver
+    void removeObserver(int id);
+    void disableControls() { ++m_controlsDisabled; }
+    void enableControls();
 
     // ---- Structure (while the table is inactive)
     void addField(const FieldDef &def);
@@ -119,6 +139,25 @@ public:
     void remove(); // deletes the current row
     void appendRecord(const QVariantList &values); // append + values in field order + post
     void checkBrowseMode(); // posts a pending edit
+    // In Insert state: a field was written since append/insert; in Edit state: since edit().
+    bool modified() const { return m_modified; }
+    // Something a save would write: a row being inserted, a changed row being edited, or
+    // rows in the change log.
+    bool hasPendingChanges() const
+    {
+        return m_state == State::Insert || (m_state == State::Edit && m_modified) || changeCount() > 0;
+    }
+
+    // ---- Reading any visible row without moving the cursor (grids). `row` is 0-based in
+    // the view's order, -1 for the current row (the row in Insert state while there is
+    // one); the row in Edit state reads its edit buffer. The stored form of the value
+    // (memvalue::toText etc. read it); null for a row or field that does not exist.
+    QVariant storedValue(int row, int field) const;
+    // The bookmark of a visible row (0-based), 0 when there is none.
+    qint64 bookmarkAt(int row) const;
+    // Where the row in Insert state shows among the visible rows: before the current row,
+    // or after the last when appending; -1 in any other state.
+    int insertPosition() const;
 
     // ---- Change log
     int changeCount() const { return m_store.changeCount(); }
@@ -209,6 +248,12 @@ private:
     Handler m_afterScroll;
     Handler m_beforePost;
     bool m_inScroll = false;
+    bool m_modified = false;
+
+    void notify(Event event, int field = -1);
+    std::vector<std::pair<int, Observer>> m_observers;
+    int m_nextObserverId = 1;
+    int m_controlsDisabled = 0;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(MemTable::LocateOptions)

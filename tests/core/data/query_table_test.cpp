@@ -182,5 +182,61 @@ TEST_F(CdsAuxTest, FailingRowsRollBackOrStayPendingByTheErrorLimit)
     EXPECT_EQ(t.changeCount(), 1); // the refused one stays pending
 }
 
+// The registries apply inside TransDesc: a rolled-back apply must leave every change
+// pending, so the next save writes them all; a committed one makes them the baseline.
+TEST_F(CdsAuxTest, WrittenRowsBecomeTheBaselineOnlyWhenTheirTransactionCommits)
+{
+    QueryTable &t = DM->CdsAux;
+    t.setCommandText(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA"));
+    t.open();
+    t.edit();
+    t.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("PREFEITURA NOVA"));
+    t.post();
+    auto nameOf1 = [&] {
+        return db.query(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1"))
+            .text(0, QStringLiteral("NOME"));
+    };
+
+    ASSERT_TRUE(TransDesc.start());
+    EXPECT_EQ(t.applyUpdates(-1), 0);
+    EXPECT_EQ(t.changeCount(), 1); // written, but not final yet
+    TransDesc.rollback();
+    EXPECT_EQ(nameOf1(), QStringLiteral("PREFEITURA"));
+    EXPECT_EQ(t.changeCount(), 1);
+
+    ASSERT_TRUE(TransDesc.start());
+    EXPECT_EQ(t.applyUpdates(-1), 0);
+    TransDesc.commit();
+    EXPECT_EQ(nameOf1(), QStringLiteral("PREFEITURA NOVA"));
+    EXPECT_EQ(t.changeCount(), 0);
+
+    // Without a transaction the apply is its own and final at once.
+    t.edit();
+    t.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("PREFEITURA"));
+    t.post();
+    EXPECT_EQ(t.applyUpdates(-1), 0);
+    EXPECT_EQ(t.changeCount(), 0);
+    EXPECT_EQ(nameOf1(), QStringLiteral("PREFEITURA"));
+}
+
+TEST_F(CdsAuxTest, InsertedRowsTellTheKeyTheirTriggerGave)
+{
+    db.exec(QStringLiteral("INSERT INTO VQTZQ_OBRA (CODIGO, EMPRESA, MES, ANO) VALUES (7, 1, '01', '2019')"));
+    db.exec(QStringLiteral("SET GENERATOR GEN_VQTZQ_OBRA TO 40"));
+    QueryTable &t = DM->CdsAux;
+    t.setCommandText(QStringLiteral("SELECT * FROM VQTZQ_OBRA"));
+    t.open();
+    t.edit();
+    t.fieldByName(QStringLiteral("OBJETIVO")).setAsString(QStringLiteral("ALTERADA"));
+    t.post();
+    const qint64 changed = t.bookmark();
+    t.appendRecord({ 0, QStringLiteral("NOVA"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, 1,
+        QStringLiteral("03"), QStringLiteral("2019") });
+    const qint64 added = t.bookmark();
+    EXPECT_EQ(t.applyUpdates(0), 0);
+    EXPECT_EQ(t.insertedKey(added), QVariantList({ 41 }));
+    EXPECT_TRUE(t.insertedKey(changed).isEmpty());
+}
+
 } // namespace
 } // namespace vqt

@@ -145,5 +145,41 @@ TEST_F(TransactionGuardTest, NoTransactionOnAClosedConnection)
     EXPECT_THROW(TransactionGuard guard(db.connection()), DbError);
 }
 
+TEST_F(TransactionGuardTest, ActionsAfterCommitWaitForItAndGoWithARollback)
+{
+    QStringList ran;
+    TransactionGuard::afterCommit(db.database(), [&] { ran << QStringLiteral("none open: at once"); });
+    EXPECT_EQ(ran, QStringList({ QStringLiteral("none open: at once") }));
+    ran.clear();
+    {
+        TransactionGuard outer(db.connection());
+        {
+            TransactionGuard inner(db.connection());
+            TransactionGuard::afterCommit(db.database(), [&] { ran << QStringLiteral("committed"); });
+            inner.commit();
+        }
+        EXPECT_TRUE(ran.isEmpty()); // the inner commit is not the end
+        outer.commit();
+    }
+    EXPECT_EQ(ran, QStringList({ QStringLiteral("committed") }));
+    ran.clear();
+    {
+        TransactionGuard outer(db.connection());
+        TransactionGuard::afterCommit(db.database(), [&] { ran << QStringLiteral("rolled back"); });
+    }
+    {
+        TransactionGuard outer(db.connection());
+        TransactionGuard::afterCommit(db.database(), [&] { ran << QStringLiteral("abandoned"); });
+        TransactionGuard::abandon(db.database());
+    }
+    EXPECT_TRUE(ran.isEmpty());
+    {
+        TransactionGuard outer(db.connection());
+        TransactionGuard::afterCommit(db.database(), [&] { ran << QStringLiteral("by the descriptor"); });
+        TransactionGuard::commitActive(db.database());
+    }
+    EXPECT_EQ(ran, QStringList({ QStringLiteral("by the descriptor") }));
+}
+
 } // namespace
 } // namespace vqt

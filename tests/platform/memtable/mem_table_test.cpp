@@ -302,3 +302,76 @@ TEST(MemTableCalc, InternalAndPlainCalculatedFields)
 }
 
 } // namespace
+
+namespace {
+
+// What the grids and edits showing a table are told.
+TEST_F(Accounts, ObserversHearEveryChangeOnceControlsAreEnabled)
+{
+    QStringList heard;
+    const int id = t.addObserver([&](MemTable::Event event, int field) {
+        static const char *names[] = { "reset", "cursor", "state", "field", "update", "destroyed" };
+        heard << QString::fromLatin1(names[int(event)]) + (field >= 0 ? QString::number(field) : QString());
+    });
+    t.first();
+    t.edit();
+    t.fieldByName(QStringLiteral("VALOR")).setAsString(QStringLiteral("9"));
+    t.post(); // in place
+    t.append();
+    t.fieldByName(QStringLiteral("CODIGO")).setAsString(QStringLiteral("4"));
+    t.post(); // a new row moves the others
+    EXPECT_EQ(heard,
+        QStringList({ "cursor", "state", "field1", "update", "state", "state", "field0", "update", "reset" }));
+
+    heard.clear();
+    t.disableControls();
+    for (t.first(); !t.eof(); t.next()) { }
+    t.enableControls();
+    EXPECT_EQ(heard, QStringList({ "reset" }));
+
+    heard.clear();
+    t.removeObserver(id);
+    t.first();
+    EXPECT_TRUE(heard.isEmpty());
+}
+
+TEST_F(Accounts, AnUpdateRecordObserverCanRefuseThePost)
+{
+    t.addObserver([&](MemTable::Event event, int) {
+        if (event == MemTable::Event::UpdateRecord)
+            t.fieldByName(QStringLiteral("VALOR")).setAsString(QStringLiteral("dez")); // not a number
+    });
+    t.first();
+    t.edit();
+    EXPECT_FALSE(t.hasPendingChanges()); // in Edit, nothing changed yet
+    t.fieldByName(QStringLiteral("CODIGO")).setAsString(QStringLiteral("1A"));
+    EXPECT_TRUE(t.modified());
+    EXPECT_TRUE(t.hasPendingChanges());
+    EXPECT_THROW(t.post(), MemTableError);
+    EXPECT_EQ(t.state(), MemTable::State::Edit);
+}
+
+TEST_F(Accounts, AnyVisibleRowReadsWithoutMovingTheCursor)
+{
+    t.setRecNo(2);
+    t.edit();
+    t.fieldByName(QStringLiteral("VALOR")).setAsString(QStringLiteral("7"));
+    EXPECT_EQ(t.storedValue(1, 1), QVariant(qlonglong(700))); // the edit buffer
+    EXPECT_EQ(t.storedValue(2, 0), QVariant(QStringLiteral("3")));
+    EXPECT_EQ(t.storedValue(3, 0), QVariant());
+    EXPECT_EQ(t.insertPosition(), -1);
+    t.post();
+    t.insert();
+    EXPECT_EQ(t.insertPosition(), 1); // before the current row
+    EXPECT_EQ(t.storedValue(-1, 0), QVariant()); // the row being inserted is the current one
+    t.cancel();
+    t.append();
+    EXPECT_EQ(t.insertPosition(), 3);
+    t.cancel();
+    EXPECT_NE(t.bookmarkAt(0), 0);
+    EXPECT_TRUE(t.gotoBookmark(t.bookmarkAt(2)));
+    EXPECT_EQ(t.recNo(), 3);
+    EXPECT_EQ(t.bookmarkAt(5), 0);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/screen/grid_column.h"
+#include "core/screen/grid_painter.h"
+
+#include <QTableView>
+
+namespace vqt {
+
+class MemTable;
+class QueryTableModel;
+
+// A grid over an in-memory table (the family's data-aware grid): a QTableView with a
+// QueryTableModel and the GridPainter, whose current row and the table's cursor follow
+// each other. Clicking another row moves the table's cursor there (posting a pending
+// edit; a post the table refuses is explained and the grid stays on the row). It starts
+// read only with whole-row selection; ControlaTela's "GRID" "OPTIONS" switches editing.
+//
+//   DbGrid1 = new DataGrid;
+//   DbGrid1->setTable(&dm->CdsFundos, { { "FUNDO", "Fundo", true }, { "COD_VQT", "Cód. VQT/ZQ" } });
+//   DbGrid1->setColours(GridColours::registry());
+//   connect(DbGrid1, &QTableView::doubleClicked, Alterar, &QPushButton::click);
+class DataGrid : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit DataGrid(QWidget *parent = nullptr);
+    ~DataGrid() override;
+
+    // Shows `table` (nullptr: nothing) with the columns (empty: every field).
+    void setTable(MemTable *table, QList<GridColumn> columns = {});
+    QueryTableModel *tableModel() const { return m_model; }
+
+    void setColours(GridColours colours);
+    GridPainter *painter() const { return m_painter; }
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    void followCursor(int row);
+    void moveCursorTo(int row);
+    void sizeColumns();
+
+    QueryTableModel *m_model = nullptr;
+    GridPainter *m_painter = nullptr;
+    bool m_following = false;
+};
+
+} // namespace vqt

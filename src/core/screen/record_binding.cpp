@@ -1,0 +1,211 @@
+#include "core/screen/record_binding.h"
+
+#include "core/screen/date_edit.h"
+#include "core/screen/grid_column.h"
+#include "platform/memtable/mem_table.h"
+#include "platform/memtable/mem_table_error.h"
+#include "platform/memtable/value_convert.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLineEdit>
+
+namespace vqt {
+
+namespace {
+
+// Sets a flag for the length of a scope.
+class FlagScope
+{
+public:
+    explicit FlagScope(bool &flag)
+        : m_flag(flag)
+        , m_saved(flag)
+    {
+        m_flag = true;
+    }
+    ~FlagScope() { m_flag = m_saved; }
+    FlagScope(const FlagScope &) = delete;
+    FlagScope &operator=(const FlagScope &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_saved;
+};
+
+} // namespace
+
+RecordBinding::RecordBinding(MemTable *table, QObject *parent)
+    : QObject(parent)
+    , m_table(table)
+{
+    if (m_table)
+        m_observer = m_table->addObserver(
+            [this](MemTable::Event event, int field) { onTableEvent(int(event), field); });
+}
+
+RecordBinding::~RecordBinding()
+{
+    if (m_table)
+        m_table->removeObserver(m_observer);
+}
+
+void RecordBinding::add(Link link)
+{
+    if (link.widget)
+        link.widget->setProperty("dataAware", true);
+    m_links.append(std::move(link));
+    show(m_links.last());
+}
+
+void RecordBinding::bind(QLineEdit *edit, const QString &field)
+{
+    const int i = int(m_links.size());
+    add({ Kind::Line, edit, nullptr, field });
+    connect(edit, &QLineEdit::textEdited, this, [this, i] { userChanged(i); });
+    connect(edit, &QLineEdit::editingFinished, this, [this, i] { editingFinished(i); });
+}
+
+void RecordBinding::bind(DateEdit *edit, const QString &field)
+{
+    const int i = int(m_links.size());
+    add({ Kind::Date, edit, nullptr, field });
+    connect(edit, &QDateEdit::dateChanged, this, [this, i] { userChanged(i); });
+}
+
+void RecordBinding::bind(QButtonGroup *group, const QString &field)
+{
+    const int i = int(m_links.size());
+    add({ Kind::Buttons, nullptr, group, field });
+    connect(group, &QButtonGroup::idClicked, this, [this, i] { userChanged(i); });
+}
+
+void RecordBinding::onTableEvent(int event, int field)
+{
+    switch (MemTable::Event(event)) {
+    case MemTable::Event::Destroyed:
+        m_table = nullptr;
+        return;
+    case MemTable::Event::UpdateRecord:
+        updateRecord();
+        return;
+    case MemTable::Event::FieldChanged:
+        if (!m_writing)
+            refresh(field);
+        return;
+    default:
+        if (!m_writing)
+            refresh();
+        return;
+    }
+}
+
+void RecordBinding::updateRecord()
+{
+    for (Link &link : m_links)
+        if (link.modified)
+            write(link);
+}
+
+void RecordBinding::refresh(int field)
+{
+    for (Link &link : m_links) {
+        if (field >= 0 && (!m_table || m_table->fieldIndex(link.field) != field))
+            continue;
+        show(link);
+    }
+}
+
+void RecordBinding::show(Link &link)
+{
+    FlagScope showing(m_showing);
+    link.modified = false;
+    const int field = m_table && m_table->isActive() ? m_table->fieldIndex(link.field) : -1;
+    const FieldDef def = field >= 0 ? m_table->fieldDefs()[size_t(field)] : FieldDef();
+    const QVariant stored = field >= 0 ? m_table->storedValue(-1, field) : QVariant();
+    switch (link.kind) {
+    case Kind::Line:
+        if (auto *edit = qobject_cast<QLineEdit *>(link.widget)) {
+            if (def.isText() && def.size > 0)
+                edit->setMaxLength(def.size);
+            edit->setText(field >= 0 ? fieldDisplayText(def, stored) : QString());
+        }
+        break;
+    case Kind::Date:
+        if (auto *edit = qobject_cast<DateEdit *>(link.widget))
+            edit->setValue(stored.isValid() ? memvalue::toDateTime(def, stored).date() : QDate());
+        break;
+    case Kind::Buttons: {
+        QAbstractButton *button
+            = stored.isValid() ? link.group->button(memvalue::toText(def, stored).toInt()) : nullptr;
+        if (button) {
+            button->setChecked(true);
+        } else if (QAbstractButton *checked = link.group->checkedButton()) {
+            // An exclusive group keeps one button checked: none is checked only this way.
+            link.group->setExclusive(false);
+            checked->setChecked(false);
+            link.group->setExclusive(true);
+        }
+        break;
+    }
+    }
+}
+
+void RecordBinding::userChanged(int i)
+{
+    if (m_showing || !m_table || !m_table->isActive() || i >= m_links.size())
+        return;
+    Link &link = m_links[i];
+    link.modified = true;
+    if (m_table->state() == MemTable::State::Browse) {
+        FlagScope writing(m_writing);
+        m_table->edit();
+    }
+    try {
+        write(link);
+    } catch (const MemTableError &) {
+        // Not a value of the field yet ("12/0"): written when the row is posted, which
+        // refuses the post with the field's message when it still is none.
+    }
+}
+
+void RecordBinding::editingFinished(int i)
+{
+    if (i >= m_links.size() || !m_links[i].modified || !m_table || !m_table->isActive())
+        return;
+    try {
+        write(m_links[i]);
+    } catch (const MemTableError &) {
+        // Kept for the post, as above.
+    }
+}
+
+void RecordBinding::write(Link &link)
+{
+    if (!m_table || !m_table->isActive())
+        return;
+    const int field = m_table->fieldIndex(link.field);
+    const MemTable::State state = m_table->state();
+    if (field < 0 || (state != MemTable::State::Edit && state != MemTable::State::Insert))
+        return;
+    FlagScope writing(m_writing);
+    QVariant value;
+    switch (link.kind) {
+    case Kind::Line:
+        if (auto *edit = qobject_cast<QLineEdit *>(link.widget))
+            value = edit->text();
+        break;
+    case Kind::Date:
+        if (auto *edit = qobject_cast<DateEdit *>(link.widget))
+            value = edit->value().isValid() ? QVariant(edit->value()) : QVariant();
+        break;
+    case Kind::Buttons:
+        if (link.group->checkedId() >= 0)
+            value = QString::number(link.group->checkedId());
+        break;
+    }
+    m_table->field(field).setValue(value);
+    link.modified = false;
+}
+
+} // namespace vqt

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QButtonGroup;
+class QLineEdit;
+class QWidget;
+
+namespace vqt {
+
+class DateEdit;
+class MemTable;
+
+// Binds a form's edits to the fields of a table's current row (the family's data-aware
+// edits): each shows its field's value of the row under the cursor, and what the user
+// types goes into that field. Typing in a browsed row puts it in Edit state (an empty
+// table appends one), as the family's edits do. The value is written as soon as the field
+// takes the text; a text it cannot take yet ("12/0" for a date) is written when the edit
+// is left, and when the table posts the row (a refusal then refuses the post).
+//
+//   RecordBinding *binding = new RecordBinding(&dm->CdsObra, this);
+//   binding->bind(DbEdit2, "OBJETIVO");
+//   binding->bind(EdDtEvento, "DATAEVENTO");
+//   binding->bind(situacao, "SITOBRA");        // radio buttons whose ids are the codes
+//
+// Bound widgets carry the "dataAware" property, so DesabilitaCampos/HabilitaCampos enable
+// and disable them without clearing the record's text.
+class RecordBinding : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RecordBinding(MemTable *table, QObject *parent = nullptr);
+    ~RecordBinding() override;
+
+    void bind(QLineEdit *edit, const QString &field);
+    void bind(DateEdit *edit, const QString &field);
+    // The group's button ids are the field's values (SITOBRA 1 to 7); no value, no button.
+    void bind(QButtonGroup *group, const QString &field);
+
+    // Writes what the edits hold and the table has not taken yet.
+    void updateRecord();
+
+private:
+    enum class Kind { Line, Date, Buttons };
+    struct Link
+    {
+        Kind kind;
+        QPointer<QWidget> widget;
+        QButtonGroup *group = nullptr;
+        QString field;
+        bool modified = false;
+    };
+
+    void add(Link link);
+    void onTableEvent(int event, int field);
+    void refresh(int field = -1);
+    void show(Link &link);
+    void userChanged(int link);
+    // Writes the link's value into the current row; raises what the field raises.
+    void write(Link &link);
+    void editingFinished(int link);
+
+    MemTable *m_table;
+    int m_observer = 0;
+    QList<Link> m_links;
+    bool m_writing = false; // the table's events come from our own writing
+    bool m_showing = false; // the edits change because we show the row
+};
+
+} // namespace vqt
