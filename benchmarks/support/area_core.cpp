@@ -46,15 +46,17 @@ int fundCount()
 void fillCore(GenerationContext &ctx)
 {
     ctx.table(QStringLiteral("CADCLI"),
-           { QStringLiteral("EMPRESA"), QStringLiteral("CLNT1"), QStringLiteral("MEXER"), QStringLiteral("EST"),
-               QStringLiteral("CGC"), QStringLiteral("CID"), QStringLiteral("CIDADE_IBGE"), QStringLiteral("PCASP") })
-        .add({ 1, QStringLiteral("MUNICIPIO DE VALE GRANDE"), QString::number(ctx.year()), QStringLiteral("SP"),
-            syntheticCnpj(1), QStringLiteral("VALE GRANDE"), QStringLiteral("3599901"), QStringLiteral("S") });
+           { QStringLiteral("EMPRESA"), QStringLiteral("CLNT1"), QStringLiteral("MEXER"),
+               QStringLiteral("EST"), QStringLiteral("CGC"), QStringLiteral("CID"),
+               QStringLiteral("CIDADE_IBGE"), QStringLiteral("PCASP") })
+        .add({ 1, QStringLiteral("MUNICIPIO DE VALE GRANDE"), QString::number(ctx.year()),
+            QStringLiteral("SP"), syntheticCnpj(1), QStringLiteral("VALE GRANDE"), QStringLiteral("3599901"),
+            QStringLiteral("S") });
 
     TableWriter entities = ctx.table(QStringLiteral("TABEMPRESA"),
         { QStringLiteral("EMPRESA"), QStringLiteral("NOME"), QStringLiteral("CNPJ"), QStringLiteral("TIPO"),
             QStringLiteral("TIPO_PLANO_PREV"), QStringLiteral("COD_VQT"), QStringLiteral("CPF_TESOU"),
-            QStringLiteral("NOME_TESOU") });
+            QStringLiteral("NOME_TESOU"), QStringLiteral("CODTESSAL"), QStringLiteral("CPF_AUTORID") });
     TableWriter signatories = ctx.table(QStringLiteral("PARAMRELATORIO"),
         { QStringLiteral("ID"), QStringLiteral("CARGO1"), QStringLiteral("NOME1"), QStringLiteral("CPF1"),
             QStringLiteral("ASSINA1") });
@@ -62,9 +64,11 @@ void fillCore(GenerationContext &ctx)
         entities.add({ e.code, QString::fromUtf8(e.name), syntheticCnpj(e.code), e.kind,
             e.plan ? QVariant(QString::fromLatin1(e.plan)) : QVariant(),
             QStringLiteral("%1%1").arg(e.code, 2, 10, QLatin1Char('0')), syntheticCpf(900 + e.code),
-            QStringLiteral("TESOUREIRO DA ENTIDADE %1").arg(e.code) });
-        signatories.add({ e.code, QStringLiteral("CONTADOR"), QStringLiteral("CONTADOR DA ENTIDADE %1").arg(e.code),
-            syntheticCpf(800 + e.code), QStringLiteral("S") });
+            QStringLiteral("TESOUREIRO DA ENTIDADE %1").arg(e.code), 100 + e.code,
+            syntheticCpf(700 + e.code) });
+        signatories.add(
+            { e.code, QStringLiteral("CONTADOR"), QStringLiteral("CONTADOR DA ENTIDADE %1").arg(e.code),
+                syntheticCpf(800 + e.code), QStringLiteral("S") });
     }
 
     TableWriter funds = ctx.table(QStringLiteral("CADFUNDO"),
@@ -77,7 +81,8 @@ void fillCore(GenerationContext &ctx)
     ctx.table(QStringLiteral("PARAMSTN"),
            { QStringLiteral("IRRF"), QStringLiteral("PACS"), QStringLiteral("CONTR"), QStringLiteral("PIB") })
         .add({ QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N") });
-    ctx.table(QStringLiteral("PARAMORC"), { QStringLiteral("DIA"), QStringLiteral("LEI"), QStringLiteral("INDICE") })
+    ctx.table(QStringLiteral("PARAMORC"),
+           { QStringLiteral("DIA"), QStringLiteral("LEI"), QStringLiteral("INDICE") })
         .add({ QStringLiteral("31"), QStringLiteral("1234"), 0 });
 }
 

@@ -40,14 +40,20 @@ void fillExpense(GenerationContext &ctx)
 
     TableWriter desdis = ctx.table(QStringLiteral("DESDIS"),
         { QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("FUNDO"), QStringLiteral("BALCO"),
-            QStringLiteral("EXTRA"), QStringLiteral("CATEC") });
+            QStringLiteral("EXTRA"), QStringLiteral("CATEC"), QStringLiteral("DOTAC"), QStringLiteral("CREDITO") });
     for (qint64 f = 1; f <= lines; ++f) {
-        // One line in fifteen holds earlier years' unpaid commitments.
+        // One line in fifteen holds earlier years' unpaid commitments. Of the year's lines one
+        // in twenty was opened by a special credit and one in twenty by an extraordinary one
+        // (no initial appropriation); the others have their appropriation (not drawn from
+        // the random source, so the other columns stay as they were).
         const bool earlier = f % 15 == 0;
+        const QString opened = f % 20 == 3 ? QStringLiteral("ES") : (f % 20 == 13 ? QStringLiteral("EX") : QString());
         desdis.add({ f, entityCode(int(f)), f % 4 == 0 ? QVariant(int(f / 4 % fundCount()) + 1) : QVariant(),
             earlier ? QStringLiteral("3211%1").arg(f % 10) : QStringLiteral("2213%1").arg(f % 10),
             earlier ? QStringLiteral("S") : QStringLiteral("N"),
-            QString::fromLatin1(kCategories[f % qint64(std::size(kCategories))]) });
+            QString::fromLatin1(kCategories[f % qint64(std::size(kCategories))]),
+            opened.isEmpty() && !earlier ? QStringLiteral("%1.00").arg(10000 + f * 137 % 900000) : QStringLiteral("0"),
+            opened.isEmpty() ? QVariant() : QVariant(opened) });
     }
 
     TableWriter despes = ctx.table(QStringLiteral("DESPES"),

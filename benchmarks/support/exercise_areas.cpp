@@ -10,6 +10,7 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "expense", fillExpense }, // suppliers, budget lines, commitments, payments, invoices
         { "registries", fillRegistries }, // payment authorisers, public works
         { "ldo", fillLdo }, // budget-guidelines law tables
+        { "plan", fillPlan }, // organs, units, programmes, the multi-year plan, decrees
         { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
     };
     return areas;

@@ -28,6 +28,7 @@ void fillRevenue(GenerationContext &ctx);
 void fillExpense(GenerationContext &ctx);
 void fillRegistries(GenerationContext &ctx);
 void fillLdo(GenerationContext &ctx);
+void fillPlan(GenerationContext &ctx);
 void fillCourtTables(GenerationContext &ctx);
 
 } // namespace vqt::synthetic

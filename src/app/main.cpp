@@ -12,6 +12,7 @@
 #include "platform/os/program_info.h"
 #include "submission/submission_screens.h"
 #include "vqt_application.h"
+#include "xml/export/xml_screens.h"
 
 #include <QScreen>
 #include <QTimer>
@@ -41,6 +42,7 @@ void registerScreens(vqt::ScreenRegistry &registry)
 {
     vqt::registerCoreScreens(registry);
     vqt::registerSubmissionScreens(registry);
+    vqt::xml::registerXmlScreens(registry);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/path_codes.h"
 #include "core/process_control.h"
 #include "core/program_helpers.h"
+#include "core/screen/output_folder.h"
 #include "core/shell/frm_principal.h"
 #include "core/text_helpers.h"
 #include "platform/ini/ini_file.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -558,15 +558,7 @@ bool TFrmGerarArquivos::eventFilter(QObject *watched, QEvent *event)
 
 void TFrmGerarArquivos::pespClick()
 {
-    const QString chosen = m_services.chooseFolder(
-        this, QStringLiteral("Selecione a Pasta onde os Arquivos Serão Gerados"), edtLocal->text());
-    if (!chosen.isEmpty()) {
-        QString folder = chosen;
-        if (!folder.endsWith(u'/') && !folder.endsWith(u'\\'))
-            folder += QDir::separator();
-        edtLocal->setText(folder);
-    }
-    IniFile(ArquivoParametros()).writeString(kParamSectionOutput, kParamKeyOutput, edtLocal->text());
+    chooseOutputFolder(this, m_services.chooseFolder, edtLocal, kParamKeyOutput);
 }
 
 SubmissionChoices TFrmGerarArquivos::currentChoices() const
@@ -612,27 +604,13 @@ SubmissionChoices TFrmGerarArquivos::currentChoices() const
 
 void TFrmGerarArquivos::setRunning(bool running)
 {
-    if (running) {
-        m_reenable.clear();
-        for (QWidget *w : m_lockedDuringRun) {
-            if (w->isEnabled()) {
-                m_reenable << w;
-                w->setEnabled(false);
-            }
-        }
-        for (QWidget *w : { static_cast<QWidget *>(edfundo), static_cast<QWidget *>(cbEnt),
-                 static_cast<QWidget *>(bim_ref) })
-            setBackground(w, QPalette::Button);
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    } else {
-        for (QWidget *w : std::as_const(m_reenable))
-            w->setEnabled(true);
-        m_reenable.clear();
-        for (QWidget *w : { static_cast<QWidget *>(edfundo), static_cast<QWidget *>(cbEnt),
-                 static_cast<QWidget *>(bim_ref) })
-            setBackground(w, QPalette::Base);
-        QApplication::restoreOverrideCursor();
-    }
+    if (running)
+        m_runLock.lock(m_lockedDuringRun);
+    else
+        m_runLock.unlock();
+    for (QWidget *w :
+        { static_cast<QWidget *>(edfundo), static_cast<QWidget *>(cbEnt), static_cast<QWidget *>(bim_ref) })
+        setBackground(w, running ? QPalette::Button : QPalette::Base);
     if (m_services.setMainToolsEnabled)
         m_services.setMainToolsEnabled(!running);
     QApplication::processEvents();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analytics/reported_form.h"
+#include "core/screen/run_lock.h"
 #include "submission/dm_gerar_arquivos.h"
 
 #include <QIcon>
@@ -135,7 +136,7 @@ private:
     std::unique_ptr<TDmGerarArquivos> _DMGerarArquivos;
     GeneratedFilesList *m_list = nullptr;
     QList<QWidget *> m_lockedDuringRun;
-    QList<QWidget *> m_reenable;
+    RunLock m_runLock;
     QList<QPointer<QObject>> m_mainToolsDisabled;
     std::unique_ptr<TfrmAguardeVista> m_wait;
     bool m_shown = false;

@@ -93,6 +93,8 @@ TEST_F(ScreenTest, WithoutARememberedFolderItSaysSoAndLeavesTheFieldEmpty)
                                      "mais disponível. Verifique!") });
     EXPECT_TRUE(screen->edtLocal->text().isEmpty());
     // Documents this version cannot write are shown, not offered; the month starts empty.
+    EXPECT_TRUE(screen->CkPPA->isEnabled());
+    EXPECT_TRUE(screen->CkCreditoExtra->isEnabled());
     EXPECT_FALSE(screen->CkLOA->isEnabled());
     EXPECT_FALSE(screen->CkLDO->isEnabled());
     EXPECT_FALSE(screen->CkAnuais->isEnabled());

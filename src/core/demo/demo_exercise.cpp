@@ -80,6 +80,7 @@ void writeIni(const QString &root)
     const QString data = root + QStringLiteral("ZOLT_8/DADOS/");
     IniFile param(data + QStringLiteral("ARQ%1/").arg(DemoExercise::kYear) + kParamFileName);
     param.writeString(kParamSectionOutput, kParamKeyOutput, root + QStringLiteral("ZOLT_8/SAIDA/"));
+    param.writeString(kParamSectionOutput, kParamKeyXmlOutput, root + QStringLiteral("ZOLT_8/SAIDA/"));
     param.writeString(kParamSectionViewer, kParamKeyViewer, QStringLiteral("/usr/bin/xdg-open"));
 
     // Written last: its presence marks a complete demo.

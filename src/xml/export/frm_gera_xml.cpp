@@ -4,6 +4,8 @@
 #include "core/errors/error_handling.h"
 #include "core/messages.h"
 #include "core/module_params.h"
+#include "core/screen/edit_navigation.h"
+#include "core/screen/output_folder.h"
 #include "core/text_helpers.h"
 #include "platform/ini/ini_file.h"
 
@@ -11,7 +13,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -89,6 +90,7 @@ void TFrmGeraXML::buildControls()
     layout->addWidget(buildProgressPanel());
     layout->addLayout(buttons);
 
+    EditNavigation::install(this);
     m_lockedDuringRun = { edtLocal, pesp, CkPPA, CkLOA, CkLDO, CkAnuais, CkCreditoSuplementar,
         CkCreditoEspecial, CkCreditoExtra, bim_ref, lstMensais, gerar, fechar };
 }
@@ -100,7 +102,6 @@ QWidget *TFrmGeraXML::buildChoicePanel()
     layout->addWidget(new QLabel(QStringLiteral("Pasta onde os arquivos serão salvos"), group));
     edtLocal = new QLineEdit(group);
     edtLocal->setObjectName(QStringLiteral("edtLocal"));
-    edtLocal->installEventFilter(this);
     pesp = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QString(), group);
     pesp->setObjectName(QStringLiteral("pesp"));
     connect(pesp, &QPushButton::clicked, this, &TFrmGeraXML::pespClick);
@@ -208,15 +209,7 @@ void TFrmGeraXML::FormShow()
 
 void TFrmGeraXML::pespClick()
 {
-    const QString chosen = m_services.chooseFolder(
-        this, QStringLiteral("Selecione a Pasta onde os Arquivos Serão Gerados"), edtLocal->text());
-    if (!chosen.isEmpty()) {
-        QString folder = chosen;
-        if (!folder.endsWith(u'/') && !folder.endsWith(u'\\'))
-            folder += QDir::separator();
-        edtLocal->setText(folder);
-    }
-    IniFile(ArquivoParametros()).writeString(kParamSectionOutput, kParamKeyXmlOutput, edtLocal->text());
+    chooseOutputFolder(this, m_services.chooseFolder, edtLocal, kParamKeyXmlOutput);
 }
 
 XmlExportChoices TFrmGeraXML::currentChoices() const
@@ -237,21 +230,10 @@ XmlExportChoices TFrmGeraXML::currentChoices() const
 void TFrmGeraXML::setRunning(bool running)
 {
     m_running = running;
-    if (running) {
-        m_reenable.clear();
-        for (QWidget *w : std::as_const(m_lockedDuringRun)) {
-            if (w->isEnabled()) {
-                m_reenable << w;
-                w->setEnabled(false);
-            }
-        }
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    } else {
-        for (QWidget *w : std::as_const(m_reenable))
-            w->setEnabled(true);
-        m_reenable.clear();
-        QApplication::restoreOverrideCursor();
-    }
+    if (running)
+        m_runLock.lock(m_lockedDuringRun);
+    else
+        m_runLock.unlock();
 }
 
 void TFrmGeraXML::gerarClick()
@@ -297,22 +279,6 @@ void TFrmGeraXML::keyPressEvent(QKeyEvent *event)
         return;
     }
     ReportedForm::keyPressEvent(event);
-}
-
-bool TFrmGeraXML::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == edtLocal && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
-            focusNextChild();
-            return true;
-        }
-        if (key == Qt::Key_Up) {
-            focusPreviousChild();
-            return true;
-        }
-    }
-    return ReportedForm::eventFilter(watched, event);
 }
 
 void TFrmGeraXML::barra(QProgressBar *bar, BarAction action, int value)

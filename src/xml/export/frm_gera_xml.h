@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/analytics/reported_form.h"
+#include "core/screen/output_folder.h"
+#include "core/screen/run_lock.h"
 #include "xml/export/tdm_gera_xml.h"
 
 #include <QList>
@@ -32,7 +34,7 @@ public:
     {
         TDMGeraXML::Services run;
         // The folder dialog; returns the chosen folder or nothing.
-        std::function<QString(QWidget *parent, const QString &title, const QString &start)> chooseFolder;
+        FolderChooser chooseFolder;
         // Where an error that ends a run goes; unset: the application's exception handler.
         std::function<void(std::exception_ptr error)> reportError;
 
@@ -74,7 +76,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
@@ -88,7 +89,7 @@ private:
     Services m_services;
     std::unique_ptr<TDMGeraXML> DMGeraXML;
     QList<QWidget *> m_lockedDuringRun;
-    QList<QWidget *> m_reenable;
+    RunLock m_runLock;
     bool m_running = false;
     bool m_shown = false;
 };

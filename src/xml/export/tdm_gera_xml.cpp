@@ -6,11 +6,10 @@
 #include "core/error_log.h"
 #include "core/messages.h"
 #include "core/path_codes.h"
+#include "core/screen/output_folder.h"
 #include "core/text_helpers.h"
 #include "platform/db/sql_runner.h"
 #include "xml/export/xml_values.h"
-
-#include <QDir>
 
 namespace vqt::xml {
 namespace {
@@ -137,7 +136,7 @@ bool TDMGeraXML::Gerar(const XmlExportChoices &choices)
     recusarIndisponiveis(choices);
 
     // The folder is read once: documents and logs of the run all go where it names.
-    QString folder = trimBlanks(choices.edtLocal);
+    const QString folder = withFinalSeparator(trimBlanks(choices.edtLocal));
     if (folder.isEmpty()) {
         Mensagem(prompter(), QStringLiteral("Caminho onde os Arquivos serão gerados Obrigatório!"),
             MessageKind::Information);
@@ -145,8 +144,6 @@ bool TDMGeraXML::Gerar(const XmlExportChoices &choices)
             OnFocoLocal();
         return false;
     }
-    if (!folder.endsWith(u'/') && !folder.endsWith(u'\\'))
-        folder += QDir::separator();
     if (!DiretorioExiste(folder)) {
         Mensagem(prompter(), localIndisponivel(folder), MessageKind::Custom);
         if (OnFocoLocal)

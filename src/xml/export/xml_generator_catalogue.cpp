@@ -1,13 +1,26 @@
+#include "xml/export/tdm_xml_credito.h"
+#include "xml/export/tdm_xml_ppa.h"
 #include "xml/export/xml_generator_factory.h"
 
 namespace vqt::xml {
 
-// The documents the program can write, one entry each:
-//   { XmlDocumentKind::PPA, [](const XmlGeneratorServices &s) { return std::make_unique<TdmXML_PPA>(s); } },
-// An entry also enables the document's box on the export screen.
+// The documents the program can write, one entry each. A document's issue adds its
+// generator here (LDO: TdmXML_LDO, LOA: TdmXML_LOA, annual accounts:
+// TdmXML_Contas_Anuais), which also enables its box on the export screen.
 XmlGeneratorFactory XmlGeneratorFactory::catalogue()
 {
-    return XmlGeneratorFactory(QList<Entry> {});
+    return XmlGeneratorFactory({
+        { XmlDocumentKind::PPA,
+            [](const XmlGeneratorServices &s) { return std::make_unique<TdmXML_PPA>(s); } },
+        { XmlDocumentKind::CreditoSuplementar,
+            [](const XmlGeneratorServices &s) { return std::make_unique<TdmXML_Credito_Suplementar>(s); } },
+        { XmlDocumentKind::CreditoEspecial,
+            [](const XmlGeneratorServices &s) { return std::make_unique<TdmXML_Credito_Especial>(s); } },
+        { XmlDocumentKind::CreditoExtraordinario,
+            [](const XmlGeneratorServices &s) {
+                return std::make_unique<TdmXML_Credito_Extraordinario>(s);
+            } },
+    });
 }
 
 } // namespace vqt::xml

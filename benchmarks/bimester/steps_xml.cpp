@@ -1,0 +1,37 @@
+// The court's XML documents: the plan, and the credit-opening documents of the bimester's
+// last month, each written by the export run with only its box ticked.
+#include "bimester_step.h"
+#include "xml/export/tdm_gera_xml.h"
+
+namespace vqt::bench {
+
+namespace {
+
+QString exportDocument(BimesterRun &run, bool xml::XmlExportChoices::*tick)
+{
+    xml::TDMGeraXML::Services services = xml::TDMGeraXML::Services::fromDM();
+    services.generator.clock
+        = [] { return QDateTime(QDate(synthetic::SyntheticExercise::kYear, 12, 31), QTime(12, 0)); };
+    xml::TDMGeraXML module(std::move(services));
+    xml::XmlExportChoices choices;
+    choices.*tick = true;
+    choices.bim_ref = run.bimester * 2 - 1;
+    choices.edtLocal = run.outputDir;
+    const qsizetype before = run.shown.size();
+    if (!module.Gerar(choices))
+        return run.shown.mid(before).join(u' ');
+    return {};
+}
+
+const BimesterStepRegistration ppa { 400, "PPA.XML (plano plurianual)",
+    [](BimesterRun &run) { return exportDocument(run, &xml::XmlExportChoices::CkPPA); } };
+const BimesterStepRegistration suplementar { 410, "creditos_suplementar.XML",
+    [](BimesterRun &run) { return exportDocument(run, &xml::XmlExportChoices::CkCreditoSuplementar); } };
+const BimesterStepRegistration especial { 411, "creditos_especiais.XML",
+    [](BimesterRun &run) { return exportDocument(run, &xml::XmlExportChoices::CkCreditoEspecial); } };
+const BimesterStepRegistration extraordinario { 412, "creditos_extraordinarios.XML",
+    [](BimesterRun &run) { return exportDocument(run, &xml::XmlExportChoices::CkCreditoExtra); } };
+
+} // namespace
+
+} // namespace vqt::bench
