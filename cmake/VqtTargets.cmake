@@ -39,9 +39,11 @@ function(vqt_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   # Widgets are tested offscreen; a test never needs a display. The label names the
   # executable, so a run can pick executables (ctest -L, as .ci/run's sanitizer run does).
+  # One value per property: the discovery splits a list value into separate arguments.
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VQT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
-               LABELS ${name}
+    PROPERTIES LABELS ${name}
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "VQT_TEST_DATA=set:${PROJECT_SOURCE_DIR}/tests/data"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
