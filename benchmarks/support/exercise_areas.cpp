@@ -15,6 +15,7 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "plan", fillPlan }, // organs, budget units, programmes, the multi-year plan, decrees
         { "pension", fillPension }, // the pension regime's funds: revenue, benefits, ledger entries
         { "budget", fillBudget }, // the approved budget: DESORC, its registries, RECORC of every item
+        { "education", fillEducation }, // education lines, sources, the fund's bank accounts and their movements
         { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
     };
     return areas;

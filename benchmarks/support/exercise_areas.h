@@ -50,6 +50,7 @@ void fillRegistries(GenerationContext &ctx);
 void fillLdo(GenerationContext &ctx);
 void fillPlan(GenerationContext &ctx);
 void fillBudget(GenerationContext &ctx);
+void fillEducation(GenerationContext &ctx);
 void fillCourtTables(GenerationContext &ctx);
 
 } // namespace vqt::synthetic
