@@ -15,6 +15,7 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "pension", fillPension }, // the pension regime's funds: revenue, benefits, ledger entries
         { "budget", fillBudget }, // the approved budget: DESORC, its registries, RECORC of every item
         { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
+        { "ledger_statements", fillLedgerStatements }, // the ledger module's packets, its notes
     };
     return areas;
 }

@@ -50,5 +50,6 @@ void fillLdo(GenerationContext &ctx);
 void fillPlan(GenerationContext &ctx);
 void fillBudget(GenerationContext &ctx);
 void fillCourtTables(GenerationContext &ctx);
+void fillLedgerStatements(GenerationContext &ctx);
 
 } // namespace vqt::synthetic
