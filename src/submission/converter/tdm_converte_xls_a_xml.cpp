@@ -49,7 +49,7 @@ bool TDMConverteXLSaXML::Preencher(const QString &CAMINHOXLS, int op)
         for (int row = 5;; ++row) {
             if (sheet.text(row, 9).isEmpty()) // column I marks a data row
                 break;
-            tabela.appendRecord({ sheet.text(row, 10).trimmed().left(17), (u' ' + sheet.text(row, 11)).left(250) });
+            tabela.appendRecord({ sheet.text(row, 10).trimmed().left(17), QString(u' ' + sheet.text(row, 11)).left(250) });
         }
     } catch (const SheetError &e) {
         Mensagem(e.message(), MessageKind::Warning);

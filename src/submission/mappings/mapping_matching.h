@@ -15,7 +15,7 @@ inline const QString kPerguntaRelacionamentoCodigo = QStringLiteral(
 inline const QString kPerguntaRelacionamentoDescricao = QStringLiteral(
     "O Relacionamento Automático será realizado pela Descrição o que é GENÉRICO! \n\n"
     "As alterações efetuadas manualmente serão refeitas, deseja realmente continuar?");
-inline const QString kAtualizarTabdef = QStringLiteral(R"(Atualizar antes  "ZOLT - Auxiliares(Tabdef)" - morvex8.exe)");
+inline const QString kAtualizarTabdef = QStringLiteral(R"x(Atualizar antes  "ZOLT - Auxiliares(Tabdef)" - morvex8.exe)x");
 
 // A court code table read for a matching: its rows in the file's order and its codes in
 // code order. The matchings compare in code, so an apostrophe or a wildcard in the court's

@@ -100,7 +100,7 @@ TEST_F(AutomaticMatching, MissingOrBadCourtTableChangesNothingAndNamesTheFile)
     f.prompter.answer(DialogButton::Yes);
     m.AutomaticoDespesa();
     QString last = f.prompter.texts().last();
-    EXPECT_TRUE(last.startsWith(QStringLiteral(R"(Atualizar antes  "ZOLT - Auxiliares(Tabdef)" - morvex8.exe)")));
+    EXPECT_TRUE(last.startsWith(QStringLiteral(R"x(Atualizar antes  "ZOLT - Auxiliares(Tabdef)" - morvex8.exe)x")));
     EXPECT_TRUE(last.contains(QStringLiteral("VQTZQ_DESPESAS_2018.XML")));
     f.prompter.answer(DialogButton::Yes);
     m.AutomaticoSubFuncao();
