@@ -59,7 +59,9 @@ TEST_F(SheetReaderTest, ReadsCellsOfANamedSheetFromSharedAndInlineStrings)
 
 TEST_F(SheetReaderTest, ReadsAnXlsWorkbook)
 {
-    const QString path = qEnvironmentVariable("VQT_TEST_DATA") + QStringLiteral("/sheet/classificacao_receita.xls");
+    // The workbook python3-xlwt wrote (tests/data/sheet/make_xls.py), from the test's resources.
+    const QString path = file("classificacao_receita.xls");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/sheet/classificacao_receita.xls"), path));
     const Worksheet s = SheetReader::readSheet(path, QStringLiteral("NOVO EMENTÁRIO 2021"));
     EXPECT_EQ(s.text(QStringLiteral("I5")), QStringLiteral("X"));
     EXPECT_EQ(s.text(QStringLiteral("J6")), QStringLiteral("1.1.1.3.05.0.1.00.99.01"));
