@@ -14,6 +14,15 @@ namespace {
 const char *const kCategories[] = { "3.1.90.11", "3.1.90.13", "3.3.90.30", "3.3.90.36", "3.3.90.39",
     "3.3.90.40", "3.3.50.43", "4.4.90.51", "4.4.90.52", "3.2.90.21", "4.6.90.71", "3.3.90.93" };
 
+// The functional classification of a line: function and a subfunction of it (the
+// classification area maps them to the court's codes).
+const std::pair<const char *, const char *> kFunctions[] = { { "4", "122" }, { "10", "301" }, { "12", "361" },
+    { "8", "244" }, { "15", "451" }, { "26", "782" }, { "28", "843" } };
+
+// Procurement texts of commitments, every modality the commitments file tells apart.
+const char *const kProcurements[] = { "PREGÃO PRESENCIAL", "PREGÃO ELETRÔNICO", "DISPENSA DE LICITAÇÃO",
+    "INEXIGIBILIDADE", "CONCORRÊNCIA", "TOMADA DE PREÇOS", "CONVITE", "OUTROS" };
+
 } // namespace
 
 void fillExpense(GenerationContext &ctx)
@@ -40,7 +49,11 @@ void fillExpense(GenerationContext &ctx)
 
     TableWriter desdis = ctx.table(QStringLiteral("DESDIS"),
         { QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("FUNDO"), QStringLiteral("BALCO"),
-            QStringLiteral("EXTRA"), QStringLiteral("CATEC"), QStringLiteral("DOTAC"), QStringLiteral("CREDITO") });
+            QStringLiteral("EXTRA"), QStringLiteral("CATEC"), QStringLiteral("DOTAC"), QStringLiteral("CREDITO"),
+            QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE"), QStringLiteral("CODLO"),
+            QStringLiteral("FUNCAO"), QStringLiteral("SUBFUNCAO"), QStringLiteral("PROGRAMA"),
+            QStringLiteral("PROJATIV"), QStringLiteral("FONINDUSO"), QStringLiteral("VINGRUPO"),
+            QStringLiteral("VINCODIGO") });
     for (qint64 f = 1; f <= lines; ++f) {
         // One line in fifteen holds earlier years' unpaid commitments. Of the year's lines one
         // in twenty was opened by a special credit and one in twenty by an extraordinary one
@@ -48,18 +61,34 @@ void fillExpense(GenerationContext &ctx)
         // the random source, so the other columns stay as they were).
         const bool earlier = f % 15 == 0;
         const QString opened = f % 20 == 3 ? QStringLiteral("ES") : (f % 20 == 13 ? QStringLiteral("EX") : QString());
+        // Units of the plan area: branch 01, organs 001-015, units 0001-0003.
+        const QString classification[] = { QStringLiteral("01"), QStringLiteral("%1").arg(f % 15 + 1, 3, 10, QLatin1Char('0')),
+            QStringLiteral("%1").arg(f % 3 + 1, 4, 10, QLatin1Char('0')) };
+        const auto &function = kFunctions[f % qint64(std::size(kFunctions))];
+        const qint64 action = f % 8 + 1;
         desdis.add({ f, entityCode(int(f)), f % 4 == 0 ? QVariant(int(f / 4 % fundCount()) + 1) : QVariant(),
             earlier ? QStringLiteral("3211%1").arg(f % 10) : QStringLiteral("2213%1").arg(f % 10),
             earlier ? QStringLiteral("S") : QStringLiteral("N"),
             QString::fromLatin1(kCategories[f % qint64(std::size(kCategories))]),
             opened.isEmpty() && !earlier ? QStringLiteral("%1.00").arg(10000 + f * 137 % 900000) : QStringLiteral("0"),
-            opened.isEmpty() ? QVariant() : QVariant(opened) });
+            opened.isEmpty() ? QVariant() : QVariant(opened), classification[0], classification[1], classification[2],
+            classification[0] + classification[1] + classification[2], QString::fromLatin1(function.first),
+            QString::fromLatin1(function.second), QStringLiteral("%1").arg(f % 3 + 1, 4, 10, QLatin1Char('0')),
+            // The plan area's projects: action a is (a mod 3 + 1) followed by a in three digits.
+            QStringLiteral("%1%2").arg(action % 3 + 1).arg(action, 3, 10, QLatin1Char('0')),
+            QString::number(f % 2), QStringLiteral("%1").arg(f % 3 + 1, 2, 10, QLatin1Char('0')),
+            QStringLiteral("%1").arg(100 + f % 4 * 10) });
     }
 
     TableWriter despes = ctx.table(QStringLiteral("DESPES"),
         { QStringLiteral("PKEMP"), QStringLiteral("NEMPG"), QStringLiteral("FICHA"), QStringLiteral("CODIF"),
             QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("VADEM"), QStringLiteral("CFPRO_ANT"),
-            QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT") });
+            QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT"), QStringLiteral("PKEMPA"), QStringLiteral("PROC"),
+            QStringLiteral("PRODU"), QStringLiteral("CATEC"), QStringLiteral("LICIT"), QStringLiteral("LICITACAO_VQT"),
+            QStringLiteral("CONTRATO"), QStringLiteral("CONVENIO") });
+    // Contracts and agreements of the contracts area that commitments name.
+    const qint64 contracts = ctx.count(500, 10);
+    const qint64 agreements = ctx.count(100, 6);
     TableWriter liquidations = ctx.table(QStringLiteral("DESSUB"),
         { QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NUMLIQ"), QStringLiteral("DATAE"),
             QStringLiteral("VADEM"), QStringLiteral("NUMSUBA"), QStringLiteral("DOC"),
@@ -80,9 +109,22 @@ void fillExpense(GenerationContext &ctx)
         const qint64 line = (e * 7919) % lines + 1;
         const bool earlier = line % 15 == 0;
         const int month = int((e - 1) * 12 / commitments) + 1;
-        despes.add({ e, e, line, (e * 104729) % suppliers + 1, ctx.day(month),
-            e % 5 == 0 ? QStringLiteral("GL") : (e % 7 == 0 ? QStringLiteral("ES") : QStringLiteral("OR")),
-            ctx.amount(5000, 20000000),
+        // One commitment of the year's lines in forty is a cash advance, accounted for (to
+        // the cent) in the month after it; none of these draw from the random source.
+        const bool advance = !earlier && e % 40 == 11;
+        const QString category = QString::fromLatin1(kCategories[line % qint64(std::size(kCategories))]);
+        const QVariantList procurement { e % 9 == 0 ? QVariant() : QVariant(QStringLiteral("%1/%2").arg(e).arg(ctx.year())),
+            QStringLiteral("EMPENHO %1 - AQUISIÇÃO DE MATERIAIS E SERVIÇOS PARA A UNIDADE").arg(e), category,
+            QString::fromUtf8(kProcurements[e % qint64(std::size(kProcurements))]),
+            e % 3 == 0 ? QVariant() : QVariant(QStringLiteral("%1").arg(e, 14, 10, QLatin1Char('0'))),
+            !earlier && e % 10 == 1 ? QVariant(QStringLiteral("CT%1").arg(e % contracts + 1)) : QVariant(),
+            !earlier && e % 25 == 2 ? QVariant(e % agreements + 1) : QVariant() };
+        const QDate date = ctx.day(month);
+        const QVariant committed = ctx.amount(5000, 20000000);
+        despes.add(QVariantList { e, e, line, (e * 104729) % suppliers + 1, date,
+            advance ? QStringLiteral("AD")
+                    : (e % 5 == 0 ? QStringLiteral("GL") : (e % 7 == 0 ? QStringLiteral("ES") : QStringLiteral("OR"))),
+            committed,
             earlier ? QVariant(QStringLiteral("%1.%2.%3.%4")
                                    .arg(4 + e % 20, 2, 10, QLatin1Char('0'))
                                    .arg(100 + e % 300, 3, 10, QLatin1Char('0'))
@@ -90,7 +132,15 @@ void fillExpense(GenerationContext &ctx)
                                    .arg(2000 + e % 90, 4, 10, QLatin1Char('0')))
                     : QVariant(),
             earlier ? QVariant(QString::fromLatin1(kCategories[e % qint64(std::size(kCategories))])) : QVariant(),
-            earlier ? QVariant(QStringLiteral("02.01.%1").arg(e % 9 + 1, 2, 10, QLatin1Char('0'))) : QVariant() });
+            earlier ? QVariant(QStringLiteral("02.01.%1").arg(e % 9 + 1, 2, 10, QLatin1Char('0'))) : QVariant(),
+            QVariant() }
+            + procurement);
+        if (advance) {
+            despes.add(QVariantList { commitments + e, e, line, (e * 104729) % suppliers + 1,
+                           QDate(ctx.year(), qMin(12, month + 1), 10), QStringLiteral("DA"),
+                           QStringLiteral("-%1").arg(committed.toString()), QVariant(), QVariant(), QVariant(), e }
+                + procurement);
+        }
         // Four commitments in five are liquidated, one in four of those twice; one
         // liquidation in forty is annulled later. Three in four carry an invoice.
         const int parts = e % 5 == 4 ? 0 : (e % 4 == 0 ? 2 : 1);

@@ -29,6 +29,7 @@ void fillExpense(GenerationContext &ctx);
 void fillRegistries(GenerationContext &ctx);
 void fillLdo(GenerationContext &ctx);
 void fillPlan(GenerationContext &ctx);
+void fillContracts(GenerationContext &ctx);
 void fillCourtTables(GenerationContext &ctx);
 
 } // namespace vqt::synthetic
