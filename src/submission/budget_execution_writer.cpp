@@ -332,7 +332,7 @@ SqlRows Anexo01ReceitaWriter::revenueLines() const
                                             "WHERE B2.CODRE = B.CODRE ")
         + same + QStringLiteral(")");
     return m_run.select(
-        QStringLiteral("SELECT CAST(C.COD_VQT AS VARCHAR(18)) AS CODRE, B.FONINDUSO AS FONINDUSO, "
+        QStringLiteral("SELECT C.COD_VQT AS CODRE, B.FONINDUSO AS FONINDUSO, "
                        "B.VINGRUPO AS VINGRUPO, B.VINCODIGO AS VINCODIGO, '90' AS TIPO, "
                        "CAST(SUM(N.ORCADA_INICIAL) AS NUMERIC(18,2)) AS INICIAL, "
                        "CAST(SUM(N.ORCADA_ATUAL) AS NUMERIC(18,2)) AS ATUALIZADA, "
@@ -345,7 +345,7 @@ SqlRows Anexo01ReceitaWriter::revenueLines() const
             + QStringLiteral(" AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> :EXCLUIDO "
                              "GROUP BY 1, 2, 3, 4 "
                              "UNION ALL "
-                             "SELECT CAST(SUBSTRING(B.CODRE FROM 1 FOR 14) AS VARCHAR(18)), B.FONINDUSO, B.VINGRUPO, "
+                             "SELECT SUBSTRING(B.CODRE FROM 1 FOR 14), B.FONINDUSO, B.VINGRUPO, "
                              "B.VINCODIGO, '95', CAST(SUM(C.VALOR) AS NUMERIC(18,2)), "
                              "CAST(SUM(C.VALOR) + COALESCE((SELECT SUM(Z.VALOR) FROM RECALP Z WHERE Z.FICHA_DEDUZ IN ")
             + deducted
