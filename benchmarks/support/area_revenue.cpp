@@ -31,9 +31,9 @@ QString completeCode(GenerationContext &ctx, const QString &pattern)
 // then codes of every first digit, so other annexes find revenue too.
 QStringList codeFamilies(const GenerationContext &ctx)
 {
-    const auto structure
-        = TDmMontaAnexo3::structureFor(SyntheticExercise::kYear, QStringLiteral("SP"), !ctx.previousExercise())
-              .structure;
+    const auto structure = TDmMontaAnexo3::structureFor(
+        SyntheticExercise::kYear, QStringLiteral("SP"), !ctx.previousExercise())
+                               .structure;
     QStringList families;
     for (int row = 1; row <= 60; ++row) {
         const auto condition = Anexo3Conditions::revenue(structure, row, QStringLiteral("SP"));
@@ -49,6 +49,36 @@ QStringList codeFamilies(const GenerationContext &ctx)
     return families;
 }
 
+// The FUNDEB transfers (2022 and 2020 code structures), received on source "0031" and
+// derived from the origin code 1758.01 in the code table, as RS's annex 3 reads them.
+bool fundebTransfer(const QString &code)
+{
+    return code.startsWith(QLatin1String("1751.50")) || code.startsWith(QLatin1String("1758.01"));
+}
+
+// Origins of the code table (RECTAB.CODRE_ORIGEM): FUNDEB transfers and the current
+// transfers the FUNDEB deductions are formed from.
+struct Origin
+{
+    const char *prefix;
+    const char *code;
+    const char *number;
+};
+const Origin kOrigins[] = {
+    { "1751.50", "1758.01.0.0.00", "17580100000" },
+    { "1758.01", "1758.01.0.0.00", "17580100000" },
+    { "171", "1710.00.0.0.00", "17100000000" },
+    { "172", "1720.00.0.0.00", "17200000000" },
+};
+
+const Origin *originOf(const QString &code)
+{
+    for (const Origin &o : kOrigins)
+        if (code.startsWith(QLatin1String(o.prefix)))
+            return &o;
+    return nullptr;
+}
+
 } // namespace
 
 void fillRevenue(GenerationContext &ctx)
@@ -58,10 +88,21 @@ void fillRevenue(GenerationContext &ctx)
     const qint64 receipts = ctx.count(30000, items);
 
     TableWriter codes = ctx.table(QStringLiteral("RECTAB"),
-        { QStringLiteral("CODRE"), QStringLiteral("NOMRE"), QStringLiteral("CODRENUMERO"), QStringLiteral("COD_VQT") });
+        { QStringLiteral("CODRE"), QStringLiteral("NOMRE"), QStringLiteral("CODRENUMERO"),
+            QStringLiteral("COD_VQT"), QStringLiteral("TIPO"), QStringLiteral("CODRE_ORIGEM") });
+    QSet<QString> origins;
+    for (const Origin &o : kOrigins) {
+        const QString code = QString::fromLatin1(o.code);
+        if (!origins.contains(code)) {
+            origins.insert(code);
+            codes.add({ code, QStringLiteral("ORIGEM %1").arg(code), QString::fromLatin1(o.number),
+                QString::fromLatin1(o.number).left(10), QStringLiteral("S"), QVariant() });
+        }
+    }
     TableWriter recdis = ctx.table(QStringLiteral("RECDIS"),
-        { QStringLiteral("FICHA"), QStringLiteral("CODRE"), QStringLiteral("EMPRESA"), QStringLiteral("EXTRA"),
-            QStringLiteral("TOTOR"), QStringLiteral("COMPFR_STN"), QStringLiteral("FONCODIGO") });
+        { QStringLiteral("FICHA"), QStringLiteral("CODRE"), QStringLiteral("EMPRESA"),
+            QStringLiteral("EXTRA"), QStringLiteral("TOTOR"), QStringLiteral("COMPFR_STN"),
+            QStringLiteral("FONCODIGO") });
     QSet<QString> known;
     struct Item
     {
@@ -88,10 +129,12 @@ void fillRevenue(GenerationContext &ctx)
             code = completeCode(ctx, family);
         }
         code = code.left(code.size() - 2) + QStringLiteral("%1").arg(ficha % 100, 2, 10, QLatin1Char('0'));
-        if (!known.contains(code)) {
+        if (!known.contains(code) && !origins.contains(code)) {
             known.insert(code);
+            const Origin *origin = originOf(code);
             codes.add({ code, QStringLiteral("RECEITA %1").arg(code), QString(code).remove(u'.'),
-                QString(code).remove(u'.').left(10) });
+                QString(code).remove(u'.').left(10), QStringLiteral("A"),
+                origin ? QVariant(QString::fromLatin1(origin->code)) : QVariant() });
         }
         const QString compfr = code.startsWith(QLatin1String("171")) && ctx.chance(0.3)
             ? (ctx.chance(0.5) ? QStringLiteral("3110") : QStringLiteral("3120"))
@@ -99,7 +142,10 @@ void fillRevenue(GenerationContext &ctx)
         const qint64 forecast = ctx.uniform(10000, 5000000) * 100LL;
         recdis.add({ ficha, code, entityCode(ficha), QStringLiteral("N"),
             QStringLiteral("%1.00").arg(deduction ? -forecast / 500 : forecast / 100),
-            compfr.isEmpty() ? QVariant() : QVariant(compfr), QStringLiteral("%1").arg(ctx.uniform(1, 9), 3, 10, QLatin1Char('0')) });
+            compfr.isEmpty() ? QVariant() : QVariant(compfr),
+            fundebTransfer(code) || code.startsWith(QLatin1String("95"))
+                ? QStringLiteral("0031")
+                : QStringLiteral("%1").arg(ctx.uniform(1, 9), 3, 10, QLatin1Char('0')) });
         made.push_back({ ficha, deduction, deducted, code, deductedCode });
     }
 
@@ -115,19 +161,25 @@ void fillRevenue(GenerationContext &ctx)
     }
 
     TableWriter changes = ctx.table(QStringLiteral("RECALP"),
-        { QStringLiteral("NLANC"), QStringLiteral("FICHA"), QStringLiteral("DTLAN"), QStringLiteral("VALOR") });
+        { QStringLiteral("NLANC"), QStringLiteral("FICHA"), QStringLiteral("DTLAN"),
+            QStringLiteral("VALOR") });
     const qint64 changeCount = ctx.count(2000);
     for (qint64 n = 1; n <= changeCount; ++n)
         changes.add({ n, made[size_t(ctx.uniform(0, int(made.size()) - 1))].ficha, ctx.day(),
             ctx.amount(-1000000, 3000000) });
 
     TableWriter planned = ctx.table(QStringLiteral("RECORC_DEDUCOES"),
-        { QStringLiteral("ID"), QStringLiteral("FICHA"), QStringLiteral("CODRE_REF"), QStringLiteral("VALOR") });
+        { QStringLiteral("ID"), QStringLiteral("FICHA"), QStringLiteral("CODRE_REF"),
+            QStringLiteral("VALOR") });
     int id = 0;
     for (const Item &item : made)
         if (item.deduction)
             planned.add({ ++id, item.ficha, item.deductedCode, ctx.amount(-900000, -1000) });
-
+    // The FUNDEB deductions planned on the transfers they are formed from (RS's FUNDEB loss
+    // joins them by the deduction's own code).
+    for (const Item &item : made)
+        if (item.deduction && item.code.startsWith(QLatin1String("95")))
+            planned.add({ ++id, item.deducted, item.code, ctx.amount(-900000, -1000) });
 }
 
 } // namespace vqt::synthetic

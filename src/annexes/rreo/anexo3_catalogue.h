@@ -23,6 +23,13 @@ public:
     // Codes of the value rows ("SQL") of the year, in catalogue order.
     static QList<int> valueRows(int year);
 
+    // The rows and formulas of a state court's layout ("SP", "RO", "GO", "PI", "RS"), by the
+    // year of the piece (the selection of TDmMontaAnexo3 says which piece a year uses):
+    // SP 2019, 2020 and 2022; RO and PI 2019 and 2020; GO 2019, 2020 and 2022 (formulas 2019
+    // and 2022); RS 2019 and 2020 (one formula set for every year). None for another piece.
+    static QList<AnnexRowSpec> state(const QString &state, int piece);
+    static QList<Formula> stateFormulas(const QString &state, int piece);
+
     // Codes of the net current revenue and of the adjusted values in the national layout.
     static constexpr int kRcl = 29;
     static constexpr int kRclDebtLimits = 31;

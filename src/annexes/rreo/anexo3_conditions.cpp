@@ -10,17 +10,12 @@ using Condition = Anexo3Conditions::Condition;
 
 Condition any(QStringList include, QStringList exclude = {})
 {
-    Condition c;
-    c.include = std::move(include);
-    c.exclude = std::move(exclude);
-    return c;
+    return Anexo3Conditions::codes(std::move(include), std::move(exclude));
 }
 
 Condition entity8(QStringList include)
 {
-    Condition c = any(std::move(include));
-    c.entityType8 = true;
-    return c;
+    return Anexo3Conditions::entity8(std::move(include));
 }
 
 Condition source(const QString &compfr)
@@ -212,7 +207,103 @@ std::optional<Condition> s22(int row)
     }
 }
 
+// One account pattern of a list.
+Condition one(const QString &pattern)
+{
+    return any({ pattern });
+}
+
+const QStringList kWildcardOther
+    = { "2___.__._.2", "2___.__._.4", "2___.__._.5", "2___.__._.6", "2___.__._.7", "2___.__._.8" };
+
+// The accounts of a list in its order: the taxes one by one, contributions, the other
+// taxes, patrimonial revenue, the other current revenues, the transfers one by one and the
+// rest of them, the other revenues, the servants' contributions of the pension regime, the
+// compensation between regimes and the FUNDEB deductions.
+struct RclList
+{
+    QStringList taxes; // the last three of the tax list of both years are the same
+    QStringList patrimonialOut;
+    QStringList otherPatrimonialOut;
+    QStringList transfers;
+    QStringList pension;
+    QString compensation;
+};
+
+QList<Condition> rclList(const RclList &l)
+{
+    QList<Condition> list;
+    for (const QString &code : l.taxes)
+        list << one(code);
+    list << one("12") << any({ "11" }, l.taxes.mid(0, 3)) << any({ "1321", "1329" }, l.patrimonialOut)
+         << any({ "13" }, l.otherPatrimonialOut) << one("14") << one("15") << one("16");
+    for (const QString &code : l.transfers)
+        list << one(code);
+    list << any({ "17" }, l.transfers) << one("19");
+    for (const QString &code : kWildcardOther)
+        list << one(code);
+    return list << entity8(l.pension) << one(l.compensation) << one("95") << one("97");
+}
+
 } // namespace
+
+Condition Anexo3Conditions::codes(QStringList include, QStringList exclude)
+{
+    Condition c;
+    c.include = std::move(include);
+    c.exclude = std::move(exclude);
+    return c;
+}
+
+Condition Anexo3Conditions::entity8(QStringList include)
+{
+    Condition c = codes(std::move(include));
+    c.entityType8 = true;
+    return c;
+}
+
+QString Anexo3Conditions::predicate(const Condition &c, const QString &alias)
+{
+    const QString code = alias + QStringLiteral(".CODRE");
+    QStringList parts;
+    if (!c.include.isEmpty()) {
+        QStringList alternatives;
+        for (const QString &item : c.include) {
+            // Items are the program's own patterns, never outside input; one starting with
+            // "(" is a complete condition written on Y.
+            alternatives << (item.startsWith(u'(') ? QString(item).replace(QStringLiteral("Y."), alias + u'.')
+                                                   : QStringLiteral("(%1 LIKE '%2%')").arg(code, item));
+        }
+        parts << u'(' + alternatives.join(QStringLiteral(" OR ")) + u')';
+    }
+    for (const QString &item : c.exclude)
+        parts << QStringLiteral("(%1 NOT LIKE '%2%')").arg(code, item);
+    if (!c.compfr.isEmpty())
+        parts << QStringLiteral("(%1.COMPFR_STN = '%2')").arg(alias, c.compfr);
+    for (const QString &item : c.also)
+        parts << QString(item).replace(QStringLiteral("Y."), alias + u'.');
+    if (c.entityType8)
+        parts << QStringLiteral("(T.TIPO = 8)");
+    return parts.join(QStringLiteral(" AND "));
+}
+
+QList<Condition> Anexo3Conditions::rclAccounts(int year)
+{
+    // List L (2019 to 2021) and L22 (2022).
+    if (year >= 2019 && year <= 2021)
+        return rclList({ { "1118.01.1", "1118.02.3", "1118.02.4", "1118.01.4", "1113.03.1", "1113.03.4" },
+            { "1321.00.6.1" }, { "1321.00.1.1", "1321.00.2.1", "1321.00.3.1" },
+            { "1718.01.2.1", "1718.01.3.1", "1718.01.4.1", "1728.01.1.1", "1728.01.2.1", "1718.01.5.1",
+                "1718.06.1.1", "1728.01.3.1", "1758.01.1.1", "1718.09.1.1" },
+            { "1218.01", "1218.02" }, QStringLiteral("1990.03") });
+    if (year == 2022)
+        return rclList({ { "1112.50.0", "1114.51.1", "1114.51.2", "1112.53.0", "1113.03.1", "1113.03.4" },
+            { "1321.06.0.1" }, { "1321.01.0.1", "1321.02.0.1", "1321.03.0.1" },
+            { "1711.51.1.1", "1711.51.2.1", "1711.51.3.1", "1721.50.0.1", "1721.51.0.1", "1711.52.0.1",
+                "1719.51.0.1", "1721.52.0.1", "1751.50.0.1", "1715.50.0.1" },
+            { "1215.01" }, QStringLiteral("1999.03") });
+    return {};
+}
 
 std::optional<Condition> Anexo3Conditions::revenue(Structure structure, int row, const QString &state)
 {

@@ -16,8 +16,9 @@ public:
 
     // A row condition on the revenue item RECDIS (alias Y): the code begins with one of
     // `include` (a LIKE pattern, "_" any one character; an item starting with "(" is a
-    // complete condition), and with none of `exclude`; optionally only entities of type 8
-    // and a source complement.
+    // complete condition), and with none of `exclude`; optionally only entities of type 8,
+    // a source complement and further complete conditions (funding source, binding group).
+    // An empty `include` puts no condition on the code.
     struct Condition
     {
         QStringList include;
@@ -25,7 +26,23 @@ public:
         bool entityType8 = false;
         QString compfr; // COMPFR_STN, "3110" or "3120"
         bool appendFiltroContr = false; // the contributions row of S19
+        QStringList also; // complete conditions written on Y, each in parentheses
     };
+
+    // A condition on the code: it begins with one of `include` and none of `exclude`.
+    static Condition codes(QStringList include, QStringList exclude = {});
+    // The same, for entities of type 8 (the own pension regime) only.
+    static Condition entity8(QStringList include);
+
+    // The condition as one predicate on the item alias `alias` ("Y", "RR", "X"): the
+    // alternatives of `include` in parentheses, then each exclusion, the source complement
+    // and the entity type (on the joined TABEMPRESA T), joined by AND. The contributions
+    // filter is the caller's.
+    static QString predicate(const Condition &condition, const QString &alias = QStringLiteral("Y"));
+
+    // The accounts behind the net current revenue of a month, for the entry listing of the
+    // lookups: list L (2019 to 2021) or L22 (2022); none for another year.
+    static QList<Condition> rclAccounts(int year);
 
     // The condition of a row; none when the structure has no condition for it.
     static std::optional<Condition> revenue(Structure structure, int row, const QString &state);

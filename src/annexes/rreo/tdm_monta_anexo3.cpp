@@ -4,6 +4,8 @@
 #include "annexes/engine/month_window.h"
 #include "annexes/rreo/anexo3_catalogue.h"
 #include "annexes/rreo/anexo3_context.h"
+#include "annexes/rreo/anexo3_query_forms.h"
+#include "annexes/rreo/anexo3_state_queries.h"
 #include "annexes/rreo/anexo3_table.h"
 
 namespace vqt {
@@ -11,44 +13,21 @@ namespace vqt {
 namespace {
 
 using S = Anexo3Conditions::Structure;
-
-// The pieces of one row's query: revenue condition R, the extra conditions R2 (realised)
-// and R3 (forecast), the deduction condition D and the join J, all written on alias Y.
-struct Slots
-{
-    QString r;
-    QString r2;
-    QString r3;
-    QString d;
-    QString j;
-};
+using Slots = Anexo3QuerySlots;
 
 const QString kDeductionAccounts
     = QStringLiteral(" AND (Y.CODRE LIKE '9%') AND (Y.CODRE NOT LIKE '999%') AND (Y.CODRE NOT LIKE '95%') "
                      "AND (Y.CODRE NOT LIKE '97%')  ");
 const QString kMatchesNothing = QStringLiteral(" AND (Y.CODRE = '-1') ");
+const QString kEntityJoin = QStringLiteral("INNER JOIN TABEMPRESA T ON T.EMPRESA = Y.EMPRESA ");
 
-QString likeItem(const QString &item)
-{
-    // Items are the program's own patterns, never outside input.
-    if (item.startsWith(u'('))
-        return item;
-    return QStringLiteral("(Y.CODRE LIKE '%1%')").arg(item);
-}
-
+// " AND (condition) " plus the contributions filter where the condition asks for it; empty
+// for a condition that puts nothing on the item.
 QString conditionText(const Anexo3Conditions::Condition &c, const Anexo3Context &context)
 {
-    QStringList alternatives;
-    for (const QString &item : c.include)
-        alternatives << likeItem(item);
-    QString text = QStringLiteral(" AND (") + alternatives.join(QStringLiteral(" OR ")) + u')';
-    for (const QString &item : c.exclude)
-        text += QStringLiteral(" AND (Y.CODRE NOT LIKE '%1%')").arg(item);
-    if (!c.compfr.isEmpty())
-        text += QStringLiteral(" AND (Y.COMPFR_STN = '%1')").arg(c.compfr);
-    if (c.entityType8)
-        text += QStringLiteral(" AND T.TIPO = 8");
-    text += u' ';
+    const QString predicate = Anexo3Conditions::predicate(c);
+    QString text
+        = predicate.isEmpty() ? QString() : QStringLiteral(" AND (") + predicate + QStringLiteral(") ");
     if (c.appendFiltroContr)
         text += context.filtroContr;
     return text;
@@ -59,10 +38,11 @@ QString onX(QString text)
     return text.replace(QStringLiteral("Y."), QStringLiteral("X."));
 }
 
-std::optional<Slots> slotsFor(const Anexo3Context &context, int row, bool current)
+// The national pieces of row `row` under the conditions of year `conditionsYear`.
+std::optional<Slots> nationalSlots(const Anexo3Context &context, int conditionsYear, int row, bool current)
 {
     const TDmMontaAnexo3::StructureChoice choice
-        = TDmMontaAnexo3::structureFor(context.year, context.state, current);
+        = TDmMontaAnexo3::structureFor(conditionsYear, context.state, current);
     if (row == 34 && choice.row34Nothing)
         return Slots { kMatchesNothing, {}, {}, kMatchesNothing, {} };
     const S structure = (choice.rows7And30FromS20 && (row == 7 || row == 30)) ? S::S20 : choice.structure;
@@ -73,7 +53,7 @@ std::optional<Slots> slotsFor(const Anexo3Context &context, int row, bool curren
     Slots s;
     s.r = conditionText(*condition, context);
     if (condition->entityType8)
-        s.j = QStringLiteral("INNER JOIN TABEMPRESA T ON T.EMPRESA = Y.EMPRESA ");
+        s.j = kEntityJoin;
     const auto deducted = Anexo3Conditions::deductedAccount(structure, row);
     s.d = kDeductionAccounts + onX(deducted ? conditionText(*deducted, context) : s.r);
     if (row == Anexo3Catalogue::kFundebDeduction)
@@ -86,40 +66,69 @@ std::optional<Slots> slotsFor(const Anexo3Context &context, int row, bool curren
     return s;
 }
 
-QString queryText(const Slots &s, bool withExtraSlots, const QString &op, const QString &month)
+// The condition a state row puts on its items (its own and its binding list); empty when
+// it selects nothing.
+QString ownCondition(const Anexo3RowQuery &q, const Anexo3Context &context)
 {
-    const QString rx = onX(s.r);
-    const QString jx = onX(s.j);
-    QString sql;
-    // Realised revenue per month.
-    sql += QStringLiteral("WITH RECURSIVE PREVISAO_RECEITA AS (SELECT right('00'||EXTRACT(MONTH FROM "
-                          "Z.DTLAN),2) AS MES, "
-                          "SUM(Z.VAREC) AS VALOR, 0 AS VALOR_DOTACAO FROM RECEIT Z INNER JOIN RECDIS Y ON "
-                          "Y.FICHA = Z.FICHA ")
-        + s.j + QStringLiteral("WHERE Y.EXTRA = 'N' ") + s.r + (withExtraSlots ? s.r2 : QString()) + u' '
-        + QStringLiteral("AND EXTRACT(MONTH FROM Z.DTLAN) ") + op + QStringLiteral(" '") + month
-        + QStringLiteral("' ") + QStringLiteral("GROUP BY 1 ");
-    // Deductions of those accounts per month (negative amounts).
-    sql += QStringLiteral(
-               "UNION ALL SELECT right('00'||EXTRACT(MONTH FROM Z.DTLAN),2) AS MES, SUM(Z.VAREC) as VALOR, "
-               "0 AS VALOR_DOTACAO FROM RECEIT Z INNER JOIN RECDIS Y ON Y.FICHA = Z.FICHA "
-               "INNER JOIN RECDIS X ON X.FICHA = Z.FICHADEDUZ ")
-        + s.j + QStringLiteral("WHERE Y.EXTRA = 'N' ") + s.d
-        + QStringLiteral("AND EXTRACT(MONTH FROM Z.DTLAN) ") + op + QStringLiteral(" '") + month
-        + QStringLiteral("' ") + QStringLiteral(" GROUP BY 1  ");
-    // Updated forecast: one row per account with an empty month.
-    sql += QStringLiteral("UNION ALL SELECT '' AS MES, 0 AS VALOR, COALESCE(SUM(Y.TOTOR) + COALESCE((SELECT "
-                          "SUM(Z.VALOR) "
-                          "FROM RECALP Z INNER JOIN RECDIS X ON X.FICHA = Z.FICHA ")
-        + jx + QStringLiteral("WHERE X.EXTRA = 'N' ") + rx
-        + QStringLiteral("AND EXTRACT(MONTH FROM Z.DTLAN) <= '") + month
-        + QStringLiteral("' AND Y.FICHA = Z.FICHA), 0), 0) as VALOR_DOTACAO FROM RECDIS Y ") + s.j
-        + QStringLiteral("WHERE Y.EXTRA = 'N'  ") + s.r + u' ' + (withExtraSlots ? s.r3 + u' ' : QString())
-        + QStringLiteral("GROUP BY Y.FICHA ) ");
-    sql += QStringLiteral(
-        "SELECT MES, SUM(VALOR) AS VALOR , SUM(VALOR_DOTACAO) AS VALOR_DOTACAO FROM PREVISAO_RECEITA "
-        "GROUP BY 1 ");
-    return sql;
+    QString r = q.condition ? conditionText(*q.condition, context) : QString();
+    switch (q.list) {
+    case Anexo3RowQuery::List::PI:
+        r += context.filtroPI;
+        break;
+    case Anexo3RowQuery::List::PIPrevious:
+        r += context.filtroPIAnterior;
+        break;
+    case Anexo3RowQuery::List::Pacs:
+        r += context.filtroPacs;
+        break;
+    case Anexo3RowQuery::List::None:
+        break;
+    }
+    return r;
+}
+
+std::optional<Slots> stateSlots(
+    const Anexo3RowQuery &q, const Anexo3Context &context, int conditionsYear, bool current)
+{
+    if (q.nationalCode > 0)
+        return nationalSlots(context, q.nationalYear > 0 ? q.nationalYear : conditionsYear, q.nationalCode,
+            current || q.currentStructure);
+    Slots s;
+    s.r = ownCondition(q, context);
+    if (s.r.isEmpty())
+        s.r = kMatchesNothing;
+    if (q.condition && q.condition->entityType8)
+        s.j = kEntityJoin;
+    switch (q.deduction) {
+    case Anexo3RowQuery::Deduction::Standard:
+        s.d = kDeductionAccounts + onX(s.r);
+        break;
+    case Anexo3RowQuery::Deduction::Nothing:
+        s.d = kMatchesNothing;
+        break;
+    case Anexo3RowQuery::Deduction::OnDeducted:
+        s.d = kDeductionAccounts + onX(q.deducted ? conditionText(*q.deducted, context) : kMatchesNothing);
+        break;
+    case Anexo3RowQuery::Deduction::Literal:
+        s.d = q.literal;
+        break;
+    }
+    return s;
+}
+
+QList<AnnexRowSpec> catalogue(const Anexo3Context &context, const TDmMontaAnexo3::Variante &v)
+{
+    return context.national() ? Anexo3Catalogue::national(v.rows)
+                              : Anexo3Catalogue::state(context.state, v.rows);
+}
+
+bool isValueRow(const QList<AnnexRowSpec> &rows, int code)
+{
+    for (const AnnexRowSpec &row : rows) {
+        if (row.codigo == code)
+            return row.filtro == QLatin1String("SQL");
+    }
+    return false;
 }
 
 } // namespace
@@ -153,9 +162,45 @@ TDmMontaAnexo3::StructureChoice TDmMontaAnexo3::structureFor(
     return c;
 }
 
+std::optional<TDmMontaAnexo3::Variante> TDmMontaAnexo3::variante(const Anexo3Context &context)
+{
+    const int year = context.year;
+    if (year < 2019 || year > 2022)
+        return std::nullopt;
+    if (context.national())
+        return Variante { year, year, year };
+    const QString &state = context.state;
+    if (state == QLatin1String("SP")) {
+        const int piece = year == 2021 ? 2020 : year;
+        return Variante { piece, piece, piece };
+    }
+    if (state == QLatin1String("RO")) {
+        if (year == 2019)
+            return Variante { 2019, 2019, 2019 };
+        // 2022: rows and formulas but no query set; its 2021 conditions name codes the 2022
+        // structure no longer has.
+        return Variante { 2020, 2020, year == 2020 ? 2020 : year == 2021 ? 2021 : 0 };
+    }
+    if (state == QLatin1String("GO")) {
+        if (year == 2019 || year == 2022)
+            return Variante { year, year, year };
+        return Variante { 2020, 2019, 2020 };
+    }
+    if (state == QLatin1String("PI"))
+        return year == 2019 ? Variante { 2019, 2019, 2019 } : Variante { 2020, 2020, 2020 };
+    if (state == QLatin1String("RS")) {
+        // 2022 keeps the 2020 code structure, as the national layout does for RS.
+        if (year == 2019)
+            return Variante { 2019, 2019, 2019 };
+        return Variante { 2020, 2020, year == 2020 ? 2020 : 2021 };
+    }
+    return std::nullopt;
+}
+
 bool TDmMontaAnexo3::temVariante(const Anexo3Context &context)
 {
-    return context.national() && context.year >= 2019 && context.year <= 2022;
+    const std::optional<Variante> v = variante(context);
+    return v && v->queries > 0;
 }
 
 int TDmMontaAnexo3::InsereLinha(
@@ -182,9 +227,10 @@ int TDmMontaAnexo3::InsereLinha(
 
 void TDmMontaAnexo3::SetLinhasRelatorio(const Anexo3Context &context, AnnexWorkTable &table)
 {
-    if (!temVariante(context))
+    const std::optional<Variante> v = variante(context);
+    if (!v)
         return;
-    for (const AnnexRowSpec &entry : Anexo3Catalogue::national(context.year))
+    for (const AnnexRowSpec &entry : catalogue(context, *v))
         InsereLinha(context, table, entry);
 }
 
@@ -202,16 +248,21 @@ const FormulaOperation &TDmMontaAnexo3::fazSoma()
 
 void TDmMontaAnexo3::SetSomaLinhas(const Anexo3Context &context, AnnexWorkTable &table)
 {
-    if (!temVariante(context))
+    const std::optional<Variante> v = variante(context);
+    if (!v)
         return;
-    for (const Anexo3Catalogue::Formula &f : Anexo3Catalogue::nationalFormulas(context.year))
+    const QList<Anexo3Catalogue::Formula> formulas = context.national()
+        ? Anexo3Catalogue::nationalFormulas(v->sums)
+        : Anexo3Catalogue::stateFormulas(context.state, v->sums);
+    for (const Anexo3Catalogue::Formula &f : formulas)
         AnnexFormula::apply(table, fazSoma(), f.target, f.formula);
 }
 
 QString TDmMontaAnexo3::GetFiltro(const Anexo3Context &context, int codigoLinha, bool filtroAnoAtual,
     const QString &filtroAno, const QString &mesReferencia)
 {
-    if (!temVariante(context) || !Anexo3Catalogue::valueRows(context.year).contains(codigoLinha))
+    const std::optional<Variante> v = variante(context);
+    if (!v || v->queries == 0 || !isValueRow(catalogue(context, *v), codigoLinha))
         return {};
     // Both go into the text: only the comparisons and month numbers the run passes.
     bool monthOk = false;
@@ -219,10 +270,35 @@ QString TDmMontaAnexo3::GetFiltro(const Anexo3Context &context, int codigoLinha,
     if ((filtroAno != QLatin1String("<=") && filtroAno != QLatin1String(">=")) || !monthOk || month < 1
         || month > 13)
         return {};
-    const std::optional<Slots> s = slotsFor(context, codigoLinha, filtroAnoAtual);
+
+    if (context.national()) {
+        const std::optional<Slots> s = nationalSlots(context, context.year, codigoLinha, filtroAnoAtual);
+        return s ? Anexo3QueryForms::national(*s, context.year >= 2021, filtroAno, mesReferencia) : QString();
+    }
+    const std::optional<Anexo3RowQuery> q
+        = Anexo3StateQueries::query(context.state, v->queries, codigoLinha, filtroAnoAtual, context);
+    if (!q)
+        return {};
+    const int conditionsYear = Anexo3StateQueries::nationalYear(context.state, v->queries, context.year);
+    switch (q->form) {
+    case Anexo3RowQuery::Form::FundebLoss:
+        return Anexo3QueryForms::fundebLoss(filtroAno, mesReferencia);
+    case Anexo3RowQuery::Form::PacsExpense: {
+        // An expense allocation has no revenue code: nothing is a condition of its own.
+        const QString condition = ownCondition(*q, context);
+        return Anexo3QueryForms::pacsExpense(
+            condition.isEmpty() ? QStringLiteral(" AND (1 = 0) ") : condition, filtroAno, mesReferencia);
+    }
+    case Anexo3RowQuery::Form::Short:
+    case Anexo3RowQuery::Form::National:
+        break;
+    }
+    const std::optional<Slots> s = stateSlots(*q, context, conditionsYear, filtroAnoAtual);
     if (!s)
         return {};
-    return queryText(*s, context.year >= 2021, filtroAno, mesReferencia);
+    if (q->form == Anexo3RowQuery::Form::Short)
+        return Anexo3QueryForms::shortForm(*s, filtroAno, mesReferencia);
+    return Anexo3QueryForms::national(*s, !s->r2.isEmpty() || !s->r3.isEmpty(), filtroAno, mesReferencia);
 }
 
 } // namespace vqt

@@ -8,6 +8,8 @@
 #include "annexes/rreo/anexo3_table.h"
 #include "annexes/rreo/tdm_monta_anexo3.h"
 #include "core/app_error.h"
+#include "core/data/stored_packets.h"
+#include "core/data/transaction_descriptor.h"
 #include "core/number_helpers.h"
 #include "core/report_printing.h"
 #include "core/text_helpers.h"
@@ -25,6 +27,11 @@ const QString kMonthColumn = QStringLiteral("MES");
 const QString kValueColumn = QStringLiteral("VALOR");
 
 // Previous-year rows that count: not the typed amendment transfers.
+// The PACS/PSF bindings of the PI layout, and the previous exercise's list the family
+// keeps under the RO name.
+const QString kPiList = QStringLiteral("DESPSA_PESSOAL_PI.XML");
+const QString kRoList = QStringLiteral("DESPSA_PESSOAL_RO.XML");
+
 const QString kNotTransfers
     = QStringLiteral(" AND (TIPO_RELATORIO <> 'TRANSF') AND (TIPO_RELATORIO <> 'TRANSF_BANCADA') ");
 
@@ -131,11 +138,14 @@ std::optional<QString> TDM_RREO_ANEXO3::prepareStateFilters()
 
     if (stateLayout("RO")) {
         readRoParameters();
-        if (m_context.pacs == QLatin1String("S") && m_temAnoAnterior && m_context.year == 2019)
-            m_context.filtroPacs = QStringLiteral(" AND (")
-                + packetFilter(*m_context.previousConnection, QStringLiteral("DESPSA_PESSOAL_RO.XML"),
-                    QStringLiteral("(Y.VINGRUPO||Y.VINCODIGO)  "))
-                + u')';
+        if (m_context.pacs == QLatin1String("S") && m_temAnoAnterior && m_context.year == 2019) {
+            const std::optional<QString> pacs = listFilter(*m_context.previousConnection, kRoList);
+            if (!pacs)
+                return QStringLiteral("A lista %1 dos vínculos do PACS/PSF não foi encontrada na base de %2.")
+                    .arg(kRoList)
+                    .arg(m_context.year - 1);
+            m_context.filtroPacs = *pacs;
+        }
     }
 
     // The contributions parameter of the exercise whose code structure uses it (2019's):
@@ -152,22 +162,28 @@ std::optional<QString> TDM_RREO_ANEXO3::prepareStateFilters()
     }
 
     if (stateLayout("PI")) {
-        const SqlRows stored = query(conn,
-            QStringLiteral(
-                "select first 1 NOMEARQUIVO from XMLFORFILES where NOMEARQUIVO = 'DESPSA_PESSOAL_PI.XML'"));
-        if (stored.isEmpty())
+        const std::optional<QString> pi = listFilter(conn, kPiList);
+        if (!pi)
             return QStringLiteral(
                 "Por favor, informar os vinculos (Grupo e Código) do PAC/PSF para a geração do layout "
                 "do Piauí no ANEXO III - RREO e ANEXO I - RGF.");
-        m_context.filtroPI = QStringLiteral(" AND (")
-            + packetFilter(
-                conn, QStringLiteral("DESPSA_PESSOAL_PI.XML"), QStringLiteral("(Y.VINGRUPO||Y.VINCODIGO)  "))
-            + u')';
-        if (m_temAnoAnterior)
-            m_context.filtroPIAnterior = QStringLiteral(" AND (")
-                + packetFilter(*m_context.previousConnection, QStringLiteral("DESPSA_PESSOAL_RO.XML"),
-                    QStringLiteral("(Y.VINGRUPO||Y.VINCODIGO)  "))
-                + u')';
+        m_context.filtroPI = *pi;
+        // Only the 2019 set reads the previous exercise's own list; from 2020 the current
+        // list serves both databases, and a missing previous one must not refuse the run.
+        const std::optional<TDmMontaAnexo3::Variante> variante = TDmMontaAnexo3::variante(m_context);
+        if (m_temAnoAnterior && variante && variante->queries == 2019) {
+            // The previous exercise's list: under the RO name where the family keeps it,
+            // else under the PI name this module stores it.
+            std::optional<QString> previous = listFilter(*m_context.previousConnection, kRoList);
+            if (!previous)
+                previous = listFilter(*m_context.previousConnection, kPiList);
+            if (!previous)
+                return QStringLiteral(
+                    "Por favor, informar os vinculos (Grupo e Código) do PAC/PSF na base de %1 para a "
+                    "geração do layout do Piauí no ANEXO III - RREO e ANEXO I - RGF.")
+                    .arg(m_context.year - 1);
+            m_context.filtroPIAnterior = *previous;
+        }
     }
     return std::nullopt;
 }
@@ -190,15 +206,20 @@ void TDM_RREO_ANEXO3::readRoParameters()
     m_context.pacsReDesp = param.text(0, QStringLiteral("PACS_RE_DESP")).trimmed();
 }
 
-QString TDM_RREO_ANEXO3::packetFilter(Connection &connection, const QString &packet, const QString &field)
+std::optional<QString> TDM_RREO_ANEXO3::listFilter(Connection &connection, const QString &packet)
 {
     MemTable list(QStringLiteral("cdsArquivo"));
     if (!services().loadPacket(connection, packet, list))
-        throw AppError(QStringLiteral("A lista %1 não foi encontrada na base de dados.").arg(packet));
+        return std::nullopt;
     list.first();
+    const QString accounts
+        = list.isEmpty() ? QString() : list.fieldByName(QStringLiteral("CONTAS")).asString();
+    // A list not filled in yet binds nothing: a pattern of nothing would take every item.
+    if (accounts.trimmed().isEmpty())
+        return QStringLiteral(" AND (1 = 0)");
     // MontaFiltroLike doubles the quotes of the user's list.
-    return MontaFiltroLike(
-        field, list.isEmpty() ? QString() : list.fieldByName(QStringLiteral("CONTAS")).asString());
+    return QStringLiteral(" AND (") + MontaFiltroLike(QStringLiteral("(Y.VINGRUPO||Y.VINCODIGO)  "), accounts)
+        + u')';
 }
 
 void TDM_RREO_ANEXO3::buildRows()
@@ -315,6 +336,26 @@ Report TDM_RREO_ANEXO3::Relatorio()
         QString(input.captions.first() + QStringLiteral(" A ") + input.captions.last()));
     AnnexReportSetup::apply(heading, report);
     return report;
+}
+
+QString TDM_RREO_ANEXO3::RETORNA_RCL(const QString &mes) const
+{
+    return TDmMontaAnexo3::retornaRclFiltro(m_context.year, mes);
+}
+
+void TDM_RREO_ANEXO3::CRIA_XML_PI()
+{
+    TransactionDescriptor transaction(m_context.connection);
+    StoredPackets packets(*m_context.connection, transaction);
+    if (packets.exists(kPiList))
+        return;
+    MemTable list(QStringLiteral("cdsArquivo"));
+    list.addField(QStringLiteral("SEQ"), FieldType::Integer);
+    list.addField(QStringLiteral("DESCRICAO"), FieldType::String, 80);
+    list.addField(QStringLiteral("CONTAS"), FieldType::String, 255);
+    list.createDataSet();
+    list.appendRecord({ 1, QStringLiteral("Receitas PSF e PACS"), QString() });
+    packets.save(list, kPiList, false);
 }
 
 AnnexStoreScope TDM_RREO_ANEXO3::storeScope() const

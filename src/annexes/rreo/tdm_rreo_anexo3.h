@@ -53,6 +53,15 @@ public:
     // module's first print and kept for the next ones.
     Report Relatorio();
 
+    // RETORNA_RCL: the SQL listing the revenue entries behind the net current revenue of
+    // month `mes` ("1".."12" or "01".."12") of the module's exercise; empty for another month
+    // or an exercise without a list.
+    QString RETORNA_RCL(const QString &mes) const;
+    // Stores the list "DESPSA_PESSOAL_PI.XML" the PI layout reads its PACS/PSF bindings from
+    // (SEQ 1, "Receitas PSF e PACS", CONTAS empty for the user to fill), unless one is
+    // stored already. Errors of the store are raised.
+    void CRIA_XML_PI();
+
     // Builds the previous-exercise templates the user types into (ANO = year - 1, MES "12",
     // zeros) in the work table, without storing them.
     void CRIA_LINHAS_DIGITACAO();
@@ -79,7 +88,9 @@ protected:
 
 private:
     std::optional<QString> prepareStateFilters();
-    QString packetFilter(Connection &connection, const QString &packet, const QString &field);
+    // The binding condition of a stored list (MontaFiltroPI and the like); none when the
+    // database has no such list.
+    std::optional<QString> listFilter(Connection &connection, const QString &packet);
     void fillRow(int row, const MonthWindow &window);
     bool stateLayout(const char *state) const;
     // PARAMSTN's IRRF, PACS and PACS_RE_DESP into the context (the RO layout).

@@ -1,6 +1,9 @@
 #include "anexo3_fixture.h"
 
+#include "core/data/stored_packets.h"
+#include "core/data/transaction_descriptor.h"
 #include "platform/db/sql_rows.h"
+#include "platform/memtable/mem_table.h"
 
 namespace vqt::test {
 
@@ -37,6 +40,56 @@ void Anexo3Fixture::item(Db which, int ficha, const QString &codre, double totor
         QStringLiteral("INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR, COMPFR_STN) "
                        "VALUES (?, ?, ?, ?, ?, ?)"),
         { ficha, codre, entity, extra, totor, compfr.isEmpty() ? QVariant() : QVariant(compfr) });
+}
+
+namespace {
+
+void insert(Connection &connection, const QString &table, QVariantMap values)
+{
+    QStringList placeholders(values.size(), QStringLiteral("?"));
+    connection.exec(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, values.keys().join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))),
+        SqlBinds::fromList(values.values()));
+}
+
+} // namespace
+
+void Anexo3Fixture::item(Db which, int ficha, const QString &codre, const QVariantMap &columns)
+{
+    QVariantMap values { { QStringLiteral("FICHA"), ficha }, { QStringLiteral("CODRE"), codre },
+        { QStringLiteral("EMPRESA"), 1 }, { QStringLiteral("EXTRA"), QStringLiteral("N") } };
+    values.insert(columns);
+    insert(connection(which), QStringLiteral("RECDIS"), values);
+}
+
+void Anexo3Fixture::code(Db which, const QString &codre, const QVariantMap &columns)
+{
+    QVariantMap values { { QStringLiteral("CODRE"), codre }, { QStringLiteral("NOMRE"), codre } };
+    values.insert(columns);
+    insert(connection(which), QStringLiteral("RECTAB"), values);
+}
+
+void Anexo3Fixture::bindingList(Db which, const QString &name, const QString &accounts)
+{
+    MemTable list;
+    list.addField(QStringLiteral("SEQ"), FieldType::Integer);
+    list.addField(QStringLiteral("DESCRICAO"), FieldType::String, 80);
+    list.addField(QStringLiteral("CONTAS"), FieldType::String, 255);
+    list.createDataSet();
+    list.appendRecord({ 1, QStringLiteral("Receitas PSF e PACS"), accounts });
+    TransactionDescriptor transaction(&connection(which));
+    StoredPackets(connection(which), transaction).save(list, name, true);
+}
+
+void Anexo3Fixture::setState(const QString &state)
+{
+    db.exec(QStringLiteral("UPDATE CADCLI SET EST = ?"), { state });
+}
+
+void Anexo3Fixture::parameters(Db which, const QVariantMap &columns)
+{
+    insert(connection(which), QStringLiteral("PARAMSTN"), columns);
 }
 
 void Anexo3Fixture::receipt(Db which, int ficha, int month, double amount, int deducts)

@@ -32,6 +32,16 @@ public:
     // A revenue item; `entity` 8 is the pension regime.
     void item(Db which, int ficha, const QString &codre, double totor = 0, int entity = 1,
         const QString &compfr = {}, const QString &extra = QStringLiteral("N"));
+    // A revenue item with further RECDIS columns (FONCODIGO, FONRO, VINGRUPO, TIPO...);
+    // EMPRESA 1 and EXTRA "N" unless given.
+    void item(Db which, int ficha, const QString &codre, const QVariantMap &columns);
+    // A row of the revenue code table.
+    void code(Db which, const QString &codre, const QVariantMap &columns = {});
+    // A binding list (SEQ, DESCRICAO, CONTAS) stored under `name` in that database.
+    void bindingList(Db which, const QString &name, const QString &accounts);
+    // The client's state, and the PARAMSTN row of that database.
+    void setState(const QString &state);
+    void parameters(Db which, const QVariantMap &columns);
     // A receipt of `amount` on day 10 of `month` of that database's year.
     void receipt(Db which, int ficha, int month, double amount, int deducts = 0);
     void forecastChange(Db which, int ficha, int month, double amount);

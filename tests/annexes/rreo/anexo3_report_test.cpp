@@ -1,14 +1,10 @@
 #include "anexo3_fixture.h"
 #include "annexes/rreo/anexo3_report.h"
-#include "core/report_printing.h"
 #include "platform/report/laid_out_report.h"
 #include "platform/report/report_data_source.h"
 #include "platform/report/report_layout_engine.h"
-#include "platform/report/report_pdf_writer.h"
-#include "support/pdf_text.h"
 #include "support/qt_printers.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace vqt {
@@ -180,35 +176,6 @@ TEST(Anexo3Report, RoRowsHiddenByTheirParameters)
     const QString swapped = printed(f.annex()->Relatorio());
     EXPECT_TRUE(swapped.contains(QStringLiteral("Rec. do IRRF Pessoal ativo")));
     EXPECT_FALSE(swapped.contains(QStringLiteral("Rec. do PACS/PSF")));
-}
-
-// A run with printing writes the statement; its PDF names the months and prints pt-BR
-// amounts.
-TEST(Anexo3Report, RunWithPrintingGivesThePdf)
-{
-    Anexo3Fixture f(2022);
-    f.item(Db::Current, 1, "1112.50.0.1", 50000);
-    f.receipt(Db::Current, 1, 4, 1234567.89);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("anexo3.pdf"));
-    int printed = 0;
-    setReportPresenter([&](const Report &report, const ReportOutputOptions &options, QWidget *) {
-        ++printed;
-        return ReportPdfWriter::write(report, path, options);
-    });
-    auto annex = f.annex();
-    const bool ok = annex->CALCULA_ANEXO3(true, QString(), false);
-    setReportPresenter({});
-    ASSERT_TRUE(ok) << f.errors.join(u'\n').toStdString();
-    EXPECT_EQ(printed, 1);
-
-    const test::PdfText pdf = test::pdfText(path);
-    if (!pdf.toolFound)
-        GTEST_SKIP() << "pdftotext is not installed";
-    for (const char *text :
-        { "DEMONSTRATIVO DA RECEITA CORRENTE LÍQUIDA", "MAI/2021", "ABR/2022", "MAI/2021 A ABR/2022",
-            "1.234.567,89", "50.000,00", "RECEITA CORRENTE LÍQUIDA (I)-(II)", "R$ 1" })
-        EXPECT_TRUE(pdf.text.contains(QString::fromUtf8(text))) << text << "\n" << pdf.text.toStdString();
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST(TDmMontaAnexo3, CodesWithoutAQueryGetAnEmptyText)
     EXPECT_TRUE(
         TDmMontaAnexo3::GetFiltro(context(2019), 30, true, "<=", "04").isEmpty()); // no row 30 in 2019
     EXPECT_TRUE(TDmMontaAnexo3::GetFiltro(context(2023), 3, true, "<=", "04").isEmpty());
-    EXPECT_TRUE(TDmMontaAnexo3::GetFiltro(context(2022, "N"), 3, true, "<=", "04").isEmpty());
+    EXPECT_TRUE(TDmMontaAnexo3::GetFiltro(context(2022, "N", "MG"), 3, true, "<=", "04").isEmpty());
     EXPECT_TRUE(TDmMontaAnexo3::GetFiltro(c, 3, true, "<= '1' OR 1=1 --", "04").isEmpty());
     EXPECT_FALSE(TDmMontaAnexo3::GetFiltro(c, 3, true, ">=", "5").isEmpty());
 }
@@ -68,7 +68,7 @@ TEST(TDmMontaAnexo3, CatalogueByYear)
         QStringLiteral("  Rendimentos de Aplicações de Recursos Previdenciários "));
 
     AnnexWorkTable none(Anexo3Table::definition());
-    TDmMontaAnexo3::SetLinhasRelatorio(context(2022, QStringLiteral("N")), none);
+    TDmMontaAnexo3::SetLinhasRelatorio(context(2022, QStringLiteral("N"), QStringLiteral("MG")), none);
     EXPECT_EQ(none.rowCount(), 0);
 }
 
