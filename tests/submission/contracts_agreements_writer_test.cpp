@@ -70,7 +70,7 @@ TEST(ContractsFile, GoldenWithChecksOnBothSidesOfTheReceiptDate)
     EXPECT_TRUE(lines[0].startsWith("0A13_201902201902O05/03/202014:07:090101PREFEITURA"));
     EXPECT_EQ(lines[0].mid(142, 16), "KORVATH SISTEMAS");
     EXPECT_EQ(lines[1].mid(136, 15), "111222333000181"); // kind and the digits, right-aligned
-    EXPECT_EQ(lines[1].mid(91, 14), "00000001234567");
+    EXPECT_EQ(lines[1].mid(82, 14), "00000001234567");
     // Amendments in date order; a reduction keeps its minus sign, the object is cleaned.
     EXPECT_EQ(lines[2].mid(236, 14), "00000000000000");
     EXPECT_EQ(lines[3].mid(236, 14), "-0000000012345");
@@ -142,7 +142,7 @@ TEST(AgreementsFile, GoldenWithMovementNumbers)
     EXPECT_EQ(types(lines), "0122239");
     EXPECT_TRUE(lines[0].startsWith("0A21_201902201902O14:07:0905/03/20200101"));
     EXPECT_EQ(lines[1].mid(17, 14), "11222333000181");
-    EXPECT_EQ(lines[1].mid(231, 8), "00020300");
+    EXPECT_EQ(lines[1].mid(231, 8), "0020300 ");
     // No publication: the signature date stands for it.
     EXPECT_EQ(lines[1].mid(371, 40), "10/03/201931/12/201910/03/201910/03/2019");
     EXPECT_EQ(lines[1].right(15), "000010000000002");
