@@ -214,8 +214,7 @@ void Anexo25Writer::writeAccountability(const SqlRows &advances, int row)
     TDmGerarArquivos &r = m_run;
     SqlBinds binds = r.vFiltroBinds;
     binds.add(QStringLiteral("NEMPG"), advances.value(row, QStringLiteral("NEMPG")));
-    QString filtro = r.vFiltro;
-    filtro.replace(QStringLiteral("B."), QStringLiteral("C."));
+    const QString filtro = r.filtroComAlias(QStringLiteral("C"));
     const SqlRows a = r.select(
         QStringLiteral("SELECT A.PROC AS PROC, "
                        "(SELECT FIRST 1 X.DATAE FROM DESPES X WHERE X.TPEM = 'AD' AND X.PROC = A.PROC "

@@ -79,17 +79,6 @@ Anexo01DespesaWriter::Anexo01DespesaWriter(TDmGerarArquivos &run)
     : m_run(run)
 { }
 
-QString Anexo01DespesaWriter::filter(const QString &alias) const
-{
-    QString f = m_run.vFiltro;
-    return f.replace(QStringLiteral("B."), alias + QStringLiteral("."));
-}
-
-SqlBinds Anexo01DespesaWriter::binds() const
-{
-    return m_run.vFiltroBinds;
-}
-
 void Anexo01DespesaWriter::write(GeneratedFilesList &list)
 {
     TDmGerarArquivos &r = m_run;
@@ -98,7 +87,7 @@ void Anexo01DespesaWriter::write(GeneratedFilesList &list)
     m_inicio = period.DtInicial;
     m_fim = period.DtFinal;
     r.DefinirFiltro(QStringLiteral(" AND B.FUNDO = :FUNDO "), QStringLiteral(" AND B.EMPRESA = :EMPRESA "));
-    const QString f = filter(QStringLiteral("B"));
+    const QString f = m_run.filtroComAlias(QStringLiteral("B"));
 
     const SqlRows keys = r.select(QStringLiteral("SELECT ") + kLineKey + QStringLiteral(", TC.COD_VQT AS CATEC_VQT "
                                                                                         "FROM DESDIS B ")
@@ -107,12 +96,12 @@ void Anexo01DespesaWriter::write(GeneratedFilesList &list)
             + QStringLiteral(", TC.COD_VQT FROM DESPES A INNER JOIN DESDIS B ON (B.FICHA = A.FICHA) ")
             + kCommitmentJoins + QStringLiteral("LEFT JOIN TABCATEC TC ON (TC.CATEC = A.CATEC_ANT) WHERE ")
             + kEarlierYears + f + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10"),
-        binds());
+        m_run.vFiltroBinds);
 
     // The amounts of every key at once, merged by key: the same sums the file would get
     // asking once per key.
     QHash<QString, ExpenseAmounts> amounts;
-    SqlBinds periodBinds = binds();
+    SqlBinds periodBinds = m_run.vFiltroBinds;
     periodBinds.add(QStringLiteral("INICIO"), dateOf(m_inicio));
     periodBinds.add(QStringLiteral("FIM"), dateOf(m_fim));
     const SqlRows executed = r.select(QStringLiteral("SELECT ") + kLineKey
@@ -133,7 +122,7 @@ void Anexo01DespesaWriter::write(GeneratedFilesList &list)
             a.executed[k] = executed.cents(i, QString::fromLatin1(kExecutedColumns[k]));
     }
     // Unprocessed: earlier years' commitments none of whose liquidations is of an earlier year.
-    SqlBinds yearBinds = binds();
+    SqlBinds yearBinds = m_run.vFiltroBinds;
     yearBinds.add(QStringLiteral("ANO"), r.vAno.toInt());
     const SqlRows unpaid = r.select(QStringLiteral("SELECT ") + kCommitmentKey
             + QStringLiteral(", CAST(SUM(A.VADEM) AS NUMERIC(18,2)) AS APAGAR "
@@ -216,7 +205,7 @@ void Anexo01DespesaWriter::checkKey(const SqlRow &key)
 void Anexo01DespesaWriter::writePrograms()
 {
     TDmGerarArquivos &r = m_run;
-    const QString f = filter(QStringLiteral("B"));
+    const QString f = m_run.filtroComAlias(QStringLiteral("B"));
     const SqlRows rows = r.select(
         QStringLiteral("SELECT B.PROGRAMA AS PROGRAMA, P.NOME AS NOME FROM DESDIS B "
                        "LEFT JOIN TABPROGRAMA P ON (P.PROGRAMA = B.PROGRAMA) WHERE B.EXTRA = 'N' ")
@@ -226,7 +215,7 @@ void Anexo01DespesaWriter::writePrograms()
                              "LEFT JOIN TABPROGRAMA P ON (P.PROGRAMA = COALESCE(SUBSTRING(A.CFPRO_ANT FROM 8 FOR 4), "
                              "B.PROGRAMA)) WHERE ")
             + kEarlierYears + f + QStringLiteral(" ORDER BY 1, 2"),
-        binds());
+        m_run.vFiltroBinds);
     const QString rec = QStringLiteral("10");
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QString programa = rows.text(i, QStringLiteral("PROGRAMA"));
@@ -245,7 +234,7 @@ void Anexo01DespesaWriter::writePrograms()
 void Anexo01DespesaWriter::writeProjects()
 {
     TDmGerarArquivos &r = m_run;
-    const QString f = filter(QStringLiteral("B"));
+    const QString f = m_run.filtroComAlias(QStringLiteral("B"));
     const SqlRows rows = r.select(
         QStringLiteral("SELECT B.PROJATIV AS PROJATIV, P.NOME AS NOME, B.PROGRAMA AS PROGRAMA FROM DESDIS B "
                        "LEFT JOIN TABPROJATIV P ON (P.PROJATIV = B.PROJATIV) WHERE B.EXTRA = 'N' ")
@@ -256,7 +245,7 @@ void Anexo01DespesaWriter::writeProjects()
                              "LEFT JOIN TABPROJATIV P ON (P.PROJATIV = COALESCE(SUBSTRING(A.CFPRO_ANT FROM 13 FOR 4), "
                              "B.PROJATIV)) WHERE ")
             + kEarlierYears + f + QStringLiteral(" ORDER BY 1, 3, 2"),
-        binds());
+        m_run.vFiltroBinds);
     const QString rec = QStringLiteral("20");
     for (qsizetype i = 0; i < rows.size(); ++i) {
         r.writeRecord(rec + r.exactTextField(rows.text(i, QStringLiteral("PROGRAMA")), 4, rec, QStringLiteral("PROGRAMA"))
@@ -271,7 +260,7 @@ void Anexo01DespesaWriter::writeProjects()
 void Anexo01DespesaWriter::writeUnits()
 {
     TDmGerarArquivos &r = m_run;
-    const QString f = filter(QStringLiteral("B"));
+    const QString f = m_run.filtroComAlias(QStringLiteral("B"));
     const SqlRows rows = r.select(
         QStringLiteral("SELECT B.CODLO AS CODLO, U.NOME AS NOME FROM DESDIS B "
                        "LEFT JOIN TABUNIDADE U ON (U.PODER = B.PODER AND U.ORGAO = B.ORGAO AND U.UNIDADE = B.UNIDADE) "
@@ -282,7 +271,7 @@ void Anexo01DespesaWriter::writeUnits()
                              "LEFT JOIN TABUNIDADE U ON (U.PODER || U.ORGAO || U.UNIDADE = COALESCE(A.CODLO_ANT, B.CODLO)) "
                              "WHERE ")
             + kEarlierYears + f + QStringLiteral(" ORDER BY 1, 2"),
-        binds());
+        m_run.vFiltroBinds);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         r.writeRecord(QStringLiteral("3") + FormatarTexto(rows.text(i, QStringLiteral("CODLO")), 11)
                 + FormatarTexto(rows.text(i, QStringLiteral("NOME")), 255) + QString(142, u' '),
@@ -297,17 +286,6 @@ Anexo01ReceitaWriter::Anexo01ReceitaWriter(TDmGerarArquivos &run)
     : m_run(run)
 { }
 
-QString Anexo01ReceitaWriter::filter(const QString &alias) const
-{
-    QString f = m_run.vFiltro;
-    return f.replace(QStringLiteral("B."), alias + QStringLiteral("."));
-}
-
-SqlBinds Anexo01ReceitaWriter::binds() const
-{
-    return m_run.vFiltroBinds;
-}
-
 QString Anexo01ReceitaWriter::excludedPrefix(const TDmGerarArquivos &run)
 {
     // The first prefix of the planned deductions, in the prefixes' own order.
@@ -319,9 +297,9 @@ QString Anexo01ReceitaWriter::excludedPrefix(const TDmGerarArquivos &run)
 
 SqlRows Anexo01ReceitaWriter::revenueLines() const
 {
-    const QString f = filter(QStringLiteral("B"));
-    const QString same = filter(QStringLiteral("B2"));
-    SqlBinds b = binds();
+    const QString f = m_run.filtroComAlias(QStringLiteral("B"));
+    const QString same = m_run.filtroComAlias(QStringLiteral("B2"));
+    SqlBinds b = m_run.vFiltroBinds;
     b.add(QStringLiteral("INICIO"), dateOf(m_inicio));
     b.add(QStringLiteral("FIM"), dateOf(m_fim));
     b.add(QStringLiteral("EXCLUIDO"), excludedPrefix(m_run));
@@ -407,8 +385,8 @@ void Anexo01ReceitaWriter::writeSources()
     TDmGerarArquivos &r = m_run;
     const SqlRows rows = r.select(QStringLiteral("SELECT DISTINCT B.FONINDUSO AS FONINDUSO, B.VINGRUPO AS VINGRUPO, "
                                                  "B.VINCODIGO AS VINCODIGO FROM RECDIS B WHERE 1 = 1 ")
-            + filter(QStringLiteral("B")) + QStringLiteral(" ORDER BY 1, 2, 3"),
-        binds());
+            + m_run.filtroComAlias(QStringLiteral("B")) + QStringLiteral(" ORDER BY 1, 2, 3"),
+        m_run.vFiltroBinds);
     const QString fonte = QStringLiteral("FONTE DE RECURSO");
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const SqlRow row = rows.row(i);

@@ -23,8 +23,6 @@ public:
     void write(GeneratedFilesList &list);
 
 private:
-    QString filter(const QString &alias) const;
-    SqlBinds binds() const;
     void writePrograms();
     void writeProjects();
     void writeUnits();
@@ -50,8 +48,6 @@ public:
     static QString excludedPrefix(const TDmGerarArquivos &run);
 
 private:
-    QString filter(const QString &alias) const;
-    SqlBinds binds() const;
     SqlRows revenueLines() const;
     void writeSources();
 

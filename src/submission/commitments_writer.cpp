@@ -107,12 +107,6 @@ Anexo14Writer::InvoiceDocument Anexo14Writer::invoiceDocument(
     return d;
 }
 
-QString Anexo14Writer::filter(const QString &alias) const
-{
-    QString f = m_run.vFiltro;
-    return f.replace(QStringLiteral("B."), alias + QStringLiteral("."));
-}
-
 SqlBinds Anexo14Writer::bimesterBinds() const
 {
     const TRetPeriodoBim period = TDmGerarArquivos::PeriodoBimestre(m_run.vBim, m_run.vAno);
@@ -142,7 +136,7 @@ void Anexo14Writer::write(GeneratedFilesList &list)
     r.AbrirArquivo(QStringLiteral("A14_") + r.vAno + r.vBim, r.choices.vLocal, 1, list);
     r.DefinirMesesBimestre(r.vBim.toInt());
     r.DefinirFiltro(QStringLiteral(" and B.FUNDO = :FUNDO "), QStringLiteral(" AND B.EMPRESA = :EMPRESA "));
-    const QString f = filter(QStringLiteral("B"));
+    const QString f = m_run.filtroComAlias(QStringLiteral("B"));
 
     SqlBinds commitmentBinds = r.vFiltroBinds;
     commitmentBinds.add(QStringLiteral("MES_FIM"), r.M2.toInt());
@@ -220,7 +214,7 @@ void Anexo14Writer::write(GeneratedFilesList &list)
                              "SUBSTRING(D.PRODU FROM 1 FOR 50) AS MOTIVO_ANULACAO, D.DATAE AS DATA_ANULACAO "
                              "FROM DESPES D INNER JOIN DESDIS A ON (A.FICHA = D.FICHA) "
                              "INNER JOIN DESPES Z ON (Z.PKEMP = D.PKEMPA) WHERE A.EXTRA = 'N' ")
-            + filter(QStringLiteral("A"))
+            + m_run.filtroComAlias(QStringLiteral("A"))
             + QStringLiteral(" AND CAST(D.VADEM AS NUMERIC(14,2)) < 0.00 AND D.TPEM IN ('AN', 'DA') "
                              "AND D.DATAE BETWEEN :INICIO AND :FIM "
                              "GROUP BY 1, 2, 3, 4, 6, 7 ORDER BY 1, 7, 3, 6"),

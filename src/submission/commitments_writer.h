@@ -49,7 +49,6 @@ private:
         QHash<QString, QList<int>> byKey;
     };
     Grouped grouped(const QString &sql, const QString &keyColumn, const SqlBinds &binds) const;
-    QString filter(const QString &alias) const;
     SqlBinds bimesterBinds() const;
 
     void writeCommitment(const SqlRows &c, int i);

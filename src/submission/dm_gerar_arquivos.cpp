@@ -451,6 +451,12 @@ void TDmGerarArquivos::DefinirFiltro(const QString &fundCondition, const QString
     }
 }
 
+QString TDmGerarArquivos::filtroComAlias(const QString &alias) const
+{
+    QString f = vFiltro;
+    return f.replace(QStringLiteral("B."), alias + QStringLiteral("."));
+}
+
 void TDmGerarArquivos::DefinirMesesBimestre(int bimestre)
 {
     if (bimestre < 1 || bimestre > 6)

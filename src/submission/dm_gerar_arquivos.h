@@ -77,6 +77,9 @@ public:
     // the consolidated entity is chosen, with the fund filter the fund condition. The
     // conditions name the values as :EMPRESA and :FUNDO, which vFiltroBinds then binds.
     void DefinirFiltro(const QString &fundCondition, const QString &entityCondition);
+    // vFiltro with the budget line's alias "B." changed to `alias` + ".", for a query that
+    // names the line otherwise (the bound values stay vFiltroBinds).
+    QString filtroComAlias(const QString &alias) const;
     // M1 and M2 for bimester 1 to 6; another number leaves them unchanged.
     void DefinirMesesBimestre(int bimestre);
     static TRetPeriodoBim PeriodoBimestre(const QString &bimestre, const QString &ano);
