@@ -118,7 +118,7 @@ void fillExpense(GenerationContext &ctx)
             QString::fromUtf8(kProcurements[e % qint64(std::size(kProcurements))]),
             e % 3 == 0 ? QVariant() : QVariant(QStringLiteral("%1").arg(e, 14, 10, QLatin1Char('0'))),
             !earlier && e % 10 == 1 ? QVariant(QStringLiteral("CT%1").arg(e % contracts + 1)) : QVariant(),
-            !earlier && e % 25 == 2 ? QVariant(e % agreements + 1) : QVariant() };
+            !earlier && e % 20 == 11 ? QVariant(e % agreements + 1) : QVariant() };
         const QDate date = ctx.day(month);
         const QVariant committed = ctx.amount(5000, 20000000);
         despes.add(QVariantList { e, e, line, (e * 104729) % suppliers + 1, date,
