@@ -37,7 +37,7 @@ void fillContracts(GenerationContext &ctx)
         { QStringLiteral("CATEC"), QStringLiteral("NOME"), QStringLiteral("COD_VQT") });
     for (qsizetype i = 0; i < natures.size(); ++i) {
         const QString code = natures.text(i, QStringLiteral("CATEC"));
-        nature.add({ code, QStringLiteral("NATUREZA %1").arg(code), code + QStringLiteral(".00") });
+        nature.add({ code, QStringLiteral("NATUREZA %1").arg(code), QString(code + QStringLiteral(".00")) });
     }
 
     TableWriter binding = ctx.table(QStringLiteral("VINCODIGO"),

@@ -72,7 +72,7 @@ void fillExpense(GenerationContext &ctx)
             QString::fromLatin1(kCategories[f % qint64(std::size(kCategories))]),
             opened.isEmpty() && !earlier ? QStringLiteral("%1.00").arg(10000 + f * 137 % 900000) : QStringLiteral("0"),
             opened.isEmpty() ? QVariant() : QVariant(opened), classification[0], classification[1], classification[2],
-            classification[0] + classification[1] + classification[2], QString::fromLatin1(function.first),
+            QString(classification[0] + classification[1] + classification[2]), QString::fromLatin1(function.first),
             QString::fromLatin1(function.second), QStringLiteral("%1").arg(f % 3 + 1, 4, 10, QLatin1Char('0')),
             // The plan area's projects: action a is (a mod 3 + 1) followed by a in three digits.
             QStringLiteral("%1%2").arg(action % 3 + 1).arg(action, 3, 10, QLatin1Char('0')),
