@@ -1,0 +1,387 @@
+// The four public-works registries on real widgets over a fixture database: one flow,
+// each screen's required edits, lookups and differences.
+#include "core/data/tdm.h"
+#include "core/screen/data_grid.h"
+#include "core/screen/date_edit.h"
+#include "registry_fixture.h"
+#include "submission/registries/frm_acomp_obra.h"
+#include "submission/registries/frm_adit_obra.h"
+#include "submission/registries/frm_cad_obra.h"
+#include "submission/registries/frm_contrato_obra.h"
+#include "submission/registries/tdm_acomp_obra.h"
+#include "submission/registries/tdm_adit_obra.h"
+#include "submission/registries/tdm_cad_obra.h"
+#include "submission/registries/tdm_contrato_obra.h"
+#include "support/qt_printers.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace vqt {
+namespace {
+
+using test::RegistryFixture;
+
+enum class Screen { Obra, Contrato, Acompanhamento, Aditivo };
+
+// One screen opened on DM, with the lookups answered by the test.
+struct Opened
+{
+    std::unique_ptr<TFrmRegistroObra> form;
+    TDMRegistroObra *module = nullptr;
+    QStringList lookups; // the lookups opened, by form name
+    QVariant choice; // what the user picks in them (invalid: cancels)
+    QString table;
+
+    QLineEdit *edit(const char *name) const { return form->edit(QString::fromLatin1(name)); }
+};
+
+std::unique_ptr<Opened> open(Screen screen)
+{
+    auto o = std::make_unique<Opened>();
+    switch (screen) {
+    case Screen::Obra: {
+        auto *form = new TFrmCadObra(*DM);
+        o->module = form->DMCadObra;
+        o->form.reset(form);
+        o->table = QStringLiteral("VQTZQ_OBRA");
+        break;
+    }
+    case Screen::Contrato: {
+        auto *form = new TFrmContratoObra(*DM);
+        o->module = form->DMContratoObra;
+        o->form.reset(form);
+        o->table = QStringLiteral("VQTZQ_CONTOBRA");
+        break;
+    }
+    case Screen::Acompanhamento: {
+        auto *form = new TFrmAcompObra(*DM);
+        o->module = form->DMAcompObra;
+        o->form.reset(form);
+        o->table = QStringLiteral("VQTZQ_ACOMPOBRA");
+        break;
+    }
+    case Screen::Aditivo: {
+        auto *form = new TFrmAditObra(*DM);
+        o->module = form->DMAditObra;
+        o->form.reset(form);
+        o->table = QStringLiteral("VQTZQ_ADITOBRA");
+        break;
+    }
+    }
+    Opened *raw = o.get();
+    o->module->escolher = [raw](const LookupSpec &spec, QWidget *) {
+        raw->lookups << spec.formName;
+        return raw->choice;
+    };
+    RegistryFixture::showActive(*o->form);
+    return o;
+}
+
+void type(QLineEdit *edit, const QString &text)
+{
+    RegistryFixture::typeInto(edit, text);
+}
+
+// Leaves an edit (the check of a code runs right after).
+void leave(QLineEdit *edit)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(edit, &out);
+    QCoreApplication::processEvents();
+}
+
+class WorksScreens : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Work 1 with contract 1, which has an event and an amendment.
+        f.db.exec(QStringLiteral("INSERT INTO VQTZQ_OBRA (CODIGO, OBJETIVO, LOCALIZACAO, CODCIDADE, EMPRESA, "
+                                 "MES, ANO) VALUES (1, 'ESCOLA', 'CENTRO', '355030', 1, '01', '2019')"));
+        f.db.exec(QStringLiteral("INSERT INTO VQTZQ_CONTOBRA (CODIGO, CODOBRA, SERVICO, MES, ANO) "
+                                 "VALUES (1, 1, 'REFORMA', '01', '2019')"));
+        f.db.exec(QStringLiteral("SET GENERATOR GEN_VQTZQ_OBRA TO 1"));
+        f.db.exec(QStringLiteral("SET GENERATOR GEN_VQTZQ_CONTOBRA TO 1"));
+        f.start();
+    }
+
+    int rows(const QString &table) const
+    {
+        return f.text(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
+    }
+
+    RegistryFixture f;
+};
+
+// Fills every required edit of a screen with a valid value.
+void fillRequired(Opened &o, Screen screen)
+{
+    switch (screen) {
+    case Screen::Obra:
+        type(o.edit("DbEdit4"), QStringLiteral("1"));
+        type(o.edit("DbEdit2"), QStringLiteral("PRAÇA"));
+        type(o.edit("DbEdit3"), QStringLiteral("BAIRRO NOVO"));
+        type(o.edit("DbEdit5"), QStringLiteral("355030"));
+        type(o.edit("DbEdit15"), QStringLiteral("3"));
+        type(o.edit("DbEdit16"), QStringLiteral("2019"));
+        break;
+    case Screen::Contrato:
+        type(o.edit("EdtObra"), QStringLiteral("1"));
+        type(o.edit("EdtMes"), QStringLiteral("4"));
+        type(o.edit("EdtAno"), QStringLiteral("2019"));
+        break;
+    case Screen::Acompanhamento:
+        type(o.edit("EdtContrato"), QStringLiteral("1"));
+        type(o.edit("EdtResponsavel"), QStringLiteral("ENG. ANA"));
+        o.form->dateEdit(QStringLiteral("EdDtEvento"))->setValue(QDate(2019, 3, 15));
+        break;
+    case Screen::Aditivo:
+        type(o.edit("edcontrato"), QStringLiteral("1"));
+        type(o.edit("EdNumAdit"), QStringLiteral("1/2019"));
+        break;
+    }
+}
+
+struct RequiredCase
+{
+    const char *name;
+    Screen screen;
+    const char *missing; // the control left empty
+    const char *message;
+};
+
+class RequiredEdits : public WorksScreens, public testing::WithParamInterface<RequiredCase>
+{
+};
+
+TEST_P(RequiredEdits, EachMissingOneWarnsTakesTheFocusAndPostsNothing)
+{
+    const RequiredCase &c = GetParam();
+    auto o = open(c.screen);
+    const int before = rows(o->table);
+    QTest::mouseClick(o->form->BtnIncluir, Qt::LeftButton);
+    fillRequired(*o, c.screen);
+    QWidget *missing = o->form->findChild<QWidget *>(QString::fromLatin1(c.missing));
+    ASSERT_NE(missing, nullptr);
+    if (auto *date = qobject_cast<DateEdit *>(missing))
+        date->clear();
+    else
+        type(static_cast<QLineEdit *>(missing), QStringLiteral("   "));
+    QTest::mouseClick(o->form->BtnConfirmar, Qt::LeftButton);
+
+    EXPECT_EQ(f.prompter.texts(), QStringList({ QString::fromUtf8(c.message) }));
+    QWidget *focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == missing || missing->isAncestorOf(focus)) << c.missing;
+    EXPECT_EQ(o->module->tabela().state(), MemTable::State::Insert);
+    EXPECT_TRUE(o->form->BtnConfirmar->isEnabled()); // still editing
+    EXPECT_EQ(rows(o->table), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RequiredEdits,
+    testing::Values(RequiredCase { "WorkEntity", Screen::Obra, "DbEdit4", "Campo Entidade Obrigatório!!!" },
+        RequiredCase { "WorkObjective", Screen::Obra, "DbEdit2", "Campo Objetivo da Obra Obrigatório!!!" },
+        RequiredCase { "WorkLocation", Screen::Obra, "DbEdit3", "Campo Localização da Obra Obrigatório!!!" },
+        RequiredCase { "WorkCity", Screen::Obra, "DbEdit5", "Campo Código da Cidade Obrigatório!!!" },
+        RequiredCase { "WorkMonth", Screen::Obra, "DbEdit15", "Campo Mês Obrigatório!!!" },
+        RequiredCase { "WorkYear", Screen::Obra, "DbEdit16", "Campo Ano Obrigatório!!!" },
+        RequiredCase { "ContractWork", Screen::Contrato, "EdtObra", "Campo Obra Obrigatório!!!" },
+        RequiredCase { "ContractMonth", Screen::Contrato, "EdtMes", "Campo Mês Obrigatório!!!" },
+        RequiredCase { "ContractYear", Screen::Contrato, "EdtAno", "Campo Ano Obrigatório!!!" },
+        RequiredCase {
+            "EventContract", Screen::Acompanhamento, "EdtContrato", "Campo Codigo do Contrato Obrigatório!!!" },
+        RequiredCase {
+            "EventResponsible", Screen::Acompanhamento, "EdtResponsavel", "Campo Responsável Obrigatório!!!" },
+        RequiredCase { "EventDate", Screen::Acompanhamento, "EdDtEvento", "Campo Data Evento Obrigatório!!!" },
+        RequiredCase {
+            "AmendmentContract", Screen::Aditivo, "edcontrato", "Campo Código do Contrato Obrigatório!!!" },
+        RequiredCase {
+            "AmendmentNumber", Screen::Aditivo, "EdNumAdit", "Campo Número do Aditivo Obrigatório!!!" }),
+    [](const testing::TestParamInfo<RequiredCase> &p) { return std::string(p.param.name); });
+
+TEST_F(WorksScreens, ANewWorkIsSavedChangedAndDeletedWithoutClosingTheScreen)
+{
+    auto o = open(Screen::Obra);
+    QTest::mouseClick(o->form->BtnIncluir, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), o->edit("DbEdit4"));
+    fillRequired(*o, Screen::Obra); // no description
+    QTest::mouseClick(o->form->BtnConfirmar, Qt::LeftButton);
+    EXPECT_EQ(f.prompter.texts(), QStringList({ QStringLiteral("Obra Gravada com Sucesso!!!") }));
+    EXPECT_EQ(f.text(QStringLiteral("SELECT MES || '/' || ANO || ' ' || OBJETIVO FROM VQTZQ_OBRA WHERE CODIGO = 2")),
+        QStringLiteral("03/2019 PRAÇA"));
+    // Read again, on the saved row, which now carries the database's key.
+    QueryTable &t = o->module->tabela();
+    EXPECT_EQ(t.fieldByName(QStringLiteral("CODIGO")).asInteger(), 2);
+    EXPECT_EQ(o->edit("DbEdit15")->text(), QStringLiteral("03"));
+    EXPECT_FALSE(o->form->BtnConfirmar->isEnabled());
+    EXPECT_FALSE(o->edit("DbEdit2")->isEnabled());
+
+    QTest::mouseClick(o->form->BtnAlterar, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), o->edit("DbEdit4"));
+    type(o->edit("DbEdit2"), QStringLiteral("PRAÇA CENTRAL"));
+    QTest::mouseClick(o->form->BtnConfirmar, Qt::LeftButton);
+    EXPECT_EQ(f.text(QStringLiteral("SELECT OBJETIVO FROM VQTZQ_OBRA WHERE CODIGO = 2")), QStringLiteral("PRAÇA CENTRAL"));
+    EXPECT_EQ(rows(QStringLiteral("VQTZQ_OBRA")), 2);
+
+    f.prompter.answer(DialogButton::Yes);
+    QTest::mouseClick(o->form->BtnExcluir, Qt::LeftButton);
+    EXPECT_EQ(f.prompter.texts().mid(2),
+        QStringList({ QStringLiteral("Deseja realmente Excluir esta Obra?"), QStringLiteral("Obra Excluído com Sucesso!!!") }));
+    EXPECT_EQ(rows(QStringLiteral("VQTZQ_OBRA")), 1);
+    EXPECT_EQ(t.recordCount(), 1);
+}
+
+TEST_F(WorksScreens, AWorkWithContractsCannotBeDeleted)
+{
+    auto o = open(Screen::Obra);
+    f.prompter.answer(DialogButton::Yes);
+    QTest::mouseClick(o->form->BtnExcluir, Qt::LeftButton);
+    ASSERT_FALSE(f.prompter.texts().isEmpty());
+    EXPECT_EQ(f.prompter.texts().last(),
+        QStringLiteral("Erro ao Excluir a Obra! Verifique se existem Contratos vinculados a esta Obra!"));
+    EXPECT_EQ(rows(QStringLiteral("VQTZQ_OBRA")), 1);
+    // The work is back on the screen, and a later save does not delete it.
+    QueryTable &t = o->module->tabela();
+    EXPECT_EQ(t.recordCount(), 1);
+    EXPECT_EQ(t.changeCount(), 0);
+    EXPECT_FALSE(DM->transaction().inTransaction());
+}
+
+struct LookupCase
+{
+    const char *name;
+    Screen screen;
+    const char *edit;
+    const char *field;
+    const char *lookup;
+    bool clearsTheCode; // the field is emptied before the lookup opens
+};
+
+class CodeLookups : public WorksScreens, public testing::WithParamInterface<LookupCase>
+{
+};
+
+TEST_P(CodeLookups, AnUnknownOrNonNumericCodeOpensTheLookupAndAQuoteChangesNothing)
+{
+    const LookupCase &c = GetParam();
+    auto o = open(c.screen);
+    QTest::mouseClick(o->form->BtnIncluir, Qt::LeftButton);
+    QueryTable &t = o->module->tabela();
+    const QString field = QString::fromLatin1(c.field);
+    QLineEdit *edit = o->edit(c.edit);
+
+    type(edit, QStringLiteral("1")); // exists: no lookup
+    leave(edit);
+    EXPECT_TRUE(o->lookups.isEmpty());
+
+    o->choice = 1; // unknown: the lookup opens, and its choice goes into the row
+    type(edit, QStringLiteral("99"));
+    leave(edit);
+    EXPECT_EQ(o->lookups, QStringList({ QString::fromLatin1(c.lookup) }));
+    EXPECT_EQ(t.fieldByName(field).asInteger(), 1);
+    EXPECT_EQ(edit->text(), QStringLiteral("1"));
+
+    o->choice = QVariant(); // not a number, a quote in it: the lookup, cancelled
+    type(edit, QStringLiteral("1' OR '1'='1"));
+    leave(edit);
+    EXPECT_EQ(o->lookups.size(), 2);
+    if (c.clearsTheCode)
+        EXPECT_TRUE(t.fieldByName(field).isNull());
+    else
+        EXPECT_EQ(t.fieldByName(field).asInteger(), 1);
+
+    // Nothing typed: no lookup.
+    type(edit, QString());
+    leave(edit);
+    EXPECT_EQ(o->lookups.size(), 2);
+    EXPECT_TRUE(f.prompter.texts().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CodeLookups,
+    testing::Values(LookupCase { "WorkEntity", Screen::Obra, "DbEdit4", "EMPRESA", "FrmLocEmpresa", false },
+        LookupCase { "ContractWork", Screen::Contrato, "EdtObra", "CODOBRA", "FrmLocObra", false },
+        LookupCase {
+            "EventContract", Screen::Acompanhamento, "EdtContrato", "CODCONTOBRA", "FrmLocContObra", true },
+        LookupCase { "AmendmentContract", Screen::Aditivo, "edcontrato", "CODCONTOBRA", "FrmLocContObra", false }),
+    [](const testing::TestParamInfo<LookupCase> &p) { return std::string(p.param.name); });
+
+TEST_F(WorksScreens, ACodeLeftUncheckedIsCheckedBeforeConfirmar)
+{
+    auto o = open(Screen::Obra);
+    QTest::mouseClick(o->form->BtnIncluir, Qt::LeftButton);
+    fillRequired(*o, Screen::Obra);
+    type(o->edit("DbEdit4"), QStringLiteral("42"));
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(o->edit("DbEdit4"), &out); // the mouse went to "Confirmar"
+    QTest::mouseClick(o->form->BtnConfirmar, Qt::LeftButton);
+    EXPECT_EQ(o->lookups, QStringList({ QStringLiteral("FrmLocEmpresa") }));
+    EXPECT_EQ(rows(QStringLiteral("VQTZQ_OBRA")), 1); // this click saved nothing
+    QCoreApplication::processEvents();
+    EXPECT_EQ(o->lookups.size(), 1);
+}
+
+TEST_F(WorksScreens, ANewEventStartsInSituationOne)
+{
+    auto o = open(Screen::Acompanhamento);
+    QTest::mouseClick(o->form->BtnIncluir, Qt::LeftButton);
+    EXPECT_EQ(o->module->tabela().fieldByName(QStringLiteral("SITOBRA")).asString(), QStringLiteral("1"));
+    ASSERT_NE(o->form->situacao, nullptr);
+    EXPECT_EQ(o->form->situacao->checkedId(), 1);
+    EXPECT_EQ(o->form->situacao->checkedButton()->text(), QStringLiteral("1 - Contratada Aguardando"));
+    fillRequired(*o, Screen::Acompanhamento);
+    o->form->situacao->button(5)->click();
+    QTest::mouseClick(o->form->BtnConfirmar, Qt::LeftButton);
+    EXPECT_EQ(f.text(QStringLiteral("SELECT SITOBRA || ' ' || DATAEVENTO FROM VQTZQ_ACOMPOBRA")),
+        QStringLiteral("5 2019-03-15"));
+}
+
+class EmptyLists : public WorksScreens, public testing::WithParamInterface<Screen>
+{
+};
+
+TEST_P(EmptyLists, AlterarSaysThereIsNothingAndStaysInBrowseMode)
+{
+    f.db.exec(QStringLiteral("DELETE FROM VQTZQ_ACOMPOBRA"));
+    f.db.exec(QStringLiteral("DELETE FROM VQTZQ_ADITOBRA"));
+    f.db.exec(QStringLiteral("DELETE FROM VQTZQ_CONTOBRA"));
+    f.db.exec(QStringLiteral("DELETE FROM VQTZQ_OBRA"));
+    auto o = open(GetParam());
+    QTest::mouseClick(o->form->BtnAlterar, Qt::LeftButton);
+    EXPECT_EQ(f.prompter.texts(), QStringList({ QStringLiteral("Não existem registros para alterar!!!") }));
+    EXPECT_TRUE(o->form->BtnIncluir->isEnabled());
+    EXPECT_FALSE(o->form->BtnConfirmar->isEnabled());
+    EXPECT_EQ(o->module->tabela().state(), MemTable::State::Browse);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EmptyLists,
+    testing::Values(Screen::Obra, Screen::Contrato, Screen::Acompanhamento, Screen::Aditivo));
+
+TEST_F(WorksScreens, TheContractScreenAsksOnClosingYesKeepsAnIncompleteContractNoDropsIt)
+{
+    auto o = open(Screen::Contrato);
+    QTest::mouseClick(o->form->BtnIncluir, Qt::LeftButton);
+    type(o->edit("EdtObra"), QStringLiteral("1"));
+    type(o->edit("EdtAno"), QStringLiteral("2019"));
+
+    f.prompter.answer(DialogButton::Yes);
+    o->form->close();
+    EXPECT_EQ(f.prompter.texts(),
+        QStringList({ QStringLiteral("Existem alterações não salvas, deseja salvar?"), QStringLiteral("Campo Mês Obrigatório!!!") }));
+    EXPECT_TRUE(o->form->isVisible());
+
+    f.prompter.answer(DialogButton::No);
+    o->form->close();
+    EXPECT_FALSE(o->form->isVisible());
+    EXPECT_EQ(rows(QStringLiteral("VQTZQ_CONTOBRA")), 1);
+    EXPECT_EQ(o->module->tabela().changeCount(), 0);
+}
+
+} // namespace
+} // namespace vqt
