@@ -5,42 +5,13 @@
 // deductions; the others take the short form). Each reports the time spent in SQL (row
 // queries and the store) against the run's total; the rest is the engine's own work.
 #include "annexes/rreo/tdm_rreo_anexo3.h"
-#include "platform/db/connection.h"
 #include "platform/db/transaction_guard.h"
-#include "synthetic_exercise.h"
-
-#include <QCoreApplication>
-#include <QStringList>
-#include <benchmark/benchmark.h>
-#include <memory>
+#include "synthetic_bench.h"
 
 namespace {
 
-using vqt::synthetic::SyntheticExercise;
-
-double g_scale = 1;
-
-struct Databases
-{
-    std::unique_ptr<vqt::Connection> current;
-    std::unique_ptr<vqt::Connection> previous;
-};
-
-Databases &databases()
-{
-    static Databases dbs = [] {
-        const SyntheticExercise ex = SyntheticExercise::make({ g_scale, 1, {} });
-        Databases d;
-        d.current = std::make_unique<vqt::Connection>(
-            ex.settings(SyntheticExercise::kYear), QStringLiteral("bench"));
-        d.previous = std::make_unique<vqt::Connection>(
-            ex.settings(SyntheticExercise::kYear - 1), QStringLiteral("benchAnt"));
-        d.current->open();
-        d.previous->open();
-        return d;
-    }();
-    return dbs;
-}
+using Databases = vqt::bench::SyntheticDatabases;
+using vqt::bench::databases;
 
 // The module reads the client's state when it is made: for RS's layout the synthetic
 // client (SP) reads as RS inside a transaction that is rolled back at once.
@@ -102,21 +73,5 @@ BENCHMARK(BM_Anexo3RsRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    // --scale=N is ours; the rest goes to Google Benchmark.
-    std::vector<char *> rest;
-    for (int i = 0; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg.startsWith(QLatin1String("--scale=")))
-            g_scale = arg.mid(8).toDouble();
-        else
-            rest.push_back(argv[i]);
-    }
-    int restCount = int(rest.size());
-    if (!(g_scale > 0))
-        return 2;
-    benchmark::Initialize(&restCount, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vqt::bench::benchMain(argc, argv);
 }

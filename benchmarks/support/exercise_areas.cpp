@@ -11,6 +11,7 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "registries", fillRegistries }, // payment authorisers, public works
         { "ldo", fillLdo }, // budget-guidelines law tables
         { "plan", fillPlan }, // organs, units, programmes, the multi-year plan, decrees
+        { "pension", fillPension }, // the pension regime's funds: revenue, benefits, ledger entries
         { "contracts", fillContracts }, // classification registries, bank accounts, contracts, agreements
         { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
     };

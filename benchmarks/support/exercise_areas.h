@@ -26,6 +26,7 @@ int fundCount(); // funds are numbered 1 to fundCount()
 void fillCore(GenerationContext &ctx);
 void fillRevenue(GenerationContext &ctx);
 void fillExpense(GenerationContext &ctx);
+void fillPension(GenerationContext &ctx);
 void fillRegistries(GenerationContext &ctx);
 void fillLdo(GenerationContext &ctx);
 void fillPlan(GenerationContext &ctx);

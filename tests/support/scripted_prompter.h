@@ -33,6 +33,8 @@ public:
     void answer(DialogButton button) { m_answers.enqueue(button); }
     const QList<ShownPrompt> &shown() const { return m_shown; }
     QStringList texts() const;
+    // Forgets what was shown, so a test step checks only its own texts.
+    void clear() { m_shown.clear(); }
     int pendingAnswers() const { return int(m_answers.size()); }
 
     void showMessage(const QString &text, MessageKind kind, DialogButtons buttons) override;

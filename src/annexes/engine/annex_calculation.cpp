@@ -143,18 +143,33 @@ void AnnexCalculation::fillSection(const QStringList &sections, Connection &conn
                                .arg(code)
                                .arg(m_definition.tableName));
         const SqlRows result = query(connection, sql);
-        for (const auto &[queryColumn, rowColumn] : columnMap) {
-            const int index = result.columnIndex(queryColumn);
-            if (index < 0)
-                throw AppError(QStringLiteral("A consulta da linha %1 não devolveu a coluna %2.")
-                                   .arg(code)
-                                   .arg(queryColumn));
-            const QVariant cell = result.isEmpty() ? QVariant() : result.value(0, index);
-            m_table.setValue(row, rowColumn, AnnexAmount::divided(cell, divisor()));
-        }
+        writeColumns(row, code, result, columnMap);
         if (after)
             after(row, result);
     }
+}
+
+void AnnexCalculation::writeColumns(int row, int code, const SqlRows &result, const ColumnMap &columnMap)
+{
+    for (const auto &[queryColumn, rowColumn] : columnMap) {
+        const int index = result.columnIndex(queryColumn);
+        if (index < 0)
+            throw AppError(
+                QStringLiteral("A consulta da linha %1 não devolveu a coluna %2.").arg(code).arg(queryColumn));
+        const QVariant cell = result.isEmpty() ? QVariant() : result.value(0, index);
+        m_table.setValue(row, rowColumn, AnnexAmount::divided(cell, divisor()));
+    }
+}
+
+QString AnnexCalculation::noVariantText(const QString &annex, const AnnexRunContext &context)
+{
+    const QString layout = context.national()
+        ? QStringLiteral("nacional (STN)")
+        : QStringLiteral("do Tribunal de Contas do estado %1").arg(context.state);
+    return QStringLiteral("O %1 não está disponível para o exercício de %2 no layout %3.")
+        .arg(annex)
+        .arg(context.year)
+        .arg(layout);
 }
 
 } // namespace vqt

@@ -82,6 +82,9 @@ protected:
     // Empty when the annex has rows, queries and formulas for the context; otherwise the
     // refusal text.
     virtual QString missingVariant() const = 0;
+    // The usual refusal text: "O <annex> do RREO não está disponível para o exercício de
+    // <year> no layout nacional (STN)" (or "do Tribunal de Contas do estado <UF>").
+    static QString noVariantText(const QString &annex, const AnnexRunContext &context);
     virtual std::optional<QString> prepare() = 0;
     virtual void buildRows() = 0;
     virtual void computeRows() = 0;
@@ -125,6 +128,11 @@ protected:
     void fillSection(const QStringList &sections, Connection &connection,
         const std::function<QString(int code)> &rowQuery, const ColumnMap &columnMap,
         const std::function<void(int row, const SqlRows &result)> &after = {});
+    // The column map of a section fill applied to one result (a second query of the same
+    // row, such as the previous exercise's): the first result row's columns into the row,
+    // divided and rounded; no result row or a null reads 0; a mapped column the result
+    // lacks is an error naming `code`.
+    void writeColumns(int row, int code, const SqlRows &result, const ColumnMap &columnMap);
 
     int divisor() const;
 

@@ -86,12 +86,7 @@ QString TDM_RREO_ANEXO3::missingVariant() const
 {
     if (TDmMontaAnexo3::temVariante(m_context))
         return {};
-    const QString layout = m_context.national()
-        ? QStringLiteral("nacional (STN)")
-        : QStringLiteral("do Tribunal de Contas do estado %1").arg(m_context.state);
-    return QStringLiteral("O ANEXO III do RREO não está disponível para o exercício de %1 no layout %2.")
-        .arg(m_context.year)
-        .arg(layout);
+    return noVariantText(QStringLiteral("ANEXO III do RREO"), m_context);
 }
 
 std::optional<QString> TDM_RREO_ANEXO3::prepare()

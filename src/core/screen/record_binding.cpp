@@ -1,5 +1,6 @@
 #include "core/screen/record_binding.h"
 
+#include "core/flag_scope.h"
 #include "core/screen/date_edit.h"
 #include "core/screen/grid_column.h"
 #include "platform/memtable/mem_table.h"
@@ -11,29 +12,6 @@
 #include <QLineEdit>
 
 namespace vqt {
-
-namespace {
-
-// Sets a flag for the length of a scope.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool &flag)
-        : m_flag(flag)
-        , m_saved(flag)
-    {
-        m_flag = true;
-    }
-    ~FlagScope() { m_flag = m_saved; }
-    FlagScope(const FlagScope &) = delete;
-    FlagScope &operator=(const FlagScope &) = delete;
-
-private:
-    bool &m_flag;
-    bool m_saved;
-};
-
-} // namespace
 
 RecordBinding::RecordBinding(MemTable *table, QObject *parent)
     : QObject(parent)
