@@ -49,9 +49,10 @@ inline SyntheticDatabases &databases()
 }
 
 // --scale=N is ours; the rest goes to Google Benchmark. 2 for a scale that is not positive.
-inline int benchMain(int argc, char **argv)
+// A run that lays out reports passes QGuiApplication as `App`.
+template<typename App = QCoreApplication> int benchMain(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    App app(argc, argv);
     std::vector<char *> rest;
     for (int i = 0; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);

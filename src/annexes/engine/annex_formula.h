@@ -41,7 +41,7 @@ struct FormulaOperation
 
 // One formula row of a catalogue: the target row's code and its formula. A list of them
 // runs in its order, so a formula may use a total an earlier one wrote.
-struct AnnexSumSpec
+struct AnnexSumFormula
 {
     int target = 0;
     QString formula;

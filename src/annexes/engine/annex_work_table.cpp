@@ -26,7 +26,7 @@ int AnnexWorkTable::columnIndex(const QString &column) const
     return index;
 }
 
-int AnnexWorkTable::insertRow(const AnnexRowSpec &entry, const AnnexStamps &stamps)
+int AnnexWorkTable::insertRow(const AnnexRowEntry &entry, const AnnexStamps &stamps)
 {
     QVariantList row(m_def.columns.size());
     for (int i = 0; i < m_def.columns.size(); ++i) {

@@ -11,7 +11,7 @@
 namespace vqt {
 
 // A catalogue row as an annex lists it (the arguments of InsereLinha / INSERE_LINHAS).
-struct AnnexRowSpec
+struct AnnexRowEntry
 {
     int nivel1 = 0;
     int nivel2 = 0;
@@ -44,7 +44,7 @@ public:
     // INSERE_LINHAS: appends a row with the entry's levels, code, description, kind and print
     // style, every value column 0 (null for the definition's nullValueColumns), then the
     // stamps. Returns the row's index.
-    int insertRow(const AnnexRowSpec &entry, const AnnexStamps &stamps);
+    int insertRow(const AnnexRowEntry &entry, const AnnexStamps &stamps);
 
     QVariant value(int row, const QString &column) const;
     double number(int row, const QString &column) const;
