@@ -37,7 +37,9 @@ void fillContracts(GenerationContext &ctx)
         { QStringLiteral("CATEC"), QStringLiteral("NOME"), QStringLiteral("COD_VQT") });
     for (qsizetype i = 0; i < natures.size(); ++i) {
         const QString code = natures.text(i, QStringLiteral("CATEC"));
-        nature.add({ code, QStringLiteral("NATUREZA %1").arg(code), QString(code + QStringLiteral(".00")) });
+        // An element ("3.3.90.30") gets the court's sub-element ".00"; a full code stays as it is.
+        const QString court = code.count(u'.') == 3 ? code + QStringLiteral(".00") : code;
+        nature.add({ code, QStringLiteral("NATUREZA %1").arg(code), court });
     }
 
     TableWriter binding = ctx.table(QStringLiteral("VINCODIGO"),
