@@ -6,6 +6,8 @@
 #include "core/data/tdm.h"
 #include "core/prompter.h"
 #include "resolution/frm_modelo23.h"
+#include "resolution/frm_quadro08_012_2016.h"
+#include "resolution/frm_quadro09_012_2016.h"
 #include "resolution/frm_quadro7.h"
 #include "resolution/tdm_quadro06_012_2016.h"
 #include "resolution/tdm_quadro4.h"
@@ -83,6 +85,8 @@ void fillStatementsMenuActions(StatementsMenu &menu)
     menu.setAction(4, &printWithWait<TdmQuadro5>);
     menu.setAction(5, &quadro06);
     menu.setAction(6, &showModal<TFrmQuadro7>);
+    menu.setAction(7, &showModal<TFrmQuadro08_012_2016>);
+    menu.setAction(8, &showModal<TFrmQuadro09_012_2016>);
     menu.setAction(StatementsMenu::kSeparatorRow, &separator);
     menu.setAction(18, &showModal<TFrmModelo23>);
 }
