@@ -49,6 +49,7 @@ void fillPension(GenerationContext &ctx);
 void fillRegistries(GenerationContext &ctx);
 void fillLdo(GenerationContext &ctx);
 void fillPlan(GenerationContext &ctx);
+void fillContracts(GenerationContext &ctx);
 void fillBudget(GenerationContext &ctx);
 void fillCourtTables(GenerationContext &ctx);
 
