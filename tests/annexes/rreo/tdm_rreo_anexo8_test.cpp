@@ -135,8 +135,11 @@ TEST(Anexo8National2022, ComputesTheTaxesTheFundAndTheLimit)
     EXPECT_DOUBLE_EQ(f.value(38, s("DOT_ATUAL")), 1000);
     EXPECT_DOUBLE_EQ(f.value(45, s("DLIQ_ACUMULADA")), 550);
     EXPECT_DOUBLE_EQ(f.value(45, s("DOT_ATUAL")), 0) << "row 45 stores the paid columns only";
-    // The consortium commitment: in the appropriation of row 46, not in its commitments.
-    EXPECT_DOUBLE_EQ(f.value(46, s("DOT_ATUAL")), 1300);
+    // The consortium commitment (3.3.71 on a 3.3.90 line): in the appropriation of row 43,
+    // not in its commitments nor in row 46's; rows 45 to 50 store no appropriation.
+    EXPECT_DOUBLE_EQ(f.value(43, s("DOT_ATUAL")), 300);
+    EXPECT_DOUBLE_EQ(f.value(43, s("DEMP_ACUMULADA")), 100) << "the surplus line's commitment (2.540)";
+    EXPECT_DOUBLE_EQ(f.value(46, s("DOT_ATUAL")), 0);
     EXPECT_DOUBLE_EQ(f.value(46, s("DEMP_ACUMULADA")), 600);
     EXPECT_DOUBLE_EQ(f.value(61, s("DLIQ_ACUMULADA")), 650);
     EXPECT_DOUBLE_EQ(f.value(62, s("DLIQ_ACUMULADA")), 650);
@@ -169,10 +172,10 @@ TEST(Anexo8National2022, ComputesTheTaxesTheFundAndTheLimit)
     EXPECT_DOUBLE_EQ(f.value(63, s("VALOR")), 1200);
     EXPECT_DOUBLE_EQ(f.value(64, s("VALOR")), 740);
     EXPECT_DOUBLE_EQ(f.value(67, s("VALOR")), 40);
-    EXPECT_DOUBLE_EQ(f.value(68, s("VALOR")), 1900);
+    EXPECT_DOUBLE_EQ(f.value(68, s("VALOR")), 420);
     EXPECT_DOUBLE_EQ(f.value(69, s("VALOR")), 817.5);
-    EXPECT_DOUBLE_EQ(f.value(69, s("ACUMULADA")), 1900);
-    EXPECT_DOUBLE_EQ(f.value(69, s("PERC1")), 58.1);
+    EXPECT_DOUBLE_EQ(f.value(69, s("ACUMULADA")), 420);
+    EXPECT_DOUBLE_EQ(f.value(69, s("PERC1")), 12.84);
 
     // Cash of the fund.
     EXPECT_DOUBLE_EQ(f.value(102, s("FUNDEB")), 5000);
