@@ -23,6 +23,12 @@ public:
         QList<AnnexSumFormula> formulas;
     };
 
+    // The layout up to 2020 (115 rows: national 2019 and 2020, PI in every year), by
+    // section; three descriptions carry the exercise `year` or the one before.
+    static QList<Section> fundeb2020(int year);
+    // Formula group 1 to 8 of that layout (empty for any other number).
+    static FormulaGroup fundeb2020Formulas(int group);
+
     // The national layout from 2021 (the same 108 rows in 2021 and 2022), by section.
     static QList<Section> fundeb2021();
     // Formula group 1 to 12 of that layout (empty for any other number).

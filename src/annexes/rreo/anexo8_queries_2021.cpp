@@ -9,6 +9,7 @@
 #include "annexes/engine/expense_statement.h"
 #include "annexes/engine/revenue_statement.h"
 #include "annexes/rreo/anexo8_context.h"
+#include "annexes/rreo/anexo8_query_pieces.h"
 #include "core/number_helpers.h"
 
 #include <optional>
@@ -17,13 +18,7 @@ namespace vqt {
 
 namespace {
 
-QStringList list(std::initializer_list<const char *> items)
-{
-    QStringList l;
-    for (const char *i : items)
-        l << QString::fromLatin1(i);
-    return l;
-}
+using anexo8::list;
 
 QString quotedDate(const QDate &date)
 {
@@ -438,43 +433,6 @@ QStringList salarySources(const Anexo8Context &ctx)
     return is2022(ctx) ? list({ "_.550" }) : list({ "_.120" });
 }
 
-QString balance(const QString &sourceCondition, const QString &upTo)
-{
-    return QStringLiteral("COALESCE((SELECT SUM(OD.CREDI - OD.DEBIT) FROM ORDCAI OD INNER JOIN DESCON_DETALHE D "
-                          "ON D.CONTAD = OD.CONTAD AND D.CONTA = OD.CONTA WHERE OD.DTLAN <= %1 AND %2), 0)")
-        .arg(upTo, sourceCondition);
-}
-
-QString ordinaryDeduction(const char *alias)
-{
-    return QStringLiteral("(%1.CODRE LIKE '9%') AND (%1.CODRE NOT LIKE '95%') AND (%1.CODRE NOT LIKE '97%')")
-        .arg(QString::fromLatin1(alias));
-}
-
-// Collections of the fund's (or the contribution's) revenue: the item itself, or an
-// ordinary deduction of such an item.
-QString collections(const QStringList &codes, const QStringList &sources, const QString &end, bool budgetOnly)
-{
-    const auto item = [&](const char *alias) {
-        const QString a = QString::fromLatin1(alias);
-        return AnnexSql::conjunction(
-            { CodeFilter(codes).on(a + QStringLiteral(".CODRE")), CodeFilter(sources).on(a + QStringLiteral(".FONTE_STN")) });
-    };
-    return QStringLiteral("COALESCE((SELECT SUM(A.VAREC) FROM RECEIT A INNER JOIN RECDIS R ON R.FICHA = A.FICHA "
-                          "LEFT JOIN RECDIS X ON X.FICHA = A.FICHADEDUZ WHERE A.DTLAN <= %1 AND ((%2) OR (%3 AND %4))%5), 0)")
-        .arg(end, item("R"), ordinaryDeduction("R"), item("X"),
-            budgetOnly ? QStringLiteral(" AND (R.EXTRA IS NULL OR R.EXTRA = 'N')") : QString());
-}
-
-QString payments(const QStringList &sources, const QString &end)
-{
-    return QStringLiteral("COALESCE((SELECT CAST(SUM(R.VALOR) AS DOUBLE PRECISION) FROM RATEIO_PAGAMENTO R "
-                          "INNER JOIN DESCON_DETALHE DE ON DE.CONTAD = R.CONTAD AND DE.CONTA = R.CONTA "
-                          "INNER JOIN DESPES E ON E.PKEMP = R.PKEMP INNER JOIN DESDIS F ON F.FICHA = E.FICHA "
-                          "WHERE R.DTLAN <= %1 AND (F.EXTRA = 'N' OR (F.EXTRA = 'S' AND F.BALCO LIKE '3211%')) AND %2), 0)")
-        .arg(end, CodeFilter(sources).on(QStringLiteral("DE.FONTE_STN")));
-}
-
 // Rows 106 (positive adjustments: retentions and other extra-budgetary values) and 107
 // (negative: amounts to recover).
 QString adjustments(const Anexo8Context &ctx, bool positive)
@@ -582,32 +540,7 @@ QString Anexo8Queries2021::expense(const Anexo8Context &ctx, int code)
 QString Anexo8Queries2021::restos(const Anexo8Context &ctx, int code)
 {
     const QString r = restosCondition(ctx, code);
-    if (r.isEmpty())
-        return {};
-    const QString end = quotedDate(ctx.dataFim);
-    const QString carried = QStringLiteral("D.BALCO LIKE '3211%'");
-    const auto of = [&](const QString &amount, const QString &from, const QStringList &terms) {
-        return QStringLiteral("COALESCE((SELECT %1 %2%3), 0)").arg(amount, from, AnnexSql::where(terms));
-    };
-    const QString commitments = QStringLiteral("FROM DESPES Y INNER JOIN DESDIS D ON D.FICHA = Y.FICHA");
-    const QString viaCommitment = QStringLiteral("INNER JOIN DESPES Y ON Y.PKEMP = V.PKEMP INNER JOIN DESDIS D ON D.FICHA = Y.FICHA");
-    const QString tie = QStringLiteral("Y.FICHA = DE.FICHA");
-    return QStringLiteral("WITH RECURSIVE PREVISAO_RESTOS AS (SELECT DE.FICHA, COALESCE(SUM(X.DOTAC), 0) AS DOTACAO_INICIAL, "
-                          "COALESCE(SUM(DE.VADEM), 0) AS DESPESA_EMP_ACUMULADA, %1 AS DESPESA_PAGA_ACUMULADA, "
-                          "%2 AS DESPESA_LIQ_ACUMULADA, %3 AS DESPESA_CANCELADA "
-                          "FROM DESPES DE INNER JOIN DESDIS X ON DE.FICHA = X.FICHA%4 GROUP BY DE.FICHA) "
-                          "SELECT COALESCE(SUM(DOTACAO_INICIAL), 0) AS INICIAL, COALESCE(SUM(DESPESA_EMP_ACUMULADA), 0) AS EMPENHADA, "
-                          "COALESCE(SUM(DESPESA_LIQ_ACUMULADA), 0) AS LIQUIDADA, COALESCE(SUM(DESPESA_PAGA_ACUMULADA), 0) AS PAGA, "
-                          "COALESCE(SUM(DESPESA_CANCELADA), 0) AS CANCELADA FROM PREVISAO_RESTOS")
-        .arg(of(QStringLiteral("SUM(V.VALOR)"), QStringLiteral("FROM RATEIO_PAGAMENTO V ") + viaCommitment,
-                 { carried, r, QStringLiteral("V.DTLAN <= ") + end, tie }),
-            of(QStringLiteral("SUM(V.VADEM)"), QStringLiteral("FROM VIEWLIQ V ") + viaCommitment,
-                { r, QStringLiteral("V.DATAE <= ") + end, tie }),
-            of(QStringLiteral("-SUM(Y.VADEM)"), commitments,
-                { carried, r, QStringLiteral("Y.VADEM < 0"), QStringLiteral("Y.DATAE <= ") + end, tie }),
-            AnnexSql::where({ QStringLiteral("X.BALCO LIKE '3211%'"),
-                AnnexSql::onAlias(r, QStringLiteral("Y"), QStringLiteral("DE")), QStringLiteral("DE.DATAE <= ") + end,
-                QStringLiteral("COALESCE(DE.TPEM, '') <> 'AN'") }));
+    return r.isEmpty() ? QString() : anexo8::carriedCommitments(r, quotedDate(ctx.dataFim), true);
 }
 
 QString Anexo8Queries2021::cash(const Anexo8Context &ctx, int code)
@@ -619,20 +552,23 @@ QString Anexo8Queries2021::cash(const Anexo8Context &ctx, int code)
     case 102:
         return QStringLiteral("WITH RECURSIVE DISPO AS (SELECT %1 AS FUNDEB, %2 AS SALARIO_EDUCACAO FROM RDB$DATABASE) "
                               "SELECT * FROM DISPO")
-            .arg(balance(CodeFilter(sf).on(QStringLiteral("D.FONTE_STN")), openingDay(ctx)),
-                balance(CodeFilter(se).on(QStringLiteral("D.FONTE_STN")), openingDay(ctx)));
+            .arg(anexo8::accountBalance(CodeFilter(sf).on(QStringLiteral("D.FONTE_STN")), openingDay(ctx)),
+                anexo8::accountBalance(CodeFilter(se).on(QStringLiteral("D.FONTE_STN")), openingDay(ctx)));
     case 103: {
         const bool codes2021 = !is2022(ctx) || rs(ctx);
         const QStringList cf = codes2021 ? list({ "1758.01.1.1", "1718.09.1.1", "1321" }) : list({ "1751.50", "1715.5", "1321" });
         const QStringList ce = codes2021 ? list({ "1718.05.1.1", "2418.05", "1321" }) : list({ "1714.50", "1321" });
         return QStringLiteral("WITH RECURSIVE RECURSO AS (SELECT %1 AS FUNDEB, %2 AS SALARIO_EDUCACAO FROM RDB$DATABASE) "
                               "SELECT * FROM RECURSO")
-            .arg(collections(cf, sf, end, true), collections(ce, se, end, false));
+            .arg(anexo8::collections(cf, sf, end, true), anexo8::collections(ce, se, end, false));
     }
-    case 104:
+    case 104: {
+        // The year's budget lines and the lines carrying earlier years' commitments.
+        const QString kPaidLines = QStringLiteral("F.EXTRA = 'N' OR (F.EXTRA = 'S' AND F.BALCO LIKE '3211%')");
         return QStringLiteral("WITH RECURSIVE PAGAMENTO AS (SELECT %1 AS FUNDEB, %2 AS SALARIO_EDUCACAO FROM RDB$DATABASE) "
                               "SELECT * FROM PAGAMENTO")
-            .arg(payments(sf, end), payments(se, end));
+            .arg(anexo8::paymentsFrom(sf, end, kPaidLines), anexo8::paymentsFrom(se, end, kPaidLines));
+    }
     case 106: return adjustments(ctx, true);
     case 107: return adjustments(ctx, false);
     default: return {};
@@ -654,7 +590,7 @@ QString Anexo8Queries2021::surplus(const Anexo8Context &ctx, int code)
                           "AND %2), 0) AS DESPESA_EMP_ACUMULADA, %3 AS SALDO_CONTAS FROM RDB$DATABASE) "
                           "SELECT DESPESA_EMP_ACUMULADA, SALDO_CONTAS AS SALDO FROM SALDO_CONTA")
         .arg(day, CodeFilter(p).on(QStringLiteral("DE.FONTE_STN")),
-            balance(CodeFilter(p).on(QStringLiteral("D.FONTE_STN")), day));
+            anexo8::accountBalance(CodeFilter(p).on(QStringLiteral("D.FONTE_STN")), day));
 }
 
 QString Anexo8Queries2021::surplusApplied(const Anexo8Context &ctx, int code)

@@ -10,16 +10,19 @@ struct Anexo8Context;
 
 // What RREO annex 8 knows for a year, layout and state: the rows (SetLinhasRelatorio), the
 // formula groups (SetSomaLinhas) and the SQL text of every value row (GetFiltro). The
-// national layout ("S", any state) of 2021 and 2022 is served (2022 in RS with its own
-// revenue rows); anything else has no variant: no rows, no formulas, empty texts.
+// national layout ("S", any state) of 2019 to 2022 is served (2022 in RS with its own
+// revenue rows), and PI's court layout (the national one up to 2020) from 2019 to 2021;
+// anything else has no variant: no rows, no formulas, empty texts.
 class TDmMontaAnexo8
 {
 public:
     static bool temVariante(const Anexo8Context &context);
     static QList<Anexo8Catalogue::Section> SetLinhasRelatorio(const Anexo8Context &context);
     static Anexo8Catalogue::FormulaGroup SetSomaLinhas(const Anexo8Context &context, int tipoRelatorio);
-    // Row types 1 revenue, 2 expense, 3 earlier years' commitments, 4 cash, 5 surplus of
-    // previous years, 6 fund surplus applied.
+    // Row types up to 2020: 1 revenue, 2 expense, 3 FUNDEB deductions, 4 resources not
+    // used, 5 earlier years' commitments, 6 availability. From 2021: 1 revenue, 2 expense,
+    // 3 earlier years' commitments, 4 cash, 5 surplus of previous years, 6 fund surplus
+    // applied.
     static QString GetFiltro(const Anexo8Context &context, int codigoLinha, int codigoTipoRelatorio);
 };
 

@@ -2,6 +2,7 @@
 
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/expense_statement.h"
+#include "annexes/rreo/anexo8_queries_2020.h"
 #include "annexes/rreo/anexo8_table.h"
 #include "annexes/rreo/tdm_monta_anexo8.h"
 #include "platform/db/connection.h"
@@ -34,6 +35,13 @@ const QString kSalarioEducacao = QStringLiteral("SALARIO_EDUCACAO");
 QVariant exactText(const DecimalDigits &value)
 {
     return value.toString();
+}
+
+// A query cell above zero (read exactly; null reads 0).
+bool positive(const QVariant &cell)
+{
+    const DecimalDigits value = AnnexAmount::exact(cell);
+    return !value.isNegative() && !value.isZero();
 }
 
 } // namespace
@@ -165,7 +173,7 @@ AnnexStoreScope TDM_RREO_ANEXO8::storeScope() const
 
 void TDM_RREO_ANEXO8::computeRows()
 {
-    for (const Step &step : sequence()) {
+    for (const Step &step : m_ctx.upTo2020() ? sequence2020() : sequence()) {
         if (!step.section.isEmpty()) {
             const int type = step.rowType;
             fillSection({ step.section }, *m_ctx.connection,
@@ -179,6 +187,66 @@ void TDM_RREO_ANEXO8::computeRows()
                 runSpecial(*then.special);
         }
     }
+}
+
+QList<TDM_RREO_ANEXO8::Step> TDM_RREO_ANEXO8::sequence2020()
+{
+    const auto formula = [](int group) { return Then { group, std::nullopt }; };
+    const auto special = [](Special s) { return Then { 0, s }; };
+    const auto cell = [](const SqlRows &result, const char *column) {
+        return result.isEmpty() ? QVariant() : result.value(0, QString::fromLatin1(column));
+    };
+
+    const ColumnMap revenue { { QStringLiteral("VlPrevisto"), kDotInicial },
+        { QStringLiteral("VlAtualizado"), kDotAtual }, { QStringLiteral("VlAcumulado"), kAcumulada } };
+    ColumnMap expense { { kDotInicial, kDotInicial }, { kDotAtual, kDotAtual }, { kDemp, kDemp }, { kDliq, kDliq },
+        { kDpag, kDpag } };
+    if (!m_ctx.sqlRpNaoProcessado.isEmpty())
+        expense << std::pair { QStringLiteral("NPROCESSADA"), kRpNaoProcessado };
+    const ColumnMap amount { { kValor, kValor } };
+    const ColumnMap restos { { QStringLiteral("VALOR1"), kSaldoBimestre }, { QStringLiteral("CANCELADA"), kCancelado } };
+    const ColumnMap availability { { kFundeb, kFundeb }, { kSalarioEducacao, kSalarioEducacao } };
+
+    // Percentages of the query's own values.
+    const auto realised = [this, cell](int row, const SqlRows &result) {
+        const QVariant updated = cell(result, "VlAtualizado");
+        if (positive(updated))
+            table().setValue(row, kPerc1, AnnexAmount::percentage(cell(result, "VlAcumulado"), updated));
+    };
+    const auto spent = [this, cell](int row, const SqlRows &result) {
+        const QVariant updated = cell(result, "DOT_ATUAL");
+        if (!positive(updated))
+            return;
+        table().setValue(row, kPerc1, AnnexAmount::percentage(cell(result, "DEMP_ACUMULADA"), updated));
+        table().setValue(row, kPerc2, AnnexAmount::percentage(cell(result, "DLIQ_ACUMULADA"), updated));
+    };
+    // The fund's section: the shares destined to the fund are read as negative deductions
+    // and stored positive; what the fund paid in (46 to 48) keeps its sign. The percentage
+    // is of the stored values.
+    const auto fundeb = [this](int row, const SqlRows &) {
+        AnnexWorkTable &t = table();
+        const int code = t.code(row);
+        if (code < 46 || code > 48)
+            for (const QString &column : { kDotInicial, kDotAtual, kAcumulada })
+                t.setValue(row, column, -t.number(row, column) + 0.0);
+        if (t.number(row, kDotAtual) > 0)
+            t.setValue(row, kPerc1, AnnexAmount::percentage(t.value(row, kAcumulada), t.value(row, kDotAtual)));
+        else
+            t.setValue(row, kPerc1, 0.0);
+    };
+
+    return {
+        { T::kReceitaImpostos, 1, revenue, realised, { formula(1) } },
+        { T::kReceitaFinanciamento, 1, revenue, realised, { formula(2) } },
+        { T::kReceitaFundeb, 1, revenue, fundeb, { formula(3) } },
+        { T::kDespesaFundeb, 2, expense, spent, { formula(4) } },
+        { T::kDeducaoFundeb, 3, amount, {}, { special(Special::SomaDeducoesFundeb), special(Special::IndicadorFundeb) } },
+        { T::kControleRecursos, 4, amount, {}, {} },
+        { T::kTipicasMde, 2, expense, spent, { formula(5), special(Special::DeducaoLimite) } },
+        { T::kFinanciamentoEnsino, 2, expense, spent, { formula(6) } },
+        { T::kRestos, 5, restos, {}, { formula(7) } },
+        { T::kDispFinanceira, 6, availability, {}, { formula(8) } },
+    };
 }
 
 QList<TDM_RREO_ANEXO8::Step> TDM_RREO_ANEXO8::sequence()
@@ -246,15 +314,85 @@ void TDM_RREO_ANEXO8::applyGroup(int group)
 
 void TDM_RREO_ANEXO8::runSpecial(Special special)
 {
-    // LINHAS_ESPECIAIS_2021 runs for the national layout only.
-    if (!m_ctx.national())
+    // LINHAS_ESPECIAIS: the national steps, PI's own deductions for the limit; any other
+    // state court nothing. LINHAS_ESPECIAIS_2021: the national layout only.
+    const bool pi = m_ctx.statement() == Anexo8Context::Layout::PI;
+    if (!m_ctx.national() && !pi)
         return;
     switch (special) {
+    case Special::SomaDeducoesFundeb: SOMA_DEDUCOES_FUNDEB(); break;
+    case Special::IndicadorFundeb: CALCULA_INDICADOR_FUNDEB(); break;
+    case Special::DeducaoLimite: CALCULA_DEDUCAO_LIMITE(pi); break;
+    // The layout from 2021 is the national one only.
     case Special::Indicadores2021: CALCULA_INDICADORES_2021(); break;
     case Special::DespesaLimite2021: CALCULA_DESPESA_LIMITE_2021(); break;
     case Special::Limite2021: CALCULA_LIMITE_2021(); break;
     case Special::ValorMinimo2021: CALCULA_VALOR_MINIMO_2021(); break;
     }
+}
+
+void TDM_RREO_ANEXO8::SOMA_DEDUCOES_FUNDEB()
+{
+    AnnexWorkTable &t = table();
+    t.setValueOf(57, kValor, AnnexAmount::sum({ t.valueOf(58, kValor), t.valueOf(59, kValor) }));
+    t.setValueOf(60, kValor, AnnexAmount::sum({ t.valueOf(61, kValor), t.valueOf(62, kValor) }));
+    t.setValueOf(63, kValor, AnnexAmount::sum({ t.valueOf(57, kValor), t.valueOf(60, kValor) }));
+}
+
+void TDM_RREO_ANEXO8::CALCULA_INDICADOR_FUNDEB()
+{
+    AnnexWorkTable &t = table();
+    const QString &applied = m_ctx.valorAPegar;
+    const auto exact = [&t](int code, const QString &column) { return AnnexAmount::exact(QVariant(t.valueOf(code, column))); };
+    t.setValueOf(64, kValor, AnnexAmount::divided(exact(56, applied) - exact(63, kValor), 1));
+    const QVariant received = t.valueOf(45, kAcumulada);
+    if (received.toDouble() > 0) {
+        const DecimalDigits magisterio = exact(50, applied) - (exact(61, kValor) + exact(58, kValor));
+        const DecimalDigits outras = exact(53, applied) - (exact(62, kValor) + exact(59, kValor));
+        t.setValueOf(65, kValor, AnnexAmount::percentage(exactText(magisterio), received));
+        t.setValueOf(66, kValor, AnnexAmount::percentage(exactText(outras), received));
+    }
+    t.setValueOf(67, kValor, AnnexAmount::sum({ 100.0, -t.valueOf(66, kValor), -t.valueOf(65, kValor) }));
+}
+
+double TDM_RREO_ANEXO8::amountOf(const QString &sql)
+{
+    const SqlRows result = query(*m_ctx.connection, sql);
+    return AnnexAmount::divided(result.isEmpty() ? QVariant() : result.value(0, kValor), m_ctx.divisor);
+}
+
+void TDM_RREO_ANEXO8::CALCULA_DEDUCAO_LIMITE(bool pi)
+{
+    using Q = Anexo8Queries2020;
+    AnnexWorkTable &t = table();
+    const QString &applied = m_ctx.valorAPegar;
+    t.setValueOf(85, kValor, AnnexAmount::rounded(t.valueOf(49, kAcumulada)));
+    if (pi) {
+        // CALCULA_DEDUCAO_LIMITE_PI: the complement spent is what the fund spent beyond its
+        // transfers and their income, at most the complement received (all of it when the
+        // difference is negative).
+        const double complement = t.valueOf(47, kAcumulada);
+        double x = AnnexAmount::sum({ t.valueOf(64, kValor), -t.valueOf(46, kAcumulada), -t.valueOf(48, kAcumulada) });
+        if (x > complement || x < 0)
+            x = complement;
+        t.setValueOf(86, kValor, x);
+    } else {
+        t.setValueOf(86, kValor, amountOf(Q::complementExpense(m_ctx)));
+    }
+    t.setValueOf(87, kValor, AnnexAmount::rounded(m_linha31));
+    t.setValueOf(88, kValor, amountOf(Q::previousTaxPayments(m_ctx, !pi)));
+    if (m_ctx.period == QLatin1String("6"))
+        t.setValueOf(89, kValor, amountOf(Q::unpaidWithoutCash(m_ctx)));
+    t.setValueOf(90, kValor, amountOf(Q::cancelledRestos(m_ctx)));
+    QList<QVariant> deductions;
+    for (int code = 85; code <= 90; ++code)
+        deductions << t.valueOf(code, kValor);
+    t.setValueOf(91, kValor, AnnexAmount::sum(deductions));
+    t.setValueOf(92, kValor,
+        AnnexAmount::sum({ t.valueOf(70, applied), t.valueOf(77, applied), -t.valueOf(91, kValor) }));
+    const QVariant taxes = t.valueOf(23, kAcumulada);
+    if (taxes.toDouble() != 0)
+        t.setValueOf(93, kValor, AnnexAmount::percentage(t.valueOf(92, kValor), taxes));
 }
 
 void TDM_RREO_ANEXO8::CALCULA_INDICADORES_2021()

@@ -54,8 +54,11 @@ protected:
     AnnexStamps rowStamps() const override;
 
 private:
-    // The rows computed by fixed rules (LINHAS_ESPECIAIS_2021 1 to 4).
+    // The rows computed by fixed rules (LINHAS_ESPECIAIS 1 to 3, LINHAS_ESPECIAIS_2021 1 to 4).
     enum class Special {
+        SomaDeducoesFundeb, // SOMA_DEDUCOES_FUNDEB: rows 57, 60, 63 (up to 2020)
+        IndicadorFundeb, // CALCULA_INDICADOR_FUNDEB: rows 64-67 (up to 2020)
+        DeducaoLimite, // CALCULA_DEDUCAO_LIMITE(_PI): rows 85-93 (up to 2020)
         Indicadores2021, // CALCULA_INDICADORES_2021: FUNDEB indicators, rows 51-54, 56, 57
         DespesaLimite2021, // CALCULA_DESPESA_LIMITE_2021: rows 63-67
         Limite2021, // CALCULA_LIMITE_2021: row 69
@@ -78,10 +81,17 @@ private:
         std::function<void(int row, const SqlRows &result)> after;
         QList<Then> then;
     };
-    QList<Step> sequence();
+    QList<Step> sequence2020(); // CALCULA_LINHAS
+    QList<Step> sequence(); // CALCULA_LINHAS_2021
     void applyGroup(int group);
     void runSpecial(Special special);
 
+    void SOMA_DEDUCOES_FUNDEB();
+    void CALCULA_INDICADOR_FUNDEB();
+    // The national step, or PI's (CALCULA_DEDUCAO_LIMITE_PI: rows 86 and 88 its own way).
+    void CALCULA_DEDUCAO_LIMITE(bool pi);
+    // One amount of CALCULA_DEDUCAO_LIMITE's own queries (column VALOR), divided and rounded.
+    double amountOf(const QString &sql);
     void CALCULA_INDICADORES_2021();
     void CALCULA_DESPESA_LIMITE_2021();
     void CALCULA_LIMITE_2021();

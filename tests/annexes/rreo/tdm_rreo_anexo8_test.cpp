@@ -257,6 +257,217 @@ TEST(Anexo8National2021, YearEndTakesCommittedExpenseAndUnprocessedCommitments)
     EXPECT_DOUBLE_EQ(f.value(63, s("VALOR")), 700);
 }
 
+// The rows of 2020 (layout up to 2020), on both sides of its filters.
+void rows2020(Anexo8Fixture &f)
+{
+    test::AccountingRows &r = f.rows;
+    // IPTU with a usual deduction (counted) and a 999 one (out); IPTU's fines and debts.
+    r.revenueLine({ .ficha = 1, .codre = s("1118.01.1.1.01"), .totor = 1000 });
+    r.receipt(1, r.day(3), 300);
+    r.receipt(1, r.day(7), 50); // after April
+    r.revenueLine({ .ficha = 20, .codre = s("9118.01.1.1.01") });
+    r.plannedDeduction(1, s("9118.01.1.1.01"), -100);
+    r.receipt(20, r.day(4), -30, 1);
+    r.revenueLine({ .ficha = 22, .codre = s("9990.01.1.1.01") });
+    r.plannedDeduction(1, s("9990.01.1.1.01"), -50);
+    r.receipt(22, r.day(4), -10, 1);
+    r.revenueLine({ .ficha = 2, .codre = s("1118.01.1.2.01") });
+    r.receipt(2, r.day(2), 40);
+    // FPM and the share destined to the fund (a 95 deduction: out of row 14, in row 39).
+    r.revenueLine({ .ficha = 3, .codre = s("1718.01.2.1.01"), .totor = 5000 });
+    r.receipt(3, r.day(2), 1000);
+    r.revenueLine({ .ficha = 21, .codre = s("9518.01.2.1.01") });
+    r.plannedDeduction(3, s("9518.01.2.1.01"), -1000);
+    r.receipt(21, r.day(2), -200, 3);
+    // What the fund paid in.
+    r.revenueLine({ .ficha = 5, .codre = s("1758.01.1.1.01"), .fonteStn = s("1.112") });
+    r.receipt(5, r.day(3), 800);
+
+    // The teachers' pay of day care (FUNDEB 60 %) with an "RD" commitment and one pointing
+    // to it; primary teachers; the other 40 %; the municipality's own taxes; the fund's
+    // complement spent on secondary education.
+    const int creche = educationLine(r, "12.365.0001.2001", "1.112", "3.1.90.11.00", 1000, nullptr, "CR");
+    const int pay = r.commitment({ .ficha = creche, .date = r.day(3), .amount = 600, .liquidated = 500, .paid = 400 });
+    const int rd = r.commitment({ .ficha = creche, .date = r.day(3), .amount = 50, .tpem = s("RD"), .liquidated = 50 });
+    r.commitment(
+        { .ficha = creche, .date = r.day(4), .amount = 30, .tpem = s("RF"), .columns = { { s("PKEMPA"), rd } } });
+    const int fundamental = educationLine(r, "12.361.0001.2002", "1.112", "3.1.90.11.00", 500);
+    r.commitment({ .ficha = fundamental, .date = r.day(2), .amount = 200, .liquidated = 200, .paid = 200 });
+    const int outras = educationLine(r, "12.361.0001.2003", "1.113", "3.3.90.39.00", 300);
+    r.commitment({ .ficha = outras, .date = r.day(2), .amount = 100, .liquidated = 100 });
+    const int own = educationLine(r, "12.361.0001.2004", "1.111", "3.1.90.11.00", 2000);
+    r.commitment({ .ficha = own, .date = r.day(2), .amount = 700, .liquidated = 650, .paid = 600 });
+    const int complement = educationLine(r, "12.362.0001.2005", "1.114", "3.3.90.39.00", 100);
+    const int c = r.commitment({ .ficha = complement, .date = r.day(2), .amount = 90 });
+    r.liquidation(c, r.day(3), 60);
+
+    // An earlier year's commitment of the fund, partly paid (from the previous year's
+    // FUNDEB money) and cancelled this year.
+    r.carriedLine(90, false);
+    const QVariantMap carried { { s("FONTE_STN"), s("2.112") }, { s("CATEC"), s("3.3.90.39.00") } };
+    const int restos = r.commitment({ .ficha = 90, .date = QDate(2019, 11, 5), .amount = 300, .columns = carried });
+    r.payment(restos, r.liquidation(restos, r.day(3), 150), r.day(3), 100);
+    QVariantMap annulment = carried;
+    annulment.insert(s("PKEMPA"), restos);
+    r.commitment({ .ficha = 90, .date = r.day(3), .amount = -40, .tpem = s("AN"), .columns = annulment });
+
+    // The fund's account (sub-accounts of this year's and last year's money) and the
+    // municipality's education account; a statement line not yet in the books.
+    r.insert(s("DESCON"), { { s("CONTA"), s("100") }, { s("TIPO"), s("FU") } });
+    r.insert(s("DESCON_DETALHE"), { { s("CONTAD"), 1 }, { s("CONTA"), s("100") }, { s("FONTE_STN"), s("1.112") } });
+    r.insert(s("DESCON_DETALHE"), { { s("CONTAD"), 3 }, { s("CONTA"), s("100") }, { s("FONTE_STN"), s("2.112") } });
+    r.insert(s("DESCON"), { { s("CONTA"), s("200") }, { s("TIPO"), s("CM") } });
+    r.insert(s("DESCON_DETALHE"), { { s("CONTAD"), 2 }, { s("CONTA"), s("200") }, { s("FONTE_STN"), s("1.111") } });
+    r.insert(s("ORDCAI"), { { s("CONTA"), s("100") }, { s("CONTAD"), 1 }, { s("DTLAN"), QDate(2020, 1, 1) }, { s("CREDI"), 5000 } });
+    r.insert(s("ORDCAI"), { { s("CONTA"), s("100") }, { s("CONTAD"), 1 }, { s("DTLAN"), r.day(2) }, { s("CREDI"), 700 } });
+    r.insert(s("ORDCAI"), { { s("CONTA"), s("200") }, { s("CONTAD"), 2 }, { s("DTLAN"), r.day(5) }, { s("CREDI"), 30 } });
+    r.insert(s("ORDCAIBANCO"), { { s("CONTA"), s("100") }, { s("CREDI"), 25 }, { s("DTCONCILIA"), r.day(4, 1) } });
+    f.db.connection().exec(s("UPDATE RATEIO_PAGAMENTO SET CONTA = '100', CONTAD = 1 WHERE PKEMP = ?"), { pay });
+    f.db.connection().exec(s("UPDATE RATEIO_PAGAMENTO SET CONTA = '100', CONTAD = 3 WHERE PKEMP = ?"), { restos });
+}
+
+TEST(Anexo8National2020, ComputesTheFundTheLimitAndTheCashInBimesterTwoAndAtTheYearEnd)
+{
+    Anexo8Fixture f(2020);
+    rows2020(f);
+    ASSERT_TRUE(f.annex()->CALCULA_ANEXO8(false, false)) << f.errors.join(u'\n').toStdString();
+    EXPECT_EQ(f.storedRows(), 115);
+    EXPECT_EQ(f.stored(69, s("DESCRICAO")).toString(),
+        QStringLiteral("21 – DESPESAS CUSTEADAS COM O SALDO DO ITEM 20 ATÉ O 1º TRIMESTRE DE 2020"));
+    EXPECT_EQ(f.stored(103, s("DESCRICAO")).toString(), QStringLiteral("45- DISPONIBILIDADE FINANCEIRA EM 31 DE DEZEMBRO DE 2019 "));
+
+    // Taxes: IPTU with its usual deduction, not the 999 one; the fund's share of FPM stays out.
+    EXPECT_DOUBLE_EQ(f.value(3, s("DOT_INICIAL")), 900);
+    EXPECT_DOUBLE_EQ(f.value(3, s("ACUMULADA")), 270);
+    EXPECT_DOUBLE_EQ(f.value(3, s("PERC1")), 30);
+    EXPECT_DOUBLE_EQ(f.value(2, s("ACUMULADA")), 310);
+    EXPECT_DOUBLE_EQ(f.value(14, s("ACUMULADA")), 1000);
+    EXPECT_DOUBLE_EQ(f.value(23, s("ACUMULADA")), 1310);
+    // The share destined to the fund, stored positive; what the fund paid in; row 49 its formula.
+    EXPECT_DOUBLE_EQ(f.value(39, s("ACUMULADA")), 200);
+    EXPECT_DOUBLE_EQ(f.value(39, s("DOT_ATUAL")), 1000);
+    EXPECT_DOUBLE_EQ(f.value(39, s("PERC1")), 20);
+    EXPECT_DOUBLE_EQ(f.value(45, s("ACUMULADA")), 800);
+    EXPECT_DOUBLE_EQ(f.value(49, s("ACUMULADA")), 600);
+
+    // The fund's expense: RD and the commitment pointing to it out of the committed amount.
+    EXPECT_DOUBLE_EQ(f.value(51, s("DEMP_ACUMULADA")), 600);
+    EXPECT_DOUBLE_EQ(f.value(51, s("DLIQ_ACUMULADA")), 550);
+    EXPECT_DOUBLE_EQ(f.value(51, s("PERC1")), 60);
+    EXPECT_DOUBLE_EQ(f.value(56, s("DLIQ_ACUMULADA")), 850);
+    EXPECT_DOUBLE_EQ(f.value(56, s("RP_NAO_PROCESSADO")), 0);
+    // Indicators (bimester 2: liquidated).
+    EXPECT_DOUBLE_EQ(f.value(63, s("VALOR")), 0);
+    EXPECT_DOUBLE_EQ(f.value(64, s("VALOR")), 850);
+    EXPECT_DOUBLE_EQ(f.value(65, s("VALOR")), 93.75);
+    EXPECT_DOUBLE_EQ(f.value(66, s("VALOR")), 12.5);
+    EXPECT_DOUBLE_EQ(f.value(67, s("VALOR")), -6.25);
+    // Last year's FUNDEB left, and what it paid up to March.
+    EXPECT_DOUBLE_EQ(f.value(68, s("VALOR")), 4700);
+    EXPECT_DOUBLE_EQ(f.value(69, s("VALOR")), 100);
+
+    // Typical MDE and the limit.
+    EXPECT_DOUBLE_EQ(f.value(72, s("DLIQ_ACUMULADA")), 550);
+    EXPECT_DOUBLE_EQ(f.value(77, s("DLIQ_ACUMULADA")), 950);
+    EXPECT_DOUBLE_EQ(f.value(80, s("DLIQ_ACUMULADA")), 0) << "the complement's source is not the municipality's";
+    EXPECT_DOUBLE_EQ(f.value(84, s("DLIQ_ACUMULADA")), 1500);
+    EXPECT_DOUBLE_EQ(f.value(85, s("VALOR")), 600);
+    EXPECT_DOUBLE_EQ(f.value(86, s("VALOR")), 60);
+    EXPECT_DOUBLE_EQ(f.value(89, s("VALOR")), 0) << "only at the year end";
+    EXPECT_DOUBLE_EQ(f.value(90, s("VALOR")), 40);
+    EXPECT_DOUBLE_EQ(f.value(91, s("VALOR")), 700);
+    EXPECT_DOUBLE_EQ(f.value(92, s("VALOR")), 800);
+    EXPECT_DOUBLE_EQ(f.value(93, s("VALOR")), 61.07);
+
+    // Earlier years' commitments: committed (annulment included) less paid.
+    EXPECT_DOUBLE_EQ(f.value(100, s("SALDO_BIMESTRE")), 160);
+    EXPECT_DOUBLE_EQ(f.value(100, s("CANCELADO_EXER")), 40);
+
+    // Cash of the fund.
+    EXPECT_DOUBLE_EQ(f.value(103, s("FUNDEB")), 5000);
+    EXPECT_DOUBLE_EQ(f.value(104, s("FUNDEB")), 800);
+    EXPECT_DOUBLE_EQ(f.value(105, s("FUNDEB")), 500);
+    EXPECT_DOUBLE_EQ(f.value(109, s("FUNDEB")), 5300);
+    EXPECT_DOUBLE_EQ(f.value(114, s("FUNDEB")), -25);
+    EXPECT_DOUBLE_EQ(f.value(115, s("FUNDEB")), 5275);
+
+    // The year end: committed expense, the unprocessed commitments, and what is left to pay
+    // of the municipality's education money beyond its account (100 to pay, 30 in cash).
+    f.bimester = 6;
+    ASSERT_TRUE(f.annex()->CALCULA_ANEXO8(false, false)) << f.errors.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(f.value(51, s("RP_NAO_PROCESSADO")), 50);
+    // The fund's 40 % left 100 to pay with no cash of its source; the 60 % account covers its own.
+    EXPECT_DOUBLE_EQ(f.value(58, s("VALOR")), 0);
+    EXPECT_DOUBLE_EQ(f.value(59, s("VALOR")), 100);
+    EXPECT_DOUBLE_EQ(f.value(63, s("VALOR")), 100);
+    EXPECT_DOUBLE_EQ(f.value(64, s("VALOR")), 800);
+    EXPECT_DOUBLE_EQ(f.value(86, s("VALOR")), 90);
+    EXPECT_DOUBLE_EQ(f.value(89, s("VALOR")), 70);
+}
+
+// 2019 differs from 2020 in a few rows' codes; without FUNDEB receipts the indicators
+// keep 0 and the unspent share is 100 %.
+TEST(Anexo8National2020, NineteenReadsItsOwnCodes)
+{
+    struct Case
+    {
+        int year;
+        double row9;
+        double row10;
+        double row26;
+    };
+    for (const Case c : { Case { 2019, 5, 3, 13 }, Case { 2020, 12, 3, 17 } }) {
+        Anexo8Fixture f(c.year);
+        test::AccountingRows &r = f.rows;
+        r.revenueLine({ .ficha = 1, .codre = s("1118.02.3.1.01") });
+        r.receipt(1, r.day(2), 5);
+        r.revenueLine({ .ficha = 2, .codre = s("1118.02.4.1.01") });
+        r.receipt(2, r.day(2), 7);
+        r.revenueLine({ .ficha = 5, .codre = s("1118.02.3.2.01") });
+        r.receipt(5, r.day(2), 3);
+        r.revenueLine({ .ficha = 6, .codre = s("2418.05.2.1.01"), .fonteStn = s("1.120") });
+        r.receipt(6, r.day(2), 4);
+        r.revenueLine({ .ficha = 3, .codre = s("1718.05.1.1.01"), .fonteStn = s("1.120") });
+        r.receipt(3, r.day(2), 11);
+        r.revenueLine({ .ficha = 4, .codre = s("2418.05.1.1.01"), .fonteStn = s("1.120") });
+        r.receipt(4, r.day(2), 2);
+        ASSERT_TRUE(f.annex()->CALCULA_ANEXO8(false, false)) << f.errors.join(u'\n').toStdString();
+        EXPECT_DOUBLE_EQ(f.value(9, s("ACUMULADA")), c.row9) << c.year;
+        EXPECT_DOUBLE_EQ(f.value(10, s("ACUMULADA")), c.row10) << c.year;
+        EXPECT_DOUBLE_EQ(f.value(26, s("ACUMULADA")), c.row26) << c.year;
+        EXPECT_DOUBLE_EQ(f.value(65, s("VALOR")), 0) << c.year;
+        EXPECT_DOUBLE_EQ(f.value(66, s("VALOR")), 0) << c.year;
+        EXPECT_DOUBLE_EQ(f.value(67, s("VALOR")), 100) << c.year;
+    }
+}
+
+// PI's court: the layout up to 2020 in 2021 too, with the complement spent (row 86) taken
+// from the fund's expense beyond its transfers, at most the complement received.
+TEST(Anexo8Piaui, TheComplementSpentIsTheFundsExpenseBeyondItsTransfers)
+{
+    Anexo8Fixture f(2021, s("PI"));
+    f.layout = s("N");
+    test::AccountingRows &r = f.rows;
+    r.revenueLine({ .ficha = 5, .codre = s("1758.01.1.1.01") });
+    r.receipt(5, r.day(3), 800);
+    r.revenueLine({ .ficha = 6, .codre = s("1718.09.1.1.01") });
+    r.receipt(6, r.day(3), 100);
+    const int line = educationLine(r, "12.361.0001.2001", "1.112", "3.1.90.11.00", 1000);
+    r.commitment({ .ficha = line, .date = r.day(3), .amount = 900, .liquidated = 850 });
+    struct Case
+    {
+        double received; // row 46
+        double complementSpent; // row 86
+    };
+    for (const Case c : { Case { 800, 50 }, Case { 700, 100 }, Case { 900, 100 } }) {
+        f.db.connection().exec(s("UPDATE RECEIT SET VAREC = ? WHERE FICHA = 5"), { c.received });
+        ASSERT_TRUE(f.annex()->CALCULA_ANEXO8(false, false)) << f.errors.join(u'\n').toStdString();
+        EXPECT_EQ(f.storedRows(), 115);
+        EXPECT_DOUBLE_EQ(f.value(64, s("VALOR")), 850);
+        EXPECT_DOUBLE_EQ(f.value(86, s("VALOR")), c.complementSpent) << c.received;
+    }
+}
+
 TEST(Anexo8Dispatch, YearsAndLayoutsWithoutAStatementAreRefusedAndKeepTheStoredRows)
 {
     struct Case
@@ -265,7 +476,8 @@ TEST(Anexo8Dispatch, YearsAndLayoutsWithoutAStatementAreRefusedAndKeepTheStoredR
         const char *state;
         const char *layout;
     };
-    for (const Case c : { Case { 2023, "MG", "S" }, Case { 2022, "SP", "N" } }) {
+    for (const Case c : { Case { 2023, "MG", "S" }, Case { 2018, "MG", "S" }, Case { 2022, "SP", "N" },
+             Case { 2022, "PI", "N" } }) {
         Anexo8Fixture f(c.year, s(c.state));
         f.layout = s(c.layout);
         f.db.connection().exec(s("INSERT INTO ANEXO_RREO_08 (BIMESTRE, CODIGO, LAYOUT_STN) VALUES ('2', 1, ?)"),
