@@ -281,11 +281,7 @@ QString Anexo8Queries2020::revenue(const Anexo8Context &ctx, int code)
     const std::optional<RevenueRow> row = revenueRow(ctx, code);
     if (!row)
         return {};
-    RevenueStatement s;
-    s.endDate = ctx.dataFim;
-    s.outputs = { { QStringLiteral("VlPrevisto"), RevenueStatement::Column::Forecast },
-        { QStringLiteral("VlAtualizado"), RevenueStatement::Column::Updated },
-        { QStringLiteral("VlAcumulado"), RevenueStatement::Column::Collected } };
+    RevenueStatement s = anexo8::revenueStatement(ctx);
     s.lineCondition = row->gross;
     s.deductionCondition = row->deduction
         ? *row->deduction
@@ -298,15 +294,7 @@ QString Anexo8Queries2020::expense(const Anexo8Context &ctx, int code)
     const QString condition = expenseCondition(ctx, code);
     if (condition.isEmpty())
         return {};
-    ExpenseStatement s;
-    s.condition = condition;
-    s.endDate = ctx.dataFim;
-    s.commitmentExclusion = ExpenseStatement::kWithoutRd;
-    s.extraColumns = ctx.sqlRpNaoProcessado;
-    using C = ExpenseStatement::Column;
-    s.outputs = { { QStringLiteral("DOT_INICIAL"), C::InitialAllocation },
-        { QStringLiteral("DOT_ATUAL"), C::UpdatedAllocation }, { QStringLiteral("DEMP_ACUMULADA"), C::Committed },
-        { QStringLiteral("DLIQ_ACUMULADA"), C::Liquidated }, { QStringLiteral("DPAG_ACUMULADA"), C::Paid } };
+    ExpenseStatement s = anexo8::expenseStatement(ctx, condition);
     return s.sql();
 }
 

@@ -489,11 +489,7 @@ const QStringList &Anexo8Queries2021::inactiveNatures()
 
 QString Anexo8Queries2021::revenue(const Anexo8Context &ctx, int code)
 {
-    RevenueStatement s;
-    s.endDate = ctx.dataFim;
-    s.outputs = { { QStringLiteral("VlPrevisto"), RevenueStatement::Column::Forecast },
-        { QStringLiteral("VlAtualizado"), RevenueStatement::Column::Updated },
-        { QStringLiteral("VlAcumulado"), RevenueStatement::Column::Collected } };
+    RevenueStatement s = anexo8::revenueStatement(ctx);
     if (code == 17) {
         // The share destined to the fund: its deduction items, read with their sign reversed.
         s.lineCondition = QStringLiteral("(Y.CODRE LIKE '95%') OR (Y.CODRE LIKE '97%')");
@@ -517,11 +513,7 @@ QString Anexo8Queries2021::expense(const Anexo8Context &ctx, int code)
     const QString condition = is2022(ctx) ? expenseCondition2022(code) : expenseCondition2021(code);
     if (condition.isEmpty())
         return {};
-    ExpenseStatement s;
-    s.condition = condition;
-    s.endDate = ctx.dataFim;
-    s.commitmentExclusion = ExpenseStatement::kWithoutRd;
-    s.extraColumns = ctx.sqlRpNaoProcessado;
+    ExpenseStatement s = anexo8::expenseStatement(ctx, condition);
     if (is2022(ctx)) {
         // The commitment's own nature for what was committed, liquidated and paid.
         s.commitmentNature = QStringLiteral("COALESCE(Y.CATEC_STN, Y.CATEC)");
@@ -530,10 +522,6 @@ QString Anexo8Queries2021::expense(const Anexo8Context &ctx, int code)
         s.commitmentNature = QStringLiteral("D.CATEC");
         s.lineNature = QStringLiteral("D.CATEC");
     }
-    using C = ExpenseStatement::Column;
-    s.outputs = { { QStringLiteral("DOT_INICIAL"), C::InitialAllocation },
-        { QStringLiteral("DOT_ATUAL"), C::UpdatedAllocation }, { QStringLiteral("DEMP_ACUMULADA"), C::Committed },
-        { QStringLiteral("DLIQ_ACUMULADA"), C::Liquidated }, { QStringLiteral("DPAG_ACUMULADA"), C::Paid } };
     return s.sql();
 }
 

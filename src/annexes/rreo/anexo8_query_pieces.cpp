@@ -2,6 +2,7 @@
 
 #include "annexes/engine/annex_sql.h"
 #include "annexes/engine/code_filter.h"
+#include "annexes/rreo/anexo8_context.h"
 
 namespace vqt::anexo8 {
 
@@ -11,6 +12,30 @@ QStringList list(std::initializer_list<const char *> items)
     for (const char *i : items)
         l << QString::fromLatin1(i);
     return l;
+}
+
+RevenueStatement revenueStatement(const Anexo8Context &context)
+{
+    RevenueStatement s;
+    s.endDate = context.dataFim;
+    s.outputs = { { QStringLiteral("VlPrevisto"), RevenueStatement::Column::Forecast },
+        { QStringLiteral("VlAtualizado"), RevenueStatement::Column::Updated },
+        { QStringLiteral("VlAcumulado"), RevenueStatement::Column::Collected } };
+    return s;
+}
+
+ExpenseStatement expenseStatement(const Anexo8Context &context, const QString &condition)
+{
+    ExpenseStatement s;
+    s.condition = condition;
+    s.endDate = context.dataFim;
+    s.commitmentExclusion = ExpenseStatement::kWithoutRd;
+    s.extraColumns = context.sqlRpNaoProcessado;
+    using C = ExpenseStatement::Column;
+    s.outputs = { { QStringLiteral("DOT_INICIAL"), C::InitialAllocation },
+        { QStringLiteral("DOT_ATUAL"), C::UpdatedAllocation }, { QStringLiteral("DEMP_ACUMULADA"), C::Committed },
+        { QStringLiteral("DLIQ_ACUMULADA"), C::Liquidated }, { QStringLiteral("DPAG_ACUMULADA"), C::Paid } };
+    return s;
 }
 
 QString ordinaryDeduction(const char *alias)

@@ -1,15 +1,29 @@
 #pragma once
 
+#include "annexes/engine/expense_statement.h"
+#include "annexes/engine/revenue_statement.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+
+namespace vqt {
+struct Anexo8Context;
+}
 
 namespace vqt::anexo8 {
 
 // Pieces both layouts of RREO annex 8 build their cash and earlier-years' statements from.
 
 QStringList list(std::initializer_list<const char *> items);
+
+// The revenue statement of a type-1 row (VlPrevisto, VlAtualizado, VlAcumulado up to the
+// period's end); the caller puts in the row's conditions.
+RevenueStatement revenueStatement(const Anexo8Context &context);
+// The expense statement of a type-2 row with `condition` (DOT_INICIAL, DOT_ATUAL,
+// DEMP_, DLIQ_, DPAG_ACUMULADA, without "RD" commitments, with SQL_RPNAOPROCESSADO).
+ExpenseStatement expenseStatement(const Anexo8Context &context, const QString &condition);
 
 // "(R.CODRE LIKE '9%') AND NOT 95 AND NOT 97": an ordinary deduction item of alias `alias`.
 QString ordinaryDeduction(const char *alias);
