@@ -307,6 +307,57 @@ QList<Anexo8Catalogue::Section> Anexo8Catalogue::fundeb2020(int year)
     return sections;
 }
 
+QList<Anexo8Catalogue::Section> Anexo8Catalogue::goias(int year)
+{
+    // The layout up to 2020 with the FUNDEB law's and the LDB's deductions added (rows 63 to
+    // 65 and 94) and the day-care rows of typical MDE turned into formula rows.
+    const auto row = [](int code, int n1, int n2, int n3, const char *kind, const char16_t *text) {
+        return AnnexRowEntry::of(code, n1, n2, n3, kind, "1", text);
+    };
+    QList<Section> sections = fundeb2020(year);
+    for (Section &section : sections) {
+        QList<AnnexRowEntry> rows;
+        for (AnnexRowEntry r : section.second) {
+            const int national = r.codigo;
+            if (national == 63) {
+                rows << row(63, 3, 0, 0, "SOMA",
+                    u"SN- DEDUÇÕES PARA FINS DE CUMPRIMENTO DOS ARTIGOS 21 E 23 DA LEI Nº 11.494/07 (LEI DO FUNDEB)")
+                     << row(64, 3, 1, 0, "SQL", u"  SN - FUNDEB 60%") << row(65, 3, 2, 0, "SQL", u"  SN - FUNDEB 40%");
+                r.nivel1 = 4;
+                r.descricao = QStringLiteral("18- TOTAL DAS DEDUÇÕES CONSIDERADAS PARA FINS DE LIMITE DO FUNDEB (16 + 17 + SN)");
+            }
+            if (national == 91) {
+                rows << row(94, 6, 0, 0, "SQL",
+                    u"SN- DEDUÇÕES PARA FINS DE CUMPRIMENTO DOS ARTIGOS 70 E 71 DA LEI Nº 9.394/96(LDB)");
+                r.descricao = QStringLiteral(
+                    "35- TOTAL DAS DEDUÇÕES CONSIDERADAS PARA FINS DE LIMITE CONSTITUCIONAL (29 + 30 + 31 + 32 + 33 + 34 + SN)");
+            }
+            if (national == 72 || national == 73)
+                r.filtro = QStringLiteral("SOMA");
+            r.codigo = national < 63 ? national : (national < 91 ? national + 3 : national + 4);
+            rows << r;
+        }
+        section.second = rows;
+    }
+    return sections;
+}
+
+Anexo8Catalogue::FormulaGroup Anexo8Catalogue::goiasFormulas(int number)
+{
+    using E = Evaluator;
+    switch (number) {
+    // Day care (74 to 76) has no formula: item 22 is pre-school alone.
+    case 5:
+        return group(E::SomaDespesa, { { 77, "78+79+" }, { 73, "77+" }, { 80, "81+82+" }, { 87, "73+80+83+84+85+86+" } });
+    case 6: return group(E::SomaDespesa, { { 102, "98+99+100+101+" }, { 103, "87+102+" } });
+    case 7: return group(E::SomaDespesa, { { 104, "105+106+" } });
+    case 8:
+        return group(E::SomaDisponibilidade,
+            { { 109, "110+111+" }, { 113, "107+108+109-112+" }, { 114, "115+116-117+118+" }, { 119, "113+114+" } });
+    default: return fundeb2020Formulas(number);
+    }
+}
+
 Anexo8Catalogue::FormulaGroup Anexo8Catalogue::fundeb2020Formulas(int number)
 {
     using E = Evaluator;

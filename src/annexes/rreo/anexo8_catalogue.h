@@ -29,6 +29,11 @@ public:
     // Formula group 1 to 8 of that layout (empty for any other number).
     static FormulaGroup fundeb2020Formulas(int group);
 
+    // GO's court layout (119 rows: the one up to 2020 with the FUNDEB law's and the LDB's
+    // deductions), and its formula groups 1 to 8.
+    static QList<Section> goias(int year);
+    static FormulaGroup goiasFormulas(int group);
+
     // The national layout from 2021 (the same 108 rows in 2021 and 2022), by section.
     static QList<Section> fundeb2021();
     // Formula group 1 to 12 of that layout (empty for any other number).

@@ -44,13 +44,14 @@ struct Anexo8Context : AnnexRunContext
             return Layout::PI;
         return Layout::None;
     }
-    // The layout up to 2020 (twelve sections): the national one of 2019 and 2020, and PI's
-    // up to 2021 (PI has no row queries in 2022).
+    // The layout up to 2020 (twelve sections): the national one of 2019 and 2020, and the
+    // GO and PI courts' up to 2021 (they have no row queries in 2022).
     bool upTo2020() const
     {
         const Layout l = statement();
-        return l == Layout::Fundeb2020 || (l == Layout::PI && year <= 2021);
+        return l == Layout::Fundeb2020 || ((l == Layout::PI || l == Layout::GO) && year <= 2021);
     }
+    bool goias() const { return statement() == Layout::GO; }
     int bimester() const { return period.toInt(); }
     // Bimester 6, or GO with layout "N": committed expense stands for applied.
     bool yearEnd() const

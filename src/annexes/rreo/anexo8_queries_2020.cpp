@@ -364,7 +364,18 @@ QString Anexo8Queries2020::restos(const Anexo8Context &ctx, int code)
     return f.isEmpty() ? QString() : anexo8::carriedCommitments(f, end(ctx), false);
 }
 
+namespace {
+QString availabilityOf(const Anexo8Context &ctx, int code, bool deductions);
+}
+
 QString Anexo8Queries2020::availability(const Anexo8Context &ctx, int code)
+{
+    return availabilityOf(ctx, code, !is2019(ctx));
+}
+
+namespace {
+
+QString availabilityOf(const Anexo8Context &ctx, int code, bool deductions)
 {
     const QString e = end(ctx);
     const QStringList sf = fundebSources();
@@ -374,7 +385,6 @@ QString Anexo8Queries2020::availability(const Anexo8Context &ctx, int code)
                               "SELECT * FROM %1")
             .arg(name, fundeb, salary);
     };
-    const bool deductions = !is2019(ctx);
     switch (code) {
     case 103:
         return two(QStringLiteral("DISPO"), anexo8::accountBalance(source(sf), dayOf(ctx, 1, 1)),
@@ -410,6 +420,8 @@ QString Anexo8Queries2020::availability(const Anexo8Context &ctx, int code)
     default: return {};
     }
 }
+
+} // namespace
 
 QString Anexo8Queries2020::complementExpense(const Anexo8Context &ctx)
 {
@@ -459,6 +471,198 @@ QString Anexo8Queries2020::cancelledRestos(const Anexo8Context &ctx)
         .arg(end(ctx),
             on(CodeFilter(list({ "_.111", "_.112", "_.113", "_.114", "_.115", "_.116", "_.117" })), "A.FONTE_STN"),
             taxes);
+}
+
+// ---- GO's court layout.
+
+namespace {
+
+// The source group of a line or sub-account D: group, code and link group.
+QString group(const QStringList &groups, const char *alias = "D")
+{
+    QStringList terms;
+    for (const QString &g : groups)
+        terms << QStringLiteral("((%1.FONGRUPO || %1.FONCODIGO || %1.VINGRUPO) LIKE '%2%')")
+                     .arg(QString::fromLatin1(alias), g);
+    return u'(' + terms.join(QStringLiteral(" OR ")) + u')';
+}
+
+// 2019 writes the groups whole; from 2020 their first character is any.
+QStringList groupsOf(const Anexo8Context &ctx, std::initializer_list<const char *> groups)
+{
+    QStringList l;
+    for (const char *g : groups)
+        l << (is2019(ctx) ? QString::fromLatin1(g) : u'_' + QString::fromLatin1(g).mid(1));
+    return l;
+}
+
+// Pension and indemnity elements, which GO's court deducts apart (on the commitment E).
+QString fundebLawElements(bool matching)
+{
+    const QStringList elements
+        = list({ "_._.__.30.07", "_._.__.01", "_._.__.03", "_._.__.34.01", "_._.__.34.02" });
+    if (matching)
+        return on(CodeFilter(elements), "E.CATEC");
+    QStringList none;
+    for (const QString &e : elements)
+        none << QStringLiteral("(E.CATEC NOT LIKE '%1%')").arg(e);
+    return u'(' + none.join(QStringLiteral(" AND ")) + u')';
+}
+
+QString educationFunctions()
+{
+    return cfpro({ "12.122", "12.361", "12.365", "12.366", "12.367" });
+}
+
+QString deductionFilterGO(int code)
+{
+    const QString basic = cfpro({ "12.122", "12.365", "12.361" });
+    const QString extended = cfpro({ "12.122", "12.365", "12.361", "12.367", "12.366" });
+    switch (code) {
+    case 58: return AnnexSql::conjunction({ extended, group(list({ "118" })), fundebLawElements(false) });
+    case 59: return AnnexSql::conjunction({ extended, group(list({ "119" })), fundebLawElements(false) });
+    case 61: return AnnexSql::conjunction({ basic, group(list({ "218" })) });
+    case 62: return AnnexSql::conjunction({ basic, group(list({ "219" })) });
+    case 64: return AnnexSql::conjunction({ basic, group(list({ "118" })), fundebLawElements(true) });
+    case 65: return AnnexSql::conjunction({ basic, group(list({ "119" })), fundebLawElements(true) });
+    default: return {};
+    }
+}
+
+// Unpaid at the period's end beyond the cash of the same source groups.
+UnpaidWithoutCash unpaidGO(const Anexo8Context &ctx, const QString &commitments, const QString &accounts)
+{
+    UnpaidWithoutCash u;
+    u.date = ctx.dataFim;
+    u.commitmentYear = periodYear(ctx);
+    u.commitmentCondition = commitments;
+    u.accountCondition = accounts;
+    return u;
+}
+
+} // namespace
+
+QString Anexo8Queries2020::expenseGO(const Anexo8Context &ctx, int code)
+{
+    QString condition;
+    switch (code) {
+    case 51: condition = AnnexSql::conjunction({ cfpro({ "12.365" }), group(groupsOf(ctx, { "118" })) }); break;
+    case 52: condition = AnnexSql::conjunction({ cfpro({ "12.361", "12.122" }), group(groupsOf(ctx, { "118" })) }); break;
+    case 54: condition = AnnexSql::conjunction({ cfpro({ "12.365" }), group(groupsOf(ctx, { "119" })) }); break;
+    case 55: condition = AnnexSql::conjunction({ cfpro({ "12.361", "12.122" }), group(groupsOf(ctx, { "119" })) }); break;
+    case 78:
+        condition = AnnexSql::conjunction({ cfpro({ "12.365", "12.367" }), group(groupsOf(ctx, { "118", "119" })) });
+        break;
+    case 79:
+        condition = AnnexSql::conjunction({ cfpro({ "12.365", "12.367" }), group(groupsOf(ctx, { "101", "100" })) });
+        break;
+    default:
+        if (code >= 81 && code <= 86)
+            condition = expenseCondition(ctx, code - 3);
+        else if (code >= 98 && code <= 101)
+            condition = expenseCondition(ctx, code - 4);
+    }
+    return condition.isEmpty() ? QString() : anexo8::expenseStatement(ctx, condition).sql();
+}
+
+QString Anexo8Queries2020::fundebDeductionGO(const Anexo8Context &ctx, int code)
+{
+    const QString filter = deductionFilterGO(code);
+    if (filter.isEmpty())
+        return zero();
+    if (code == 58 || code == 59) {
+        // In every bimester: the processed part left to pay at the period's end beyond the
+        // cash of the group's accounts.
+        UnpaidWithoutCash u
+            = unpaidGO(ctx, filter, group(list({ code == 58 ? "118" : "119" })));
+        u.amount = QStringLiteral("A.APAGAR - A.NPROCESSADO");
+        return QStringLiteral("SELECT U.SEM_DISPONIBILIDADE AS VALOR FROM (%1) U").arg(u.sql());
+    }
+    // Item 17 (61, 62): committed from 2020, liquidated in 2019; the SN deductions liquidated.
+    if ((code == 61 || code == 62) && !is2019(ctx))
+        return QStringLiteral("SELECT COALESCE(SUM(E.VADEM), 0) AS VALOR FROM DESPES E INNER JOIN DESDIS D ON "
+                              "D.FICHA = E.FICHA WHERE E.DATAE <= %1 AND D.EXTRA = 'N' AND %2")
+            .arg(end(ctx), filter);
+    return QStringLiteral("SELECT COALESCE(SUM(A.VALOR), 0) AS VALOR FROM VIEWLIQ A INNER JOIN DESPES E ON "
+                          "E.PKEMP = A.PKEMP INNER JOIN DESDIS D ON D.FICHA = E.FICHA WHERE A.DATAE <= %1 AND "
+                          "D.EXTRA = 'N' AND %2")
+        .arg(end(ctx), filter);
+}
+
+QString Anexo8Queries2020::unusedResourcesGO(const Anexo8Context &ctx, int code)
+{
+    if (code == 72 && ctx.year >= 2021) {
+        // 2021: the payments of the year's budget lines only.
+        return QStringLiteral("SELECT COALESCE((SELECT SUM(V.VALOR) FROM RATEIO_PAGAMENTO V INNER JOIN DESCON_DETALHE DE "
+                              "ON DE.CONTAD = V.CONTAD AND DE.CONTA = V.CONTA INNER JOIN DESPES E ON E.PKEMP = V.PKEMP "
+                              "INNER JOIN DESDIS D ON D.FICHA = E.FICHA WHERE V.DTLAN <= %1 AND D.EXTRA = 'N' AND %2), 0) "
+                              "AS VALOR FROM RDB$DATABASE")
+            .arg(dayOf(ctx, 31, 3),
+                source(list({ "2.112", "2.113", "2.114", "2.115", "2.116", "2.117" }), "DE.FONTE_STN"));
+    }
+    return code == 71 || code == 72 ? unusedResources(ctx, code - 3) : zero();
+}
+
+QString Anexo8Queries2020::restosGO(const Anexo8Context &ctx, int code)
+{
+    if (code == 105)
+        return anexo8::carriedCommitments(
+            QStringLiteral("((Y.FONTE_STN LIKE '_.111%') OR ((Y.FONTE_STN LIKE '_.001%') AND (Y.TIPO_MSC = 'ED') AND %1))")
+                .arg(on(CodeFilter(list({ "12.361", "12.365", "12.366", "12.367", "12.368", "12.122" })), "D.CFPRO")),
+            end(ctx), false);
+    return code == 106 ? restos(ctx, 102) : QString();
+}
+
+QString Anexo8Queries2020::availabilityGO(const Anexo8Context &ctx, int code)
+{
+    // The national rows of 2019 (no deduction revenue), under GO's codes.
+    switch (code) {
+    case 107: return availabilityOf(ctx, 103, false);
+    case 108: return availabilityOf(ctx, 104, false);
+    case 110:
+    case 111:
+    case 112: return availabilityOf(ctx, code - 4, false);
+    case 115:
+    case 116:
+    case 117:
+    case 118: return availabilityOf(ctx, code - 4, false);
+    default: return {};
+    }
+}
+
+QString Anexo8Queries2020::previousFundebExpenseGO(const Anexo8Context &ctx, const QStringList &groups)
+{
+    return QStringLiteral("SELECT CAST(COALESCE(SUM(V.VADEM), 0) AS DOUBLE PRECISION) AS VALOR FROM VIEWLIQ V INNER "
+                          "JOIN DESPES DE ON DE.PKEMP = V.PKEMP INNER JOIN DESDIS D ON D.FICHA = DE.FICHA WHERE "
+                          "V.DATAE <= %1 AND %2")
+        .arg(end(ctx), AnnexSql::conjunction({ educationFunctions(), group(groups) }));
+}
+
+QString Anexo8Queries2020::unpaidWithoutCashGO(const Anexo8Context &ctx)
+{
+    const QString commitments = AnnexSql::conjunction({ educationFunctions(), fundebLawElements(false) });
+    const UnpaidWithoutCash fund = unpaidGO(ctx, AnnexSql::conjunction({ commitments, group(list({ "118", "119" })) }),
+        group(list({ "118", "119" })));
+    // The municipality's own money: group 101, or group 100 of the entity of the education
+    // units (court unit code 14); every such entity, should there be more than one.
+    const QString ownAccounts = QStringLiteral(
+        "(%1 OR (%2 AND EXISTS (SELECT 1 FROM DESCON DE WHERE DE.CONTA = D.CONTA AND DE.EMPRESA IN (SELECT DISTINCT "
+        "COALESCE(A.EMPRESA, 0) FROM DESDIS A INNER JOIN TABUNIDADE B ON B.CODLO = A.CODLO WHERE A.EXTRA = 'N' AND "
+        "B.CODVQT = 14))))")
+                                    .arg(group(list({ "101" })), group(list({ "100" })));
+    const UnpaidWithoutCash own
+        = unpaidGO(ctx, AnnexSql::conjunction({ commitments, group(list({ "101", "100" })) }), ownAccounts);
+    return QStringLiteral("SELECT F.SEM_DISPONIBILIDADE + P.SEM_DISPONIBILIDADE AS VALOR FROM (%1) F CROSS JOIN (%2) P")
+        .arg(fund.sql(), own.sql());
+}
+
+QString Anexo8Queries2020::ldbDeductionsGO(const Anexo8Context &ctx)
+{
+    return QStringLiteral("SELECT COALESCE(SUM(E.VADEM), 0) AS VALOR FROM DESPES E INNER JOIN DESDIS D ON "
+                          "D.FICHA = E.FICHA WHERE E.DATAE <= %1 AND %2")
+        .arg(end(ctx),
+            AnnexSql::conjunction({ group(list({ "118", "119", "101", "100" })), fundebLawElements(true),
+                educationFunctions() }));
 }
 
 } // namespace vqt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vqt {
 
@@ -29,12 +30,25 @@ public:
     static QString restos(const Anexo8Context &context, int code);
     static QString availability(const Anexo8Context &context, int code);
 
+    // GO's court layout (119 rows): its own rows, and the national ones under its codes.
+    static QString expenseGO(const Anexo8Context &context, int code);
+    static QString fundebDeductionGO(const Anexo8Context &context, int code);
+    static QString unusedResourcesGO(const Anexo8Context &context, int code);
+    static QString restosGO(const Anexo8Context &context, int code);
+    static QString availabilityGO(const Anexo8Context &context, int code);
+
     // CALCULA_DEDUCAO_LIMITE's own amounts.
     static QString complementExpense(const Anexo8Context &context); // row 86
     // Row 88; PI's court counts the payments without their payment order.
     static QString previousTaxPayments(const Anexo8Context &context, bool withPaymentOrder);
     static QString unpaidWithoutCash(const Anexo8Context &context); // row 89, bimester 6
     static QString cancelledRestos(const Anexo8Context &context); // row 90
+    // CALCULA_DEDUCAO_LIMITE_GO's: the previous exercise's FUNDEB (rows 90, 91: source
+    // groups "218"/"219" or "201"/"200") liquidated, the unpaid commitments without cash of
+    // the fund and of the municipality's own money (row 92), the LDB's deductions (row 94).
+    static QString previousFundebExpenseGO(const Anexo8Context &context, const QStringList &groups);
+    static QString unpaidWithoutCashGO(const Anexo8Context &context);
+    static QString ldbDeductionsGO(const Anexo8Context &context);
 };
 
 } // namespace vqt

@@ -14,7 +14,7 @@ bool TDmMontaAnexo8::temVariante(const Anexo8Context &context)
 QList<Anexo8Catalogue::Section> TDmMontaAnexo8::SetLinhasRelatorio(const Anexo8Context &context)
 {
     if (context.upTo2020())
-        return Anexo8Catalogue::fundeb2020(context.year);
+        return context.goias() ? Anexo8Catalogue::goias(context.year) : Anexo8Catalogue::fundeb2020(context.year);
     if (context.statement() == Anexo8Context::Layout::Fundeb2021)
         return Anexo8Catalogue::fundeb2021();
     return {};
@@ -23,7 +23,8 @@ QList<Anexo8Catalogue::Section> TDmMontaAnexo8::SetLinhasRelatorio(const Anexo8C
 Anexo8Catalogue::FormulaGroup TDmMontaAnexo8::SetSomaLinhas(const Anexo8Context &context, int tipoRelatorio)
 {
     if (context.upTo2020())
-        return Anexo8Catalogue::fundeb2020Formulas(tipoRelatorio);
+        return context.goias() ? Anexo8Catalogue::goiasFormulas(tipoRelatorio)
+                               : Anexo8Catalogue::fundeb2020Formulas(tipoRelatorio);
     if (context.statement() == Anexo8Context::Layout::Fundeb2021)
         return Anexo8Catalogue::fundeb2021Formulas(tipoRelatorio);
     return {};
@@ -31,6 +32,18 @@ Anexo8Catalogue::FormulaGroup TDmMontaAnexo8::SetSomaLinhas(const Anexo8Context 
 
 QString TDmMontaAnexo8::GetFiltro(const Anexo8Context &context, int codigoLinha, int codigoTipoRelatorio)
 {
+    if (context.upTo2020() && context.goias()) {
+        using Q = Anexo8Queries2020;
+        switch (codigoTipoRelatorio) {
+        case 1: return Q::revenue(context, codigoLinha);
+        case 2: return Q::expenseGO(context, codigoLinha);
+        case 3: return Q::fundebDeductionGO(context, codigoLinha);
+        case 4: return Q::unusedResourcesGO(context, codigoLinha);
+        case 5: return Q::restosGO(context, codigoLinha);
+        case 6: return Q::availabilityGO(context, codigoLinha);
+        default: return {};
+        }
+    }
     if (context.upTo2020()) {
         using Q = Anexo8Queries2020;
         switch (codigoTipoRelatorio) {

@@ -11,7 +11,7 @@ struct Anexo8Context;
 // What RREO annex 8 knows for a year, layout and state: the rows (SetLinhasRelatorio), the
 // formula groups (SetSomaLinhas) and the SQL text of every value row (GetFiltro). The
 // national layout ("S", any state) of 2019 to 2022 is served (2022 in RS with its own
-// revenue rows), and PI's court layout (the national one up to 2020) from 2019 to 2021;
+// revenue rows), and the GO and PI courts' layouts (up to 2020's structure) from 2019 to 2021;
 // anything else has no variant: no rows, no formulas, empty texts.
 class TDmMontaAnexo8
 {

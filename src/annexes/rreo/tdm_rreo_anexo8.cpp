@@ -1,6 +1,10 @@
 #include "annexes/rreo/tdm_rreo_anexo8.h"
 
 #include "annexes/engine/annex_amount.h"
+#include "annexes/engine/annex_period_text.h"
+#include "annexes/rreo/anexo8_report.h"
+#include "core/report_printing.h"
+#include "platform/report/memory_data_source.h"
 #include "annexes/engine/expense_statement.h"
 #include "annexes/rreo/anexo8_queries_2020.h"
 #include "annexes/rreo/anexo8_table.h"
@@ -66,6 +70,7 @@ TDM_RREO_ANEXO8::TDM_RREO_ANEXO8(Connection &conn, const QString &layoutStn, con
     m_ctx.dataFim = AnnexRunContext::checkedDate(dataFim, QStringLiteral("Data final do ANEXO VIII"));
     m_client = bindContext(m_ctx, conn, bimestre, divisor, apaga);
     m_dmSTN = std::make_unique<TdmSTN>(conn);
+    m_reportSetup = std::make_unique<AnnexReportSetup>(conn, *m_dmSTN, this->services().prompter);
 
     // FAZ_SOMA: revenue and single values; the realised share of the updated forecast.
     m_fazSoma = FormulaOperation::signedSum(QStringLiteral("FAZ_SOMA"), { kDotInicial, kDotAtual, kAcumulada, kValor });
@@ -314,9 +319,19 @@ void TDM_RREO_ANEXO8::applyGroup(int group)
 
 void TDM_RREO_ANEXO8::runSpecial(Special special)
 {
-    // LINHAS_ESPECIAIS: the national steps, PI's own deductions for the limit; any other
-    // state court nothing. LINHAS_ESPECIAIS_2021: the national layout only.
+    // LINHAS_ESPECIAIS: the national steps, PI's own deductions for the limit, GO's own
+    // three steps; any other state court nothing. LINHAS_ESPECIAIS_2021: the national
+    // layout only.
     const bool pi = m_ctx.statement() == Anexo8Context::Layout::PI;
+    if (m_ctx.goias()) {
+        switch (special) {
+        case Special::SomaDeducoesFundeb: SOMA_DEDUCOES_FUNDEB_GO(); break;
+        case Special::IndicadorFundeb: CALCULA_INDICADOR_FUNDEB_GO(); break;
+        case Special::DeducaoLimite: CALCULA_DEDUCAO_LIMITE_GO(); break;
+        default: break;
+        }
+        return;
+    }
     if (!m_ctx.national() && !pi)
         return;
     switch (special) {
@@ -329,6 +344,64 @@ void TDM_RREO_ANEXO8::runSpecial(Special special)
     case Special::Limite2021: CALCULA_LIMITE_2021(); break;
     case Special::ValorMinimo2021: CALCULA_VALOR_MINIMO_2021(); break;
     }
+}
+
+void TDM_RREO_ANEXO8::print()
+{
+    // The statement of the layout the run computed.
+    if (m_ctx.statement() == Anexo8Context::Layout::Fundeb2021)
+        IMPRIMIR_2021();
+    else
+        IMPRIMIR();
+}
+
+bool TDM_RREO_ANEXO8::IMPRIMIR()
+{
+    return ImprimirRelatorio(Relatorio());
+}
+
+bool TDM_RREO_ANEXO8::IMPRIMIR_2021()
+{
+    return ImprimirRelatorio(Relatorio_2021());
+}
+
+Report TDM_RREO_ANEXO8::Relatorio()
+{
+    return statement(false);
+}
+
+Report TDM_RREO_ANEXO8::Relatorio_2021()
+{
+    return statement(true);
+}
+
+Report TDM_RREO_ANEXO8::statement(bool from2021)
+{
+    AnnexReportSetup::Options options;
+    options.entityName = m_client.name;
+    options.divisor = m_ctx.divisor;
+    options.note = m_notaExp;
+    options.errata = m_errata;
+    options.notes = { QStringLiteral("RRE"), QStringLiteral("ANEXO VIII -%"), m_ctx.period, QStringLiteral("ANEXO VIII -%") };
+    const AnnexReportHeading &heading = m_reportSetup->prepare(options);
+
+    Anexo8Report::Input input;
+    input.from2021 = from2021;
+    input.bimester = m_ctx.bimester();
+    input.year = m_client.year;
+    input.format = heading.unit.format;
+    for (const Anexo8Report::Block &block : Anexo8Report::blocks(from2021))
+        input.rows.append(AnnexReportSetup::rows(m_ctx.connection->select(
+            QStringLiteral("SELECT * FROM ANEXO_RREO_08 WHERE TIPO_RELATORIO = ? AND BIMESTRE = ? AND LAYOUT_STN = ?%1 "
+                           "ORDER BY NIVEL_1, NIVEL_2, NIVEL_3, CODIGO")
+                .arg(block.codeCondition),
+            { block.section, m_ctx.period, m_ctx.layout })));
+
+    Report report = Anexo8Report::build(input);
+    report.setVariable(
+        AnnexReportSetup::kPeriod, AnnexPeriodText::bimonthly(m_ctx.bimester(), m_client.year, m_bimestreReferencia));
+    AnnexReportSetup::apply(heading, report);
+    return report;
 }
 
 void TDM_RREO_ANEXO8::SOMA_DEDUCOES_FUNDEB()
@@ -393,6 +466,57 @@ void TDM_RREO_ANEXO8::CALCULA_DEDUCAO_LIMITE(bool pi)
     const QVariant taxes = t.valueOf(23, kAcumulada);
     if (taxes.toDouble() != 0)
         t.setValueOf(93, kValor, AnnexAmount::percentage(t.valueOf(92, kValor), taxes));
+}
+
+void TDM_RREO_ANEXO8::SOMA_DEDUCOES_FUNDEB_GO()
+{
+    AnnexWorkTable &t = table();
+    t.setValueOf(57, kValor, AnnexAmount::sum({ t.valueOf(58, kValor), t.valueOf(59, kValor) }));
+    t.setValueOf(60, kValor, AnnexAmount::sum({ t.valueOf(61, kValor), t.valueOf(62, kValor) }));
+    t.setValueOf(63, kValor, AnnexAmount::sum({ t.valueOf(64, kValor), t.valueOf(65, kValor) }));
+    t.setValueOf(66, kValor, AnnexAmount::sum({ t.valueOf(57, kValor), t.valueOf(60, kValor), t.valueOf(63, kValor) }));
+}
+
+void TDM_RREO_ANEXO8::CALCULA_INDICADOR_FUNDEB_GO()
+{
+    // As the national step on GO's codes: items 19.1 and 19.2 leave the FUNDEB law's
+    // deductions in, item 19 takes them out through row 66.
+    AnnexWorkTable &t = table();
+    const QString &applied = m_ctx.valorAPegar;
+    const auto exact = [&t](int code, const QString &column) { return AnnexAmount::exact(QVariant(t.valueOf(code, column))); };
+    t.setValueOf(67, kValor, AnnexAmount::divided(exact(56, applied) - exact(66, kValor), 1));
+    const QVariant received = t.valueOf(45, kAcumulada);
+    if (received.toDouble() > 0) {
+        const DecimalDigits magisterio = exact(50, applied) - (exact(58, kValor) + exact(61, kValor));
+        const DecimalDigits outras = exact(53, applied) - (exact(59, kValor) + exact(62, kValor));
+        t.setValueOf(68, kValor, AnnexAmount::percentage(exactText(magisterio), received));
+        t.setValueOf(69, kValor, AnnexAmount::percentage(exactText(outras), received));
+    }
+    t.setValueOf(70, kValor, AnnexAmount::sum({ 100.0, -t.valueOf(68, kValor), -t.valueOf(69, kValor) }));
+}
+
+void TDM_RREO_ANEXO8::CALCULA_DEDUCAO_LIMITE_GO()
+{
+    using Q = Anexo8Queries2020;
+    AnnexWorkTable &t = table();
+    const QString &applied = m_ctx.valorAPegar;
+    t.setValueOf(88, kValor, AnnexAmount::rounded(t.valueOf(49, kAcumulada)));
+    t.setValueOf(89, kValor, amountOf(Q::complementExpense(m_ctx)));
+    // GO's court reads item 31 from the books: the line value typed for it is not used.
+    t.setValueOf(90, kValor, amountOf(Q::previousFundebExpenseGO(m_ctx, { QStringLiteral("218"), QStringLiteral("219") })));
+    t.setValueOf(91, kValor, amountOf(Q::previousFundebExpenseGO(m_ctx, { QStringLiteral("201"), QStringLiteral("200") })));
+    t.setValueOf(92, kValor, amountOf(Q::unpaidWithoutCashGO(m_ctx)));
+    t.setValueOf(93, kValor, amountOf(Q::cancelledRestos(m_ctx)));
+    t.setValueOf(94, kValor, amountOf(Q::ldbDeductionsGO(m_ctx)));
+    QList<QVariant> deductions;
+    for (int code = 88; code <= 94; ++code)
+        deductions << t.valueOf(code, kValor);
+    t.setValueOf(95, kValor, AnnexAmount::sum(deductions));
+    t.setValueOf(96, kValor,
+        AnnexAmount::sum({ t.valueOf(73, applied), t.valueOf(80, applied), -t.valueOf(95, kValor) }));
+    const QVariant taxes = t.valueOf(23, kAcumulada);
+    if (taxes.toDouble() != 0)
+        t.setValueOf(97, kValor, AnnexAmount::percentage(t.valueOf(96, kValor), taxes));
 }
 
 void TDM_RREO_ANEXO8::CALCULA_INDICADORES_2021()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/engine/annex_calculation.h"
+#include "annexes/engine/annex_report_setup.h"
 #include "annexes/engine/tdm_stn.h"
 #include "annexes/rreo/anexo8_context.h"
 
@@ -39,6 +40,16 @@ public:
     // year, layout or state without a statement is refused before anything is touched.
     bool CALCULA_ANEXO8(bool comImpressao, bool naoSalva);
 
+    // Print the rows stored for the bimester and layout (not the run's): the layout up to
+    // 2020 (also every state court's) and the national layout from 2021. False when the
+    // print failed or was cancelled.
+    bool IMPRIMIR();
+    bool IMPRIMIR_2021();
+    // The statements they print, as report models over the stored rows. The heading is read
+    // once per module (passou).
+    Report Relatorio();
+    Report Relatorio_2021();
+
     int Ano() const { return m_client.year; }
     const QString &UF() const { return m_client.state; }
     const QString &NomeCliente() const { return m_client.name; }
@@ -52,6 +63,7 @@ protected:
     void computeRows() override;
     AnnexStoreScope storeScope() const override;
     AnnexStamps rowStamps() const override;
+    void print() override;
 
 private:
     // The rows computed by fixed rules (LINHAS_ESPECIAIS 1 to 3, LINHAS_ESPECIAIS_2021 1 to 4).
@@ -90,6 +102,9 @@ private:
     void CALCULA_INDICADOR_FUNDEB();
     // The national step, or PI's (CALCULA_DEDUCAO_LIMITE_PI: rows 86 and 88 its own way).
     void CALCULA_DEDUCAO_LIMITE(bool pi);
+    void SOMA_DEDUCOES_FUNDEB_GO();
+    void CALCULA_INDICADOR_FUNDEB_GO();
+    void CALCULA_DEDUCAO_LIMITE_GO();
     // One amount of CALCULA_DEDUCAO_LIMITE's own queries (column VALOR), divided and rounded.
     double amountOf(const QString &sql);
     void CALCULA_INDICADORES_2021();
@@ -112,6 +127,8 @@ private:
     FormulaOperation m_fazSomaDespesa;
     FormulaOperation m_fazSomaDisponibilidade;
     std::unique_ptr<TdmSTN> m_dmSTN;
+    std::unique_ptr<AnnexReportSetup> m_reportSetup;
+    Report statement(bool from2021);
 };
 
 } // namespace vqt

@@ -468,6 +468,90 @@ TEST(Anexo8Piaui, TheComplementSpentIsTheFundsExpenseBeyondItsTransfers)
     }
 }
 
+// A budget line of GO's court, told apart by its source group (group, code, link group).
+int goLine(test::AccountingRows &r, const char *cfpro, const char *group, double dotac, const char *codlo = "0201001",
+    int empresa = 1)
+{
+    const QString g = QString::fromLatin1(group);
+    return r.budgetLine({ .empresa = empresa,
+        .catec = s("3.1.90.11.00"),
+        .fonteStn = s("1.500"),
+        .funcao = s("12"),
+        .subfuncao = QString::fromLatin1(cfpro).mid(3, 3),
+        .dotac = dotac,
+        .columns = { { s("CFPRO"), s(cfpro) }, { s("FONGRUPO"), g.left(1) }, { s("FONCODIGO"), g.mid(1, 2) },
+            { s("VINGRUPO"), s("0") }, { s("CODLO"), s(codlo) } } });
+}
+
+// GO's court layout (119 rows): its FUNDEB deductions in every bimester, day care left to
+// zero, item 17 committed, and the unpaid commitments without cash of the fund and of the
+// municipality's money, whose education units belong to two entities.
+TEST(Anexo8Goias, OwnDeductionsInEveryBimesterAndTheCommittedFormWithLayoutN)
+{
+    Anexo8Fixture f(2020, s("GO"));
+    test::AccountingRows &r = f.rows;
+    r.entity({ .empresa = 2, .nome = s("FUNDO DE EDUCACAO"), .tipo = 3 });
+    r.insert(s("TABUNIDADE"), { { s("PODER"), s("02") }, { s("ORGAO"), s("010") }, { s("UNIDADE"), s("01") },
+                                  { s("CODLO"), s("0201001") }, { s("CODVQT"), 14 } });
+    r.insert(s("TABUNIDADE"), { { s("PODER"), s("02") }, { s("ORGAO"), s("020") }, { s("UNIDADE"), s("01") },
+                                  { s("CODLO"), s("0202001") }, { s("CODVQT"), 14 } });
+    r.revenueLine({ .ficha = 5, .codre = s("1758.01.1.1.01") });
+    r.receipt(5, r.day(3), 1000);
+    const int teachers = goLine(r, "12.365.0001.2001", "118", 1000);
+    r.commitment({ .ficha = teachers, .date = r.day(3), .amount = 600, .catec = s("3.1.90.11.00"), .liquidated = 500, .paid = 400 });
+    const int others = goLine(r, "12.361.0001.2002", "119", 500);
+    r.commitment({ .ficha = others, .date = r.day(3), .amount = 200, .catec = s("3.1.90.11.00"), .liquidated = 200 });
+    const int surplus60 = goLine(r, "12.361.0001.2003", "218", 100);
+    r.commitment({ .ficha = surplus60, .date = r.day(3), .amount = 90, .catec = s("3.1.90.11.00"), .liquidated = 30 });
+    const int surplus40 = goLine(r, "12.361.0001.2004", "219", 100);
+    r.commitment({ .ficha = surplus40, .date = r.day(3), .amount = 80, .catec = s("3.1.90.11.00"), .liquidated = 20 });
+    const int own = goLine(r, "12.361.0001.2005", "101", 500, "0202001", 2);
+    r.commitment({ .ficha = own, .date = r.day(3), .amount = 300, .catec = s("3.1.90.11.00"), .liquidated = 300, .paid = 100 });
+    // The fund's 40 % account, and the education fund's own-money account (group 100).
+    r.insert(s("DESCON"), { { s("CONTA"), s("119") }, { s("TIPO"), s("FU") }, { s("EMPRESA"), 1 } });
+    r.insert(s("DESCON_DETALHE"), { { s("CONTAD"), 1 }, { s("CONTA"), s("119") }, { s("FONGRUPO"), s("1") },
+                                      { s("FONCODIGO"), s("19") }, { s("VINGRUPO"), s("0") } });
+    r.insert(s("ORDCAI"), { { s("CONTA"), s("119") }, { s("CONTAD"), 1 }, { s("DTLAN"), r.day(2) }, { s("CREDI"), 50 } });
+    r.insert(s("DESCON"), { { s("CONTA"), s("100") }, { s("TIPO"), s("CM") }, { s("EMPRESA"), 2 } });
+    r.insert(s("DESCON_DETALHE"), { { s("CONTAD"), 2 }, { s("CONTA"), s("100") }, { s("FONGRUPO"), s("1") },
+                                      { s("FONCODIGO"), s("00") }, { s("VINGRUPO"), s("0") } });
+    r.insert(s("ORDCAI"), { { s("CONTA"), s("100") }, { s("CONTAD"), 2 }, { s("DTLAN"), r.day(2) }, { s("CREDI"), 70 } });
+
+    f.layout = s("N");
+    ASSERT_TRUE(f.annex()->CALCULA_ANEXO8(false, false)) << f.errors.join(u'\n').toStdString();
+    EXPECT_EQ(f.storedRows(), 119);
+    EXPECT_EQ(f.stored(66, s("DESCRICAO")).toString(),
+        QStringLiteral("18- TOTAL DAS DEDUÇÕES CONSIDERADAS PARA FINS DE LIMITE DO FUNDEB (16 + 17 + SN)"));
+    // "N": committed expense and the unprocessed commitments in bimester 2.
+    EXPECT_DOUBLE_EQ(f.value(51, s("DEMP_ACUMULADA")), 600);
+    EXPECT_DOUBLE_EQ(f.value(51, s("RP_NAO_PROCESSADO")), 100);
+    // Processed and unpaid beyond the group's cash: 100 of the 60 %, 200 - 50 of the 40 %.
+    EXPECT_DOUBLE_EQ(f.value(58, s("VALOR")), 100);
+    EXPECT_DOUBLE_EQ(f.value(59, s("VALOR")), 150);
+    // Item 17: both parts committed.
+    EXPECT_DOUBLE_EQ(f.value(61, s("VALOR")), 90);
+    EXPECT_DOUBLE_EQ(f.value(62, s("VALOR")), 80);
+    EXPECT_DOUBLE_EQ(f.value(66, s("VALOR")), 420);
+    // The 2020 groups' first character is any: last year's money (218, 219) counts in 13 and 14.
+    EXPECT_DOUBLE_EQ(f.value(56, s("DEMP_ACUMULADA")), 970);
+    EXPECT_DOUBLE_EQ(f.value(67, s("VALOR")), 550) << "970 committed less 420";
+    EXPECT_DOUBLE_EQ(f.value(68, s("VALOR")), 50) << "(690 - (100 + 90)) / 1000";
+    // Day care stays 0; item 22 is pre-school alone.
+    for (const int code : { 74, 75, 76 })
+        EXPECT_DOUBLE_EQ(f.value(code, s("DEMP_ACUMULADA")), 0) << code;
+    EXPECT_DOUBLE_EQ(f.value(78, s("DEMP_ACUMULADA")), 600);
+    EXPECT_DOUBLE_EQ(f.value(73, s("DEMP_ACUMULADA")), f.value(77, s("DEMP_ACUMULADA")));
+    // Unpaid without cash: the fund's 400 less 50, the own money's 200 less 70.
+    EXPECT_DOUBLE_EQ(f.value(92, s("VALOR")), 480);
+
+    // Another flag: GO's rows, liquidated expense before the year end.
+    f.layout = s("X");
+    ASSERT_TRUE(f.annex()->CALCULA_ANEXO8(false, false)) << f.errors.join(u'\n').toStdString();
+    EXPECT_EQ(f.storedRows(), 119);
+    EXPECT_DOUBLE_EQ(f.value(51, s("RP_NAO_PROCESSADO")), 0);
+    EXPECT_DOUBLE_EQ(f.value(67, s("VALOR")), 330) << "750 liquidated less 420";
+}
+
 TEST(Anexo8Dispatch, YearsAndLayoutsWithoutAStatementAreRefusedAndKeepTheStoredRows)
 {
     struct Case
@@ -477,7 +561,7 @@ TEST(Anexo8Dispatch, YearsAndLayoutsWithoutAStatementAreRefusedAndKeepTheStoredR
         const char *layout;
     };
     for (const Case c : { Case { 2023, "MG", "S" }, Case { 2018, "MG", "S" }, Case { 2022, "SP", "N" },
-             Case { 2022, "PI", "N" } }) {
+             Case { 2022, "PI", "N" }, Case { 2022, "GO", "N" } }) {
         Anexo8Fixture f(c.year, s(c.state));
         f.layout = s(c.layout);
         f.db.connection().exec(s("INSERT INTO ANEXO_RREO_08 (BIMESTRE, CODIGO, LAYOUT_STN) VALUES ('2', 1, ?)"),
