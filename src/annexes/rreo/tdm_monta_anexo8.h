@@ -24,6 +24,13 @@ public:
     // 3 earlier years' commitments, 4 cash, 5 surplus of previous years, 6 fund surplus
     // applied.
     static QString GetFiltro(const Anexo8Context &context, int codigoLinha, int codigoTipoRelatorio);
+
+    // The listing of the commitments behind education line `linha` (1 to 7: day care and
+    // pre-school, primary, the complement, the fund's 60 % and 40 %, the complement's and
+    // the VAAT's expense) up to `dataFim` ("dd.mm.yyyy", a year from 2019 to 2022): every
+    // commitment column and their descriptions. Throws AppError for another line, year or
+    // a malformed date.
+    static QString retornaEnsinoFiltro(int linha, const QString &dataFim);
 };
 
 } // namespace vqt

@@ -326,7 +326,8 @@ void TDM_RREO_ANEXO8::runSpecial(Special special)
     if (m_ctx.goias()) {
         switch (special) {
         case Special::SomaDeducoesFundeb: SOMA_DEDUCOES_FUNDEB_GO(); break;
-        case Special::IndicadorFundeb: CALCULA_INDICADOR_FUNDEB_GO(); break;
+        // GO's rows 63-65 (the FUNDEB law's deductions) move item 19 to row 67.
+        case Special::IndicadorFundeb: CALCULA_INDICADOR_FUNDEB(67, 66); break;
         case Special::DeducaoLimite: CALCULA_DEDUCAO_LIMITE_GO(); break;
         default: break;
         }
@@ -336,7 +337,7 @@ void TDM_RREO_ANEXO8::runSpecial(Special special)
         return;
     switch (special) {
     case Special::SomaDeducoesFundeb: SOMA_DEDUCOES_FUNDEB(); break;
-    case Special::IndicadorFundeb: CALCULA_INDICADOR_FUNDEB(); break;
+    case Special::IndicadorFundeb: CALCULA_INDICADOR_FUNDEB(64, 63); break;
     case Special::DeducaoLimite: CALCULA_DEDUCAO_LIMITE(pi); break;
     // The layout from 2021 is the national one only.
     case Special::Indicadores2021: CALCULA_INDICADORES_2021(); break;
@@ -344,6 +345,11 @@ void TDM_RREO_ANEXO8::runSpecial(Special special)
     case Special::Limite2021: CALCULA_LIMITE_2021(); break;
     case Special::ValorMinimo2021: CALCULA_VALOR_MINIMO_2021(); break;
     }
+}
+
+QString TDM_RREO_ANEXO8::RETORNA_ENSINO(int linha, const QString &dataFim)
+{
+    return TDmMontaAnexo8::retornaEnsinoFiltro(linha, dataFim);
 }
 
 void TDM_RREO_ANEXO8::print()
@@ -412,20 +418,23 @@ void TDM_RREO_ANEXO8::SOMA_DEDUCOES_FUNDEB()
     t.setValueOf(63, kValor, AnnexAmount::sum({ t.valueOf(57, kValor), t.valueOf(60, kValor) }));
 }
 
-void TDM_RREO_ANEXO8::CALCULA_INDICADOR_FUNDEB()
+void TDM_RREO_ANEXO8::CALCULA_INDICADOR_FUNDEB(int first, int deductions)
 {
+    // Item 19 (`first`): the fund's expense less its deductions (row `deductions`); 19.1
+    // and 19.2 of the fund received: teachers' pay and the rest, less their unpaid (58, 59)
+    // and surplus-paid (61, 62) parts; 19.3 what is left of 100 %.
     AnnexWorkTable &t = table();
     const QString &applied = m_ctx.valorAPegar;
     const auto exact = [&t](int code, const QString &column) { return AnnexAmount::exact(QVariant(t.valueOf(code, column))); };
-    t.setValueOf(64, kValor, AnnexAmount::divided(exact(56, applied) - exact(63, kValor), 1));
+    t.setValueOf(first, kValor, AnnexAmount::divided(exact(56, applied) - exact(deductions, kValor), 1));
     const QVariant received = t.valueOf(45, kAcumulada);
     if (received.toDouble() > 0) {
         const DecimalDigits magisterio = exact(50, applied) - (exact(61, kValor) + exact(58, kValor));
         const DecimalDigits outras = exact(53, applied) - (exact(62, kValor) + exact(59, kValor));
-        t.setValueOf(65, kValor, AnnexAmount::percentage(exactText(magisterio), received));
-        t.setValueOf(66, kValor, AnnexAmount::percentage(exactText(outras), received));
+        t.setValueOf(first + 1, kValor, AnnexAmount::percentage(exactText(magisterio), received));
+        t.setValueOf(first + 2, kValor, AnnexAmount::percentage(exactText(outras), received));
     }
-    t.setValueOf(67, kValor, AnnexAmount::sum({ 100.0, -t.valueOf(66, kValor), -t.valueOf(65, kValor) }));
+    t.setValueOf(first + 3, kValor, AnnexAmount::sum({ 100.0, -t.valueOf(first + 2, kValor), -t.valueOf(first + 1, kValor) }));
 }
 
 double TDM_RREO_ANEXO8::amountOf(const QString &sql)
@@ -475,24 +484,6 @@ void TDM_RREO_ANEXO8::SOMA_DEDUCOES_FUNDEB_GO()
     t.setValueOf(60, kValor, AnnexAmount::sum({ t.valueOf(61, kValor), t.valueOf(62, kValor) }));
     t.setValueOf(63, kValor, AnnexAmount::sum({ t.valueOf(64, kValor), t.valueOf(65, kValor) }));
     t.setValueOf(66, kValor, AnnexAmount::sum({ t.valueOf(57, kValor), t.valueOf(60, kValor), t.valueOf(63, kValor) }));
-}
-
-void TDM_RREO_ANEXO8::CALCULA_INDICADOR_FUNDEB_GO()
-{
-    // As the national step on GO's codes: items 19.1 and 19.2 leave the FUNDEB law's
-    // deductions in, item 19 takes them out through row 66.
-    AnnexWorkTable &t = table();
-    const QString &applied = m_ctx.valorAPegar;
-    const auto exact = [&t](int code, const QString &column) { return AnnexAmount::exact(QVariant(t.valueOf(code, column))); };
-    t.setValueOf(67, kValor, AnnexAmount::divided(exact(56, applied) - exact(66, kValor), 1));
-    const QVariant received = t.valueOf(45, kAcumulada);
-    if (received.toDouble() > 0) {
-        const DecimalDigits magisterio = exact(50, applied) - (exact(58, kValor) + exact(61, kValor));
-        const DecimalDigits outras = exact(53, applied) - (exact(59, kValor) + exact(62, kValor));
-        t.setValueOf(68, kValor, AnnexAmount::percentage(exactText(magisterio), received));
-        t.setValueOf(69, kValor, AnnexAmount::percentage(exactText(outras), received));
-    }
-    t.setValueOf(70, kValor, AnnexAmount::sum({ 100.0, -t.valueOf(68, kValor), -t.valueOf(69, kValor) }));
 }
 
 void TDM_RREO_ANEXO8::CALCULA_DEDUCAO_LIMITE_GO()

@@ -50,6 +50,9 @@ public:
     Report Relatorio();
     Report Relatorio_2021();
 
+    // The education-expense listing's statement (TDmMontaAnexo8::retornaEnsinoFiltro).
+    static QString RETORNA_ENSINO(int linha, const QString &dataFim);
+
     int Ano() const { return m_client.year; }
     const QString &UF() const { return m_client.state; }
     const QString &NomeCliente() const { return m_client.name; }
@@ -99,11 +102,11 @@ private:
     void runSpecial(Special special);
 
     void SOMA_DEDUCOES_FUNDEB();
-    void CALCULA_INDICADOR_FUNDEB();
+    // Rows `first` to `first` + 3 (national 64-67, GO 67-70).
+    void CALCULA_INDICADOR_FUNDEB(int first, int deductions);
     // The national step, or PI's (CALCULA_DEDUCAO_LIMITE_PI: rows 86 and 88 its own way).
     void CALCULA_DEDUCAO_LIMITE(bool pi);
     void SOMA_DEDUCOES_FUNDEB_GO();
-    void CALCULA_INDICADOR_FUNDEB_GO();
     void CALCULA_DEDUCAO_LIMITE_GO();
     // One amount of CALCULA_DEDUCAO_LIMITE's own queries (column VALOR), divided and rounded.
     double amountOf(const QString &sql);

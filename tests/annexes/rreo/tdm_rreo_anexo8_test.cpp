@@ -1,6 +1,7 @@
 // RREO annex 8 in the national layout from 2021: runs on rows placed on both sides of the
 // rows' conditions, checked at the totals, the indicators and the limit.
 #include "anexo8_fixture.h"
+#include "annexes/rreo/tdm_monta_anexo8.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_rows.h"
 #include "support/qt_printers.h"
@@ -550,6 +551,43 @@ TEST(Anexo8Goias, OwnDeductionsInEveryBimesterAndTheCommittedFormWithLayoutN)
     EXPECT_EQ(f.storedRows(), 119);
     EXPECT_DOUBLE_EQ(f.value(51, s("RP_NAO_PROCESSADO")), 0);
     EXPECT_DOUBLE_EQ(f.value(67, s("VALOR")), 330) << "750 liquidated less 420";
+}
+
+// The education-expense listing of line 3: the complement's commitments, the payments
+// from last year's education money (one record each), and in December what is left to pay.
+TEST(Anexo8Listing, LineThreeAddsPaymentsAndInDecemberTheUnpaid)
+{
+    Anexo8Fixture f(2021);
+    test::AccountingRows &r = f.rows;
+    const int complement = educationLine(r, "12.361.0001.2001", "1.114", "3.3.90.39.00", 500);
+    r.commitment({ .ficha = complement, .date = r.day(3), .amount = 100 });
+    const int own = educationLine(r, "12.361.0001.2002", "1.111", "3.3.90.39.00", 500);
+    const int paid = r.commitment({ .ficha = own, .date = r.day(3), .amount = 300, .liquidated = 300 });
+    const int numsub = f.db.query(s("SELECT MIN(NUMSUB) FROM DESSUB WHERE PKEMP = ?"), { paid }).value(0, 0).toInt();
+    r.payment(paid, numsub, r.day(4), 100);
+    r.payment(paid, numsub, r.day(5), 50);
+    r.insert(s("DESCON_DETALHE"), { { s("CONTAD"), 7 }, { s("CONTA"), s("700") }, { s("FONTE_STN"), s("2.111") } });
+    f.db.connection().exec(s("UPDATE RATEIO_PAGAMENTO SET CONTA = '700', CONTAD = 7 WHERE PKEMP = ?"), { paid });
+
+    EXPECT_EQ(TDM_RREO_ANEXO8::RETORNA_ENSINO(3, s("30.06.2021")), TDmMontaAnexo8::retornaEnsinoFiltro(3, s("30.06.2021")));
+    const struct
+    {
+        const char *end;
+        int parts;
+        int rows;
+    } cases[] = { { "30.06.2021", 2, 3 }, { "31.12.2021", 3, 4 } };
+    for (const auto &c : cases) {
+        const QString sql = TDM_RREO_ANEXO8::RETORNA_ENSINO(3, s(c.end));
+        EXPECT_EQ(sql.count(s(" UNION ALL ")) + 1, c.parts) << c.end;
+        const SqlRows listed = f.db.query(sql);
+        EXPECT_EQ(listed.size(), c.rows) << c.end;
+        EXPECT_GE(listed.columnIndex(s("FONTE_STN_NOME")), 0);
+    }
+    // Line 1 opens too (nothing of day care here).
+    EXPECT_EQ(f.db.query(TDM_RREO_ANEXO8::RETORNA_ENSINO(1, s("30.06.2021"))).size(), 0);
+    for (const auto &[line, end] : { std::pair { 8, "30.06.2021" }, std::pair { 0, "30.06.2021" },
+             std::pair { 3, "30.06.2018" }, std::pair { 3, "31.06.2021" }, std::pair { 3, "2021-06-30" } })
+        EXPECT_ANY_THROW(TDM_RREO_ANEXO8::RETORNA_ENSINO(line, s(end))) << line << " " << end;
 }
 
 TEST(Anexo8Dispatch, YearsAndLayoutsWithoutAStatementAreRefusedAndKeepTheStoredRows)
