@@ -7,6 +7,7 @@
 #include "platform/db/sql_rows.h"
 #include "xml/annual_accounts/tdm_xml_contas_anuais.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace vqt::xml {
@@ -274,7 +275,11 @@ void TdmXML_Contas_Anuais::GERA_QUADRO01()
     if (organs.isEmpty()) {
         writeJustification(QStringLiteral("quadroJustificativa01"), QStringLiteral("NÃO EXISTE RESTOS A PAGAR."));
     } else {
+        // The units of every organ in one statement, keyed by the organ's code (the slice of
+        // the unit code its conditions compare): the situation procedure runs four times,
+        // not four times per organ.
         const QString columns = QStringLiteral("UNIDADE, D.NOME AS UNIDADENOME, REPLACE(C.FONTE_STN, '.', '') AS FONTE");
+        const QString carriedOrgan = QStringLiteral("SELECT SUBSTRING(B.CODLO_ANT FROM 1 FOR 4) AS ORGAO, B.CODLO_ANT AS ");
         auto values = [](const QMap<QString, QString> &computed) {
             QStringList out;
             for (const char *column : { "INSCR_NAOPROC", "INSCR_PROC", "PAGO_NAOPROC", "PAGO_PROC", "ANULA_NAOPROC",
@@ -289,35 +294,39 @@ void TdmXML_Contas_Anuais::GERA_QUADRO01()
         const QString carriedSources = QStringLiteral("LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = B.FRG LEFT JOIN "
                                                       "FONCODIGO FC ON FC.FONCODIGO = B.FRC ");
         const QString carriedWhere = QStringLiteral("WHERE ") + kCarriedItem
-            + QStringLiteral(" AND SUBSTRING(B.CODLO_ANT FROM 1 FOR 4) = ? GROUP BY 1, 2, 3");
+            + QStringLiteral(" AND B.CODLO_ANT IS NOT NULL GROUP BY 1, 2, 3, 4");
         const QString first = firstDay().trimmed();
         const QString last = lastDay();
-        const QString sql = QStringLiteral("WITH RECURSIVE TABELA AS (SELECT B.CODLO_ANT AS ") + columns + u','
+        const QString sql = QStringLiteral("WITH RECURSIVE TABELA AS (") + carriedOrgan + columns + u','
             + values({ { QStringLiteral("INSCR_NAOPROC_ANT"), carriedOver(kNotProcessed) },
                 { QStringLiteral("INSCR_PROC_ANT"), carriedOver(kProcessed) } })
             + situation(first) + carriedUnit + carriedSources + carriedWhere
-            + QStringLiteral(" UNION ALL SELECT C.CODLO AS ") + columns + u','
+            + QStringLiteral(" UNION ALL SELECT SUBSTRING(C.CODLO FROM 1 FOR 4) AS ORGAO, C.CODLO AS ") + columns + u','
             + values({ { QStringLiteral("INSCR_NAOPROC"), kOpenNotLiquidated },
                 { QStringLiteral("INSCR_PROC"), kOpenLiquidated } })
             + situation(last)
             + QStringLiteral("INNER JOIN TABUNIDADE D ON D.PODER = C.PODER AND D.ORGAO = C.ORGAO AND D.UNIDADE = "
                              "C.UNIDADE LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = C.FONGRUPO LEFT JOIN FONCODIGO FC "
-                             "ON FC.FONCODIGO = C.FONCODIGO WHERE (C.EXTRA = 'N') AND SUBSTRING(C.CODLO FROM 1 FOR "
-                             "4) = ? GROUP BY 1, 2, 3")
-            + QStringLiteral(" UNION ALL SELECT B.CODLO_ANT AS ") + columns + u','
+                             "ON FC.FONCODIGO = C.FONCODIGO WHERE (C.EXTRA = 'N') AND C.CODLO IS NOT NULL GROUP BY "
+                             "1, 2, 3, 4")
+            + QStringLiteral(" UNION ALL ") + carriedOrgan + columns + u','
             + values({ { QStringLiteral("PAGO_NAOPROC"), paid(kNotProcessed) },
                 { QStringLiteral("PAGO_PROC"), paid(kProcessed) } })
             + situation(last) + carriedUnit + carriedSources + carriedWhere
-            + QStringLiteral(" UNION ALL SELECT B.CODLO_ANT AS ") + columns + u','
+            + QStringLiteral(" UNION ALL ") + carriedOrgan + columns + u','
             + values({ { QStringLiteral("ANULA_NAOPROC"), cancelled(kNotProcessed) },
                 { QStringLiteral("ANULA_PROC"), cancelled(kProcessed) } })
             + situation(last) + carriedUnit + carriedSources + carriedWhere
-            + QStringLiteral(" ORDER BY 1, 2, 3) SELECT UNIDADE, FONTE, UNIDADENOME, "
+            + QStringLiteral(" ORDER BY 1, 2, 3, 4) SELECT ORGAO, UNIDADE, FONTE, UNIDADENOME, "
                              "SUM(INSCR_NAOPROC) AS INSCR_NAOPROC, SUM(INSCR_PROC) AS INSCR_PROC, "
                              "SUM(PAGO_NAOPROC) AS PAGO_NAOPROC, SUM(PAGO_PROC) AS PAGO_PROC, "
                              "SUM(ANULA_NAOPROC) AS ANULA_NAOPROC, SUM(ANULA_PROC) AS ANULA_PROC, "
                              "SUM(INSCR_NAOPROC_ANT) AS INSCR_NAOPROC_ANT, SUM(INSCR_PROC_ANT) AS INSCR_PROC_ANT "
-                             "FROM TABELA GROUP BY 1,2,3 ORDER BY 1,2,3");
+                             "FROM TABELA GROUP BY 1,2,3,4 ORDER BY 1,2,3,4");
+        const SqlRows units = select(sql);
+        QHash<QString, QList<qsizetype>> unitsOf;
+        for (qsizetype u = 0; u < units.size(); ++u)
+            unitsOf[textOf(units.row(u), QStringLiteral("ORGAO"))] << u;
 
         xml().beginTag(QStringLiteral("quadroDados01")).beginTag(QStringLiteral("orgaosQ01"));
         for (qsizetype o = 0; o < organs.size(); ++o) {
@@ -327,8 +336,7 @@ void TdmXML_Contas_Anuais::GERA_QUADRO01()
             writeText(QStringLiteral("codigoOrgao"), code);
             writeText(QStringLiteral("nomeOrgao"), textOf(organ, QStringLiteral("ORGAONOME")));
             xml().beginTag(QStringLiteral("unidadesQ01"));
-            const SqlRows units = select(sql, { code, code, code, code });
-            for (qsizetype u = 0; u < units.size(); ++u) {
+            for (const qsizetype u : unitsOf.value(code)) {
                 const SqlRow unit = units.row(u);
                 xml().beginTag(QStringLiteral("unidadeQ01"));
                 writeText(QStringLiteral("codigoUnidade"), textOf(unit, QStringLiteral("UNIDADE")));

@@ -543,7 +543,10 @@ TEST_F(ContasAnuaisLedger, TheLedgerModulesOwnPacketsLoad)
 {
     const QDir packets(QStringLiteral(VQT_SOURCE_DIR "/db/demo/packets"));
     for (const char *name :
-        { "BG_ANEXO_12.XML", "BF_ANEXO13_INGR.XML", "BF_ANEXO13_DISP.XML", "BDF_ANEXO17.XML", "BG_ANEXO_18.XML" }) {
+        { "BG_ANEXO_12.XML", "BF_ANEXO13_INGR.XML", "BF_ANEXO13_DISP.XML", "BP_ANEXO14_AC.XML", "BP_ANEXO14_ANC.XML",
+            "BP_ANEXO14_PC.XML", "BP_ANEXO14_PNC.XML", "BP_ANEXO14_PATLIQ.XML", "BP_ANEXO14_BLOCOB.XML",
+            "BP_ANEXO14_BLOCOC.XML", "BPC_ANEXO14_FONTES.XML", "DVP_ANEXO15_AUMENT.XML", "DVP_ANEXO15_DIMINUT.XML",
+            "DVP_ANEXO15_QUALIT.XML", "BDF_ANEXO17.XML", "BG_ANEXO_18.XML" }) {
         QFile file(packets.filePath(QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         MemTable t;
@@ -552,7 +555,8 @@ TEST_F(ContasAnuaisLedger, TheLedgerModulesOwnPacketsLoad)
     }
     run();
     const QStringList got = leaves(document());
-    for (const char *data : { "anexo12/anexoDados12/", "anexo13/anexoDados13/", "anexo17/anexoDados17/",
+    for (const char *data : { "anexo12/anexoDados12/", "anexo13/anexoDados13/",
+             "anexo14/anexoDados14/fontesRecursosA14/", "anexo15/anexoDados15/blocoBA15/", "anexo17/anexoDados17/",
              "anexo18/anexoDados18/" })
         EXPECT_FALSE(got.filter(QLatin1String(data)).isEmpty()) << data;
 }
