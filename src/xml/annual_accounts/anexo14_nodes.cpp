@@ -5,7 +5,7 @@
 // equity (PATLIQ), 60 financial and permanent assets and liabilities (BLOCOB), 70
 // memorandum accounts (BLOCOC); EXERCICIO 1 current, 2 previous. The funding sources are
 // rows of their own packet, walked while written (ledger_sections.cpp).
-#include "xml/annual_accounts/ledger_nodes.h"
+#include "xml/annual_accounts/ledger_node_builder.h"
 
 namespace vqt::xml {
 namespace {
@@ -153,49 +153,16 @@ const QList<Group> &blockA()
     return table;
 }
 
-class Builder
-{
-public:
-    QList<LedgerNode> nodes;
-
-    Builder &begin(const char *element)
-    {
-        nodes << LedgerNode::begin(QLatin1String(element));
-        return *this;
-    }
-    Builder &end(const char *element)
-    {
-        nodes << LedgerNode::end(QLatin1String(element));
-        return *this;
-    }
-    Builder &note(const char *stem)
-    {
-        nodes << LedgerNode::note(QStringLiteral("nota") + QLatin1String(stem));
-        return *this;
-    }
-    // valor<stem>Atual and valor<stem>Anterior: the column of rows (tipo, 1) and (tipo, 2).
-    Builder &pair(const char *stem, const char *column, int tipo)
-    {
-        const QString base = QStringLiteral("valor") + QLatin1String(stem);
-        if (column == kZero) {
-            nodes << LedgerNode::fixed(base + QStringLiteral("Atual"), QStringLiteral("0.00"))
-                  << LedgerNode::fixed(base + QStringLiteral("Anterior"), QStringLiteral("0.00"));
-        } else {
-            nodes << LedgerNode::amount(base + QStringLiteral("Atual"), { tipo, 1, QLatin1String(column) })
-                  << LedgerNode::amount(base + QStringLiteral("Anterior"), { tipo, 2, QLatin1String(column) });
-        }
-        return *this;
-    }
-};
-
 QList<LedgerNode> build()
 {
-    Builder b;
+    LedgerNodeBuilder b;
     b.begin("blocoAA14");
     for (const Group &group : blockA()) {
         for (const Item &item : group.items) {
-            b.note(item.stem);
-            if (item.column)
+            b.note(QStringLiteral("nota") + QLatin1String(item.stem));
+            if (item.column == kZero)
+                b.zeroPair(item.stem);
+            else if (item.column)
                 b.pair(item.stem, item.column, group.tipo);
         }
     }
@@ -205,37 +172,37 @@ QList<LedgerNode> build()
     // balance no amounts.
     const int bp = 60;
     b.begin("blocoBA14")
-        .note("Ativo")
-        .note("AtivoFinanceiro")
+        .note("notaAtivo")
+        .note("notaAtivoFinanceiro")
         .pair("AtivoFinanceiro", "ValorAtivoFinanceiro", bp)
-        .note("AtivoPermanente")
+        .note("notaAtivoPermanente")
         .pair("AtivoPermanente", "ValorAtivoPermanente", bp)
-        .note("Passivo")
+        .note("notaPassivo")
         .pair("PassivoFinanceiro", "ValorPassivoFinanceiro", bp)
-        .note("PassivoPermanente")
+        .note("notaPassivoPermanente")
         .pair("PassivoPermanente", "ValorPassivoPermanente", bp)
-        .note("SaldoPatrimonial")
+        .note("notaSaldoPatrimonial")
         .end("blocoBA14");
 
     const int bc = 70;
     b.begin("blocoCA14")
-        .note("CCAPA")
-        .note("CCAPAGarantiasContraGarantiasRecebidas")
+        .note("notaCCAPA")
+        .note("notaCCAPAGarantiasContraGarantiasRecebidas")
         .pair("CCAPAGarantiasContraGarantiasRecebidas", "CCAPAGarantiasContraGarantReceb", bc)
-        .note("CCAPADireitosConveniadosOutrosInstrumentosCongeneres")
+        .note("notaCCAPADireitosConveniadosOutrosInstrumentosCongeneres")
         .pair("CCAPADireitosConveniadosOutrosInstrumentosCongeneres", "CCAPADireiConvenOutrosInstConge", bc)
-        .note("CCAPADireitosContratuais")
+        .note("notaCCAPADireitosContratuais")
         .pair("CCAPADireitosContratuais", "CCAPADireitosContratuais", bc)
-        .note("CCAPAOutrosAtosPotenciaisAtivos")
+        .note("notaCCAPAOutrosAtosPotenciaisAtivos")
         .pair("CCAPAOutrosAtosPotenciaisAtivos", "CCAPAOutrosAtosPotenciaisAtivos", bc)
-        .note("CCAPP")
-        .note("CCAPPGarantiasContraGarantiasConcedidas")
+        .note("notaCCAPP")
+        .note("notaCCAPPGarantiasContraGarantiasConcedidas")
         .pair("CCAPPGarantiasContraGarantiasConcedidas", "CCAPPGarantiasContraGarantiasCo", bc)
-        .note("CCAPPObrigacoesConveniadasOutrosInstrumentosCongeneres")
+        .note("notaCCAPPObrigacoesConveniadasOutrosInstrumentosCongeneres")
         .pair("CCAPPObrigacoesConveniadasOutrosInstrumentosCongeneres", "CCAPPObrigConvenOutrosInstConge", bc)
-        .note("CCAPPObrigacoesContratuais")
+        .note("notaCCAPPObrigacoesContratuais")
         .pair("CCAPPObrigacoesContratuais", "CCAPPObrigacoesContratuais", bc)
-        .note("CCAPPOutrosAtosPotenciaisPassivos")
+        .note("notaCCAPPOutrosAtosPotenciaisPassivos")
         .pair("CCAPPOutrosAtosPotenciaisPassivos", "CCAPPOutrosAtosPotenciaisPassiv", bc)
         .end("blocoCA14");
     return b.nodes;
