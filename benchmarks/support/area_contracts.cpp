@@ -114,9 +114,11 @@ void fillContracts(GenerationContext &ctx)
     // next year's.
     TableWriter detail = ctx.table(QStringLiteral("DESCON_DETALHE"),
         { QStringLiteral("CONTAD"), QStringLiteral("CONTA"), QStringLiteral("BALCO_ZOLT"), QStringLiteral("FONTE_STN") });
+    // Numbered from 50,000,000: the education area numbers its movements from 1.
     TableWriter movement = ctx.table(QStringLiteral("ORDCAI"),
-        { QStringLiteral("CONTA"), QStringLiteral("CONTAD"), QStringLiteral("DTLAN"), QStringLiteral("CREDI"),
-            QStringLiteral("DEBIT") });
+        { QStringLiteral("ID"), QStringLiteral("CONTA"), QStringLiteral("CONTAD"), QStringLiteral("DTLAN"),
+            QStringLiteral("CREDI"), QStringLiteral("DEBIT") });
+    qint64 movementId = 50000000;
     const char *const ledgerAccounts[] = { "311200000", "311400000", "311100000" };
     const char *const sources[] = { "1.500.0000", "1.540.0000", "1.600.0000", "1.800.0000" };
     QList<std::pair<int, QString>> lines;
@@ -126,7 +128,8 @@ void fillContracts(GenerationContext &ctx)
                 const int contad = 100000 + int(lines.size());
                 lines << std::pair { contad, QString::number(10000 + a) };
                 detail.add({ contad, lines.last().second, QLatin1String(ledgerAccount), QLatin1String(source) });
-                movement.add({ lines.last().second, contad, QDate(year, 1, 1), ctx.amount(100000, 500000000), 0 });
+                movement.add(
+                    { ++movementId, lines.last().second, contad, QDate(year, 1, 1), ctx.amount(100000, 500000000), 0 });
             }
         }
     }
@@ -136,7 +139,7 @@ void fillContracts(GenerationContext &ctx)
         const QDate on = n % 50 == 0 ? QDate(year + 1, 1, 5) : ctx.day(int(n * 12 / movements) + 1);
         const bool credit = ctx.chance(0.5);
         const QVariant value = ctx.amount(100, 20000000);
-        movement.add({ conta, contad, on, credit ? value : QVariant(0), credit ? QVariant(0) : value });
+        movement.add({ ++movementId, conta, contad, on, credit ? value : QVariant(0), credit ? QVariant(0) : value });
     }
 }
 
