@@ -37,6 +37,9 @@ public:
     // (a base above 0 only) test it first.
     static double percentage(const QVariant &part, const QVariant &base);
 
+    // value × percent ÷ 100 (a limit of a revenue), from the exact values, rounded once to 2
+    // decimals: percentOf(1000.01, 51.3) == 513.01.
+    static double percentOf(const QVariant &value, const QVariant &percent);
     // The exact sum of the cells (null reads 0), rounded once to 2 decimals.
     static double sum(const QList<QVariant> &cells);
 };
