@@ -13,8 +13,7 @@ using vqt::bench::databases;
 void runAnnex(benchmark::State &state, const QString &kind)
 {
     vqt::bench::SyntheticDatabases &dbs = databases();
-    qint64 sql = 0;
-    qint64 total = 0;
+    vqt::bench::AnnexTimes times;
     double dtp = 0;
     for (auto _ : state) {
         vqt::TDM_RGF_ANEXO1 annex(*dbs.current, dbs.previous.get(), nullptr, QStringLiteral("S"), QStringLiteral("04"),
@@ -23,14 +22,11 @@ void runAnnex(benchmark::State &state, const QString &kind)
             state.SkipWithError(annex.outcome().message.toStdString().c_str());
             return;
         }
-        sql += annex.outcome().sqlMilliseconds;
-        total += annex.outcome().totalMilliseconds;
+        times.add(annex.outcome());
         dtp = annex.workTable().valueOf(16, QStringLiteral("TOTAL"));
     }
-    state.counters["sql_ms"] = benchmark::Counter(double(sql), benchmark::Counter::kAvgIterations);
-    state.counters["total_ms"] = benchmark::Counter(double(total), benchmark::Counter::kAvgIterations);
+    times.report(state);
     state.counters["dtp"] = dtp; // the net personnel expenditure, as a sanity check
-    state.counters["sql_share"] = total > 0 ? double(sql) / double(total) : 0.0;
 }
 
 void BM_Rgf1Consolidated(benchmark::State &state)

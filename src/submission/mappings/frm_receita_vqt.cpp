@@ -137,15 +137,7 @@ Tfrmreceitavqt::Tfrmreceitavqt(TDM &dm, QWidget *parent)
     RzPageControl2->addTab(tabRetencao, QStringLiteral("Retenção de Pagamento"));
     connect(RzPageControl2, &QTabWidget::currentChanged, this, [m](int index) { m->PageControl2(index); });
 
-    Sair = new QPushButton(QStringLiteral("Sair (Esc)"));
-    Sair->setObjectName(QStringLiteral("Sair"));
-    Sair->setAutoDefault(false);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(Sair);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(RzPageControl2, 1);
-    layout->addLayout(bottom);
+    Sair = paginasComSair(this, RzPageControl2);
     resize(1000, 640);
 
     TDMReceitaVQT::TTELA &t = m->Tela;

@@ -98,15 +98,7 @@ TFrmTipoCatec::TFrmTipoCatec(TDM &dm, QWidget *parent)
                         BtnAutomaticoSubFuncao, GridSubFuncao, painelAjuda(courtSubfunctions().helpText())),
         QStringLiteral("SubFunção"));
 
-    Sair = new QPushButton(QStringLiteral("Sair (Esc)"));
-    Sair->setObjectName(QStringLiteral("Sair"));
-    Sair->setAutoDefault(false);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(Sair);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(PgGeral, 1);
-    layout->addLayout(bottom);
+    Sair = paginasComSair(this, PgGeral);
     resize(960, 620);
 
     TDMTipoCATEC::TTela &t = m->Tela;

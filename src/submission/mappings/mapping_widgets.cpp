@@ -8,9 +8,12 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace vqt {
 
@@ -55,6 +58,20 @@ DataGrid *gradeMapeamento(MemTable *table, QList<GridColumn> columns, const QStr
         CodeKeyFilter::install(grid);
     }
     return grid;
+}
+
+QPushButton *paginasComSair(QWidget *form, QWidget *pages)
+{
+    auto *sair = new QPushButton(QStringLiteral("Sair (Esc)"));
+    sair->setObjectName(QStringLiteral("Sair"));
+    sair->setAutoDefault(false);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(sair);
+    auto *layout = new QVBoxLayout(form);
+    layout->addWidget(pages, 1);
+    layout->addLayout(bottom);
+    return sair;
 }
 
 } // namespace vqt

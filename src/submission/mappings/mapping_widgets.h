@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 namespace vqt {
@@ -34,5 +35,9 @@ QPlainTextEdit *painelAjuda(const QString &text, QWidget *parent = nullptr);
 // colour); `editable` lets the court codes be typed, with the code key filter.
 DataGrid *gradeMapeamento(MemTable *table, QList<GridColumn> columns, const QStringList &courtFields,
     bool editable, QWidget *parent = nullptr);
+
+// Lays the form out as its tab pages over a "Sair (Esc)" button at the right, and returns
+// that button (the tab order runs from the pages to it).
+QPushButton *paginasComSair(QWidget *form, QWidget *pages);
 
 } // namespace vqt
