@@ -125,6 +125,47 @@ void addRcl(ReportBand &band, const Rgf1Report::Input &input, const QString &amo
     sub.summary.addLine(QRectF(0, 0.5, kWidth, 0));
 }
 
+// (2) The detail row (% of the expenditure over the RCL, month by month) and (3) the
+// monthly RCL table: the months, the value and the % of the RCL of each row.
+void addMonthly(ReportBand &band, const QString &name, std::shared_ptr<const ReportDataSource> data,
+    const Rgf1Report::Input &input, const QString &amount, bool withTotals)
+{
+    SubReport &sub = band.addSubReport(name, std::move(data));
+    ReportBand &t = sub.title;
+    t.height = withTotals ? 9.5 : 1;
+    if (withTotals) {
+        t.addLine(QRectF(0, 1.5, kWidth, 0));
+        t.addLabel(QRectF(0.5, 2, kDescriptionWidth - 1, 7), QStringLiteral("APURAÇÃO DO CUMPRIMENTO DO LIMITE LEGAL"))
+            .setFont(6.5, true)
+            .setWordWrap();
+        for (int column = 1; column <= 12; ++column)
+            centred(t, QRectF(kMonthsLeft + (column - 1) * kMonthWidth, 2, kMonthWidth, 7), input.captions.value(column - 1), 5.5, true)
+                .setName(Rgf1Report::rclCaptionName(column));
+        centred(t, QRectF(kTotalLeft, 3, kTotalWidth, 3.5), QStringLiteral("VALOR"), 6.5, true);
+        centred(t, QRectF(kRnprocLeft, 3, kWidth - kRnprocLeft, 3.5), QStringLiteral("% SOBRE RCL"), 6.5, true);
+        t.addLine(QRectF(0, 9.3, kWidth, 0));
+    }
+    ReportBand &d = sub.detail;
+    d.height = kRowHeight + 0.4;
+    d.addField(QRectF(0.5, 0.3, kDescriptionWidth - 1, 3.4), QStringLiteral("DESCRICAO")).setFont(kFont).setWordWrap();
+    for (int column = 1; column <= 12; ++column) {
+        const QString field = QStringLiteral("MES") + QString::number(column);
+        d.addField(QRectF(kMonthsLeft + (column - 1) * kMonthWidth, 0.3, kMonthWidth - 0.4, 3), field,
+             withTotals ? amount : AnnexReportUnit::twoDecimals())
+            .setName(name + u'_' + field)
+            .setFont(kFont)
+            .setAlignment(ReportAlignment::Right);
+    }
+    if (withTotals) {
+        d.addField(QRectF(kTotalLeft, 0.3, kTotalWidth - 0.5, 3), QStringLiteral("VALOR"), amount).setFont(kFont).setAlignment(ReportAlignment::Right);
+        d.addField(QRectF(kRnprocLeft, 0.3, kWidth - kRnprocLeft - 0.5, 3), QStringLiteral("PERC1"), AnnexReportUnit::twoDecimals())
+            .setFont(kFont)
+            .setAlignment(ReportAlignment::Right);
+    }
+    sub.summary.height = 1;
+    sub.summary.addLine(QRectF(0, 0.5, kWidth, 0));
+}
+
 // The trajectory table chosen: the columns of each period shown up to its number.
 void addTrajectory(ReportBand &band, const Rgf1Report::Input &input)
 {
@@ -231,7 +272,12 @@ Report Rgf1Report::build(const Input &input)
 
     ReportBand &summary = report.summary;
     summary.height = 2;
-    addRcl(summary, input, amount);
+    if (input.rclDetail) {
+        addMonthly(summary, kDetail, input.detail, input, amount, false);
+        addMonthly(summary, kRclMonthly, input.rclMonthly, input, amount, true);
+    } else {
+        addRcl(summary, input, amount);
+    }
     addTrajectory(summary, input);
     addFixedNote(summary);
     AnnexReportSetup::addSignatureRegions(summary, kWidth);

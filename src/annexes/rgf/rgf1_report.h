@@ -39,6 +39,11 @@ public:
         Trajectory trajectoryTable = Trajectory::None;
         QString limit; // LMT_MAX + "%"
         QStringList periodCaptions; // year and period labels of the trajectory's columns
+        // MONTA_RCL_DETALHADA: the monthly RCL table (the "RCL" rows with their months) and
+        // the detail row "% DA DESPESA SOBRE A RCL" print in place of the plain RCL table.
+        bool rclDetail = false;
+        std::shared_ptr<const ReportDataSource> rclMonthly;
+        std::shared_ptr<const ReportDataSource> detail;
         // RO: expense rows 16, 17 and 18 print only with IRRF, PACS and VERBAS "S".
         bool roRows = false;
         bool irrf = true;
@@ -50,9 +55,13 @@ public:
     static inline const QString kPower = QStringLiteral("PODER");
     static inline const QString kExpense = QStringLiteral("DESPESA_PESSOAL");
     static inline const QString kRcl = QStringLiteral("RCL");
+    static inline const QString kRclMonthly = QStringLiteral("RCL_MENSAL");
+    static inline const QString kDetail = QStringLiteral("DTP_DETALHE");
     static inline const QString kTrajectory = QStringLiteral("TRAJETORIA");
     static inline const QString kNote = QStringLiteral("NOTA_FIXA");
     static QString captionName(int column) { return QStringLiteral("TITULO_MES") + QString::number(column); }
+    // The monthly RCL table's captions (mes1_rcl ... mes12_rcl), copies of the expense's.
+    static QString rclCaptionName(int column) { return QStringLiteral("TITULO_MES_RCL") + QString::number(column); }
 
     static Report build(const Input &input);
 };

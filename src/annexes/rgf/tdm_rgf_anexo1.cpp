@@ -2,6 +2,7 @@
 
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/month_window.h"
+#include "annexes/rgf/rgf1_rcl_detail.h"
 #include "annexes/rgf/rgf1_report.h"
 #include "annexes/rgf/rgf1_table.h"
 #include "annexes/rgf/rgf1_trajectory.h"
@@ -128,6 +129,8 @@ Report TDM_RGF_ANEXO1::Relatorio()
     Rgf1Report::Input input;
     input.expense = AnnexReportSetup::rows(expense);
     input.rcl = AnnexReportSetup::rows(rclRows);
+    if (m_rclDetalhada)
+        MONTA_RCL_DETALHADA(rclRows, expense, input);
 
     // Month captions from the stored header ("maio2021"), else from the window.
     const SqlRows header = conn.select(QStringLiteral("SELECT MES1,MES2,MES3,MES4,MES5,MES6,MES7,MES8,MES9,MES10,MES11,MES12 "
@@ -203,6 +206,106 @@ Report TDM_RGF_ANEXO1::Relatorio()
         AnnexReportSetup::kPeriod, QString(input.captions.first() + QStringLiteral(" A ") + input.captions.last()));
     AnnexReportSetup::apply(heading, report);
     return report;
+}
+
+void TDM_RGF_ANEXO1::MONTA_RCL_DETALHADA(const SqlRows &rclRows, const SqlRows &expenseRows, Rgf1Report::Input &input)
+{
+    Connection &conn = *m_ctx.connection;
+    const QString layout = RgfRcl::annex3Layout(m_ctx.layout, m_ctx.state);
+    const QString year = QString::number(m_ctx.year);
+    const int divisor = m_ctx.divisor;
+    const MonthWindow window(m_ctx.referenceMonth());
+    const std::optional<Rgf1LimitRows> limits = TDmMontaAnexoRgf1::limitRows(m_ctx);
+
+    RgfRcl rcl(conn, m_ctx.previousConnection, services());
+    if (m_clientEntityType != 2 && !rcl.ensure(m_ctx.period, layout, m_ctx.deleteFirst))
+        return; // annex 3 told the user why; the plain table prints
+    // The RCL row alone in 2019; from 2020 the rows up to the adjusted RCL of the personnel
+    // limits, in level order.
+    const int last = m_ctx.year == 2019 ? m_codigoLinha : 33;
+    const SqlRows annex3 = conn.select(
+        QStringLiteral("SELECT MES1,MES2,MES3,MES4,MES5,MES6,MES7,MES8,MES9,MES10,MES11,MES12 FROM ANEXO_RREO_03 WHERE "
+                       "CODIGO >= ? AND CODIGO <= ? AND MES = ? AND ANO = ? AND LAYOUT_STN = ? AND "
+                       "TIPO_RELATORIO <> 'TRANSF' AND TIPO_RELATORIO <> 'TRANSF_BANCADA' "
+                       "ORDER BY NIVEL_1, NIVEL_2, NIVEL_3, CODIGO"),
+        { m_codigoLinha, last, m_ctx.period, year, layout });
+
+    Rgf1RclDetail::Input in;
+    in.year = m_ctx.year;
+    in.rclRows = int(rclRows.size());
+    for (qsizetype i = 0; i < annex3.size(); ++i) {
+        Rgf1RclDetail::Months months;
+        for (int k = 0; k < 12; ++k)
+            months << AnnexAmount::divided(annex3.value(i, k), divisor);
+        in.annex3 << months;
+    }
+    in.deduction = m_ctx.year == 2019 ? deducoes2019(window) : QList<double>(12, 0.0);
+    const int expenseCode = limits ? limits->expenseRow : 0;
+    for (qsizetype i = 0; i < expenseRows.size(); ++i) {
+        if (expenseRows.value(i, QStringLiteral("CODIGO")).toInt() != expenseCode)
+            continue;
+        Rgf1RclDetail::Months months;
+        for (int k = 1; k <= 12; ++k)
+            months << AnnexAmount::rounded(expenseRows.value(i, MonthWindow::column(k)));
+        in.expense = months;
+        break;
+    }
+    in.maximum = m_lmtMax;
+    in.prudential = m_lmtPru;
+    in.alert = m_lmtAlert;
+    const Rgf1RclDetail::Result detail = Rgf1RclDetail::build(in);
+
+    // The "RCL" rows with their months replaced where the detail has them.
+    const QStringList columns = rclRows.columns();
+    auto monthly = std::make_shared<MemoryDataSource>(columns);
+    for (qsizetype i = 0; i < rclRows.size(); ++i) {
+        QVariantList values;
+        const std::optional<Rgf1RclDetail::Months> months = detail.rows.value(int(i));
+        for (int c = 0; c < columns.size(); ++c) {
+            const QString &column = columns.at(c);
+            int month = 0;
+            if (months && column.startsWith(QLatin1String("MES"), Qt::CaseInsensitive))
+                month = column.mid(3).toInt();
+            values << (month >= 1 && month <= 12 ? QVariant(months->value(month - 1)) : rclRows.value(i, c));
+        }
+        monthly->addRow(values);
+    }
+    QStringList detailColumns { QStringLiteral("DESCRICAO") };
+    for (int k = 1; k <= 12; ++k)
+        detailColumns << MonthWindow::column(k);
+    auto percent = std::make_shared<MemoryDataSource>(detailColumns);
+    if (detail.percent) {
+        QVariantList values { QStringLiteral("% DA DESPESA SOBRE A RCL") };
+        for (const double v : *detail.percent)
+            values << v;
+        percent->addRow(values);
+    }
+    input.rclDetail = true;
+    input.rclMonthly = monthly;
+    input.detail = percent;
+}
+
+QList<double> TDM_RGF_ANEXO1::deducoes2019(const MonthWindow &window)
+{
+    QList<double> columns(12, 0.0);
+    // A receipt counts through its own item or, for a deduction, the item it deducts from.
+    const QString sql = QStringLiteral(
+        "SELECT EXTRACT(MONTH FROM R.DTLAN) AS MES, SUM(R.VAREC) AS VALOR FROM RECEIT R "
+        "INNER JOIN RECDIS D ON D.FICHA = COALESCE(R.FICHADEDUZ, R.FICHA) "
+        "WHERE D.CODRE LIKE '1718.08%' AND EXTRACT(MONTH FROM R.DTLAN) %1 ? GROUP BY 1");
+    const auto add = [&](Connection &conn, const QString &comparison, int month, bool previous) {
+        const SqlRows rows = conn.select(sql.arg(comparison), { month });
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const int m = rows.value(i, 0).toInt();
+            const int position = previous ? window.previousPosition(m) : window.currentPosition(m);
+            if (position >= 1 && position <= 12)
+                columns[position - 1] = AnnexAmount::divided(rows.value(i, 1), m_ctx.divisor);
+        }
+    };
+    add(*m_ctx.connection, QStringLiteral("<="), window.referenceMonth(), false);
+    if (m_temAnoAnterior && window.referenceMonth() < 12)
+        add(*m_ctx.previousConnection, QStringLiteral(">="), window.referenceMonth() + 1, true);
+    return columns;
 }
 
 bool TDM_RGF_ANEXO1::MONTA_TRAJETORIA()

@@ -4,6 +4,7 @@
 #include "annexes/engine/annex_report_setup.h"
 #include "annexes/engine/tdm_stn.h"
 #include "annexes/rgf/rgf1_context.h"
+#include "annexes/rgf/rgf1_report.h"
 #include "annexes/rgf/tdm_monta_anexo_rgf1.h"
 
 #include <QString>
@@ -14,6 +15,7 @@ namespace vqt {
 class Connection;
 class MonthWindow;
 class Report;
+class SqlRows;
 class RgfRcl;
 
 // RGF annex 1: the entity's personnel expenditure over the twelve months that end at a
@@ -107,6 +109,13 @@ private:
     // The layout the user's typed previous-year rows are kept under ("N" for "X").
     QString typedLayout() const;
     SqlBinds bindsFor(const QString &sql) const;
+
+    // MONTA_RCL_DETALHADA: the "RCL" rows month by month and the percentage detail row, for
+    // the report only (never stored); RREO annex 3 is computed first when its month is
+    // missing.
+    void MONTA_RCL_DETALHADA(const SqlRows &rclRows, const SqlRows &expenseRows, Rgf1Report::Input &input);
+    // 2019's deduction of each window column (revenue 1718.08), in the run's unit.
+    QList<double> deducoes2019(const MonthWindow &window);
 
     void fillRow(int row, const MonthWindow &window);
     void addExecutedAmounts(const MonthWindow &window);

@@ -73,14 +73,15 @@ void Rgf1Fixture::receipt(Db which, const QString &codre, const QString &compfr,
 }
 
 std::unique_ptr<TDM_RGF_ANEXO1> Rgf1Fixture::annex(
-    const QString &month, const QString &kind, int divisor, const QString &entidade, const QString &tipoUG)
+    const QString &month, const QString &kind, int divisor, const QString &entidade, const QString &tipoUG,
+    bool rclDetalhada)
 {
     AnnexServices services;
     services.prompter = &prompter;
     services.showError = [this](const QString &message) { errors << message; };
     Connection *previousConnection = db.previous() ? db.previous() : m_missingPrevious.get();
     return std::make_unique<TDM_RGF_ANEXO1>(db.connection(), previousConnection, nullptr, QStringLiteral("S"), month,
-        true, divisor, false, false, false, kind, tipoUG, entidade, false, services);
+        true, divisor, false, false, rclDetalhada, kind, tipoUG, entidade, false, services);
 }
 
 double Rgf1Fixture::stored(int code, const QString &column, const QString &month, const QString &kind) const

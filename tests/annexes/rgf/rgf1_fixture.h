@@ -61,7 +61,7 @@ public:
 
     std::unique_ptr<TDM_RGF_ANEXO1> annex(const QString &month = QStringLiteral("04"),
         const QString &kind = QStringLiteral("C"), int divisor = 1, const QString &entidade = {},
-        const QString &tipoUG = {});
+        const QString &tipoUG = {}, bool rclDetalhada = false);
     // A column of a stored row of the run's month, kind and layout "S" (0 when missing).
     double stored(int code, const QString &column, const QString &month = QStringLiteral("04"),
         const QString &kind = QStringLiteral("C")) const;

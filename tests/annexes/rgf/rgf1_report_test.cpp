@@ -1,6 +1,7 @@
 #include "rgf1_fixture.h"
 
 #include "annexes/engine/annex_report_setup.h"
+#include "annexes/rgf/rgf1_rcl_detail.h"
 #include "annexes/rgf/rgf1_report.h"
 #include "core/report_printing.h"
 #include "platform/report/report_pdf_writer.h"
@@ -45,6 +46,82 @@ TEST(Rgf1Report, TrajectoryTableChoice)
         EXPECT_EQ(int(Rgf1Report::trajectoryTable(c.month, 2022, c.semestral ? 6 : 4, c.semestral, c.quad, c.ano, c.prazo)),
             int(c.table))
             << c.month << ' ' << c.quad << ' ' << c.ano << ' ' << c.prazo.toStdString();
+}
+
+// The monthly RCL rows from RREO annex 3's rows and the limits; the detail percentage.
+TEST(Rgf1Report, RclDetailByYear)
+{
+    using M = Rgf1RclDetail::Months;
+    const auto all = [](double v) { return M(12, v); };
+    Rgf1RclDetail::Input in;
+    in.year = 2020;
+    in.rclRows = 8;
+    in.annex3 = { all(1000), all(100), all(900), all(50), all(850) };
+    in.deduction = all(0);
+    in.expense = all(85);
+    in.maximum = 54;
+    in.prudential = 51.3;
+    in.alert = 48.6;
+    Rgf1RclDetail::Result r = Rgf1RclDetail::build(in);
+    ASSERT_EQ(r.rows.size(), 8);
+    EXPECT_EQ(r.rows.at(0), all(1000));
+    EXPECT_EQ(r.rows.at(1), all(100));
+    EXPECT_EQ(r.rows.at(2), all(50)); // the bench amendments: the debt limits' RCL is skipped
+    EXPECT_EQ(r.rows.at(3), all(850));
+    EXPECT_FALSE(r.rows.at(4).has_value()); // the DTP row keeps its stored months
+    EXPECT_EQ(r.rows.at(5), all(459));
+    EXPECT_EQ(r.rows.at(6), all(436.05));
+    EXPECT_EQ(r.rows.at(7), all(413.1));
+    EXPECT_EQ(r.percent, all(10));
+
+    in.year = 2019;
+    in.rclRows = 7;
+    in.annex3 = { all(1000) };
+    in.deduction = all(0);
+    in.deduction[11] = 100; // the reference month's revenue 1718.08
+    r = Rgf1RclDetail::build(in);
+    EXPECT_EQ(r.rows.at(1), in.deduction);
+    EXPECT_EQ(r.rows.at(2)->at(11), 900);
+    EXPECT_EQ(r.rows.at(2)->at(0), 1000);
+    EXPECT_FALSE(r.rows.at(3).has_value());
+    EXPECT_EQ(r.rows.at(4), all(540)); // limits over the RCL itself
+    EXPECT_EQ(r.percent->at(11), 9.44);
+    EXPECT_EQ(r.percent->at(0), 8.5);
+
+    in.expense.reset(); // no DTP row: no detail row
+    in.annex3.clear(); // no annex-3 row: nothing changes
+    r = Rgf1RclDetail::build(in);
+    EXPECT_FALSE(r.percent.has_value());
+    EXPECT_FALSE(r.rows.at(0).has_value());
+}
+
+// With the RCL detail the statement prints the monthly RCL table and the percentage row
+// in place of the plain RCL table.
+TEST(Rgf1Report, DetailedRclTables)
+{
+    Rgf1Fixture f(2022);
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 1, .amount = 1000 }); // MES9
+    for (const int code : { 29, 30, 31, 32, 33 })
+        f.rreo3Row({ { "CODIGO", code }, { "NIVEL_1", code }, { "MES", "04" }, { "ANO", "2022" }, { "LAYOUT_STN", "S" },
+            { "TIPO_RELATORIO", "RECEITA" }, { "FILTRO", "SOMA" }, { "TOTAL", code % 2 ? 100000 : 0 },
+            { "MES9", code % 2 ? 10000 : 0 } });
+    auto annex = f.annex("04", "C", 1, {}, {}, true);
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    Report report = annex->Relatorio();
+    EXPECT_EQ(report.findSubReport(Rgf1Report::kRcl), nullptr);
+    SubReport *monthly = report.findSubReport(Rgf1Report::kRclMonthly);
+    SubReport *detail = report.findSubReport(Rgf1Report::kDetail);
+    ASSERT_NE(monthly, nullptr);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(monthly->data->rowCount(), 8);
+    EXPECT_EQ(monthly->data->value(0, "MES9").toDouble(), 10000);
+    EXPECT_EQ(monthly->data->value(3, "MES9").toDouble(), 10000);
+    EXPECT_EQ(monthly->data->value(5, "MES9").toDouble(), 6000); // 60 % of the adjusted RCL
+    EXPECT_EQ(monthly->data->value(0, "VALOR").toDouble(), 100000); // the stored value stays
+    ASSERT_EQ(detail->data->rowCount(), 1);
+    EXPECT_EQ(detail->data->value(0, "DESCRICAO").toString(), QStringLiteral("% DA DESPESA SOBRE A RCL"));
+    EXPECT_EQ(detail->data->value(0, "MES9").toDouble(), 10);
+    EXPECT_EQ(detail->data->value(0, "MES1").toDouble(), 0);
 }
 
 TEST(Rgf1Report, RunWithPrintingGivesThePdf)
