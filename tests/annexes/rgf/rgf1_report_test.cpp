@@ -4,6 +4,7 @@
 #include "annexes/rgf/rgf1_rcl_detail.h"
 #include "annexes/rgf/rgf1_report.h"
 #include "core/report_printing.h"
+#include "platform/report/report_data_source.h"
 #include "platform/report/report_pdf_writer.h"
 #include "platform/report/sub_report.h"
 #include "support/pdf_text.h"

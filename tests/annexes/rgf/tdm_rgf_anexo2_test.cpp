@@ -307,7 +307,7 @@ TEST(Rgf2, SemesterRunComputesAnnex3AndPrints)
         2);
     const SqlRows r = f.db.query("SELECT SEMESTRAL, QUAD_1, QUAD_2, QUAD_3 FROM ANEXO_RGF_02 WHERE CODIGO = 2");
     ASSERT_EQ(r.size(), 1);
-    EXPECT_EQ(r.text(0, 0), QStringLiteral("S"));
+    EXPECT_EQ(r.value(0, 0).toString(), QStringLiteral("S"));
     EXPECT_EQ(r.value(0, 1).toDouble(), 1234.5);
     EXPECT_EQ(r.value(0, 2).toDouble(), 1334.5);
     EXPECT_EQ(r.value(0, 3).toDouble(), 0);
