@@ -160,7 +160,11 @@ private:
             emitByte(c);
             return;
         case '\'': {
-            if (m_pos + 1 < m_in.size()) {
+            if (m_pos + 1 >= m_in.size()) {
+                m_pos = m_in.size(); // an escape cut by the end of the document
+                return;
+            }
+            {
                 const int hi = hexValue(m_in.at(m_pos));
                 const int lo = hexValue(m_in.at(m_pos + 1));
                 if (hi >= 0 && lo >= 0) {
