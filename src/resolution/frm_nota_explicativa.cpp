@@ -25,7 +25,8 @@ TFrmNotaExplicativa::TFrmNotaExplicativa(QWidget *parent)
     TDMNotaExplicativa &dm = *DMNotaExplicativa;
 
     BtnCarrega = button(this, QStringLiteral("BtnCarrega"), QStringLiteral("&Carregar Notas"));
-    BtnCarrega->setToolTip(QStringLiteral("Carregar notas explicativas de outros relatórios para este cadastro."));
+    BtnCarrega->setToolTip(
+        QStringLiteral("Carregar notas explicativas de outros relatórios para este cadastro."));
     BtnExclui = button(this, QStringLiteral("BtnExclui"), QStringLiteral("&Excluir"));
     BtnAltera = button(this, QStringLiteral("BtnAltera"), QStringLiteral("&Alterar"));
     BtnImprimir = button(this, QStringLiteral("BtnImprimir"), QStringLiteral("Imprimir"));
@@ -55,7 +56,8 @@ TFrmNotaExplicativa::TFrmNotaExplicativa(QWidget *parent)
     DbGrid1->setTable(&dm.CdsNotas,
         { { QStringLiteral("NUMERONOTA"), QStringLiteral("Número Nota"), true },
             { QStringLiteral("ORIGEM"), QStringLiteral("Origem"), true },
-            { QStringLiteral("DESCR_NOTA"), QStringLiteral("Descrição da Nota Explicativa"), true, {}, 700 } });
+            { QStringLiteral("DESCR_NOTA"), QStringLiteral("Descrição da Nota Explicativa"), true, {},
+                700 } });
 
     dm.Tela.EdNum = EdNum;
     dm.Tela.CbOrigem = CbOrigem;

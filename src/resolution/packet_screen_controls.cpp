@@ -4,8 +4,10 @@
 #include "core/screen/data_grid.h"
 #include "core/screen/decimal_key_filter.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace vqt::PacketScreenControls {
 
@@ -55,6 +57,22 @@ QLineEdit *edit(QWidget *parent, const QString &name, bool numeric, int maxLengt
     if (numeric)
         DecimalKeyFilter::install(e);
     return e;
+}
+
+QLabel *heading(QWidget *parent, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("font-weight: bold"));
+    return label;
+}
+
+QWidget *page(QWidget *parent, const QString &headingText, QWidget *content)
+{
+    auto *w = new QWidget(parent);
+    auto *layout = new QVBoxLayout(w);
+    layout->addWidget(heading(w, headingText));
+    layout->addWidget(content, 1);
+    return w;
 }
 
 void deleteControls(QWidget *form)

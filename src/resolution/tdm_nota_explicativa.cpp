@@ -35,8 +35,10 @@ const QList<TDMNotaExplicativa::Origem> &TDMNotaExplicativa::origens()
         { QStringLiteral("BL13"), 13, 13, QStringLiteral("Anexo 13 - Balanço Financeiro") },
         { QStringLiteral("BL14"), 14, 14, QStringLiteral("Anexo 14 - Balanço Patrimonial") },
         { QStringLiteral("BL14C"), 114, 114,
-            QStringLiteral("Anexo 14 C - Demonstrativo do Superávit/Déficit Financeiro Apurado no Balanço Patrimonial") },
-        { QStringLiteral("BL15"), 15, 15, QStringLiteral("Anexo 15 - Demonstrativo das Variações Patrimoniais") },
+            QStringLiteral("Anexo 14 C - Demonstrativo do Superávit/Déficit Financeiro Apurado no Balanço "
+                           "Patrimonial") },
+        { QStringLiteral("BL15"), 15, 15,
+            QStringLiteral("Anexo 15 - Demonstrativo das Variações Patrimoniais") },
         { QStringLiteral("BL18"), 18, 18, QStringLiteral("Anexo 18 - Demonstrativo dos Fluxos de Caixas") },
         { QStringLiteral("QD5"), 5, 0, QStringLiteral("Quadro 5 - Créditos Adicionais") },
     };
@@ -85,7 +87,8 @@ void TDMNotaExplicativa::Gravar()
     if (Erros > 0)
         Mensagem(QStringLiteral("Erro ao efetuar a Alteração!"), MessageKind::Warning, DialogButton::Ok);
     else
-        Mensagem(QStringLiteral("Alteração efetuada com sucesso!"), MessageKind::Confirmation, DialogButton::Ok);
+        Mensagem(
+            QStringLiteral("Alteração efetuada com sucesso!"), MessageKind::Confirmation, DialogButton::Ok);
     botao(QStringLiteral("HABILITA"), Tela.BtnCancel, true);
     botao(QStringLiteral("RENOMEIA"), Tela.BtnCancel, QStringLiteral("Fechar"));
 }
@@ -104,7 +107,8 @@ void TDMNotaExplicativa::Excluir()
     if (Erros > 0)
         Mensagem(QStringLiteral("Erro ao Gravar os Dados!!!"), MessageKind::Warning, DialogButton::Ok);
     else
-        Mensagem(QStringLiteral("Registro Excluído com Sucesso!"), MessageKind::Information, DialogButton::Ok);
+        Mensagem(
+            QStringLiteral("Registro Excluído com Sucesso!"), MessageKind::Information, DialogButton::Ok);
 }
 
 bool TDMNotaExplicativa::Cancelar()
@@ -136,13 +140,15 @@ void TDMNotaExplicativa::Preencher_Notas()
     {
         TransactionGuard guard(conexao);
         if (conexao.select(QStringLiteral("SELECT * FROM NOTA_EXPLICATIVA WHERE ORIGEM = 'QD5' ")).isEmpty())
-            conexao.exec(QStringLiteral("INSERT INTO NOTA_EXPLICATIVA (NUMERO, TIPO, CHAVE, ORIGEM, NUMERONOTA, "
-                                        "DESCR_NOTA) VALUES (0, 0, '0', 'QD5', 5, '')"));
+            conexao.exec(
+                QStringLiteral("INSERT INTO NOTA_EXPLICATIVA (NUMERO, TIPO, CHAVE, ORIGEM, NUMERONOTA, "
+                               "DESCR_NOTA) VALUES (0, 0, '0', 'QD5', 5, '')"));
         for (const Origem &origem : origens()) {
             if (origem.documento == 0)
                 continue;
             const SqlRows documento = conexao.select(
-                QStringLiteral("SELECT NUMERO, TIPO, CHAVE, RTF FROM DOCUMENTOS_RTF WHERE NUMERO = ? AND TIPO = 1000 "),
+                QStringLiteral(
+                    "SELECT NUMERO, TIPO, CHAVE, RTF FROM DOCUMENTOS_RTF WHERE NUMERO = ? AND TIPO = 1000 "),
                 { origem.documento });
             // A document no longer there leaves the origin's earlier note in place.
             if (documento.isEmpty())
@@ -154,8 +160,9 @@ void TDMNotaExplicativa::Preencher_Notas()
                                                                         : rtf.toString();
             const QByteArray bytes = cp1252::encode(texto);
             conexao.exec(QStringLiteral("DELETE FROM NOTA_EXPLICATIVA WHERE ORIGEM = ?"), { origem.codigo });
-            conexao.exec(QStringLiteral("INSERT INTO NOTA_EXPLICATIVA (NUMERO, TIPO, CHAVE, ORIGEM, NUMERONOTA, "
-                                        "DESCR_NOTA)  VALUES (?, ?, ?, ?, ?, ?)"),
+            conexao.exec(
+                QStringLiteral("INSERT INTO NOTA_EXPLICATIVA (NUMERO, TIPO, CHAVE, ORIGEM, NUMERONOTA, "
+                               "DESCR_NOTA)  VALUES (?, ?, ?, ?, ?, ?)"),
                 { row.value(QStringLiteral("NUMERO")), row.value(QStringLiteral("TIPO")),
                     row.text(QStringLiteral("CHAVE")).trimmed(), origem.codigo, origem.numeroNota,
                     textoDaNota(bytes) });
@@ -185,7 +192,9 @@ Report TDMNotaExplicativa::Rel()
     headCell(h, QRectF(25, 7, kWidth - 25, 6), QStringLiteral("Descrição da Nota Explicativa"));
     ReportBand &d = report.detail;
     d.height = 5;
-    d.addField(QRectF(0.5, 0.5, 24, 4), QStringLiteral("NUMERONOTA")).setFont(8).setAlignment(ReportAlignment::Center);
+    d.addField(QRectF(0.5, 0.5, 24, 4), QStringLiteral("NUMERONOTA"))
+        .setFont(8)
+        .setAlignment(ReportAlignment::Center);
     d.addField(QRectF(25.5, 0.5, kWidth - 26, 4), QStringLiteral("DESCR_NOTA"))
         .setName(QStringLiteral("DESCR_NOTA"))
         .setFont(8)

@@ -19,21 +19,22 @@ struct NotesFixture : ResolutionFixture
 {
     void documento(int numero, const QByteArray &rtf, const QString &chave = QStringLiteral("C1")) const
     {
-        db.exec(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (NUMERO, TIPO, CHAVE, RTF) VALUES (?, 1000, ?, ?)"),
+        db.exec(
+            QStringLiteral("INSERT INTO DOCUMENTOS_RTF (NUMERO, TIPO, CHAVE, RTF) VALUES (?, 1000, ?, ?)"),
             SqlBinds::fromList({ numero, chave, rtf }));
     }
 
     // "ORIGEM NUMERONOTA NUMERO TIPO CHAVE: text", ordered by origin.
     QStringList notas() const
     {
-        const SqlRows rows = db.query(QStringLiteral(
-            "SELECT ORIGEM, NUMERONOTA, NUMERO, TIPO, CHAVE, DESCR_NOTA FROM NOTA_EXPLICATIVA ORDER BY ORIGEM"));
+        const SqlRows rows = db.query(QStringLiteral("SELECT ORIGEM, NUMERONOTA, NUMERO, TIPO, CHAVE, "
+                                                     "DESCR_NOTA FROM NOTA_EXPLICATIVA ORDER BY ORIGEM"));
         QStringList out;
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const SqlRow r = rows.row(i);
             out << QStringLiteral("%1 %2 %3 %4 %5: %6")
-                       .arg(r.text("ORIGEM").trimmed(), r.text("NUMERONOTA"), r.text("NUMERO"), r.text("TIPO"),
-                           r.text("CHAVE").trimmed(), r.text("DESCR_NOTA"));
+                       .arg(r.text("ORIGEM").trimmed(), r.text("NUMERONOTA"), r.text("NUMERO"),
+                           r.text("TIPO"), r.text("CHAVE").trimmed(), r.text("DESCR_NOTA"));
         }
         return out;
     }
@@ -55,7 +56,8 @@ TEST(NotaExplicativa, ImportsTheLedgerNotes)
     EXPECT_EQ(f.prompter.texts().last(), "Dados Carregados com Sucesso");
     QStringList notas = f.notas();
     ASSERT_EQ(notas.size(), 3);
-    EXPECT_EQ(notas.at(0), "BL12 12 12 1000 C1: RECEITA 3,5 PORCENTO  ACIMA DA PREVISAO  AUTOATENCAO D AGUA €");
+    EXPECT_EQ(
+        notas.at(0), "BL12 12 12 1000 C1: RECEITA 3,5 PORCENTO  ACIMA DA PREVISAO  AUTOATENCAO D AGUA €");
     EXPECT_EQ(notas.at(1), "BL14C 114 114 1000 C1: " + QString(8000, u'X'));
     EXPECT_EQ(notas.at(2), "QD5 5 0 0 0: ");
     EXPECT_EQ(screen.module().CdsNotas.recordCount(), 3);
@@ -82,7 +84,8 @@ TEST(NotaExplicativa, FailingImportChangesNothing)
 
     f.db.exec(QStringLiteral("UPDATE DOCUMENTOS_RTF SET RTF = '{\\rtf1 segunda}' WHERE NUMERO = 12"));
     f.documento(15, R"({\rtf1 recusada})");
-    f.db.exec(QStringLiteral("ALTER TABLE NOTA_EXPLICATIVA ADD CONSTRAINT CK_NOTA_TESTE CHECK (ORIGEM <> 'BL15')"));
+    f.db.exec(
+        QStringLiteral("ALTER TABLE NOTA_EXPLICATIVA ADD CONSTRAINT CK_NOTA_TESTE CHECK (ORIGEM <> 'BL15')"));
     f.prompter.clear();
     screen.BtnCarrega->click();
     EXPECT_EQ(f.notas(), before);
@@ -104,7 +107,8 @@ TEST(NotaExplicativa, EditDeleteAndPrint)
     EXPECT_EQ(f.prompter.texts(), QStringList { "Deseja realmente excluir o Registro?" });
     EXPECT_FALSE(DM->transaction().inTransaction());
     screen.BtnAltera->click();
-    EXPECT_TRUE(f.prompter.texts().last().startsWith("Essa nota explicativa possui origem no módulo Diário Razão."));
+    EXPECT_TRUE(
+        f.prompter.texts().last().startsWith("Essa nota explicativa possui origem no módulo Diário Razão."));
 
     screen.BtnCarrega->click();
     QueryTable &notas = screen.module().CdsNotas;

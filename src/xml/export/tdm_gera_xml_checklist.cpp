@@ -1,8 +1,6 @@
 // The annual-accounts checklist of the XML export screen: each row tells what to print in
 // the ledger module or opens the screen (or the Quadro 06 print) that produces what the
 // annual-accounts document reads.
-#include "xml/export/tdm_gera_xml.h"
-
 #include "core/data/tdm.h"
 #include "core/messages.h"
 #include "resolution/frm_anexo19_012_2016.h"
@@ -10,6 +8,7 @@
 #include "resolution/frm_quadro08_012_2016.h"
 #include "resolution/frm_quadro09_012_2016.h"
 #include "resolution/tdm_quadro06_012_2016.h"
+#include "xml/export/tdm_gera_xml.h"
 
 #include <QDialog>
 #include <QTreeWidget>
@@ -121,7 +120,8 @@ bool TDMGeraXML::Observacoes(const QString &selecionado)
     }
     case Quadro06:
         if (Pergunta(prompter(),
-                QStringLiteral("Primeiramente é necessário realizar a impressão do último bimestre do relatório \r ")
+                QStringLiteral(
+                    "Primeiramente é necessário realizar a impressão do último bimestre do relatório \r ")
                     + kAnexo08,
                 MessageKind::Confirmation, DialogButton::Yes | DialogButton::No)
             == DialogButton::Yes) {

@@ -43,7 +43,8 @@ std::vector<RtfCase> rtfCases()
 }
 
 class RtfText : public ::testing::TestWithParam<RtfCase>
-{ };
+{
+};
 
 TEST_P(RtfText, PlainText)
 {
