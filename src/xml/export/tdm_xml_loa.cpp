@@ -9,25 +9,8 @@
 #include "xml/export/xml_values.h"
 #include "xml/export/xsd_loa.h"
 
-#include <map>
 
 namespace vqt::xml {
-namespace {
-
-// The amounts of a statement's rows added up per code: a code may come in several rows.
-std::map<QString, Money> sumsByCode(const SqlRows &rows, const QString &codeColumn)
-{
-    std::map<QString, Money> sums;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const SqlRow row = rows.row(i);
-        sums[textValue(row, codeColumn)]
-            += Money::fromUnits(row.scaled(QStringLiteral("ORCADO"), Money::kDecimals));
-    }
-    return sums;
-}
-
-} // namespace
-
 QString TdmXML_LOA::documentFile() const
 {
     return QStringLiteral("LOA.XML");
@@ -61,9 +44,9 @@ void TdmXML_LOA::writeAnexo01(XmlElement &remessa) const
 {
     using Source = Anexo01Element::Source;
     const std::map<QString, Money> revenue
-        = sumsByCode(select(loaAnexo01RevenueSql(integerValue(_Exercicio))), QStringLiteral("CODRE"));
+        = sumsByCode(select(loaAnexo01RevenueSql(integerValue(_Exercicio))), QStringLiteral("CODRE"), QStringLiteral("ORCADO"));
     const std::map<QString, Money> expense
-        = sumsByCode(select(loaAnexo01ExpenseSql()), QStringLiteral("GRUPO"));
+        = sumsByCode(select(loaAnexo01ExpenseSql()), QStringLiteral("GRUPO"), QStringLiteral("ORCADO"));
 
     XmlElement &anexo01 = remessa.child(QStringLiteral("anexo01"));
     for (const Anexo01Element &e : loaAnexo01Elements()) {
