@@ -2,9 +2,9 @@
 // anexo02 (expense by nature), anexo06 to anexo09 (along the program structure), anexo10
 // (revenue by code) and anexo11 (expense and additional credits by unit).
 #include "platform/db/sql_rows.h"
+#include "xml/export/loa_annexes.h"
 #include "xml/annual_accounts/annual_budget_nests.h"
 #include "xml/annual_accounts/tdm_xml_contas_anuais.h"
-#include "xml/export/xml_values.h"
 
 namespace vqt::xml {
 
@@ -12,25 +12,11 @@ namespace vqt::xml {
 // and RECEITA_NIVEL, giving two rows) and the sum rounded once, halves to even.
 void TdmXML_Contas_Anuais::GERA_ANEXO01()
 {
-    using Source = Anexo01Element::Source;
-    const std::map<QString, Money> revenue = sumsByCode(
-        select(contasAnexo01RevenueSql(_Exercicio)), QStringLiteral("CODRE"), QStringLiteral("ORCADO"));
-    const std::map<QString, Money> expense
-        = sumsByCode(select(loaAnexo01ExpenseSql()), QStringLiteral("GRUPO"), QStringLiteral("ORCADO"));
-
+    const auto amounts = anexo01WholeAmounts(
+        contasAnexo01Elements(), select(contasAnexo01RevenueSql(_Exercicio)), select(loaAnexo01ExpenseSql()));
     xml().beginTag(QStringLiteral("anexo01")).beginTag(QStringLiteral("anexoDados01"));
-    for (const Anexo01Element &e : contasAnexo01Elements()) {
-        Money amount;
-        const std::map<QString, Money> *sums
-            = e.source == Source::Revenue ? &revenue : (e.source == Source::Expense ? &expense : nullptr);
-        if (sums) {
-            if (const auto found = sums->find(e.code); found != sums->end())
-                amount = found->second;
-        }
-        if (e.negated)
-            amount = -amount;
-        writeText(e.element, QString::number(roundHalfEven(amount.units(), Money::kDecimals)));
-    }
+    for (const auto &[element, amount] : amounts)
+        writeText(element, QString::number(amount));
     xml().endTag(QStringLiteral("anexoDados01")).endTag(QStringLiteral("anexo01"));
     sectionDone();
 }

@@ -1,6 +1,7 @@
 #include "xml/export/loa_annexes.h"
 
 #include "xml/export/budget_nests.h"
+#include "xml/export/xml_values.h"
 
 namespace vqt::xml {
 namespace {
@@ -86,6 +87,28 @@ QString loaAnexo01RevenueSql(int year)
         + y + QStringLiteral(" ','31.12.") + y
         + QStringLiteral("') A GROUP BY 1, 2 "
                          ") SELECT CODRE, NOMRE, SUM(ORCADO) AS ORCADO FROM TABELA GROUP BY 1, 2");
+}
+
+QList<std::pair<QString, qint64>> anexo01WholeAmounts(
+    const QList<Anexo01Element> &elements, const SqlRows &revenueRows, const SqlRows &expenseRows)
+{
+    const std::map<QString, Money> revenue
+        = sumsByCode(revenueRows, QStringLiteral("CODRE"), QStringLiteral("ORCADO"));
+    const std::map<QString, Money> expense = sumsByCode(expenseRows, QStringLiteral("GRUPO"), QStringLiteral("ORCADO"));
+    QList<std::pair<QString, qint64>> out;
+    for (const Anexo01Element &e : elements) {
+        Money amount;
+        const std::map<QString, Money> *sums
+            = e.source == Source::Revenue ? &revenue : (e.source == Source::Expense ? &expense : nullptr);
+        if (sums) {
+            if (const auto found = sums->find(e.code); found != sums->end())
+                amount = found->second;
+        }
+        if (e.negated)
+            amount = -amount;
+        out.append({ e.element, roundHalfEven(amount.units(), Money::kDecimals) });
+    }
+    return out;
 }
 
 QString loaAnexo01ExpenseSql()

@@ -42,25 +42,11 @@ void TdmXML_LOA::writeContent(XmlElement &remessa, const SqlRow &)
 
 void TdmXML_LOA::writeAnexo01(XmlElement &remessa) const
 {
-    using Source = Anexo01Element::Source;
-    const std::map<QString, Money> revenue
-        = sumsByCode(select(loaAnexo01RevenueSql(integerValue(_Exercicio))), QStringLiteral("CODRE"), QStringLiteral("ORCADO"));
-    const std::map<QString, Money> expense
-        = sumsByCode(select(loaAnexo01ExpenseSql()), QStringLiteral("GRUPO"), QStringLiteral("ORCADO"));
-
     XmlElement &anexo01 = remessa.child(QStringLiteral("anexo01"));
-    for (const Anexo01Element &e : loaAnexo01Elements()) {
-        Money amount;
-        const std::map<QString, Money> *sums
-            = e.source == Source::Revenue ? &revenue : (e.source == Source::Expense ? &expense : nullptr);
-        if (sums) {
-            if (const auto found = sums->find(e.code); found != sums->end())
-                amount = found->second;
-        }
-        if (e.negated)
-            amount = -amount;
-        anexo01.setI64(e.element, roundHalfEven(amount.units(), Money::kDecimals));
-    }
+    const auto amounts = anexo01WholeAmounts(loaAnexo01Elements(),
+        select(loaAnexo01RevenueSql(integerValue(_Exercicio))), select(loaAnexo01ExpenseSql()));
+    for (const auto &[element, amount] : amounts)
+        anexo01.setI64(element, amount);
 }
 
 } // namespace vqt::xml
