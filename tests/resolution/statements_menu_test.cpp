@@ -75,11 +75,11 @@ TEST(StatementsMenu, ClicksAndMarks)
     EXPECT_TRUE(menu.rowMarked(13));
 
     const int shown = int(f.prompter.shown().size());
-    menu.lstMensaisClick(15);
-    EXPECT_FALSE(menu.rowMarked(15));
+    menu.lstMensaisClick(12);
+    EXPECT_FALSE(menu.rowMarked(12));
     ASSERT_EQ(f.prompter.shown().size(), shown + 1);
-    EXPECT_EQ(f.prompter.shown().last().text, "Modelo 20 ainda não está disponível nesta versão.");
-    EXPECT_FALSE(menu.menu().isMarked(15));
+    EXPECT_EQ(f.prompter.shown().last().text, "Quadro 14 ainda não está disponível nesta versão.");
+    EXPECT_FALSE(menu.menu().isMarked(12));
 }
 
 // Modelo 20 to 23 run but are never marked, even when their action is done.
