@@ -135,14 +135,15 @@ TEST(Modelo20, BudgetAndTargets)
         EXPECT_TRUE(capture.printed(text)) << text;
 }
 
-// More than three years after the plan's start, no planned target is taken.
+// More than three years after the plan's start, no planned target is taken (an action
+// with budget lines shows the zero of its budget branch).
 TEST(Modelo20, PlanYearOffset)
 {
     Modelo20Fixture f(2017);
     TdmModelo20_012_2016 m;
     m.abrir("2021");
     EXPECT_EQ(modelo20Rows(m.CdsRel),
-        QStringList({ "1001 - REFORMA|120000|30000|2500|-|700|NO PRAZO", "1002 - CURSOS|0|0|-|-|0|" }));
+        QStringList({ "1001 - REFORMA|120000|30000|2500|0|700|NO PRAZO", "1002 - CURSOS|0|0|-|-|0|" }));
 }
 
 TEST(Modelo21, TransfersToTheChamber)

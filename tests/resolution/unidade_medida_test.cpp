@@ -50,10 +50,10 @@ TEST(UnidadeMedida, SaveAndRefusal)
     EXPECT_TRUE(screen.btnOKClick());
     EXPECT_EQ(f.court("UN"), "Unidade");
 
-    // A row the database no longer holds is refused: nothing is written, the edits stay.
+    // A row the database refuses: nothing is written, the edits stay.
+    f.db.exec("ALTER TABLE CADUNIMEDIDA ADD CONSTRAINT CK_CADUNIMEDIDA_TESTE CHECK (SIGLA_VQT <> 'Pacote')");
     setCourtName(screen, "UN", "Peca");
     setCourtName(screen, "CX", "Pacote");
-    f.db.exec("DELETE FROM CADUNIMEDIDA WHERE SIGLA = 'CX'");
     f.prompter.clear();
     EXPECT_FALSE(screen.btnOKClick());
     ASSERT_EQ(f.prompter.texts().size(), 1);
