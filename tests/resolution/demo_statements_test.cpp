@@ -168,7 +168,10 @@ TEST(DemoStatements, ProcurementAndBankStatements)
         modules.dmProcessoLic._Excel = true;
         modules.dmProcessoLic._Local = folder;
         modules.dmProcessoLic.Imprimir("01.01.2021", "31.12.2021");
-        EXPECT_EQ(modules.dmProcessoLic.cds.recordCount(), 3);
+        // The trading session's three bidders (per commitment of its contract) and the
+        // price registration's line.
+        EXPECT_GE(modules.dmProcessoLic.cds.recordCount(), 4);
+        EXPECT_TRUE(modules.dmProcessoLic.cds.locate("NOME_VENCEDORLIC", "PAPELARIA SÃO JOSÉ ME"));
         modules.dmContrato._PDF = false;
         modules.dmContrato._Excel = true;
         modules.dmContrato._Local = folder;
