@@ -15,9 +15,10 @@ void fillContracts(GenerationContext &ctx)
     const qint64 contracts = ctx.count(500, 10);
     const qint64 agreements = ctx.count(100, 6);
 
-    // The expense area's functions and subfunctions; one subfunction has no court code.
+    // The expense area's functions and subfunctions (99/999 the contingency reserve); one
+    // subfunction has no court code.
     const std::pair<const char *, const char *> functions[] = { { "4", "122" }, { "10", "301" }, { "12", "361" },
-        { "8", "244" }, { "15", "451" }, { "26", "782" }, { "28", "843" } };
+        { "8", "244" }, { "15", "451" }, { "26", "782" }, { "28", "843" }, { "99", "999" } };
     TableWriter function = ctx.table(
         QStringLiteral("TABFUNCAO"), { QStringLiteral("FUNCAO"), QStringLiteral("NOME"), QStringLiteral("FUNCAO_VQT") });
     TableWriter subfunction = ctx.table(QStringLiteral("TABSUBFUNCAO"),

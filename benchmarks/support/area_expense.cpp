@@ -1,14 +1,15 @@
 // Expense area: suppliers, budget lines of every entity and fund, and the year's ledger on
-// them: commitments, their liquidations (some annulled) with invoices, payment orders and
-// how each order is apportioned among the liquidations it pays, with the retentions
-// (deductions) some payments make into revenue items marked as retention items. Lines name
-// their budget unit, and those of earlier years' unpaid commitments their extra-budgetary
-// item (extra_budget area); earlier years' commitments keep their year and unit, and one in
-// four has a tenth annulled in the year. Lines carry their functional and programme
-// classification and resource tie; commitments their process, procurement, contract and
-// agreement (contracts area), and one in forty of the year's is a cash advance with its
-// accountability. What links to other areas is derived from the row numbers, so no random
-// draw is added for it.
+// them: appropriation changes, commitments, their liquidations (some annulled) with invoices,
+// payment orders and how each order is apportioned among the liquidations it pays, with the
+// retentions (deductions) some payments make into revenue items marked as retention items.
+// Lines name their budget unit, and those of earlier years' unpaid commitments their
+// extra-budgetary item (extra_budget area); earlier years' commitments are dated in their year
+// (kept in ANO_RESTO) and carry the unit (branch and body of TABPODER/TABORGAO) and nature
+// they were carried with; one in four has a tenth annulled in the year. Lines carry their
+// functional and programme classification and resource tie (the contingency reserve is
+// 99/999); commitments their process, procurement, contract and agreement (contracts area),
+// and one in forty of the year's is a cash advance with its accountability. What links to
+// other areas is derived from the row numbers, so no random draw is added for it.
 #include "exercise_areas.h"
 #include "generation_context.h"
 #include "platform/db/connection.h"
@@ -19,12 +20,18 @@ namespace {
 
 // Economic categories of the budget lines (element of expense).
 const char *const kCategories[] = { "3.1.90.11", "3.1.90.13", "3.3.90.30", "3.3.90.36", "3.3.90.39",
-    "3.3.90.40", "3.3.50.43", "4.4.90.51", "4.4.90.52", "3.2.90.21", "4.6.90.71", "3.3.90.93" };
-
-// The functional classification of a line: function and a subfunction of it (the
-// contracts area maps them to the court's codes).
-const std::pair<const char *, const char *> kFunctions[] = { { "4", "122" }, { "10", "301" }, { "12", "361" },
-    { "8", "244" }, { "15", "451" }, { "26", "782" }, { "28", "843" } };
+    "3.3.90.40", "3.3.50.43", "4.4.90.51", "4.4.90.52", "3.2.90.21", "4.6.90.71", "3.3.90.93", "4.5.90.66",
+    "3.3.91.39", "3.1.91.13", "9.9.99.99" };
+// Function and subfunction of a line by its category: the contingency reserve is 99/999.
+std::pair<const char *, const char *> functionOf(qint64 line, const char *category)
+{
+    if (QByteArray(category).startsWith("9.9"))
+        return { "99", "999" };
+    // The contracts area maps these to the court's codes.
+    static const std::pair<const char *, const char *> functions[] = { { "4", "122" }, { "10", "301" },
+        { "12", "361" }, { "8", "244" }, { "15", "451" }, { "26", "782" }, { "28", "843" } };
+    return functions[line % qint64(std::size(functions))];
+}
 
 // Procurement texts of commitments, every modality the commitments file tells apart.
 const char *const kProcurements[] = { "PREGÃO PRESENCIAL", "PREGÃO ELETRÔNICO", "DISPENSA DE LICITAÇÃO",
@@ -38,6 +45,15 @@ qint64 centsOf(const QVariant &amount)
     const qint64 whole = text.left(point).toLongLong();
     const qint64 fraction = text.mid(point + 1).toLongLong();
     return text.startsWith(u'-') ? whole * 100 - fraction : whole * 100 + fraction;
+}
+
+// The unit an earlier year's commitment was carried with (area_core's earlier units).
+QString earlierUnit(qint64 commitment)
+{
+    return QStringLiteral("%1%2%3")
+        .arg(1 + commitment % 2, 2, 10, QLatin1Char('0'))
+        .arg(1 + commitment % 4, 2, 10, QLatin1Char('0'))
+        .arg(commitment % 9 + 1, 2, 10, QLatin1Char('0'));
 }
 
 QVariant amountOfCents(qint64 cents)
@@ -83,23 +99,24 @@ void fillExpense(GenerationContext &ctx)
         // extra-budgetary item of not processed or of processed ones. Of the year's lines one
         // in twenty was opened by a special credit and one in twenty by an extraordinary one
         // (no initial appropriation); the others have their appropriation (not drawn from
-        // the random source, so the other columns stay as they were).
+        // the random source, so the other columns stay as they were). Appropriation changes
+        // come with the plan area's decrees.
         const bool earlier = f % 15 == 0;
         const bool processed = earlier && f / 15 % 2 == 1;
         const BudgetUnit unit = budgetUnit(int(f));
         const QString opened = f % 20 == 3 ? QStringLiteral("ES") : (f % 20 == 13 ? QStringLiteral("EX") : QString());
-        const auto &function = kFunctions[f % qint64(std::size(kFunctions))];
+        const char *category = kCategories[f % qint64(std::size(kCategories))];
+        const auto [function, subfunction] = functionOf(f, category);
         const qint64 action = f % 8 + 1;
         desdis.add({ f, entityCode(int(f)), f % 4 == 0 ? QVariant(int(f / 4 % fundCount()) + 1) : QVariant(),
             earlier ? QStringLiteral("3211%1").arg(f % 10) : QStringLiteral("2213%1").arg(f % 10),
-            earlier ? QStringLiteral("S") : QStringLiteral("N"),
-            QString::fromLatin1(kCategories[f % qint64(std::size(kCategories))]), unit.poder, unit.orgao,
-            unit.unidade, unit.codlo(),
+            earlier ? QStringLiteral("S") : QStringLiteral("N"), QString::fromLatin1(category), unit.poder,
+            unit.orgao, unit.unidade, unit.codlo(),
             earlier ? QVariant(processed ? kExtraProcessed : kExtraNotProcessed) : QVariant(),
             processed ? QStringLiteral("S") : QStringLiteral("N"),
             opened.isEmpty() && !earlier ? QStringLiteral("%1.00").arg(10000 + f * 137 % 900000) : QStringLiteral("0"),
-            opened.isEmpty() ? QVariant() : QVariant(opened), QString::fromLatin1(function.first),
-            QString::fromLatin1(function.second), QStringLiteral("%1").arg(f % 3 + 1, 4, 10, QLatin1Char('0')),
+            opened.isEmpty() ? QVariant() : QVariant(opened), QString::fromLatin1(function),
+            QString::fromLatin1(subfunction), QStringLiteral("%1").arg(f % 3 + 1, 4, 10, QLatin1Char('0')),
             // The plan area's projects: action a is (a mod 3 + 1) followed by a in three digits.
             QStringLiteral("%1%2").arg(action % 3 + 1).arg(action, 3, 10, QLatin1Char('0')),
             QString::number(f % 2), QStringLiteral("%1").arg(f % 3 + 1, 2, 10, QLatin1Char('0')),
@@ -110,9 +127,9 @@ void fillExpense(GenerationContext &ctx)
         { QStringLiteral("PKEMP"), QStringLiteral("NEMPG"), QStringLiteral("FICHA"), QStringLiteral("CODIF"),
             QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("VADEM"), QStringLiteral("CFPRO_ANT"),
             QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT"), QStringLiteral("ANO_RESTO"),
-            QStringLiteral("PKEMPA"), QStringLiteral("PROC"), QStringLiteral("PRODU"), QStringLiteral("CATEC"),
-            QStringLiteral("LICIT"), QStringLiteral("LICITACAO_VQT"), QStringLiteral("CONTRATO"),
-            QStringLiteral("CONVENIO") });
+            QStringLiteral("PKEMPA"), QStringLiteral("CATEC_STN"), QStringLiteral("PROC"), QStringLiteral("PRODU"),
+            QStringLiteral("CATEC"), QStringLiteral("LICIT"), QStringLiteral("LICITACAO_VQT"),
+            QStringLiteral("CONTRATO"), QStringLiteral("CONVENIO") });
     // Annulments and advance accountabilities take the keys after the commitments'.
     qint64 movementKey = commitments;
     // Contracts and agreements of the contracts area that commitments name.
@@ -140,9 +157,12 @@ void fillExpense(GenerationContext &ctx)
         const int month = int((e - 1) * 12 / commitments) + 1;
         const QDate day = ctx.day(month);
         const QVariant amount = ctx.amount(5000, 20000000);
-        // An earlier year's commitment keeps its year (one to three years back) and unit.
-        const QVariant year = earlier ? QVariant(ctx.year() - 1 - int(e % 3)) : QVariant();
-        const QVariant unit = earlier ? QVariant(budgetUnit(int(e)).codlo()) : QVariant();
+        // An earlier year's commitment is dated in its year (one to three years back) and
+        // keeps its unit: branch "01" or "02", body "01" to "04", unit "01" to "09"
+        // (CODLO = PODER || ORGAO || UNIDADE, as area_core's earlier units).
+        const int yearsBack = 1 + int(e % 3);
+        const QVariant year = earlier ? QVariant(ctx.year() - yearsBack) : QVariant();
+        const QVariant unit = earlier ? QVariant(earlierUnit(e)) : QVariant();
         const QVariant cfpro = earlier ? QVariant(QStringLiteral("%1.%2.%3.%4")
                                                       .arg(4 + e % 20, 2, 10, QLatin1Char('0'))
                                                       .arg(100 + e % 300, 3, 10, QLatin1Char('0'))
@@ -155,27 +175,30 @@ void fillExpense(GenerationContext &ctx)
         // the cent) in the month after it; none of these draw from the random source.
         const bool advance = !earlier && e % 40 == 11;
         const QString category = QString::fromLatin1(kCategories[line % qint64(std::size(kCategories))]);
+        // The year's commitments carry the court's nature; earlier years' the one they were carried with.
+        const QVariant catecStn = earlier ? QVariant() : QVariant(category + QStringLiteral(".00"));
         const QVariantList procurement { e % 9 == 0 ? QVariant() : QVariant(QStringLiteral("%1/%2").arg(e).arg(ctx.year())),
             QStringLiteral("EMPENHO %1 - AQUISIÇÃO DE MATERIAIS E SERVIÇOS PARA A UNIDADE").arg(e), category,
             QString::fromUtf8(kProcurements[e % qint64(std::size(kProcurements))]),
             e % 3 == 0 ? QVariant() : QVariant(QStringLiteral("%1").arg(e, 14, 10, QLatin1Char('0'))),
             !earlier && e % 10 == 1 ? QVariant(QStringLiteral("CT%1").arg(e % contracts + 1)) : QVariant(),
             !earlier && e % 20 == 11 ? QVariant(e % agreements + 1) : QVariant() };
-        despes.add(QVariantList { e, e, line, (e * 104729) % suppliers + 1, day,
+        despes.add(QVariantList { e, e, line, (e * 104729) % suppliers + 1, earlier ? day.addYears(-yearsBack) : day,
                        advance ? QStringLiteral("AD")
                                : (e % 5 == 0 ? QStringLiteral("GL")
                                              : (e % 7 == 0 ? QStringLiteral("ES") : QStringLiteral("OR"))),
-                       amount, cfpro, catec, unit, year, QVariant() }
+                       amount, cfpro, catec, unit, year, QVariant(), catecStn }
             + procurement);
         if (advance)
             despes.add(QVariantList { ++movementKey, e, line, (e * 104729) % suppliers + 1,
                            QDate(ctx.year(), qMin(12, month + 1), 10), QStringLiteral("DA"),
-                           amountOfCents(-centsOf(amount)), QVariant(), QVariant(), QVariant(), QVariant(), e }
+                           amountOfCents(-centsOf(amount)), QVariant(), QVariant(), QVariant(), QVariant(), e,
+                           catecStn }
                 + procurement);
         // One earlier year's commitment in four has a tenth of it annulled in the year.
         if (earlier && e % 4 == 0)
             despes.add(QVariantList { ++movementKey, e, line, (e * 104729) % suppliers + 1, day, QStringLiteral("AN"),
-                           amountOfCents(-centsOf(amount) / 10), cfpro, catec, unit, year, e }
+                           amountOfCents(-centsOf(amount) / 10), cfpro, catec, unit, year, e, QVariant() }
                 + procurement);
         // Four commitments in five are liquidated, one in four of those twice; one
         // liquidation in forty is annulled later. Three in four carry an invoice.

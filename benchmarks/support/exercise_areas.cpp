@@ -8,6 +8,7 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "core", fillCore }, // client row, entities, funds, parameters
         { "revenue", fillRevenue }, // revenue codes, items, receipts, forecast changes, deductions
         { "expense", fillExpense }, // suppliers, budget lines, commitments, payments, invoices
+        { "ledger", fillLedger }, // court chart, daily ledger entries, the fiscal annexes' account map
         { "extra_budget", fillExtraBudget }, // extra-budgetary items, their court accounts
         { "registries", fillRegistries }, // payment authorisers, public works
         { "ldo", fillLdo }, // budget-guidelines law tables
@@ -16,6 +17,7 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "contracts", fillContracts }, // classification registries, bank accounts, contracts, agreements
         { "budget", fillBudget }, // the approved budget: DESORC, its registries, RECORC of every item
         { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
+        { "ledger_statements", fillLedgerStatements }, // the ledger module's packets, its notes
     };
     return areas;
 }

@@ -43,6 +43,7 @@ inline constexpr int kExtraProcessed = 2;
 void fillCore(GenerationContext &ctx);
 void fillRevenue(GenerationContext &ctx);
 void fillExpense(GenerationContext &ctx);
+void fillLedger(GenerationContext &ctx);
 void fillExtraBudget(GenerationContext &ctx);
 void fillPension(GenerationContext &ctx);
 void fillRegistries(GenerationContext &ctx);
@@ -51,5 +52,6 @@ void fillPlan(GenerationContext &ctx);
 void fillContracts(GenerationContext &ctx);
 void fillBudget(GenerationContext &ctx);
 void fillCourtTables(GenerationContext &ctx);
+void fillLedgerStatements(GenerationContext &ctx);
 
 } // namespace vqt::synthetic

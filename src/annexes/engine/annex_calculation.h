@@ -93,6 +93,12 @@ protected:
     // Column values stamped on every appended row (section, period key, layout, year...).
     virtual AnnexStamps rowStamps() const = 0;
 
+    // What a module sets at creation: the connection, the client row (its year and state go
+    // into the context; the row is returned for the reports' entity name), the period key,
+    // the divisor (checked) and the delete-first flag.
+    static AnnexClient bindContext(
+        AnnexRunContext &context, Connection &connection, const QString &period, int divisor, bool deleteFirst);
+
     AnnexWorkTable &table() { return m_table; }
     const AnnexServices &services() const { return m_services; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace vqt {
@@ -32,6 +33,13 @@ struct AnnexRunContext
 
     // Throws AppError with the text a user sees for a divisor of 0 or less.
     static void checkDivisor(int divisor);
+    // A period date as the modules receive it ("dd.mm.yyyy"); throws AppError naming `what`
+    // for anything but a real date so written, since the row queries put it in their text.
+    static QDate checkedDate(const QString &text, const QString &what);
+    // A bimester digit "1" to "6"; throws AppError otherwise.
+    static void checkBimester(const QString &bimester);
+    // A layout flag of at most one letter (empty counts as "S"); throws AppError otherwise.
+    static QString checkedLayout(const QString &layout);
 };
 
 } // namespace vqt

@@ -72,15 +72,7 @@ const Row kMonthHeader = { 0, 0, 0, 0, "MES", "1", u"MESES" };
 
 AnnexRowEntry makeEntry(const Row &row)
 {
-    AnnexRowEntry s;
-    s.nivel1 = row.n1;
-    s.nivel2 = row.n2;
-    s.nivel3 = row.n3;
-    s.codigo = row.code;
-    s.descricao = QString::fromUtf16(row.text);
-    s.filtro = QString::fromLatin1(row.kind);
-    s.tipoImpressao = QString::fromLatin1(row.style);
-    return s;
+    return AnnexRowEntry::of(row.code, row.n1, row.n2, row.n3, row.kind, row.style, row.text);
 }
 
 } // namespace
