@@ -44,6 +44,8 @@ Report TdmModelo20_012_2016::Rel()
         { QStringLiteral("MODELO 20 - RELATÓRIO DE DESEMPENHO DE GESTÃO") }, columns, CdsRel, 7);
     // Each programme opens with its totals, summed ahead over its lines.
     ReportGroup &programme = report.addGroup(QStringLiteral("PROGRAMA"), 5);
+    // A programme is read as a whole: it starts on a new page rather than being split.
+    programme.keepTogether = true;
     ReportBand &g = programme.header;
     g.addLabel(QRectF(0, 0.8, 16, 3.5), QStringLiteral("PROGRAMA:")).setFont(7, true);
     g.addField(QRectF(16, 0.8, 38, 3.5), QStringLiteral("PROGRAMA")).setName(QStringLiteral("PROGRAMA")).setFont(7, true)
@@ -70,7 +72,9 @@ bool TdmModelo21::Imprimir()
 
 Report TdmModelo21::Rel()
 {
-    const ReportPageSetup page = ReportPageSetup::a4Landscape();
+    // The court's form is a 210 x 210 mm page.
+    ReportPageSetup page = ReportPageSetup::a4Landscape();
+    page.customSize = QSizeF(210, 210);
     const QList<TableColumn> columns {
         { {}, QStringLiteral("MÊS"), QStringLiteral("MES"), 25 },
         { {}, QStringLiteral("UNIDADE ORÇAMENTÁRIA"), QStringLiteral("UNIDADE_RECEBE"), 70 },

@@ -133,6 +133,8 @@ TEST(Modelo20, BudgetAndTargets)
     for (const char *text : { "MODELO 20 - RELATÓRIO DE DESEMPENHO DE GESTÃO", "PROGRAMA:", "0001 - GESTÃO",
              "Meta Física Prevista", "25,00", "1.200,00" })
         EXPECT_TRUE(capture.printed(text)) << text;
+    ASSERT_EQ(m.Rel().groups.size(), 1u);
+    EXPECT_TRUE(m.Rel().groups[0].keepTogether);
 }
 
 // More than three years after the plan's start, no planned target is taken (an action
@@ -166,6 +168,10 @@ TEST(Modelo21, TransfersToTheChamber)
     EXPECT_EQ(rows, QStringList({ "JANEIRO|12000000|900050", "FEVEREIRO|12000000|1000000" }));
     EXPECT_TRUE(capture.printed("TOTAL:"));
     EXPECT_TRUE(capture.printed("19.000,50"));
+    // The court's square form.
+    const QSizeF paper = m.Rel().page.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    EXPECT_NEAR(paper.width(), 210, 0.1);
+    EXPECT_NEAR(paper.height(), 210, 0.1);
 }
 
 // A decree that opens a credit and annuls a line prints a positive and a negative line.
