@@ -1,3 +1,4 @@
+#include "platform/sheet/sheet_reader.h"
 #include "platform/sheet/sheet_writer.h"
 #include "resolution/frm_procurement_report.h"
 #include "resolution/procurement_reports.h"
@@ -120,29 +121,27 @@ TEST(Quadro11, ProcessesAndWorkbook)
     rows.sort();
     EXPECT_EQ(rows, QStringList({ "JOSÉ||CONCLUIDA|0045", "JOÃO||CONCLUIDA|0045", "MARIA|BETA ME|CONCLUIDA|0045" }));
 
-    // The sheet: title and headers bold, every value text, money with the Brazilian separators.
-    const SheetWriter sheet = ProcurementSheet::build(q.layout(), q.cds);
-    EXPECT_EQ(sheet.sheetName(), "PROCESSOS LICITATÓRIOS");
+    // The workbook as written replaced the older file: title, wrapped headers, every value
+    // text, money with the Brazilian separators.
+    const Worksheet sheet = SheetReader::readSheet(folder + "ProcessosLicitatorios.xlsx", "PROCESSOS LICITATÓRIOS");
     EXPECT_EQ(sheet.text(1, 1), TdmProcessoLic::kTitulo);
-    EXPECT_TRUE(sheet.isBold(1, 17));
-    EXPECT_TRUE(sheet.isBold(3, 1));
-    EXPECT_FALSE(sheet.isBold(4, 1));
     EXPECT_EQ(sheet.text(2, 1), "");
     EXPECT_EQ(sheet.text(3, 1), "Nº DO PROCESSO \r\nADMINISTRATIVO");
     const auto &layout = q.layout();
-    q.cds.first();
     EXPECT_EQ(sheet.text(4, column(layout, "PROCESSO")), "00099"); // leading zeros kept
-    EXPECT_TRUE(sheet.isText(4, column(layout, "PROCESSO")));
     EXPECT_EQ(sheet.text(4, column(layout, "VALOR_ADJUDICADO")), "45.000,25");
     EXPECT_EQ(sheet.text(4, column(layout, "DTABERTURA_LIC")), "10/03/2021");
     EXPECT_EQ(sheet.text(4, column(layout, "NUMERO_NOTA_EMP")), "77");
+    EXPECT_NE(sheet.text(6, 1), "");
     EXPECT_EQ(sheet.text(7, 1), "");
-
-    // The older file was replaced by the workbook.
-    QFile written(folder + "ProcessosLicitatorios.xlsx");
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(written.read(2) == "PK");
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
+
+    // What the reader does not see: the title and header rows bold, values in "@" cells.
+    const SheetWriter model = ProcurementSheet::build(q.layout(), q.cds);
+    EXPECT_TRUE(model.isBold(1, 17));
+    EXPECT_TRUE(model.isBold(3, 1));
+    EXPECT_FALSE(model.isBold(4, 1));
+    EXPECT_TRUE(model.isText(4, column(layout, "PROCESSO")));
 }
 
 // An empty period still writes the title and the headers; the report prints blank.
@@ -157,8 +156,8 @@ TEST(Quadro11, EmptyPeriod)
     q._Local = dir.path() + u'/';
     q.Imprimir("01.06.2021", "30.06.2021");
     EXPECT_TRUE(q.cds.isEmpty());
-    EXPECT_TRUE(QFile::exists(q._Local + "ProcessosLicitatorios.xlsx"));
-    const SheetWriter sheet = ProcurementSheet::build(q.layout(), q.cds);
+    const Worksheet sheet = SheetReader::readSheet(q._Local + "ProcessosLicitatorios.xlsx", "PROCESSOS LICITATÓRIOS");
+    EXPECT_EQ(sheet.text(1, 1), TdmProcessoLic::kTitulo);
     EXPECT_EQ(sheet.text(3, 17), "CONTRATO DECORRENTE \r\nDA LICITAÇÃO / DATA \r\nDE CELEBRAÇÃO");
     EXPECT_EQ(sheet.text(4, 1), "");
     EXPECT_EQ(capture.count(), 1);
@@ -186,9 +185,11 @@ TEST(Quadro12, ContractsInForce)
     f.insert("DESSUB", { { "PKEMP", 1 }, { "NUMSUB", 2 }, { "DATAE", QDate(2021, 6, 5) }, { "VADEM", 50.5 } });
     f.db.exec("UPDATE DESPES SET DTPAG = '2021-06-10', VAPAG = 150.5 WHERE PKEMP = 1");
 
+    QTemporaryDir dir;
     TdmContrato q;
     q._PDF = false;
-    q._Excel = false;
+    q._Excel = true;
+    q._Local = dir.path() + u'/';
     q.Imprimir("01.01.2021");
     QStringList codes;
     for (q.cds.first(); !q.cds.eof(); q.cds.next())
@@ -201,7 +202,8 @@ TEST(Quadro12, ContractsInForce)
     EXPECT_EQ(q.cds.fieldByName("VALOR_LIQUIDADO").asScaled(2), 15050);
     EXPECT_EQ(q.cds.fieldByName("NOME_CONTRATADO").asString(), "BETA ME");
 
-    const SheetWriter sheet = ProcurementSheet::build(q.layout(), q.cds);
+    EXPECT_EQ(SheetReader::sheetNames(q._Local + "Contrato.xlsx"), QStringList({ "CONTRATOS" }));
+    const Worksheet sheet = SheetReader::readSheet(q._Local + "Contrato.xlsx", "CONTRATOS");
     EXPECT_EQ(sheet.text(4, 2), "1.234.567,50");
     EXPECT_EQ(sheet.text(5, 12), "0,00"); // contract 0051: nothing liquidated
     EXPECT_EQ(sheet.text(5, 13), "");
@@ -270,7 +272,7 @@ TEST(ProcurementScreens, ChecksAndOutputs)
     ata.BtnLocalClick();
     EXPECT_EQ(ata.EdLocal->text(), dir.path() + u'/');
     ata.BtnImprimirClick();
-    EXPECT_TRUE(QFile::exists(dir.path() + "/Atas.xlsx"));
+    EXPECT_EQ(SheetReader::sheetNames(dir.path() + "/Atas.xlsx").size(), 1);
     EXPECT_EQ(capture.count(), 1);
     EXPECT_TRUE(modules.dmAta._PDF && modules.dmAta._Excel);
 
@@ -288,7 +290,7 @@ TEST(ProcurementScreens, ChecksAndOutputs)
     contratos.rbPlanilha->setChecked(true);
     contratos.EdLocal->setText(dir.path() + u'/');
     contratos.BtnImprimirClick();
-    EXPECT_TRUE(QFile::exists(dir.path() + "/Contrato.xlsx"));
+    EXPECT_EQ(SheetReader::sheetNames(dir.path() + "/Contrato.xlsx").size(), 1);
     EXPECT_EQ(capture.count(), 2);
 }
 
