@@ -4,12 +4,12 @@ namespace vqt {
 
 ReportPageSetup ReportPageSetup::a4Portrait(const QMarginsF &margins)
 {
-    return { QPageSize::A4, QPageLayout::Portrait, margins };
+    return { QPageSize::A4, QPageLayout::Portrait, margins, {} };
 }
 
 ReportPageSetup ReportPageSetup::a4Landscape(const QMarginsF &margins)
 {
-    return { QPageSize::A4, QPageLayout::Landscape, margins };
+    return { QPageSize::A4, QPageLayout::Landscape, margins, {} };
 }
 
 QPageSize ReportPageSetup::pageSize() const

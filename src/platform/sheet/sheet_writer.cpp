@@ -1,13 +1,10 @@
 #include "platform/sheet/sheet_writer.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "platform/sheet/workbook_file.h"
+
 #include <QHash>
 #include <QStringList>
-#include <QTemporaryFile>
 #include <algorithm>
-#include <filesystem>
 #include <xlsxwriter.h>
 
 namespace vqt {
@@ -157,65 +154,43 @@ double SheetWriter::columnWidth(int column) const
 
 bool SheetWriter::save(const QString &path, QString *error) const
 {
-    auto fail = [&](const QString &reason) {
-        if (error)
-            *error = QStringLiteral("Não foi possível gravar a planilha \"%1\": %2").arg(path, reason);
-        return false;
-    };
-    const QFileInfo target(path);
-    if (!target.absoluteDir().exists())
-        return fail(QStringLiteral("a pasta não existe."));
-    QTemporaryFile temporary(
-        target.absoluteDir().filePath(QStringLiteral(".%1-XXXXXX.tmp").arg(target.completeBaseName())));
-    if (!temporary.open())
-        return fail(temporary.errorString());
-    const QString temporaryPath = temporary.fileName();
-    temporary.close();
-
-    const QByteArray fileName = QFile::encodeName(temporaryPath);
-    lxw_workbook *workbook = workbook_new(fileName.constData());
-    if (!workbook)
-        return fail(QStringLiteral("a planilha não pôde ser criada."));
-    lxw_worksheet *sheet = workbook_add_worksheet(workbook, m_sheetName.toUtf8().constData());
-    lxw_error written = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
-    Formats formats(workbook);
-    for (const auto &[column, width] : m_widths) {
-        if (written == LXW_NO_ERROR)
-            written = worksheet_set_column(sheet, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr);
-    }
-    for (const auto &[at, c] : m_cells) {
-        if (written != LXW_NO_ERROR)
-            break;
-        const auto row = lxw_row_t(at.first - 1);
-        const auto column = lxw_col_t(at.second - 1);
-        const bool wrap = c.kind == Cell::Text && (c.text.contains(u'\n') || c.text.contains(u'\r'));
-        lxw_format *format = formats.get(c.bold, c.asText, wrap);
-        switch (c.kind) {
-        case Cell::Text:
-            written = worksheet_write_string(sheet, row, column, c.text.toUtf8().constData(), format);
-            break;
-        case Cell::Number:
-            written = worksheet_write_number(sheet, row, column, c.number, format);
-            break;
-        case Cell::Empty:
-            if (format)
-                written = worksheet_write_blank(sheet, row, column, format);
-            break;
-        }
-    }
-    const lxw_error closed = workbook_close(workbook);
-    if (written != LXW_NO_ERROR)
-        return fail(QString::fromUtf8(lxw_strerror(written)));
-    if (closed != LXW_NO_ERROR)
-        return fail(QString::fromUtf8(lxw_strerror(closed)));
-
-    std::error_code renameError;
-    std::filesystem::rename(std::filesystem::path(temporaryPath.toStdU16String()),
-        std::filesystem::path(target.absoluteFilePath().toStdU16String()), renameError);
-    if (renameError)
-        return fail(QString::fromStdString(renameError.message()));
-    temporary.setAutoRemove(false);
-    return true;
+    return writeWorkbookFile(
+        path,
+        [this](lxw_workbook *workbook) {
+            lxw_worksheet *sheet = workbook_add_worksheet(workbook, m_sheetName.toUtf8().constData());
+            if (!sheet)
+                return LXW_ERROR_MEMORY_MALLOC_FAILED;
+            Formats formats(workbook);
+            for (const auto &[column, width] : m_widths) {
+                const lxw_error set
+                    = worksheet_set_column(sheet, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr);
+                if (set != LXW_NO_ERROR)
+                    return set;
+            }
+            for (const auto &[at, c] : m_cells) {
+                const auto row = lxw_row_t(at.first - 1);
+                const auto column = lxw_col_t(at.second - 1);
+                const bool wrap = c.kind == Cell::Text && (c.text.contains(u'\n') || c.text.contains(u'\r'));
+                lxw_format *format = formats.get(c.bold, c.asText, wrap);
+                lxw_error written = LXW_NO_ERROR;
+                switch (c.kind) {
+                case Cell::Text:
+                    written = worksheet_write_string(sheet, row, column, c.text.toUtf8().constData(), format);
+                    break;
+                case Cell::Number:
+                    written = worksheet_write_number(sheet, row, column, c.number, format);
+                    break;
+                case Cell::Empty:
+                    if (format)
+                        written = worksheet_write_blank(sheet, row, column, format);
+                    break;
+                }
+                if (written != LXW_NO_ERROR)
+                    return written;
+            }
+            return LXW_NO_ERROR;
+        },
+        error);
 }
 
 } // namespace vqt
