@@ -18,6 +18,7 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "budget", fillBudget }, // the approved budget: DESORC, its registries, RECORC of every item
         { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
         { "ledger_statements", fillLedgerStatements }, // the ledger module's packets, its notes
+        { "procurement", fillProcurement }, // procurements, their items, bidders and proposals
     };
     return areas;
 }

@@ -53,5 +53,6 @@ void fillContracts(GenerationContext &ctx);
 void fillBudget(GenerationContext &ctx);
 void fillCourtTables(GenerationContext &ctx);
 void fillLedgerStatements(GenerationContext &ctx);
+void fillProcurement(GenerationContext &ctx);
 
 } // namespace vqt::synthetic

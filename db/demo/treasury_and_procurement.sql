@@ -1,7 +1,8 @@
 /* Demo rows for the procurement statements and the small statements of the resolution, in
    the year of CADCLI.MEXER: a ratified procurement (a trading session of March) with three
    bidders in its second session, the second of whom won and got a commitment and contract
-   CT-001; a price registration valid until November; the sub-accounts of the two bank
+   CT-001, its item with the three classified proposals and the units of measure; a price
+   registration valid until November; the sub-accounts of the two bank
    accounts with movements of the year (money, an investment and a 3111 row in neither); two
    transfers to the chamber; the achieved targets of two plan actions. So Quadros 03, 11 to
    13 and Modelos 05, 20 and 21 print figures. */
@@ -30,6 +31,16 @@ INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF, REPRESENTANTE, STATUS, USA_PREFERENC
 INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF, REPRESENTANTE, STATUS, USA_PREFERENCIA) VALUES (1, 2, 4, 'ANTÔNIO CARLOS PRADO', 'A', 'N');
 INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, CODIF, ITEMP, SUBEM, VATOF, STATUS) VALUES (1, 2, 2, 1, 1, 238450.00, 'C');
 INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, CODIF, ITEMP, SUBEM, VATOF, STATUS) VALUES (1, 2, 1, 1, 2, 241000.00, 'C');
+INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, CODIF, ITEMP, SUBEM, VATOF, STATUS) VALUES (1, 2, 4, 1, 3, 243900.00, 'C');
+/* Its item and the three classified proposals of the second session ("Gerador XLS"); the
+   units of measure, one with the court's name of the unit. */
+INSERT INTO CADUNIMEDIDA (SIGLA, DESCRICAO, SIGLA_VQT) VALUES ('UN', 'UNIDADE', 'Unidade');
+INSERT INTO CADUNIMEDIDA (SIGLA, DESCRICAO, SIGLA_VQT) VALUES ('CX', 'CAIXA', NULL);
+INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('MAT0001', 'KIT DE MATERIAL ESCOLAR DO ENSINO FUNDAMENTAL', 'UN');
+INSERT INTO CADPROLIC (NUMLIC, ITEM, CADPRO) VALUES (1, 1, 'MAT0001');
+INSERT INTO CADPRO_PROPOSTA (NUMLIC, SESSAO, CODIF, ITEM, ITEMP, SUBEM, QUAN1, VATO1, STATUS) VALUES (1, 2, 2, 1, 1, 1, 5000, 47.69, 'C');
+INSERT INTO CADPRO_PROPOSTA (NUMLIC, SESSAO, CODIF, ITEM, ITEMP, SUBEM, QUAN1, VATO1, STATUS) VALUES (1, 2, 1, 1, 1, 2, 5000, 48.20, 'C');
+INSERT INTO CADPRO_PROPOSTA (NUMLIC, SESSAO, CODIF, ITEM, ITEMP, SUBEM, QUAN1, VATO1, STATUS) VALUES (1, 2, 4, 1, 1, 3, 5000, 48.78, 'C');
 INSERT INTO REGPRECO (NUMLIC, DTPRAZO) SELECT 2, CAST(MEXER || '-11-30' AS DATE) FROM CADCLI;
 INSERT INTO CADLIC_CARONA_ENTIDADE (NUMLIC, CODIF) VALUES (2, 3);
 UPDATE DESPES SET NUMLIC = 1 WHERE CONTRATO = 'CT-001';

@@ -2,6 +2,8 @@
 #include "core/data/tdm.h"
 #include "core/demo/demo_exercise.h"
 #include "platform/text/number_format.h"
+#include "platform/sheet/sheet_reader.h"
+#include "resolution/dm_licitacao_envio_mes.h"
 #include "resolution/frm_anexos_012_2016.h"
 #include "resolution/frm_modelo23.h"
 #include "resolution/procurement_reports.h"
@@ -171,7 +173,7 @@ TEST(DemoStatements, ProcurementAndBankStatements)
         // The trading session's three bidders (per commitment of its contract) and the
         // price registration's line.
         EXPECT_GE(modules.dmProcessoLic.cds.recordCount(), 4);
-        EXPECT_TRUE(modules.dmProcessoLic.cds.locate("NOME_VENCEDORLIC", "PAPELARIA SÃO JOSÉ ME"));
+        EXPECT_TRUE(modules.dmProcessoLic.cds.locate("NOME_VENCEDORLIC", QStringLiteral("PAPELARIA SÃO JOSÉ ME")));
         modules.dmContrato._PDF = false;
         modules.dmContrato._Excel = true;
         modules.dmContrato._Local = folder;
@@ -182,8 +184,19 @@ TEST(DemoStatements, ProcurementAndBankStatements)
         modules.dmAta._Local = folder;
         modules.dmAta.Imprimir("01.01.2021", "31.12.2021");
         EXPECT_EQ(modules.dmAta.cds.recordCount(), 1);
+        EXPECT_EQ(SheetReader::readSheet(folder + "Contrato.xlsx", "CONTRATOS").text(1, 1), TdmContrato::kTitulo);
+
+        // "Gerador XLS": the trading session's three classified proposals.
+        TDMLicitacaoEnvioMes gerador;
+        gerador.Caminho = folder;
+        gerador.Participantes_Licitacao(QStringLiteral("1"));
+        const Worksheet participants = SheetReader::readSheet(folder + "NUMLIC_1.XLS", "Planilha1");
+        EXPECT_EQ(participants.text(2, 5), QStringLiteral("PAPELARIA SÃO JOSÉ ME"));
+        EXPECT_EQ(participants.text(4, 6), "CPF");
+        EXPECT_EQ(participants.text(4, 8), "Unidade");
+        EXPECT_EQ(participants.text(5, 1), "");
         EXPECT_EQ(QDir(folder).entryList(QDir::Files),
-            QStringList({ "Atas.xlsx", "Contrato.xlsx", "ProcessosLicitatorios.xlsx" }));
+            QStringList({ "Atas.xlsx", "Contrato.xlsx", "NUMLIC_1.XLS", "ProcessosLicitatorios.xlsx" }));
     }
     setProgramFolder(QString());
 }

@@ -158,7 +158,7 @@ TEST(Quadro11, EmptyPeriod)
     EXPECT_TRUE(q.cds.isEmpty());
     const Worksheet sheet = SheetReader::readSheet(q._Local + "ProcessosLicitatorios.xlsx", "PROCESSOS LICITATÓRIOS");
     EXPECT_EQ(sheet.text(1, 1), TdmProcessoLic::kTitulo);
-    EXPECT_EQ(sheet.text(3, 17), "CONTRATO DECORRENTE \r\nDA LICITAÇÃO / DATA \r\nDE CELEBRAÇÃO");
+    EXPECT_EQ(sheet.text(3, 17), QStringLiteral("CONTRATO DECORRENTE \r\nDA LICITAÇÃO / DATA \r\nDE CELEBRAÇÃO"));
     EXPECT_EQ(sheet.text(4, 1), "");
     EXPECT_EQ(capture.count(), 1);
     EXPECT_TRUE(capture.printed("QUADRO 11"));
@@ -209,7 +209,7 @@ TEST(Quadro12, ContractsInForce)
     EXPECT_EQ(sheet.text(5, 13), "");
     for (int k : { 1, 5, 9, 11 })
         EXPECT_EQ(sheet.text(4, k), "") << k;
-    EXPECT_EQ(sheet.text(3, 15), "EXECUÇÃO DA DESPESA \r\n/ DATA PAHAMENTO");
+    EXPECT_EQ(sheet.text(3, 15), QStringLiteral("EXECUÇÃO DA DESPESA \r\n/ DATA PAHAMENTO"));
 }
 
 // Minutes valid on the first or the last day are listed; a procurement that is no price
@@ -268,7 +268,7 @@ TEST(ProcurementScreens, ChecksAndOutputs)
     ata.setFolderPicker([](QWidget *) { return QStringLiteral("/a/folder/that/does/not/exist/"); });
     ata.BtnLocalClick();
     EXPECT_EQ(ata.EdLocal->text(), "");
-    ata.setFolderPicker([&](QWidget *) { return dir.path() + u'/'; });
+    ata.setFolderPicker([&](QWidget *) -> QString { return dir.path() + u'/'; });
     ata.BtnLocalClick();
     EXPECT_EQ(ata.EdLocal->text(), dir.path() + u'/');
     ata.BtnImprimirClick();

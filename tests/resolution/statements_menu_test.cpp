@@ -31,6 +31,9 @@ TEST(StatementsMenu, RowsAndRegistration)
     const ScreenEntry *entry = registry.find("AcAnResolucao");
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->mode, ScreenMode::MdiChild);
+    const ScreenEntry *gerador = registry.find("AcExpGerXLS");
+    ASSERT_NE(gerador, nullptr);
+    EXPECT_EQ(gerador->mode, ScreenMode::MdiChild);
 }
 
 bool waitWindowShown()
