@@ -6,6 +6,7 @@
 #include "core/data/tdm.h"
 #include "core/prompter.h"
 #include "resolution/frm_modelo23.h"
+#include "resolution/frm_nota_explicativa.h"
 #include "resolution/frm_procurement_report.h"
 #include "resolution/frm_quadro08_012_2016.h"
 #include "resolution/frm_quadro09_012_2016.h"
@@ -122,6 +123,7 @@ void fillStatementsMenuActions(StatementsMenu &menu)
     menu.setAction(9, &procurementScreen<TFrmProcessosLic, &ProcurementModules::dmProcessoLic>);
     menu.setAction(10, &procurementScreen<TFrmRelContrato, &ProcurementModules::dmContrato>);
     menu.setAction(11, &procurementScreen<TFrmAta, &ProcurementModules::dmAta>);
+    menu.setAction(12, &showModal<TFrmNotaExplicativa>);
     menu.setAction(StatementsMenu::kSeparatorRow, &separator);
     menu.setAction(14, &printWithWait<TdmModelo05_012_2016>);
     menu.setAction(15, &printWithWait<TdmModelo20_012_2016>);

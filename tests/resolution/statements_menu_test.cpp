@@ -77,12 +77,13 @@ TEST(StatementsMenu, ClicksAndMarks)
     menu.lstMensaisClick(13);
     EXPECT_TRUE(menu.rowMarked(13));
 
+    // A row without an action (every row has one in this version) says so and is not marked.
+    StatementsMenu bare(DM->CdsAux);
     const int shown = int(f.prompter.shown().size());
-    menu.lstMensaisClick(12);
-    EXPECT_FALSE(menu.rowMarked(12));
+    EXPECT_FALSE(bare.click(12));
     ASSERT_EQ(f.prompter.shown().size(), shown + 1);
-    EXPECT_EQ(f.prompter.shown().last().text, "Quadro 14 ainda não está disponível nesta versão.");
-    EXPECT_FALSE(menu.menu().isMarked(12));
+    EXPECT_EQ(f.prompter.shown().last().text, QStringLiteral("Quadro 14 ainda não está disponível nesta versão."));
+    EXPECT_FALSE(bare.isMarked(12));
 }
 
 // Modelo 20 to 23 run but are never marked, even when their action is done.
