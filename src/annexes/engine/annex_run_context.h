@@ -32,6 +32,13 @@ struct AnnexRunContext
 
     // Throws AppError with the text a user sees for a divisor of 0 or less.
     static void checkDivisor(int divisor);
+    // The creation checks of a bimonthly annex, each throwing AppError with the text a user
+    // sees, naming the annex ("ANEXO IV"): a day "dd.mm.yyyy" (returned in the module's own
+    // form, so the SQL only carries a date it formatted), a bimester "1".."6", a layout of
+    // one letter (empty counts as "S"; returned upper-cased).
+    static QString checkedDay(const QString &text, const QString &annex, const char *argument);
+    static QString checkedBimester(const QString &text, const QString &annex);
+    static QString checkedLayout(const QString &text, const QString &annex);
 };
 
 } // namespace vqt
