@@ -49,7 +49,7 @@ TEST(Anexo1Formulas, SeparatorsOfEachFamily)
     // Rows 1, 2, 3 hold 100, 20, 3 in ACUMULADA and DEMP_ACUMULADA.
     const Case cases[] = {
         { "1+2+3+", 123, 123 },
-        { "1+2-3+", 77, 103 }, // "-" subtracts in FAZ_SOMA, adds nothing in FAZ_SOMA_DESPESA
+        { "1+2-3+", 83, 103 }, // a code closed by "-" is subtracted in FAZ_SOMA, adds nothing in FAZ_SOMA_DESPESA
         { "1+2*3+", 103, 103 }, // "*" closes a code that adds nothing
         { "1/2+3+", 23, 23 },
         { "1+2+3", 120, 120 }, // a trailing code without separator adds nothing
@@ -98,12 +98,14 @@ TEST(Anexo1Assembler, CataloguesByYear)
         for (const auto &s : sections)
             for (const AnnexRowSpec &r : s.second) {
                 codes << r.codigo;
-                if (r.codigo == 74)
+                if (r.codigo == 74) {
                     EXPECT_EQ(r.descricao, c.text74);
+                }
                 // Every value row has a statement, every sum row none.
                 const int kind = s.first.startsWith(QLatin1String("RECEITA")) ? 1 : 2;
-                if (r.filtro == QLatin1String("SQL"))
+                if (r.filtro == QLatin1String("SQL")) {
                     EXPECT_FALSE(TDmMontaAnexo1::GetFiltro(ctx, r.codigo, kind).isEmpty()) << c.year << " " << r.codigo;
+                }
             }
         // Codes ascend without gaps over the four sections.
         for (int i = 0; i < codes.size(); ++i)
