@@ -8,6 +8,7 @@
 //   BENCHMARK(BM_Run)->Unit(benchmark::kMillisecond)->Iterations(3);
 //   int main(int argc, char **argv) { return vqt::bench::benchMain(argc, argv); }
 
+#include "annexes/engine/annex_calculation.h"
 #include "platform/db/connection.h"
 #include "synthetic_exercise.h"
 
@@ -48,10 +49,33 @@ inline SyntheticDatabases &databases()
     return dbs;
 }
 
-// --scale=N is ours; the rest goes to Google Benchmark. 2 for a scale that is not positive.
-inline int benchMain(int argc, char **argv)
+// A run's outcome into the counters: time in SQL (row queries and store) and the run's
+// total, each per iteration, and the SQL share.
+class AnnexTimes
 {
-    QCoreApplication app(argc, argv);
+public:
+    void add(const AnnexRunOutcome &outcome)
+    {
+        m_sql += outcome.sqlMilliseconds;
+        m_total += outcome.totalMilliseconds;
+    }
+    void report(benchmark::State &state) const
+    {
+        state.counters["sql_ms"] = benchmark::Counter(double(m_sql), benchmark::Counter::kAvgIterations);
+        state.counters["total_ms"] = benchmark::Counter(double(m_total), benchmark::Counter::kAvgIterations);
+        state.counters["sql_share"] = m_total > 0 ? double(m_sql) / double(m_total) : 0.0;
+    }
+
+private:
+    qint64 m_sql = 0;
+    qint64 m_total = 0;
+};
+
+// --scale=N is ours; the rest goes to Google Benchmark. 2 for a scale that is not positive.
+// A run that lays out reports passes QGuiApplication as `App`.
+template<typename App = QCoreApplication> int benchMain(int argc, char **argv)
+{
+    App app(argc, argv);
     std::vector<char *> rest;
     for (int i = 0; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);

@@ -37,8 +37,38 @@ function(vqt_test name)
   add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE project_options ${ARG_DEPS} GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  # Widgets are tested offscreen; a test never needs a display.
+  # Widgets are tested offscreen; a test never needs a display. The label names the
+  # executable, so a run can pick executables (ctest -L, as .ci/run's sanitizer run does).
+  # One value per property: the discovery splits a list value into separate arguments.
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VQT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+    PROPERTIES LABELS ${name}
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "VQT_TEST_DATA=set:${PROJECT_SOURCE_DIR}/tests/data"
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# vqt_fuzz_target(<name> DEPS <targets...>)
+# fuzz/<name>.cpp feeds one parser of outside input from LLVMFuzzerTestOneInput. It gives
+#   fuzz_<name>         the libFuzzer target (VQT_BUILD_FUZZERS, clang; scripts/fuzz runs it);
+#   fuzz_replay_<name>  with the tests, any compiler: a GoogleTest run by CTest as
+#                       "fuzz_replay.<name>" that feeds it every file of fuzz/corpus/<name>/
+#                       and fuzz/regressions/<name>/.
+function(vqt_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set(_source ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+  if(VQT_BUILD_FUZZERS)
+    add_executable(fuzz_${name} ${_source})
+    target_link_libraries(fuzz_${name} PRIVATE project_options ${ARG_DEPS})
+    target_include_directories(fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzzers fuzz_${name})
+  elseif(VQT_BUILD_TESTS)
+    add_executable(fuzz_replay_${name} ${_source} ${CMAKE_CURRENT_SOURCE_DIR}/support/replay_main.cpp)
+    target_link_libraries(fuzz_replay_${name} PRIVATE project_options ${ARG_DEPS} GTest::gtest)
+    target_include_directories(fuzz_replay_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    add_test(NAME fuzz_replay.${name}
+      COMMAND fuzz_replay_${name} ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name}
+              ${CMAKE_CURRENT_SOURCE_DIR}/regressions/${name})
+    set_tests_properties(fuzz_replay.${name} PROPERTIES LABELS fuzz_replay)
+  endif()
 endfunction()

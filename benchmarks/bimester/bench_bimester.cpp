@@ -83,10 +83,10 @@ void printRow(const Measured &m)
     const double wall = double(m.wallNs) / 1e6;
     const double db = double(m.db.nanoseconds) / 1e6;
     // Padded as text: an accented name is wider in bytes than on the screen.
-    std::printf("%s %10.1f %10.1f %10.1f %6.0f%% %11lld %12lld %9.1f  %s\n",
+    std::printf("%s %10.1f %10.1f %10.1f %6.0f%% %10lld %11lld %12lld %9.1f  %s\n",
         qPrintable(m.name.leftJustified(28, u' ', true)), wall, db,
-        wall - db, wall > 0 ? 100.0 * (wall - db) / wall : 0.0, qlonglong(m.db.rowsFetched),
-        qlonglong(m.db.rowsWritten), double(m.peak) / (1024.0 * 1024.0),
+        wall - db, wall > 0 ? 100.0 * (wall - db) / wall : 0.0, qlonglong(m.db.statements),
+        qlonglong(m.db.rowsFetched), qlonglong(m.db.rowsWritten), double(m.peak) / (1024.0 * 1024.0),
         m.failure.isEmpty() ? "ok" : qPrintable(QStringLiteral("FALHOU: ") + m.failure.left(120)));
 }
 
@@ -126,9 +126,9 @@ bool runScale(double scale, quint32 seed, int bimester, const QString &only)
         dm.loadProgramValues();
         dm.connectConexaoAnt();
 
-        std::printf("Bimester %02d/%d\n%-28s %10s %10s %10s %7s %11s %12s %9s  %s\n", bimester,
-            SyntheticExercise::kYear, "step", "wall ms", "db ms", "own ms", "own", "rows read", "rows written",
-            "peak MB", "");
+        std::printf("Bimester %02d/%d\n%-28s %10s %10s %10s %7s %10s %11s %12s %9s  %s\n", bimester,
+            SyntheticExercise::kYear, "step", "wall ms", "db ms", "own ms", "own", "statements", "rows read",
+            "rows written", "peak MB", "");
         Measured whole;
         whole.name = QStringLiteral("Whole bimester");
         for (const vqt::bench::BimesterStep &step : vqt::bench::bimesterSteps()) {

@@ -30,7 +30,8 @@ struct BimesterRun
 // what went wrong (the bench then reports the step as failed).
 struct BimesterStep
 {
-    int order; // the court's order: files 100-199, exports 200-299, annexes 300-399, XML 400-
+    int order; // files 100-199 (the court's order), exports 200-299, annexes 300-399, XML 400-499,
+               // Resolution 012/2016 statements 500-
     QString name;
     std::function<QString(BimesterRun &)> run;
 };

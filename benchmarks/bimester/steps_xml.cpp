@@ -1,5 +1,7 @@
-// The court's XML documents: the plan, and the credit-opening documents of the bimester's
-// last month, each written by the export run with only its box ticked.
+// The court's XML documents: the plan, the budget law (whose nested annexes run one
+// statement per enclosing row: the statements column shows what that costs) and the
+// credit-opening documents of the bimester's last month, each written by the export run
+// with only its box ticked.
 #include "bimester_step.h"
 #include "xml/export/tdm_gera_xml.h"
 
@@ -25,6 +27,10 @@ QString exportDocument(BimesterRun &run, bool xml::XmlExportChoices::*tick)
 
 const BimesterStepRegistration ppa { 400, "PPA.XML (plano plurianual)",
     [](BimesterRun &run) { return exportDocument(run, &xml::XmlExportChoices::CkPPA); } };
+const BimesterStepRegistration ldo { 401, "LDO.XML (diretrizes orçamentárias)",
+    [](BimesterRun &run) { return exportDocument(run, &xml::XmlExportChoices::CkLDO); } };
+const BimesterStepRegistration loa { 402, "LOA.XML (lei orçamentária)",
+    [](BimesterRun &run) { return exportDocument(run, &xml::XmlExportChoices::CkLOA); } };
 const BimesterStepRegistration suplementar { 410, "creditos_suplementar.XML",
     [](BimesterRun &run) { return exportDocument(run, &xml::XmlExportChoices::CkCreditoSuplementar); } };
 const BimesterStepRegistration especial { 411, "creditos_especiais.XML",

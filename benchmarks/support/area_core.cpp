@@ -1,5 +1,5 @@
-// Core area: the client row, the entities of every kind, the funds and the report and
-// budget parameter rows.
+// Core area: the client row, the entities of every kind, the funds, the branches and
+// bodies, and the report and budget parameter rows.
 #include "exercise_areas.h"
 #include "generation_context.h"
 
@@ -77,6 +77,28 @@ void fillCore(GenerationContext &ctx)
     for (int f = 1; f <= kFunds; ++f)
         funds.add({ f, QStringLiteral("FUNDO %1").arg(f), QStringLiteral("FUNDO MUNICIPAL Nº %1").arg(f),
             syntheticCnpj(100 + f), QStringLiteral("%1").arg(500 + f, 4, 10, QLatin1Char('0')) });
+
+    // Branches, bodies and units of earlier years (earlier years' commitments name them).
+    TableWriter branches = ctx.table(QStringLiteral("TABPODER"), { QStringLiteral("PODER"), QStringLiteral("NOME") });
+    TableWriter bodies = ctx.table(
+        QStringLiteral("TABORGAO"), { QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("NOME") });
+    TableWriter units = ctx.table(QStringLiteral("TABUNIDADE"),
+        { QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE"), QStringLiteral("CODLO"),
+            QStringLiteral("NOME") });
+    for (const auto &[branch, name] :
+        { std::pair { "01", "PODER EXECUTIVO" }, std::pair { "02", "PODER LEGISLATIVO" } }) {
+        branches.add({ QString::fromLatin1(branch), QString::fromLatin1(name) });
+        for (int body = 1; body <= 4; ++body) {
+            const QString orgao = QStringLiteral("%1").arg(body, 2, 10, QLatin1Char('0'));
+            bodies.add({ QString::fromLatin1(branch), orgao,
+                QStringLiteral("ÓRGÃO %1 DO %2").arg(body).arg(QString::fromLatin1(name)) });
+            for (int unit = 1; unit <= 9; ++unit) {
+                const QString unidade = QStringLiteral("%1").arg(unit, 2, 10, QLatin1Char('0'));
+                units.add({ QString::fromLatin1(branch), orgao, unidade, QString(QString::fromLatin1(branch) + orgao + unidade),
+                    QStringLiteral("UNIDADE %1 DO ÓRGÃO %2 DO %3").arg(unit).arg(body).arg(QString::fromLatin1(name)) });
+            }
+        }
+    }
 
     ctx.table(QStringLiteral("PARAMSTN"),
            { QStringLiteral("IRRF"), QStringLiteral("PACS"), QStringLiteral("CONTR"), QStringLiteral("PIB") })

@@ -1,7 +1,13 @@
 // Expense area: suppliers, budget lines of every entity and fund, and the year's ledger on
-// them: commitments, their liquidations (some annulled) with invoices, payment orders and
-// how each order is apportioned among the liquidations it pays, with the retentions
-// (deductions) some payments make into revenue items marked as retention items.
+// them: appropriation changes, commitments, their liquidations (some annulled) with invoices,
+// payment orders and how each order is apportioned among the liquidations it pays, with the
+// retentions (deductions) some payments make into revenue items marked as retention items.
+// Lines name their budget unit, function and subfunction, and those of earlier years' unpaid
+// commitments their extra-budgetary item (extra_budget area); earlier years' commitments are
+// dated in their year (kept in ANO_RESTO) and carry the unit (branch and body of
+// TABPODER/TABORGAO) and nature they were carried with; one in four has a tenth annulled in
+// the year. What links to other areas is derived from the row numbers, so no random draw is
+// added for it.
 #include "exercise_areas.h"
 #include "generation_context.h"
 #include "platform/db/connection.h"
@@ -12,7 +18,43 @@ namespace {
 
 // Economic categories of the budget lines (element of expense).
 const char *const kCategories[] = { "3.1.90.11", "3.1.90.13", "3.3.90.30", "3.3.90.36", "3.3.90.39",
-    "3.3.90.40", "3.3.50.43", "4.4.90.51", "4.4.90.52", "3.2.90.21", "4.6.90.71", "3.3.90.93" };
+    "3.3.90.40", "3.3.50.43", "4.4.90.51", "4.4.90.52", "3.2.90.21", "4.6.90.71", "3.3.90.93", "4.5.90.66",
+    "3.3.91.39", "3.1.91.13", "9.9.99.99" };
+// Function and subfunction of a line by its category: the contingency reserve is 99/999.
+std::pair<const char *, const char *> functionOf(qint64 line, const char *category)
+{
+    if (QByteArray(category).startsWith("9.9"))
+        return { "99", "999" };
+    static const std::pair<const char *, const char *> functions[]
+        = { { "04", "122" }, { "10", "301" }, { "12", "361" }, { "15", "451" }, { "08", "244" } };
+    return functions[line % qint64(std::size(functions))];
+}
+
+// An amount text ("1234.56") in cents, and back.
+qint64 centsOf(const QVariant &amount)
+{
+    const QString text = amount.toString();
+    const qsizetype point = text.indexOf(u'.');
+    const qint64 whole = text.left(point).toLongLong();
+    const qint64 fraction = text.mid(point + 1).toLongLong();
+    return text.startsWith(u'-') ? whole * 100 - fraction : whole * 100 + fraction;
+}
+
+// The unit an earlier year's commitment was carried with (area_core's earlier units).
+QString earlierUnit(qint64 commitment)
+{
+    return QStringLiteral("%1%2%3")
+        .arg(1 + commitment % 2, 2, 10, QLatin1Char('0'))
+        .arg(1 + commitment % 4, 2, 10, QLatin1Char('0'))
+        .arg(commitment % 9 + 1, 2, 10, QLatin1Char('0'));
+}
+
+QVariant amountOfCents(qint64 cents)
+{
+    const qint64 a = cents < 0 ? -cents : cents;
+    return QString((cents < 0 ? QStringLiteral("-") : QString())
+        + QStringLiteral("%1.%2").arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0')));
+}
 
 } // namespace
 
@@ -40,26 +82,40 @@ void fillExpense(GenerationContext &ctx)
 
     TableWriter desdis = ctx.table(QStringLiteral("DESDIS"),
         { QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("FUNDO"), QStringLiteral("BALCO"),
-            QStringLiteral("EXTRA"), QStringLiteral("CATEC"), QStringLiteral("DOTAC"), QStringLiteral("CREDITO") });
+            QStringLiteral("EXTRA"), QStringLiteral("CATEC"), QStringLiteral("PODER"), QStringLiteral("ORGAO"),
+            QStringLiteral("UNIDADE"), QStringLiteral("CODLO"), QStringLiteral("FICHA_EXTRA"),
+            QStringLiteral("RPROC"), QStringLiteral("DOTAC"), QStringLiteral("CREDITO"), QStringLiteral("FUNCAO"),
+            QStringLiteral("SUBFUNCAO") });
     for (qint64 f = 1; f <= lines; ++f) {
-        // One line in fifteen holds earlier years' unpaid commitments. Of the year's lines one
+        // One line in fifteen holds earlier years' unpaid commitments, on the entity's
+        // extra-budgetary item of not processed or of processed ones. Of the year's lines one
         // in twenty was opened by a special credit and one in twenty by an extraordinary one
         // (no initial appropriation); the others have their appropriation (not drawn from
-        // the random source, so the other columns stay as they were).
+        // the random source, so the other columns stay as they were). Appropriation changes
+        // come with the plan area's decrees.
         const bool earlier = f % 15 == 0;
+        const bool processed = earlier && f / 15 % 2 == 1;
+        const BudgetUnit unit = budgetUnit(int(f));
         const QString opened = f % 20 == 3 ? QStringLiteral("ES") : (f % 20 == 13 ? QStringLiteral("EX") : QString());
+        const char *category = kCategories[f % qint64(std::size(kCategories))];
+        const auto [function, subfunction] = functionOf(f, category);
         desdis.add({ f, entityCode(int(f)), f % 4 == 0 ? QVariant(int(f / 4 % fundCount()) + 1) : QVariant(),
             earlier ? QStringLiteral("3211%1").arg(f % 10) : QStringLiteral("2213%1").arg(f % 10),
-            earlier ? QStringLiteral("S") : QStringLiteral("N"),
-            QString::fromLatin1(kCategories[f % qint64(std::size(kCategories))]),
+            earlier ? QStringLiteral("S") : QStringLiteral("N"), QString::fromLatin1(category), unit.poder,
+            unit.orgao, unit.unidade, unit.codlo(),
+            earlier ? QVariant(processed ? kExtraProcessed : kExtraNotProcessed) : QVariant(),
+            processed ? QStringLiteral("S") : QStringLiteral("N"),
             opened.isEmpty() && !earlier ? QStringLiteral("%1.00").arg(10000 + f * 137 % 900000) : QStringLiteral("0"),
-            opened.isEmpty() ? QVariant() : QVariant(opened) });
+            opened.isEmpty() ? QVariant() : QVariant(opened), QString::fromLatin1(function),
+            QString::fromLatin1(subfunction) });
     }
 
     TableWriter despes = ctx.table(QStringLiteral("DESPES"),
         { QStringLiteral("PKEMP"), QStringLiteral("NEMPG"), QStringLiteral("FICHA"), QStringLiteral("CODIF"),
             QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("VADEM"), QStringLiteral("CFPRO_ANT"),
-            QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT") });
+            QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT"), QStringLiteral("ANO_RESTO"),
+            QStringLiteral("PKEMPA"), QStringLiteral("CATEC_STN") });
+    qint64 annulment = commitments;
     TableWriter liquidations = ctx.table(QStringLiteral("DESSUB"),
         { QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NUMLIQ"), QStringLiteral("DATAE"),
             QStringLiteral("VADEM"), QStringLiteral("NUMSUBA"), QStringLiteral("DOC"),
@@ -80,17 +136,31 @@ void fillExpense(GenerationContext &ctx)
         const qint64 line = (e * 7919) % lines + 1;
         const bool earlier = line % 15 == 0;
         const int month = int((e - 1) * 12 / commitments) + 1;
-        despes.add({ e, e, line, (e * 104729) % suppliers + 1, ctx.day(month),
-            e % 5 == 0 ? QStringLiteral("GL") : (e % 7 == 0 ? QStringLiteral("ES") : QStringLiteral("OR")),
-            ctx.amount(5000, 20000000),
-            earlier ? QVariant(QStringLiteral("%1.%2.%3.%4")
-                                   .arg(4 + e % 20, 2, 10, QLatin1Char('0'))
-                                   .arg(100 + e % 300, 3, 10, QLatin1Char('0'))
-                                   .arg(1000 + e % 50, 4, 10, QLatin1Char('0'))
-                                   .arg(2000 + e % 90, 4, 10, QLatin1Char('0')))
-                    : QVariant(),
-            earlier ? QVariant(QString::fromLatin1(kCategories[e % qint64(std::size(kCategories))])) : QVariant(),
-            earlier ? QVariant(QStringLiteral("02.01.%1").arg(e % 9 + 1, 2, 10, QLatin1Char('0'))) : QVariant() });
+        const QDate day = ctx.day(month);
+        const QVariant amount = ctx.amount(5000, 20000000);
+        // An earlier year's commitment is dated in its year (one to three years back) and
+        // keeps its unit: branch "01" or "02", body "01" to "04", unit "01" to "09"
+        // (CODLO = PODER || ORGAO || UNIDADE, as area_core's earlier units).
+        const int yearsBack = 1 + int(e % 3);
+        const QVariant year = earlier ? QVariant(ctx.year() - yearsBack) : QVariant();
+        const QVariant unit = earlier ? QVariant(earlierUnit(e)) : QVariant();
+        const QVariant cfpro = earlier ? QVariant(QStringLiteral("%1.%2.%3.%4")
+                                                      .arg(4 + e % 20, 2, 10, QLatin1Char('0'))
+                                                      .arg(100 + e % 300, 3, 10, QLatin1Char('0'))
+                                                      .arg(1000 + e % 50, 4, 10, QLatin1Char('0'))
+                                                      .arg(2000 + e % 90, 4, 10, QLatin1Char('0')))
+                                       : QVariant();
+        const QVariant catec
+            = earlier ? QVariant(QString::fromLatin1(kCategories[e % qint64(std::size(kCategories))])) : QVariant();
+        const char *category = kCategories[line % qint64(std::size(kCategories))];
+        despes.add({ e, e, line, (e * 104729) % suppliers + 1, earlier ? day.addYears(-yearsBack) : day,
+            e % 5 == 0 ? QStringLiteral("GL") : (e % 7 == 0 ? QStringLiteral("ES") : QStringLiteral("OR")), amount,
+            cfpro, catec, unit, year, QVariant(),
+            earlier ? QVariant() : QVariant(QString(QString::fromLatin1(category) + QStringLiteral(".00"))) });
+        // One earlier year's commitment in four has a tenth of it annulled in the year.
+        if (earlier && e % 4 == 0)
+            despes.add({ ++annulment, e, line, (e * 104729) % suppliers + 1, day, QStringLiteral("AN"),
+                amountOfCents(-centsOf(amount) / 10), cfpro, catec, unit, year, e, QVariant() });
         // Four commitments in five are liquidated, one in four of those twice; one
         // liquidation in forty is annulled later. Three in four carry an invoice.
         const int parts = e % 5 == 4 ? 0 : (e % 4 == 0 ? 2 : 1);

@@ -16,6 +16,10 @@ const char *const kSubfunctions[] = { "031", "122", "123", "126", "131", "182", 
 const char *const kUnits[] = { "UNIDADE", "PERCENTUAL", "QUILÔMETRO", "METRO QUADRADO", "PESSOA", "ALUNO",
     "ATENDIMENTO", "TONELADA" };
 
+// Fifteen organs of the executive, three budget units each.
+constexpr int kOrgans = 15;
+constexpr int kUnitsPerOrgan = 3;
+
 template<size_t N> QString pick(const char *const (&list)[N], qint64 n)
 {
     return QString::fromUtf8(list[n % qint64(N)]);
@@ -23,10 +27,20 @@ template<size_t N> QString pick(const char *const (&list)[N], qint64 n)
 
 } // namespace
 
+int budgetUnitCount()
+{
+    return kOrgans * kUnitsPerOrgan;
+}
+
+BudgetUnit budgetUnit(int index)
+{
+    const int i = index % budgetUnitCount();
+    return { QStringLiteral("01"), QStringLiteral("%1").arg(i / kUnitsPerOrgan + 1, 3, 10, QLatin1Char('0')),
+        QStringLiteral("%1").arg(i % kUnitsPerOrgan + 1, 4, 10, QLatin1Char('0')) };
+}
+
 void fillPlan(GenerationContext &ctx)
 {
-    constexpr int kOrgans = 15;
-    constexpr int kUnitsPerOrgan = 3;
     const qint64 programmes = ctx.count(80, 3);
     const qint64 actions = ctx.count(600, 8);
     const qint64 decrees = ctx.count(360, 12);
@@ -37,14 +51,13 @@ void fillPlan(GenerationContext &ctx)
     TableWriter units = ctx.table(QStringLiteral("TABUNIDADE"),
         { QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE"),
             QStringLiteral("CODLO"), QStringLiteral("NOME") });
-    for (int o = 1; o <= kOrgans; ++o) {
-        const QString organ = QStringLiteral("%1").arg(o, 3, 10, QLatin1Char('0'));
-        organs.add({ QStringLiteral("01"), organ, QStringLiteral("SECRETARIA MUNICIPAL Nº %1").arg(o) });
-        for (int u = 1; u <= kUnitsPerOrgan; ++u) {
-            const QString unit = QStringLiteral("%1").arg(u, 4, 10, QLatin1Char('0'));
-            units.add({ QStringLiteral("01"), organ, unit, QString(QStringLiteral("01") + organ + unit),
-                QStringLiteral("DEPARTAMENTO %1 DA SECRETARIA %2").arg(u).arg(o) });
-        }
+    for (int o = 1; o <= kOrgans; ++o)
+        organs.add({ QStringLiteral("01"), QStringLiteral("%1").arg(o, 3, 10, QLatin1Char('0')),
+            QStringLiteral("SECRETARIA MUNICIPAL Nº %1").arg(o) });
+    for (int u = 0; u < budgetUnitCount(); ++u) {
+        const BudgetUnit unit = budgetUnit(u);
+        units.add({ unit.poder, unit.orgao, unit.unidade, unit.codlo(),
+            QStringLiteral("DEPARTAMENTO %1 DA SECRETARIA %2").arg(u % kUnitsPerOrgan + 1).arg(u / kUnitsPerOrgan + 1) });
     }
 
     TableWriter measures = ctx.table(

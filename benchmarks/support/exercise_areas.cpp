@@ -8,10 +8,13 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "core", fillCore }, // client row, entities, funds, parameters
         { "revenue", fillRevenue }, // revenue codes, items, receipts, forecast changes, deductions
         { "expense", fillExpense }, // suppliers, budget lines, commitments, payments, invoices
+        { "ledger", fillLedger }, // court chart, daily ledger entries, the fiscal annexes' account map
+        { "extra_budget", fillExtraBudget }, // extra-budgetary items, their court accounts
         { "registries", fillRegistries }, // payment authorisers, public works
         { "ldo", fillLdo }, // budget-guidelines law tables
-        { "plan", fillPlan }, // organs, units, programmes, the multi-year plan, decrees
+        { "plan", fillPlan }, // organs, budget units, programmes, the multi-year plan, decrees
         { "pension", fillPension }, // the pension regime's funds: revenue, benefits, ledger entries
+        { "budget", fillBudget }, // the approved budget: DESORC, its registries, RECORC of every item
         { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
     };
     return areas;

@@ -12,7 +12,9 @@
      advance's NEMPG) has a negative VADEM and PKEMPA = the PKEMP it annuls. A carried-over
      commitment keeps its year in ANO_RESTO (else the year of DATAE), its functional
      classification in CFPRO_ANT ("ff.sss.pppp.aaaa"), nature in CATEC_ANT and unit in
-     CODLO_ANT; a null CFPRO_ANT or CATEC_ANT on such a line stops the submission run.
+     CODLO_ANT (written as CODLO, PODER || ORGAO || UNIDADE without points: RREO annex 7
+     takes the branch from its characters 1-2 and the body from 3-4); a null CFPRO_ANT or
+     CATEC_ANT on such a line stops the submission run.
    - DESSUB: the liquidations of a commitment (PKEMP, NUMSUB); a liquidation annulment is a
      row with a negative VADEM whose NUMSUBA names the annulled liquidation.
    - NOTA: the invoices of a liquidation (PKEMP, NUMSUB), several per liquidation.

@@ -10,6 +10,7 @@
 #include "core/shell/frm_principal.h"
 #include "core/text_helpers.h"
 #include "platform/os/program_info.h"
+#include "resolution/resolution_screens.h"
 #include "submission/submission_screens.h"
 #include "vqt_application.h"
 #include "xml/export/xml_screens.h"
@@ -42,6 +43,7 @@ void registerScreens(vqt::ScreenRegistry &registry)
 {
     vqt::registerCoreScreens(registry);
     vqt::registerSubmissionScreens(registry);
+    vqt::registerResolutionScreens(registry);
     vqt::xml::registerXmlScreens(registry);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/text/cp1252.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace vqt {
 
@@ -60,6 +61,23 @@ void appendErrorLogLine(const QString &path, const QString &line)
             + file.errorString());
     const QByteArray bytes = cp1252::encode(line + QStringLiteral("\r\n"));
     if (file.write(bytes) != bytes.size() || !file.flush())
+        throw AppError(QStringLiteral("Não foi possível gravar o log de erros ") + path + QStringLiteral(": ")
+            + file.errorString());
+}
+
+void replaceErrorLog(const QString &path, const QStringList &lines)
+{
+    if (lines.isEmpty()) {
+        if (QFile::exists(path) && !QFile::remove(path))
+            throw AppError(QStringLiteral("Não foi possível remover o log de erros ") + path);
+        return;
+    }
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += cp1252::encode(line + QStringLiteral("\r\n"));
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw AppError(QStringLiteral("Não foi possível gravar o log de erros ") + path + QStringLiteral(": ")
             + file.errorString());
 }

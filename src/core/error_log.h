@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace vqt {
@@ -36,6 +37,11 @@ QString documentErrorLogLine(const QString &record, int code, const QString &fie
 // Appends `line` + CR LF in Windows-1252 to the file at `path` (a native path), creating
 // it when missing. Throws AppError when the file cannot be written.
 void appendErrorLogLine(const QString &path, const QString &line);
+
+// Makes the file at `path` (a native path) hold exactly `lines`, each + CR LF in
+// Windows-1252, in one step (written beside and renamed); with no lines the file is
+// removed. Throws AppError when the file cannot be written or removed.
+void replaceErrorLog(const QString &path, const QStringList &lines);
 
 // The error event of the XML document generators: file tag, record, field text, log name,
 // table, sequence and error code of one problem found in the data.

@@ -1,6 +1,6 @@
 #include "core/field_format.h"
 
-#include "core/app_error.h"
+#include "core/conversion_error.h"
 #include "core/text_helpers.h"
 #include "platform/text/date_format.h"
 #include "platform/text/number_format.h"
@@ -30,7 +30,7 @@ QString date(const QString &value, const QString &pattern, const QString &blank)
         return blank;
     const QDate d = parseDate(value, QStringLiteral("dd/mm/yyyy"));
     if (!d.isValid())
-        throw AppError(u'\'' + value + QStringLiteral("' não é uma data válida"));
+        throw ConversionError(u'\'' + value + QStringLiteral("' não é uma data válida"));
     return formatDate(pattern, d);
 }
 
@@ -98,7 +98,7 @@ QString amount(const QString &value, int width)
     if (!trimBlanks(value).isEmpty()) {
         const auto parsed = parseDecimalPtBr(value);
         if (!parsed)
-            throw AppError(u'\'' + value + QStringLiteral("' não é um valor numérico válido"));
+            throw ConversionError(u'\'' + value + QStringLiteral("' não é um valor numérico válido"));
         if (!parsed->isNegative())
             number = *parsed;
     }

@@ -23,7 +23,7 @@ namespace vqt {
 //   "V5"           "," becomes "."; the integer part "0"-padded to 10 digits and at most five
 //                  decimals kept (not rounded); without decimals ".00000" is added; width unused
 // Any other code returns the value unchanged. A "V" value or a date that cannot be read
-// throws AppError.
+// throws ConversionError, which the handler explains as invalid data.
 QString FormataCampo(const QString &code, int width, const QString &value);
 
 // The same for an amount: its exact decimal text goes through the steps above.

@@ -2,6 +2,7 @@
 
 #include "core/app_error.h"
 #include "core/config_paths.h"
+#include "core/conversion_error.h"
 #include "core/text_helpers.h"
 #include "platform/ini/ini_file.h"
 
@@ -58,7 +59,7 @@ int toInteger(const QString &text)
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok)
-        throw AppError(u'\'' + text + QStringLiteral("' não é um valor inteiro válido"));
+        throw ConversionError(u'\'' + text + QStringLiteral("' não é um valor inteiro válido"));
     return value;
 }
 

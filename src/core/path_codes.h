@@ -25,7 +25,8 @@ namespace vqt {
 // Folders that a code must create are created when missing (BKAD, BKAB, DE, DI and the
 // server "TD" with all levels; TPD, TPB and RTM only the last level); failing that, AppError
 // "Não é possível criar o diretório: " + the path. A year code with a non-numeric Ano or
-// suffix throws AppError "'x' não é um valor inteiro válido".
+// suffix throws ConversionError "'x' não é um valor inteiro válido", which the handler
+// explains as invalid data.
 QString RetornaCaminho(const QString &code);
 
 // The family root of a configured path: the text up to and including the first "ZOLT_8"

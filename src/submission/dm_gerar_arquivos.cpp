@@ -11,6 +11,7 @@
 #include "core/text_helpers.h"
 #include "platform/db/sql_runner.h"
 #include "platform/ini/ini_file.h"
+#include "platform/os/kill_point.h"
 #include "submission/fixed_width_file.h"
 #include "submission/fixed_width_format.h"
 #include "submission/generated_files_list.h"
@@ -456,10 +457,9 @@ void TDmGerarArquivos::AbrirArquivo(
     m_baseName = name;
     m_folder = folder;
 
-    QFile::remove(nativePath(folder + errorLogFileName(name)));
+    m_pendingLog.clear();
+    // The earlier file and its log are replaced only when this one is complete (FecharArquivo).
     const QString path = nativePath(folder + vArq);
-    if (QFileInfo::exists(path) && !QFile::remove(path))
-        throw AppError(QStringLiteral("Não foi possível substituir o arquivo ") + path);
 
     ilst = list.addEntry(vArq, path);
     atualiza();
@@ -470,9 +470,12 @@ void TDmGerarArquivos::FecharArquivo(const QString &folder, GeneratedFilesList &
 {
     if (!m_file)
         throw AppError(QStringLiteral("Nenhum arquivo aberto para fechar."));
+    os::killPoint("submission.before-rename");
     m_file->commit();
     const int lines = m_file->lineCount();
     m_file.reset();
+    replaceErrorLog(nativePath(folder + errorLogFileName(m_baseName)), m_pendingLog);
+    m_pendingLog.clear();
 
     const QFileInfo info(nativePath(folder + vArq));
     const QString size = info.exists() ? fileSizeText(info.size()) : QStringLiteral("1 Kb");
@@ -481,13 +484,17 @@ void TDmGerarArquivos::FecharArquivo(const QString &folder, GeneratedFilesList &
     if (error == 0)
         list.setState(ilst, GeneratedFilesList::State::Generated);
     progressoGeral(false, true, 0);
+    os::killPoint("submission.file-closed");
 }
 
 int TDmGerarArquivos::GravarLogErro(const QString &logBaseName, const QString &record, const QString &folder,
     int code, const QString &field, const QString &table, int sequence)
 {
-    appendErrorLogLine(nativePath(folder + errorLogFileName(logBaseName)),
-        errorLogLine(record, sequence, code, field, table));
+    const QString line = errorLogLine(record, sequence, code, field, table);
+    if (m_file && logBaseName == m_baseName && folder == m_folder)
+        m_pendingLog << line;
+    else
+        appendErrorLogLine(nativePath(folder + errorLogFileName(logBaseName)), line);
     ++error;
     error2 = 1;
     return 0;
@@ -515,6 +522,7 @@ void TDmGerarArquivos::writeRecordWithoutSequence(const QString &fields, int len
             + QStringLiteral("."));
     m_file->writeLine(fields);
     ++vSeq;
+    os::killPoint("submission.record");
 }
 
 void TDmGerarArquivos::logProblem(const QString &record, int code, const QString &field, const QString &table)
@@ -584,8 +592,9 @@ void TDmGerarArquivos::atualiza()
 
 void TDmGerarArquivos::descartarArquivo()
 {
-    // A file still open here belongs to a writer that failed: drop it.
+    // A file still open here belongs to a writer that failed: drop it and its log lines.
     m_file.reset();
+    m_pendingLog.clear();
 }
 
 } // namespace vqt

@@ -84,14 +84,18 @@ public:
     QStringList LoadEntidade() const;
 
     // ---- File services of the writers
-    // Starts a file: base name `name`, ".TXT" added, in `folder`; its earlier copy and log
-    // are deleted and an entry in the state being filled is added to the list.
+    // Starts a file: base name `name`, ".TXT" added, in `folder`, written under a temporary
+    // name; an entry in the state being filled is added to the list. The earlier copy and
+    // its log stay whole until the new file is complete, so a run that fails or is cut off
+    // leaves them as they were.
     void AbrirArquivo(
         const QString &name, const QString &folder, int firstSequence, GeneratedFilesList &list);
-    // Finishes the current file: renamed to its final name, its entry completed.
+    // Finishes the current file: renamed to its final name (replacing the earlier copy), its
+    // log replaced by this run's lines (or removed when there are none), its entry completed.
     void FecharArquivo(const QString &folder, GeneratedFilesList &list);
-    // Appends a line to the log of `logBaseName` in `folder`; counts the problem for the
-    // file (error) and the run (error2).
+    // Adds a line to the log of `logBaseName` in `folder`; counts the problem for the file
+    // (error) and the run (error2). The open file's log is written when the file is
+    // finished; any other log gets the line at once.
     int GravarLogErro(const QString &logBaseName, const QString &record, const QString &folder, int code,
         const QString &field, const QString &table, int sequence);
     // vSeqFormatado := vSeq as ten digits.
@@ -181,6 +185,7 @@ private:
     std::unique_ptr<FixedWidthFile> m_file;
     QString m_baseName; // the current file's name without ".TXT"
     QString m_folder; // the current file's folder
+    QStringList m_pendingLog; // the current file's log lines, written by FecharArquivo
 };
 
 } // namespace vqt

@@ -1,4 +1,5 @@
 #include "core/app_error.h"
+#include "core/conversion_error.h"
 #include "core/config_paths.h"
 #include "core/path_codes.h"
 #include "platform/ini/ini_file.h"
@@ -151,14 +152,15 @@ TEST_F(PathCodes, YearCodesNeedANumericYear)
 {
     configure({ { "Ano", "20x9" }, { "Caminho_Base_Dados", "C:\\ZOLT_8\\DADOS\\" } });
     EXPECT_EQ(RetornaCaminho("D"), "C:\\ZOLT_8\\DADOS\\ARQ20x9\\");
+    // A conversion error, explained as invalid data rather than as a failure of the program.
     try {
         RetornaCaminho("DA");
         ADD_FAILURE();
-    } catch (const AppError &e) {
+    } catch (const ConversionError &e) {
         EXPECT_EQ(e.message(), QString::fromUtf8("'20x9' não é um valor inteiro válido"));
     }
     configure({ { "Ano", "2019" }, { "Caminho_Base_Dados", "C:\\ZOLT_8\\DADOS\\" } });
-    EXPECT_THROW(RetornaCaminho("DAX"), AppError);
+    EXPECT_THROW(RetornaCaminho("DAX"), ConversionError);
 }
 
 TEST_F(PathCodes, MissingFileBuildsFromEmptyParts)

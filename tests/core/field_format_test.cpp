@@ -1,4 +1,5 @@
-#include "core/app_error.h"
+#include "core/conversion_error.h"
+#include "core/errors/exception_translation.h"
 #include "core/field_format.h"
 #include "support/qt_printers.h"
 
@@ -60,17 +61,22 @@ INSTANTIATE_TEST_SUITE_P(Codes, FormataCampoTest,
         // other codes leave the value alone
         FieldCase { "X", 3, "abcdef", "abcdef" }, FieldCase { "v", 10, "-5", "-5" }));
 
-TEST(FormataCampo, UnreadableValuesAreErrors)
+// Conversion errors, which the application-wide handler explains as invalid data.
+TEST(FormataCampo, UnreadableValuesAreConversionErrors)
 {
-    EXPECT_THROW(vqt::FormataCampo("V", 10, "12abc"), vqt::AppError);
-    EXPECT_THROW(vqt::FormataCampo("V", 10, "1234.56"), vqt::AppError);
-    EXPECT_THROW(vqt::FormataCampo("D", 8, "31/02/2019"), vqt::AppError);
+    EXPECT_THROW(vqt::FormataCampo("V", 10, "12abc"), vqt::ConversionError);
+    EXPECT_THROW(vqt::FormataCampo("V", 10, "1234.56"), vqt::ConversionError);
+    EXPECT_THROW(vqt::FormataCampo("D", 8, "31/02/2019"), vqt::ConversionError);
     try {
         vqt::FormataCampo("D-", 10, "2019-03-05");
         ADD_FAILURE();
-    } catch (const vqt::AppError &e) {
+    } catch (const vqt::ConversionError &e) {
         EXPECT_EQ(e.message(), QString::fromUtf8("'2019-03-05' não é uma data válida"));
     }
+    const vqt::ErrorReport report = vqt::translateException(vqt::describeException(
+        std::make_exception_ptr(vqt::ConversionError(QStringLiteral("'31/02/2019' não é uma data válida")))));
+    ASSERT_EQ(report.boxes.size(), 1);
+    EXPECT_TRUE(report.boxes[0].text.startsWith(QString::fromUtf8("Data ou Número Inválido.\r")));
 }
 
 TEST(FormataCampo, AmountsGoThroughExactly)

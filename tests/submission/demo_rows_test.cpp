@@ -63,10 +63,12 @@ TEST(DemoExercise, GeneratorWritesEveryFileWithRows)
         run.CarregaVariaveis(c);
         run.GerarArquivo(list, 1);
         EXPECT_EQ(prompter.texts().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
-        // Every entity's treasurer and the five suppliers.
+        // Every entity's treasurer and every supplier (the demo areas each add theirs).
         const int entities
             = run.select(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")).value(0, 0).toInt();
-        EXPECT_EQ(lines(QStringLiteral("PES_202102.TXT")).size(), 2 + entities + 5);
+        const int suppliers = run.select(QStringLiteral("SELECT COUNT(*) FROM DESFOR")).value(0, 0).toInt();
+        EXPECT_GE(suppliers, 5);
+        EXPECT_EQ(lines(QStringLiteral("PES_202102.TXT")).size(), 2 + entities + suppliers);
         expectLengths(QStringLiteral("PES_202102.TXT"), { { "0", 418 }, { "1", 418 }, { "9", 418 } });
         EXPECT_EQ(lines(QStringLiteral("OBRAS.TXT")).size(), 2 + 4);
         expectLengths(QStringLiteral("OBRAS.TXT"),

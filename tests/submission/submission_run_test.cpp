@@ -205,7 +205,7 @@ TEST(SubmissionRun, SecondRunStartsAfresh)
     EXPECT_EQ(steps, 2);
 }
 
-TEST(SubmissionRun, FailureMidFileLeavesNoFile)
+TEST(SubmissionRun, FailureMidFileLeavesTheEarlierFileWhole)
 {
     SubmissionFixture f;
     SubmissionChoices c = f.choices();
@@ -213,6 +213,8 @@ TEST(SubmissionRun, FailureMidFileLeavesNoFile)
     c.CkAnexo35 = true;
     f.run(c, 6);
     ASSERT_TRUE(f.exists(QStringLiteral("ANEXO36.TXT")));
+    const QByteArray earlier35 = f.read(QStringLiteral("ANEXO35.TXT"));
+    ASSERT_FALSE(earlier35.isEmpty());
 
     f.db.exec(QStringLiteral("DROP TABLE LDO_RENUNCIA"));
     try {
@@ -222,9 +224,11 @@ TEST(SubmissionRun, FailureMidFileLeavesNoFile)
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Não foi possível ler a tabela LDO_RENUNCIA")))
             << e.what();
     }
-    // ANEXO36 was written again; ANEXO35 failed after its header: nothing under its name,
-    // no temporary file left behind, its entry still being filled.
-    EXPECT_EQ(QDir(f.outDir()).entryList(QDir::Files), QStringList { QStringLiteral("ANEXO36.TXT") });
+    // ANEXO36 was written again; ANEXO35 failed after its header: the earlier file stands
+    // as it was, no temporary file is left behind, its entry is still being filled.
+    EXPECT_EQ(QDir(f.outDir()).entryList(QDir::Files),
+        QStringList({ QStringLiteral("ANEXO35.TXT"), QStringLiteral("ANEXO36.TXT") }));
+    EXPECT_EQ(f.read(QStringLiteral("ANEXO35.TXT")), earlier35);
     ASSERT_EQ(f.list.count(), 2);
     EXPECT_EQ(f.list.entry(1).state, GeneratedFilesList::State::BeingFilled);
 }

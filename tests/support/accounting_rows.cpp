@@ -68,6 +68,17 @@ int AccountingRows::budgetLine(const BudgetLine &line)
     return ficha;
 }
 
+int AccountingRows::carriedLine(int ficha, bool processed, const QVariantMap &columns)
+{
+    BudgetLine line;
+    line.ficha = ficha;
+    line.extra = QStringLiteral("S");
+    line.columns = merged({ { QStringLiteral("BALCO"), processed ? QStringLiteral("321100200") : QStringLiteral("321100100") },
+                              { QStringLiteral("RPROC"), processed ? QStringLiteral("S") : QStringLiteral("N") } },
+        columns);
+    return budgetLine(line);
+}
+
 void AccountingRows::dotationChange(int ficha, const QDate &date, double amount)
 {
     // NLANC numbered by the table's trigger.
@@ -177,6 +188,14 @@ void AccountingRows::ledgerEntry(const LedgerEntry &e)
                    { QStringLiteral("CODRE"), textOrNull(e.codre) },
                    { QStringLiteral("CDCATEC"), textOrNull(e.cdcatec) } },
             e.columns));
+}
+
+void AccountingRows::mappedAccount(const QString &anexo, int item, const QString &balco, const QString &tipo)
+{
+    insert(QStringLiteral("STN_SQL"),
+        { { QStringLiteral("ID"), next(QStringLiteral("STN_SQL"), QStringLiteral("ID"), m_stnSql) },
+            { QStringLiteral("ANEXO"), anexo }, { QStringLiteral("EXERCICIO"), QString::number(m_year) },
+            { QStringLiteral("ITEM"), item }, { QStringLiteral("BALCO"), balco }, { QStringLiteral("TIPO"), tipo } });
 }
 
 } // namespace vqt::test

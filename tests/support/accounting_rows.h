@@ -74,6 +74,10 @@ public:
         QVariantMap columns;
     };
     int budgetLine(const BudgetLine &line); // returns FICHA
+    // A line of earlier years' unpaid commitments ("restos", EXTRA "S", BALCO 3211...),
+    // processed (RPROC "S") or not; its commitments carry their old unit and nature in
+    // CODLO_ANT and CATEC_ANT. Returns FICHA.
+    int carriedLine(int ficha, bool processed, const QVariantMap &columns = {});
     // A change of a line's dotation (DESALD); negative reduces it.
     void dotationChange(int ficha, const QDate &date, double amount);
 
@@ -142,6 +146,10 @@ public:
         QVariantMap columns;
     };
     void ledgerEntry(const LedgerEntry &e);
+    // An account of the court's account map (STN_SQL) of the builder's year: annex (e.g.
+    // "RREO05"), item, account; TIPO "U" or "S".
+    void mappedAccount(
+        const QString &anexo, int item, const QString &balco, const QString &tipo = QStringLiteral("U"));
 
     // Inserts a row of any table: the column names and values given.
     void insert(const QString &table, const QVariantMap &columns);
@@ -158,6 +166,7 @@ private:
     int m_ordpg = 0;
     int m_nlanc = 0;
     int m_recalp = 0;
+    int m_stnSql = 0;
 };
 
 } // namespace vqt::test

@@ -15,9 +15,10 @@
 namespace vqt::xml {
 namespace {
 
-// "Gerador XML" on the demo installation as scripts/run makes it: the plan and March's
-// credit documents, with the PPA's log naming the action outside the court's lists.
-TEST(DemoExercise, WritesThePlanAndTheCreditDocumentsOfAMonth)
+// "Gerador XML" on the demo installation as scripts/run makes it: the plan, the
+// budget-guidelines law, the budget law and March's credit documents, with the PPA's log
+// naming the action outside the court's lists and the LDO's the risk without a providence.
+TEST(DemoExercise, WritesThePlanTheLawsAndTheCreditDocumentsOfAMonth)
 {
     vqt::test::ScriptedPrompter prompter;
     QTemporaryDir dir;
@@ -31,14 +32,14 @@ TEST(DemoExercise, WritesThePlanAndTheCreditDocumentsOfAMonth)
         TDMGeraXML run(services);
         const QString out = dir.filePath("demo/ZOLT_8/SAIDA") + u'/';
         XmlExportChoices c;
-        c.CkPPA = c.CkCreditoSuplementar = c.CkCreditoEspecial = c.CkCreditoExtra = true;
+        c.CkPPA = c.CkLDO = c.CkLOA = c.CkCreditoSuplementar = c.CkCreditoEspecial = c.CkCreditoExtra = true;
         c.bim_ref = 2;
         c.edtLocal = out;
         ASSERT_TRUE(run.Gerar(c));
         EXPECT_EQ(prompter.texts().last(),
             QStringLiteral("Existem arquivos gerados com erros.\r"
                            "Verifique o arquivo de LOG gerado no mesmo caminho do arquivo XML."));
-        for (const char *name : { "PPA.XML", "log_erro_PPA.dat", "creditos_suplementar.XML",
+        for (const char *name : { "PPA.XML", "log_erro_PPA.dat", "LDO.XML", "log_erro_LDO.dat", "LOA.XML", "creditos_suplementar.XML",
                  "creditos_especiais.XML", "creditos_extraordinarios.XML" }) {
             QFile file(out + QLatin1String(name));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;

@@ -95,8 +95,8 @@ TEST_F(ScreenTest, WithoutARememberedFolderItSaysSoAndLeavesTheFieldEmpty)
     // Documents this version cannot write are shown, not offered; the month starts empty.
     EXPECT_TRUE(screen->CkPPA->isEnabled());
     EXPECT_TRUE(screen->CkCreditoExtra->isEnabled());
-    EXPECT_FALSE(screen->CkLOA->isEnabled());
-    EXPECT_FALSE(screen->CkLDO->isEnabled());
+    EXPECT_TRUE(screen->CkLOA->isEnabled());
+    EXPECT_TRUE(screen->CkLDO->isEnabled());
     EXPECT_FALSE(screen->CkAnuais->isEnabled());
     EXPECT_EQ(screen->bim_ref->currentIndex(), -1);
     EXPECT_EQ(screen->bim_ref->count(), 12);

@@ -27,6 +27,20 @@ AnnexClient AnnexClient::read(Connection &connection)
     return client;
 }
 
+AnnexClient AnnexCalculation::bindContext(
+    AnnexRunContext &context, Connection &connection, const QString &period, int divisor, bool deleteFirst)
+{
+    AnnexRunContext::checkDivisor(divisor);
+    context.connection = &connection;
+    context.period = period;
+    context.divisor = divisor;
+    context.deleteFirst = deleteFirst;
+    AnnexClient client = AnnexClient::read(connection);
+    context.year = client.year;
+    context.state = client.state;
+    return client;
+}
+
 AnnexCalculation::AnnexCalculation(AnnexTableDef definition, AnnexServices services)
     : m_definition(definition)
     , m_services(services.completed())

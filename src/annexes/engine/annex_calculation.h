@@ -93,11 +93,17 @@ protected:
     // Column values stamped on every appended row (section, period key, layout, year...).
     virtual AnnexStamps rowStamps() const = 0;
 
+    // What a module sets at creation: the connection, the client row (its year and state go
+    // into the context; the row is returned for the reports' entity name), the period key,
+    // the divisor (checked) and the delete-first flag.
+    static AnnexClient bindContext(
+        AnnexRunContext &context, Connection &connection, const QString &period, int divisor, bool deleteFirst);
+
     AnnexWorkTable &table() { return m_table; }
     const AnnexServices &services() const { return m_services; }
 
     // INSERE_LINHAS.
-    int insertRow(const AnnexRowSpec &entry) { return m_table.insertRow(entry, rowStamps()); }
+    int insertRow(const AnnexRowEntry &entry) { return m_table.insertRow(entry, rowStamps()); }
     // FAZ_SOMA and its variants.
     bool applyFormula(const FormulaOperation &operation, int targetCode, const QString &formula,
         const QString &section = {})
@@ -106,9 +112,9 @@ protected:
     }
     // A catalogue's formula list, in its order.
     void applyFormulas(
-        const FormulaOperation &operation, const QList<AnnexSumSpec> &formulas, const QString &section = {})
+        const FormulaOperation &operation, const QList<AnnexSumFormula> &formulas, const QString &section = {})
     {
-        for (const AnnexSumSpec &f : formulas)
+        for (const AnnexSumFormula &f : formulas)
             AnnexFormula::apply(m_table, operation, f.target, f.formula, section);
     }
     // A multi-pass annex (one plan after the other) keeps a finished pass for the store.

@@ -107,8 +107,10 @@ bool AnnexFormula::apply(AnnexWorkTable &table, const FormulaOperation &operatio
     const int target = table.find(targetCode, operation.sameSectionOnly ? section : QString());
     if (target < 0)
         return false;
-    for (int c = 0; c < values.size(); ++c)
-        table.setValue(target, operation.columns.at(c), values.at(c));
+    for (int c = 0; c < values.size(); ++c) {
+        if (!operation.writeWhen || operation.writeWhen(targetCode, values.at(c)))
+            table.setValue(target, operation.columns.at(c), values.at(c));
+    }
     if (operation.afterWrite)
         operation.afterWrite(table, target);
     return true;

@@ -24,6 +24,9 @@ struct FormulaOperation
     QStringList columns;
     QList<std::pair<QChar, FormulaEffect>> separators;
     bool sameSectionOnly = false;
+    // Whether a column of the target receives its total; unset: every column does. A column
+    // refused keeps its value (FAZ_SOMA_DIVIDA writes row 41's totals only above zero).
+    std::function<bool(int targetCode, double total)> writeWhen;
     // Runs on the target row after its columns were written.
     std::function<void(AnnexWorkTable &table, int targetRow)> afterWrite;
 
@@ -41,7 +44,7 @@ struct FormulaOperation
 
 // One formula row of a catalogue: the target row's code and its formula. A list of them
 // runs in its order, so a formula may use a total an earlier one wrote.
-struct AnnexSumSpec
+struct AnnexSumFormula
 {
     int target = 0;
     QString formula;

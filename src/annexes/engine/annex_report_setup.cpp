@@ -149,6 +149,15 @@ ReportBand &AnnexReportSetup::addNoteRegion(ReportBand &band, double width)
     return region;
 }
 
+void AnnexReportSetup::addPageFooter(ReportBand &footer, double width, bool withErrata)
+{
+    footer.height = 8;
+    footer.addLine(QRectF(0, 0.5, width, 0));
+    addFooterTexts(footer, 1, width);
+    if (withErrata)
+        addErrataRegion(footer, width);
+}
+
 ReportBand &AnnexReportSetup::addErrataRegion(ReportBand &band, double width)
 {
     ReportBand &region = band.addRegion(kErrataRegion, 5);

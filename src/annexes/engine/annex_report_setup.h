@@ -122,6 +122,9 @@ public:
     static void addCoatOfArms(ReportBand &band, const QRectF &rect);
     // FONTE_REL and PORTARIA_REL, one line each from `top`.
     static void addFooterTexts(ReportBand &band, double top, double width);
+    // The page footer the annex statements share: a rule, the footer texts and, when asked,
+    // the errata region below them.
+    static void addPageFooter(ReportBand &footer, double width, bool withErrata);
     // A region (hidden unless a note is printed) with the caption "Nota Explicativa" and the
     // note's text, which grows with it.
     static ReportBand &addNoteRegion(ReportBand &band, double width);

@@ -18,12 +18,17 @@ void AnnexRunContext::checkDivisor(int divisor)
 
 QString AnnexRunContext::checkedDay(const QString &text, const QString &annex, const char *argument)
 {
+    return checkedDate(text, annex, argument).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QDate AnnexRunContext::checkedDate(const QString &text, const QString &annex, const char *argument)
+{
     static const QRegularExpression form(QStringLiteral("^\\d{2}\\.\\d{2}\\.\\d{4}$"));
     const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!form.match(text.trimmed()).hasMatch() || !date.isValid())
         throw AppError(QStringLiteral("Data inválida para o %1 (%2): \"%3\". Informe dd.mm.aaaa.")
                            .arg(annex, QLatin1String(argument), text));
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
+    return date;
 }
 
 QString AnnexRunContext::checkedBimester(const QString &text, const QString &annex)

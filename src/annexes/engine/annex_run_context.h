@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace vqt {
@@ -37,6 +38,8 @@ struct AnnexRunContext
     // form, so the SQL only carries a date it formatted), a bimester "1".."6", a layout of
     // one letter (empty counts as "S"; returned upper-cased).
     static QString checkedDay(const QString &text, const QString &annex, const char *argument);
+    // The same check of a day, for a module that keeps the date itself.
+    static QDate checkedDate(const QString &text, const QString &annex, const char *argument);
     static QString checkedBimester(const QString &text, const QString &annex);
     static QString checkedLayout(const QString &text, const QString &annex);
 };

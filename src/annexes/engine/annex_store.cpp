@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction_guard.h"
+#include "platform/os/kill_point.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -90,6 +91,7 @@ int AnnexStore::replace(Connection &connection, const AnnexStoreScope &scope, bo
             remove.addBindValue(value);
         if (!remove.exec())
             fail(QStringLiteral("delete annex rows"), remove, sql);
+        os::killPoint("annex-store.deleted");
     }
 
     QStringList names;
@@ -124,8 +126,10 @@ int AnnexStore::replace(Connection &connection, const AnnexStoreScope &scope, bo
                          .arg(row.value(def.indexOf(QStringLiteral("CODIGO"))).toString()),
                     insert, sql);
             ++inserted;
+            os::killPoint("annex-store.row");
         }
     }
+    os::killPoint("annex-store.commit");
     transaction.commit();
     return inserted;
 }

@@ -6,6 +6,20 @@
 
 namespace vqt {
 
+AnnexRowEntry AnnexRowEntry::of(int codigo, int nivel1, int nivel2, int nivel3, const char *filtro,
+    const char *tipoImpressao, const char16_t *descricao)
+{
+    AnnexRowEntry s;
+    s.nivel1 = nivel1;
+    s.nivel2 = nivel2;
+    s.nivel3 = nivel3;
+    s.codigo = codigo;
+    s.descricao = QString::fromUtf16(descricao);
+    s.filtro = QString::fromLatin1(filtro);
+    s.tipoImpressao = QString::fromLatin1(tipoImpressao);
+    return s;
+}
+
 AnnexWorkTable::AnnexWorkTable(AnnexTableDef definition)
     : m_def(std::move(definition))
 {
@@ -14,8 +28,6 @@ AnnexWorkTable::AnnexWorkTable(AnnexTableDef definition)
     m_codigo = m_index.value(QStringLiteral("CODIGO"), -1);
     m_section = m_index.value(QStringLiteral("TIPO_RELATORIO"), -1);
     m_filtro = m_index.value(QStringLiteral("FILTRO"), -1);
-    if (m_codigo < 0)
-        throw AppError(QStringLiteral("A tabela %1 não tem a coluna CODIGO.").arg(m_def.tableName));
 }
 
 int AnnexWorkTable::columnIndex(const QString &column) const
@@ -26,7 +38,7 @@ int AnnexWorkTable::columnIndex(const QString &column) const
     return index;
 }
 
-int AnnexWorkTable::insertRow(const AnnexRowSpec &entry, const AnnexStamps &stamps)
+int AnnexWorkTable::insertRow(const AnnexRowEntry &entry, const AnnexStamps &stamps)
 {
     QVariantList row(m_def.columns.size());
     for (int i = 0; i < m_def.columns.size(); ++i) {
@@ -73,7 +85,7 @@ QString AnnexWorkTable::text(int row, const QString &column) const
 
 int AnnexWorkTable::code(int row) const
 {
-    return m_rows.at(row).at(m_codigo).toInt();
+    return m_codigo < 0 ? 0 : m_rows.at(row).at(m_codigo).toInt();
 }
 
 void AnnexWorkTable::setValue(int row, const QString &column, const QVariant &value)
@@ -83,6 +95,8 @@ void AnnexWorkTable::setValue(int row, const QString &column, const QVariant &va
 
 int AnnexWorkTable::find(int code, const QString &section) const
 {
+    if (m_codigo < 0)
+        return -1;
     for (int i = 0; i < m_rows.size(); ++i) {
         const QVariantList &row = m_rows.at(i);
         if (row.at(m_codigo).isNull() || row.at(m_codigo).toInt() != code)

@@ -11,7 +11,7 @@
 namespace vqt {
 
 // A catalogue row as an annex lists it (the arguments of InsereLinha / INSERE_LINHAS).
-struct AnnexRowSpec
+struct AnnexRowEntry
 {
     int nivel1 = 0;
     int nivel2 = 0;
@@ -21,6 +21,10 @@ struct AnnexRowSpec
     QString descricao;
     QString filtro; // "SQL", "SOMA", "MES", "SOMA1".."SOMA3", "MANUAL"...
     QString tipoImpressao;
+
+    // A row as the annexes' catalogue files list it (code, levels, kind, print style, text).
+    static AnnexRowEntry of(int codigo, int nivel1, int nivel2, int nivel3, const char *filtro,
+        const char *tipoImpressao, const char16_t *descricao);
 };
 
 // Column values every appended row of a run receives: the section (TIPO_RELATORIO), the
@@ -31,7 +35,8 @@ using AnnexStamps = QList<std::pair<QString, QVariant>>;
 // by the row queries, completed by formulas and special rows, and stored as a whole. Rows
 // keep their insertion order; column names are matched without regard to case and an
 // unknown column throws AppError naming the table. Cells may be null (AJUSTA_CAMPOS and
-// the like); reading a null as a number gives 0.
+// the like); reading a null as a number gives 0. A table without CODIGO (RREO 7, whose rows
+// are told apart by their levels) has no codes: code() is 0 and find() finds nothing.
 class AnnexWorkTable
 {
 public:
@@ -44,7 +49,7 @@ public:
     // INSERE_LINHAS: appends a row with the entry's levels, code, description, kind and print
     // style, every value column 0 (null for the definition's nullValueColumns), then the
     // stamps. Returns the row's index.
-    int insertRow(const AnnexRowSpec &entry, const AnnexStamps &stamps);
+    int insertRow(const AnnexRowEntry &entry, const AnnexStamps &stamps);
 
     QVariant value(int row, const QString &column) const;
     double number(int row, const QString &column) const;

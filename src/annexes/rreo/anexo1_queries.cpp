@@ -1,7 +1,10 @@
 #include "annexes/rreo/anexo1_queries.h"
 
+#include "annexes/engine/expense_statement.h"
+#include "annexes/engine/revenue_statement.h"
 #include "annexes/rreo/anexo1_context.h"
 
+#include <QDate>
 #include <QMap>
 
 namespace vqt {
@@ -122,11 +125,6 @@ Anexo1CodePattern intra(const Anexo1CodePattern &p)
     for (const QString &s : p.notLike)
         out.notLike << intra(s);
     return out;
-}
-
-QString quoted(const QString &date)
-{
-    return u'\'' + date + u'\'';
 }
 
 } // namespace
@@ -270,78 +268,35 @@ QString Anexo1Queries::expense(const Anexo1Context &ctx, int code)
 
 QString Anexo1Queries::revenueStatement(const Anexo1Context &ctx, const Anexo1CodePattern &pattern, bool withDeductions)
 {
-    const QString ini = quoted(ctx.dataIni);
-    const QString fim = quoted(ctx.dataFim);
+    const QDate ini = QDate::fromString(ctx.dataIni, QStringLiteral("dd.MM.yyyy"));
+    const QDate fim = QDate::fromString(ctx.dataFim, QStringLiteral("dd.MM.yyyy"));
+    RevenueStatement s;
     // A row without a pattern takes every item (no code condition at all).
-    auto p = [&](const QString &alias) {
-        const QString c = pattern.condition(alias + QStringLiteral(".CODRE"));
-        return c.isEmpty() ? QString() : QString(QStringLiteral(" AND ") + c);
-    };
-    QString sql = QStringLiteral(
-        "WITH RECURSIVE PREVISAO_RECEITA AS ("
-        " SELECT A.FICHA, COALESCE(SUM(A.TOTOR), 0) AS VALORINICIAL,"
-        " COALESCE((SELECT SUM(R.VALOR) FROM RECALP R JOIN RECDIS Y ON Y.FICHA = R.FICHA"
-        " WHERE R.FICHA = A.FICHA AND Y.EXTRA = 'N'%1 AND R.DTLAN <= %3), 0) AS ALTERACAO,"
-        " COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS Y ON Y.FICHA = R.FICHA"
-        " WHERE R.FICHA = A.FICHA AND Y.EXTRA = 'N'%1 AND R.DTLAN BETWEEN %2 AND %3), 0) AS ARRECADACAO_PERIODO,"
-        " COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS Y ON Y.FICHA = R.FICHA"
-        " WHERE R.FICHA = A.FICHA AND Y.EXTRA = 'N'%1 AND R.DTLAN <= %3), 0) AS ARRECADACAO_ACUMULADA"
-        " FROM RECDIS A WHERE A.EXTRA = 'N'%4 GROUP BY A.FICHA")
-                      .arg(p(QStringLiteral("Y")), ini, fim, p(QStringLiteral("A")));
+    s.lineCondition = pattern.condition(QStringLiteral("Y.CODRE"));
     if (withDeductions)
-        sql += QStringLiteral(
-            " UNION ALL"
-            " SELECT A.FICHA, COALESCE(SUM(B.VALOR), 0) AS VALORINICIAL,"
-            " COALESCE((SELECT SUM(R.VALOR) FROM RECALP R JOIN RECDIS Y ON Y.FICHA = R.FICHA"
-            " JOIN RECDIS X ON X.FICHA = R.FICHA_DEDUZ WHERE R.FICHA = A.FICHA AND R.FICHA_DEDUZ = B.FICHA"
-            " AND Y.EXTRA = 'N' AND Y.CODRE LIKE '9%'%1 AND R.DTLAN <= %3), 0) AS ALTERACAO,"
-            " COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS Y ON Y.FICHA = R.FICHA"
-            " JOIN RECDIS X ON X.FICHA = R.FICHADEDUZ WHERE R.FICHA = A.FICHA AND R.FICHADEDUZ = B.FICHA"
-            " AND Y.EXTRA = 'N' AND Y.CODRE LIKE '9%'%1 AND R.DTLAN BETWEEN %2 AND %3), 0) AS ARRECADACAO_PERIODO,"
-            " COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R JOIN RECDIS Y ON Y.FICHA = R.FICHA"
-            " JOIN RECDIS X ON X.FICHA = R.FICHADEDUZ WHERE R.FICHA = A.FICHA AND R.FICHADEDUZ = B.FICHA"
-            " AND Y.EXTRA = 'N' AND Y.CODRE LIKE '9%'%1 AND R.DTLAN <= %3), 0) AS ARRECADACAO_ACUMULADA"
-            " FROM RECDIS A JOIN RECORC_DEDUCOES B ON B.CODRE_REF = A.CODRE JOIN RECDIS C ON C.FICHA = B.FICHA"
-            " WHERE A.EXTRA = 'N' AND A.CODRE LIKE '9%'%4 GROUP BY A.FICHA, B.FICHA")
-                   .arg(p(QStringLiteral("X")), ini, fim, p(QStringLiteral("C")));
-    sql += QStringLiteral(") SELECT COALESCE(SUM(VALORINICIAL), 0) AS VlPrevisto,"
-                          " COALESCE(SUM(VALORINICIAL + ALTERACAO), 0) AS VlAtualizado,"
-                          " COALESCE(SUM(ARRECADACAO_PERIODO), 0) AS VlPeriodo,"
-                          " COALESCE(SUM(ARRECADACAO_ACUMULADA), 0) AS VlAcumulado FROM PREVISAO_RECEITA");
-    return sql;
+        s.deductionCondition = RevenueStatement::deductions(RevenueStatement::DeductionCodes::AnyNine, s.lineCondition);
+    s.startDate = ini;
+    s.endDate = fim;
+    using C = RevenueStatement::Column;
+    s.outputs = { { QStringLiteral("VlPrevisto"), C::Forecast }, { QStringLiteral("VlAtualizado"), C::Updated },
+        { QStringLiteral("VlPeriodo"), C::CollectedInPeriod }, { QStringLiteral("VlAcumulado"), C::Collected } };
+    return s.sql();
 }
 
 QString Anexo1Queries::expenseStatement(const Anexo1Context &ctx, const QString &f)
 {
-    QString fd = f;
-    fd.replace(QStringLiteral("Y.CATEC_STN"), QStringLiteral("COALESCE(D.CATEC_STN, D.CATEC)"));
-    QString fb = f;
-    fb.replace(QStringLiteral("Y.CATEC_STN"), QStringLiteral("COALESCE(B.CATEC_STN, B.CATEC)"));
-    fb.replace(QStringLiteral("D."), QStringLiteral("B."));
-    const QString ini = quoted(ctx.dataIni);
-    const QString fim = quoted(ctx.dataFim);
-    return QStringLiteral(
-        "WITH RECURSIVE PREVISAO_DESPESA AS ("
-        " SELECT B.FICHA, COALESCE(SUM(B.DOTAC), 0) AS DOTACAO_INICIAL,"
-        " COALESCE(SUM(B.DOTAC) + COALESCE((SELECT SUM(Z.VALOR) FROM DESALD Z JOIN DESDIS D ON D.FICHA = Z.FICHA"
-        " WHERE Z.FICHA = B.FICHA AND D.EXTRA = 'N' AND (%1) AND Z.DTLAN <= %5), 0), 0) AS VlAtualizado,"
-        " COALESCE((SELECT SUM(Y.VADEM) FROM DESPES Y JOIN DESDIS D ON D.FICHA = Y.FICHA"
-        " WHERE Y.FICHA = B.FICHA AND D.EXTRA = 'N' AND (%2) %3AND Y.DATAE BETWEEN %4 AND %5), 0) AS DESPESA_EMP_PERIODO,"
-        " COALESCE((SELECT SUM(Y.VADEM) FROM DESPES Y JOIN DESDIS D ON D.FICHA = Y.FICHA"
-        " WHERE Y.FICHA = B.FICHA AND D.EXTRA = 'N' AND (%2) %3AND Y.DATAE <= %5), 0) AS DESPESA_EMP_ACUMULADA,"
-        " COALESCE((SELECT SUM(V.VADEM) FROM VIEWLIQ V JOIN DESPES Y ON Y.PKEMP = V.PKEMP JOIN DESDIS D ON D.FICHA = Y.FICHA"
-        " WHERE Y.FICHA = B.FICHA AND D.EXTRA = 'N' AND (%2) AND V.DATAE BETWEEN %4 AND %5), 0) AS DESPESA_LIQ_PERIODO,"
-        " COALESCE((SELECT SUM(V.VADEM) FROM VIEWLIQ V JOIN DESPES Y ON Y.PKEMP = V.PKEMP JOIN DESDIS D ON D.FICHA = Y.FICHA"
-        " WHERE Y.FICHA = B.FICHA AND D.EXTRA = 'N' AND (%2) AND V.DATAE <= %5), 0) AS DESPESA_LIQ_ACUMULADA,"
-        " COALESCE((SELECT SUM(V.VALOR) FROM RATEIO_PAGAMENTO V JOIN DESPES Y ON Y.PKEMP = V.PKEMP"
-        " JOIN DESDIS D ON D.FICHA = Y.FICHA"
-        " WHERE Y.FICHA = B.FICHA AND D.EXTRA = 'N' AND (%2) AND V.DTLAN <= %5), 0) AS DESPESA_PAGA_ACUMULADA"
-        " FROM DESDIS B WHERE (%6) AND B.EXTRA = 'N' GROUP BY B.FICHA)"
-        " SELECT SUM(DOTACAO_INICIAL) AS DOT_INICIAL, SUM(VlAtualizado) AS DOT_ATUAL,"
-        " SUM(DESPESA_EMP_PERIODO) AS DEMP_BIM, SUM(DESPESA_EMP_ACUMULADA) AS DEMP_ACUMULADA,"
-        " SUM(DESPESA_LIQ_PERIODO) AS DLIQ_BIM, SUM(DESPESA_LIQ_ACUMULADA) AS DLIQ_ACUMULADA,"
-        " SUM(DESPESA_PAGA_ACUMULADA) AS DPAG_ACUMULADA %7FROM PREVISAO_DESPESA")
-        .arg(fd, f, ctx.comDespesaPessoal, ini, fim, fb, ctx.sqlRpNaoProcessado);
+    ExpenseStatement s;
+    s.condition = f;
+    s.startDate = QDate::fromString(ctx.dataIni, QStringLiteral("dd.MM.yyyy"));
+    s.endDate = QDate::fromString(ctx.dataFim, QStringLiteral("dd.MM.yyyy"));
+    s.commitmentExclusion = ctx.comDespesaPessoal;
+    using C = ExpenseStatement::Column;
+    s.outputs = { { QStringLiteral("DOT_INICIAL"), C::InitialAllocation },
+        { QStringLiteral("DOT_ATUAL"), C::UpdatedAllocation }, { QStringLiteral("DEMP_BIM"), C::CommittedInPeriod },
+        { QStringLiteral("DEMP_ACUMULADA"), C::Committed }, { QStringLiteral("DLIQ_BIM"), C::LiquidatedInPeriod },
+        { QStringLiteral("DLIQ_ACUMULADA"), C::Liquidated }, { QStringLiteral("DPAG_ACUMULADA"), C::Paid } };
+    s.extraColumns = ctx.sqlRpNaoProcessado;
+    return s.sql();
 }
 
 } // namespace vqt

@@ -70,28 +70,20 @@ const Row kRow34 = { 34, 2, 3, 0, "SQL", "1", u"  Rendimentos de Aplicações de
 
 const Row kMonthHeader = { 0, 0, 0, 0, "MES", "1", u"MESES" };
 
-AnnexRowSpec makeEntry(const Row &row)
+AnnexRowEntry makeEntry(const Row &row)
 {
-    AnnexRowSpec s;
-    s.nivel1 = row.n1;
-    s.nivel2 = row.n2;
-    s.nivel3 = row.n3;
-    s.codigo = row.code;
-    s.descricao = QString::fromUtf16(row.text);
-    s.filtro = QString::fromLatin1(row.kind);
-    s.tipoImpressao = QString::fromLatin1(row.style);
-    return s;
+    return AnnexRowEntry::of(row.code, row.n1, row.n2, row.n3, row.kind, row.style, row.text);
 }
 
 } // namespace
 
-QList<AnnexRowSpec> Anexo3Catalogue::national(int year)
+QList<AnnexRowEntry> Anexo3Catalogue::national(int year)
 {
     if (year < 2019 || year > 2022)
         return {};
-    QList<AnnexRowSpec> rows;
+    QList<AnnexRowEntry> rows;
     for (const Row &row : kRows2019) {
-        AnnexRowSpec s = makeEntry(row);
+        AnnexRowEntry s = makeEntry(row);
         if (year >= 2020 && row.code == kRcl)
             s.tipoImpressao = QStringLiteral("2");
         if (year >= 2022 && row.code == kFundebDeduction)
@@ -128,7 +120,7 @@ QList<Anexo3Catalogue::Formula> Anexo3Catalogue::nationalFormulas(int year)
 QList<int> Anexo3Catalogue::valueRows(int year)
 {
     QList<int> codes;
-    for (const AnnexRowSpec &row : national(year)) {
+    for (const AnnexRowEntry &row : national(year)) {
         if (row.filtro == QLatin1String("SQL"))
             codes << row.codigo;
     }

@@ -14,10 +14,10 @@ namespace vqt {
 class Anexo3Catalogue
 {
 public:
-    using Formula = AnnexSumSpec;
+    using Formula = AnnexSumFormula;
 
     // In insertion order, ending with the month-header row (code 0, "MES").
-    static QList<AnnexRowSpec> national(int year);
+    static QList<AnnexRowEntry> national(int year);
     // In the order they run: a formula may use a total computed before it.
     static QList<Formula> nationalFormulas(int year);
     // Codes of the value rows ("SQL") of the year, in catalogue order.
@@ -27,7 +27,7 @@ public:
     // year of the piece (the selection of TDmMontaAnexo3 says which piece a year uses):
     // SP 2019, 2020 and 2022; RO and PI 2019 and 2020; GO 2019, 2020 and 2022 (formulas 2019
     // and 2022); RS 2019 and 2020 (one formula set for every year). None for another piece.
-    static QList<AnnexRowSpec> state(const QString &state, int piece);
+    static QList<AnnexRowEntry> state(const QString &state, int piece);
     static QList<Formula> stateFormulas(const QString &state, int piece);
 
     // Codes of the net current revenue and of the adjusted values in the national layout.

@@ -5,10 +5,10 @@ namespace vqt {
 
 namespace {
 
-AnnexRowSpec row(
+AnnexRowEntry row(
     int code, int n1, int n2, int n3, const char16_t *text, const char *kind, const char *style = "1")
 {
-    AnnexRowSpec s;
+    AnnexRowEntry s;
     s.nivel1 = n1;
     s.nivel2 = n2;
     s.nivel3 = n3;
@@ -19,16 +19,16 @@ AnnexRowSpec row(
     return s;
 }
 
-AnnexRowSpec monthHeader()
+AnnexRowEntry monthHeader()
 {
     return row(0, 0, 0, 0, u"MESES", "MES");
 }
 
 // The national rows `first` to `last` of a year, in catalogue order.
-QList<AnnexRowSpec> nationalRows(int year, int first, int last)
+QList<AnnexRowEntry> nationalRows(int year, int first, int last)
 {
-    QList<AnnexRowSpec> rows;
-    for (const AnnexRowSpec &r : Anexo3Catalogue::national(year)) {
+    QList<AnnexRowEntry> rows;
+    for (const AnnexRowEntry &r : Anexo3Catalogue::national(year)) {
         if (r.codigo >= first && r.codigo <= last)
             rows << r;
     }
@@ -37,10 +37,10 @@ QList<AnnexRowSpec> nationalRows(int year, int first, int last)
 
 // The adjusted values of the national layout (codes 30 to 33) under other codes; the first
 // keeps the courts' own spelling.
-QList<AnnexRowSpec> adjustedRows(int firstCode)
+QList<AnnexRowEntry> adjustedRows(int firstCode)
 {
-    QList<AnnexRowSpec> rows = nationalRows(2020, 30, 33);
-    for (AnnexRowSpec &r : rows)
+    QList<AnnexRowEntry> rows = nationalRows(2020, 30, 33);
+    for (AnnexRowEntry &r : rows)
         r.codigo = firstCode + (r.codigo - 30);
     rows[0].descricao
         = QStringLiteral("( - ) Transferências obrigatórias da União relativas às emendasindividuais "
@@ -50,9 +50,9 @@ QList<AnnexRowSpec> adjustedRows(int firstCode)
 
 const char16_t *const kRcl = u"RECEITA CORRENTE LÍQUIDA (I)-(II) ";
 
-QList<AnnexRowSpec> sp(int piece)
+QList<AnnexRowEntry> sp(int piece)
 {
-    QList<AnnexRowSpec> rows;
+    QList<AnnexRowEntry> rows;
     if (piece == 2019) {
         const char16_t *const texts[] = { u"RECEITA TRIBUTÁRIA", u"RECEITA DE CONTRIBUIÇÕES",
             u"RECEITA PATRIMONIAL", u"RECEITA AGROPECUÁRIA", u"RECEITA INDUSTRIAL", u"RECEITA DE SERVIÇOS",
@@ -93,10 +93,10 @@ QList<AnnexRowSpec> sp(int piece)
 }
 
 // The national rows 1 to 28 and the court's own deductions before the net current revenue.
-QList<AnnexRowSpec> roOrPi(bool ro, int piece)
+QList<AnnexRowEntry> roOrPi(bool ro, int piece)
 {
     const int year = piece == 2019 ? 2019 : 2020;
-    QList<AnnexRowSpec> rows = nationalRows(year, 1, 28);
+    QList<AnnexRowEntry> rows = nationalRows(year, 1, 28);
     int rcl = 30;
     if (ro) {
         rows << row(29, 2, 4, 0, u"  Rec. do IRRF Pessoal ativo (Parecer Prévio nº056/2002/VQT-RO) ", "SQL")
@@ -111,11 +111,11 @@ QList<AnnexRowSpec> roOrPi(bool ro, int piece)
     return rows << monthHeader();
 }
 
-QList<AnnexRowSpec> go(int piece)
+QList<AnnexRowEntry> go(int piece)
 {
-    QList<AnnexRowSpec> rows = nationalRows(2019, 1, 8);
+    QList<AnnexRowEntry> rows = nationalRows(2019, 1, 8);
     rows << row(9, 1, 3, 0, u"  Receita Patrimonial", "SQL");
-    for (AnnexRowSpec r : nationalRows(2019, 12, 29)) {
+    for (AnnexRowEntry r : nationalRows(2019, 12, 29)) {
         r.codigo -= 2;
         if (r.codigo == 27 && piece != 2019)
             r.tipoImpressao = QStringLiteral("2");
@@ -145,10 +145,10 @@ QList<AnnexRowSpec> go(int piece)
     return rows << monthHeader();
 }
 
-QList<AnnexRowSpec> rs(int piece)
+QList<AnnexRowEntry> rs(int piece)
 {
     const bool from2020 = piece != 2019;
-    QList<AnnexRowSpec> rows;
+    QList<AnnexRowEntry> rows;
     rows << row(1, 1, 0, 0, u"RECEITAS CORRENTES (I) ", "SQL")
          << row(2, 2, 0, 0, u"(R) Deduções das Receitas Correntes ", "SQL")
          << row(3, 2, 0, 0, u"DEDUÇÕES (II) ", "SOMA")
@@ -210,7 +210,7 @@ QList<Formula> adjustedSums(int rcl)
 
 } // namespace
 
-QList<AnnexRowSpec> Anexo3Catalogue::state(const QString &state, int piece)
+QList<AnnexRowEntry> Anexo3Catalogue::state(const QString &state, int piece)
 {
     if (state == QLatin1String("SP") && (piece == 2019 || piece == 2020 || piece == 2022))
         return sp(piece);

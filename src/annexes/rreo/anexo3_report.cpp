@@ -153,11 +153,7 @@ Report Anexo3Report::build(const Input &input)
     addHeader(report, input);
     addDetail(report, input);
 
-    ReportBand &footer = report.pageFooter;
-    footer.height = 8;
-    footer.addLine(QRectF(0, 0.5, kWidth, 0));
-    AnnexReportSetup::addFooterTexts(footer, 1, kWidth);
-    AnnexReportSetup::addErrataRegion(footer, kWidth);
+    AnnexReportSetup::addPageFooter(report.pageFooter, kWidth, true);
 
     report.summary.height = 2;
     AnnexReportSetup::addNoteRegion(report.summary, kWidth);

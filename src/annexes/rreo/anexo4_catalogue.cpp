@@ -277,15 +277,15 @@ const char16_t *const k2021Expense5 = u"    Compensação Previdencíaria entre 
 
 Anexo4Catalogue::Row toRow(const Row &row)
 {
-    AnnexRowSpec spec;
-    spec.nivel1 = row.n1;
-    spec.nivel2 = row.n2;
-    spec.nivel3 = row.n3;
-    spec.nivel4 = row.n4;
-    spec.codigo = row.code;
-    spec.descricao = QString::fromUtf16(row.text);
-    spec.filtro = QString::fromLatin1(row.kind);
-    return { QString::fromLatin1(row.section), spec };
+    AnnexRowEntry entry;
+    entry.nivel1 = row.n1;
+    entry.nivel2 = row.n2;
+    entry.nivel3 = row.n3;
+    entry.nivel4 = row.n4;
+    entry.codigo = row.code;
+    entry.descricao = QString::fromUtf16(row.text);
+    entry.filtro = QString::fromLatin1(row.kind);
+    return { QString::fromLatin1(row.section), entry };
 }
 
 template <std::size_t N>
@@ -316,20 +316,20 @@ QList<Anexo4Catalogue::Row> national2021(const Anexo4Context &c, bool typing)
 {
     QList<Anexo4Catalogue::Row> out;
     for (Anexo4Catalogue::Row row : national2022(c, typing)) {
-        if (isSection(row, Anexo4Catalogue::kReceita) && row.spec.codigo == 16)
-            row.spec.descricao = QString::fromUtf16(k2021Revenue16);
-        else if (isSection(row, Anexo4Catalogue::kDespesa) && row.spec.codigo == 5)
-            row.spec.descricao = QString::fromUtf16(k2021Expense5);
+        if (isSection(row, Anexo4Catalogue::kReceita) && row.entry.codigo == 16)
+            row.entry.descricao = QString::fromUtf16(k2021Revenue16);
+        else if (isSection(row, Anexo4Catalogue::kDespesa) && row.entry.codigo == 5)
+            row.entry.descricao = QString::fromUtf16(k2021Expense5);
         if (!c.planP()) {
             if (isSection(row, Anexo4Catalogue::kDireitoRpps) || isSection(row, Anexo4Catalogue::kDireitoAdm))
                 continue;
             // The pension result depends on the typing mark in 2021 (always present in 2022).
-            if (typing && isSection(row, Anexo4Catalogue::kDespesa) && row.spec.codigo == 8)
+            if (typing && isSection(row, Anexo4Catalogue::kDespesa) && row.entry.codigo == 8)
                 continue;
             if (isSection(row, Anexo4Catalogue::kRecAdm))
-                row.spec.nivel1 = 7;
+                row.entry.nivel1 = 7;
             else if (isSection(row, Anexo4Catalogue::kDespAdm))
-                row.spec.nivel1 = 8;
+                row.entry.nivel1 = 8;
         }
         out << row;
     }
@@ -365,11 +365,11 @@ QList<Anexo4Catalogue::Row> national2019Or2020(const Anexo4Context &c, bool typi
     return out;
 }
 
-QList<AnnexSumSpec> sums(std::initializer_list<std::pair<int, const char *>> list)
+QList<AnnexSumFormula> sums(std::initializer_list<std::pair<int, const char *>> list)
 {
-    QList<AnnexSumSpec> out;
+    QList<AnnexSumFormula> out;
     for (const auto &[target, formula] : list)
-        out << AnnexSumSpec { target, QString::fromLatin1(formula) };
+        out << AnnexSumFormula { target, QString::fromLatin1(formula) };
     return out;
 }
 

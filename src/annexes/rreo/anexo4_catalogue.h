@@ -43,7 +43,7 @@ public:
     struct Row
     {
         QString section;
-        AnnexRowSpec spec;
+        AnnexRowEntry entry;
     };
 
     // Whether the assembler has rows for the context: 2019 to 2021 whatever the layout and
@@ -59,7 +59,7 @@ public:
     struct SumGroup
     {
         QString section;
-        QList<AnnexSumSpec> formulas;
+        QList<AnnexSumFormula> formulas;
         int resultPair = 0;
     };
     // None for a group the year's list does not have.

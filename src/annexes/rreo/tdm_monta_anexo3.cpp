@@ -116,15 +116,15 @@ std::optional<Slots> stateSlots(
     return s;
 }
 
-QList<AnnexRowSpec> catalogue(const Anexo3Context &context, const TDmMontaAnexo3::Variante &v)
+QList<AnnexRowEntry> catalogue(const Anexo3Context &context, const TDmMontaAnexo3::Variante &v)
 {
     return context.national() ? Anexo3Catalogue::national(v.rows)
                               : Anexo3Catalogue::state(context.state, v.rows);
 }
 
-bool isValueRow(const QList<AnnexRowSpec> &rows, int code)
+bool isValueRow(const QList<AnnexRowEntry> &rows, int code)
 {
-    for (const AnnexRowSpec &row : rows) {
+    for (const AnnexRowEntry &row : rows) {
         if (row.codigo == code)
             return row.filtro == QLatin1String("SQL");
     }
@@ -204,12 +204,12 @@ bool TDmMontaAnexo3::temVariante(const Anexo3Context &context)
 }
 
 int TDmMontaAnexo3::InsereLinha(
-    const Anexo3Context &context, AnnexWorkTable &table, const AnnexRowSpec &entry)
+    const Anexo3Context &context, AnnexWorkTable &table, const AnnexRowEntry &entry)
 {
     AnnexStamps stamps { { QStringLiteral("TIPO_RELATORIO"), Anexo3Table::section() },
         { QStringLiteral("LAYOUT_STN"), context.layout } };
     if (context.digitacao) {
-        AnnexRowSpec templateRow = entry;
+        AnnexRowEntry templateRow = entry;
         templateRow.tipoImpressao.clear();
         stamps << std::pair { QStringLiteral("MES"), QVariant(QStringLiteral("12")) }
                << std::pair { QStringLiteral("ANO"), QVariant(QString::number(context.year - 1)) };
@@ -230,7 +230,7 @@ void TDmMontaAnexo3::SetLinhasRelatorio(const Anexo3Context &context, AnnexWorkT
     const std::optional<Variante> v = variante(context);
     if (!v)
         return;
-    for (const AnnexRowSpec &entry : catalogue(context, *v))
+    for (const AnnexRowEntry &entry : catalogue(context, *v))
         InsereLinha(context, table, entry);
 }
 

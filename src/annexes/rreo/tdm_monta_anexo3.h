@@ -9,7 +9,7 @@
 namespace vqt {
 
 class AnnexWorkTable;
-struct AnnexRowSpec;
+struct AnnexRowEntry;
 struct Anexo3Context;
 
 // What RREO annex 3 knows for a year, layout and state: the rows (SetLinhasRelatorio), the
@@ -57,7 +57,7 @@ public:
 
     // One row: computed (MES, ANO, LAYOUT_STN of the run; the month-header values on the
     // "MES" row) or, in typing mode, a previous-exercise template (MES "12", ANO year - 1).
-    static int InsereLinha(const Anexo3Context &context, AnnexWorkTable &table, const AnnexRowSpec &entry);
+    static int InsereLinha(const Anexo3Context &context, AnnexWorkTable &table, const AnnexRowEntry &entry);
 
     // FazSoma: MES1..MES12, TOTAL and DOT_ATUAL; "+" adds, "-" subtracts.
     static const FormulaOperation &fazSoma();

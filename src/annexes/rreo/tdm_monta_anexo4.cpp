@@ -225,7 +225,7 @@ bool TDmMontaAnexo4::temVariante(const Anexo4Context &c)
 }
 
 int TDmMontaAnexo4::InsereLinha(
-    const Anexo4Context &c, AnnexWorkTable &table, const QString &section, const AnnexRowSpec &entry)
+    const Anexo4Context &c, AnnexWorkTable &table, const QString &section, const AnnexRowEntry &entry)
 {
     AnnexStamps stamps { { QStringLiteral("TIPO_RELATORIO"), section }, { QStringLiteral("BIMESTRE"), c.period },
         { QStringLiteral("TIPO_PLANO"), c.plano }, { QStringLiteral("LAYOUT_STN"), c.layout } };
@@ -237,7 +237,7 @@ int TDmMontaAnexo4::InsereLinha(
 void TDmMontaAnexo4::SetLinhasRelatorio(const Anexo4Context &c, AnnexWorkTable &table)
 {
     for (const Anexo4Catalogue::Row &row : Anexo4Catalogue::rows(c))
-        InsereLinha(c, table, row.section, row.spec);
+        InsereLinha(c, table, row.section, row.entry);
 }
 
 const FormulaOperation &TDmMontaAnexo4::somaReceita()
@@ -312,7 +312,7 @@ void TDmMontaAnexo4::SetSomaLinhas(const Anexo4Context &c, AnnexWorkTable &table
     const std::optional<Anexo4Catalogue::SumGroup> group = Anexo4Catalogue::sumGroup(c, tipoRelatorio);
     if (!group)
         return;
-    for (const AnnexSumSpec &f : group->formulas)
+    for (const AnnexSumFormula &f : group->formulas)
         FazSoma(table, f.target, f.formula, group->section);
     if (group->resultPair > 0 && c.anoLinha.isEmpty())
         FazResultado(c, table, group->resultPair);

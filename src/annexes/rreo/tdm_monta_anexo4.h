@@ -7,7 +7,7 @@
 namespace vqt {
 
 class AnnexWorkTable;
-struct AnnexRowSpec;
+struct AnnexRowEntry;
 struct Anexo4Context;
 
 // What RREO annex 4 knows for a year, layout, state and plan: the rows
@@ -39,7 +39,7 @@ public:
 
     // One row of a section with the context's bimester, plan and layout (and ANO when set).
     static int InsereLinha(
-        const Anexo4Context &context, AnnexWorkTable &table, const QString &section, const AnnexRowSpec &entry);
+        const Anexo4Context &context, AnnexWorkTable &table, const QString &section, const AnnexRowEntry &entry);
     // FazSoma: the target row of the section from the formula over rows of that section, by
     // the section's kind; sections other than revenue and expense write nothing.
     static bool FazSoma(AnnexWorkTable &table, int targetCode, const QString &formula, const QString &section);

@@ -1,6 +1,7 @@
 #include "annexes/rreo/tdm_rreo_anexo1.h"
 
 #include "annexes/engine/annex_amount.h"
+#include "annexes/engine/expense_statement.h"
 #include "annexes/rreo/anexo1_table.h"
 #include "annexes/rreo/tdm_monta_anexo1.h"
 #include "core/app_error.h"
@@ -61,12 +62,8 @@ QString TDM_RREO_ANEXO1::missingVariant() const
 std::optional<QString> TDM_RREO_ANEXO1::prepare()
 {
     Connection &conn = *m_ctx.connection;
-    m_ctx.comDespesaPessoal = QStringLiteral(
-        "AND NOT Y.TPEM = 'RD' AND COALESCE(Y.PKEMPA, 0) NOT IN (SELECT A.PKEMP FROM DESPES A WHERE A.TPEM = 'RD') ");
-    m_ctx.sqlRpNaoProcessado = m_ctx.period == QLatin1String("6")
-        ? QStringLiteral(", SUM(((DESPESA_EMP_ACUMULADA) - (DESPESA_PAGA_ACUMULADA)) - ((DESPESA_LIQ_ACUMULADA) - "
-                         "(DESPESA_PAGA_ACUMULADA))) AS NPROCESSADA ")
-        : QString();
+    m_ctx.comDespesaPessoal = ExpenseStatement::kWithoutRd;
+    m_ctx.sqlRpNaoProcessado = m_ctx.period == QLatin1String("6") ? ExpenseStatement::kUnprocessed : QString();
     m_ctx.temReceitaIntra = !query(conn,
         QStringLiteral("select first 1 totor from recdis where codre like '7%' or codre like '8%'"))
                                  .isEmpty();

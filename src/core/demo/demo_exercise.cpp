@@ -1,6 +1,7 @@
 #include "core/demo/demo_exercise.h"
 
 #include "core/app_error.h"
+#include "core/data/stored_packets.h"
 #include "core/module_params.h"
 #include "platform/db/connection.h"
 #include "platform/db/firebird_database.h"
@@ -27,6 +28,20 @@ QString withSlash(QString path)
     return path.endsWith(u'/') ? path : path + u'/';
 }
 
+// The packets other programs of the family store (the fiscal-report module's annexes):
+// each file of the folder is stored in XMLFORFILES under its name, as they store it.
+void storePackets(Connection &connection, const QString &folder)
+{
+    const QDir packets(folder);
+    for (const QString &name : packets.entryList(QDir::Files, QDir::Name)) {
+        QFile file(packets.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            throw AppError(QStringLiteral("Não foi possível ler ") + file.fileName());
+        connection.exec(QStringLiteral("INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO) VALUES (?, ?)"),
+            { StoredPackets::packetName(name), file.readAll() });
+    }
+}
+
 // The exercise's own rows first (its client row), then every shared demo script of
 // db/demo in name order: those pick their rows from the year in CADCLI.
 void makeDatabase(const QString &file, const QString &dbDir, int year)
@@ -46,6 +61,7 @@ void makeDatabase(const QString &file, const QString &dbDir, int year)
     for (const QString &name : demo.entryList({ QStringLiteral("*.sql") }, QDir::Files, QDir::Name))
         if (!name.startsWith(QLatin1String("exercise_")))
             SqlScriptRunner::runFile(connection, demo.filePath(name));
+    storePackets(connection, demo.filePath(QStringLiteral("packets")));
     connection.close();
     FirebirdDatabase::setForcedWrites(file, options.user, options.password, true);
 }

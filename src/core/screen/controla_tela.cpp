@@ -66,6 +66,16 @@ void clear(QWidget *control)
         label->clear();
 }
 
+// The selected row of a list or grid; -1 when none is.
+int currentIndexOf(QWidget *control)
+{
+    auto *view = qobject_cast<QAbstractItemView *>(control);
+    if (!view || !view->selectionModel())
+        return -1;
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
 void gridOptions(QWidget *control, int value)
 {
     auto *view = qobject_cast<QAbstractItemView *>(control);
@@ -104,11 +114,31 @@ bool ControlaTela::knows(const QString &kind, const QString &action) const
     return it != m_known.constEnd() && it->contains(action);
 }
 
-void ControlaTela::operator()(const QString &kind, const QString &action, QVariant &result,
+namespace {
+
+// The modules name some actions differently ("HABILITAR", "LIMPAR"); each is one of ours.
+QString canonicalAction(const QString &kind, const QString &action)
+{
+    if (action == u"HABILITAR")
+        return QStringLiteral("HABILITA");
+    if (action == u"LIMPAR")
+        return QStringLiteral("LIMPA");
+    if (action == u"RENOMEAR")
+        return QStringLiteral("RENOMEIA");
+    // A button's caption, an edit's text.
+    if (action == u"ATRIBUI" || action == u"ATRIBUIR")
+        return kind == u"BOTAO" ? QStringLiteral("RENOMEIA") : QStringLiteral("ATRIBUI");
+    return action;
+}
+
+} // namespace
+
+void ControlaTela::operator()(const QString &kind, const QString &requested, QVariant &result,
     const QVariant &value, QWidget *control) const
 {
-    if (!control || !knows(kind, action))
+    if (!control || !knows(kind, requested))
         return;
+    const QString action = canonicalAction(kind, requested);
     if (action == u"PEGA_TEXTO") {
         result = trimBlanks(textOf(control));
     } else if (action == u"RENOMEIA") {
@@ -126,6 +156,13 @@ void ControlaTela::operator()(const QString &kind, const QString &action, QVaria
         clear(control);
     } else if (action == u"OPTIONS") {
         gridOptions(control, value.toInt());
+    } else if (action == u"ATRIBUI") {
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            edit->setText(value.toString());
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
+            memo->setPlainText(value.toString());
+    } else if (action == u"PEGA_INDEX") {
+        result = currentIndexOf(control);
     }
 }
 

@@ -21,7 +21,7 @@ namespace vqt {
 //   QVariant nada;
 //   ControlaTela("BOTAO", "HABILITA", nada, false, Tela.Confirmar);
 //
-// Kinds: "BOTAO", "GRID", "EDIT", "MASKEDIT", "DATE", "COMBO", "LABEL", "MEMO". Actions:
+// Kinds: "BOTAO", "GRID", "EDIT", "MASKEDIT", "DATE", "COMBO", "LABEL", "MEMO", "LIST". Actions:
 //   "PEGA_TEXTO"   result := the control's text, trimmed (a masked edit's with its literal
 //                  characters)
 //   "RENOMEIA"     the control's caption := value
@@ -30,8 +30,12 @@ namespace vqt {
 //   "CLICK"        the control is clicked (its click handler runs)
 //   "FOCO"         the focus moves to the control
 //   "LIMPA"        the control's text is cleared
+//   "ATRIBUI"      an edit's or memo's text := value (a button's caption, as "RENOMEIA")
+//   "PEGA_INDEX"   (list, grid) result := the selected row, -1 when none
 //   "OPTIONS"      (grid) value 1: cells editable, moving between them with Tab; any
 //                  other value: read-only with whole-row selection
+// Some modules name actions their own way: "HABILITAR", "LIMPAR", "RENOMEAR" and
+// "ATRIBUIR" do what "HABILITA", "LIMPA", "RENOMEIA" and "ATRIBUI" do.
 // Kind and action are compared exactly; a pair the module did not list, or a control that
 // cannot do it, does nothing, and `result` is written only by the reading actions.
 class ControlaTela

@@ -35,8 +35,13 @@ DbError::DbError(const QString &operation, const QString &databaseText, const QS
 DbError DbError::fromSqlError(
     const QString &operation, const QSqlError &error, const QString &sql, const QString &password)
 {
-    return DbError(operation, redactSecrets(error.databaseText(), password),
-        redactSecrets(error.driverText(), password), redactSecrets(sql, password), error.nativeErrorCode());
+    // Qt refuses a statement on a connection that is not open (closed, or lost and not
+    // reopened) without any text; the user must still learn why the operation failed.
+    const QString driverText = error.databaseText().isEmpty() && error.driverText().isEmpty()
+        ? QStringLiteral("Sem conexão com o banco de dados.")
+        : redactSecrets(error.driverText(), password);
+    return DbError(operation, redactSecrets(error.databaseText(), password), driverText,
+        redactSecrets(sql, password), error.nativeErrorCode());
 }
 
 QString DbError::message() const

@@ -17,7 +17,8 @@ public:
         const QString &sql = {}, const QString &nativeCode = {});
 
     // The error of a failed Qt SQL call: its engine and driver texts, native code and the
-    // statement, each passed through redactSecrets with `password`.
+    // statement, each passed through redactSecrets with `password`. A call Qt refused
+    // without any text (the connection is not open) gets "Sem conexão com o banco de dados.".
     static DbError fromSqlError(const QString &operation, const QSqlError &error, const QString &sql = {},
         const QString &password = {});
 

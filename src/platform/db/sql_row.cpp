@@ -14,6 +14,11 @@ const QVariant &SqlRow::value(int column) const
     return m_rows->value(m_index, column);
 }
 
+bool SqlRow::has(const QString &column) const
+{
+    return m_rows->columnIndex(column) >= 0;
+}
+
 qint64 SqlRow::scaled(const QString &column, int scale) const
 {
     return m_rows->scaled(m_index, column, scale);

@@ -20,6 +20,8 @@ public:
     const QVariant &value(int column) const;
     QString text(const QString &column) const { return value(column).toString(); }
     bool isNull(const QString &column) const { return value(column).isNull(); }
+    // Whether the select has a column of that name (without regard to case).
+    bool has(const QString &column) const;
     qint64 scaled(const QString &column, int scale) const;
     qint64 cents(const QString &column) const { return scaled(column, 2); }
 

@@ -67,7 +67,11 @@ SqlRows SqlRunner::select(const QString &sql, const SqlBinds &binds) const
 {
     QSqlQuery query(m_db);
     run(query, sql, binds, QStringLiteral("run query"));
+    return readRows(query, sql, m_trimChar, m_secret);
+}
 
+SqlRows SqlRunner::readRows(QSqlQuery &query, const QString &sql, bool trimChar, const QString &secret)
+{
     const QSqlRecord record = query.record();
     QStringList columns;
     QList<int> scales;
@@ -77,7 +81,7 @@ SqlRows SqlRunner::select(const QString &sql, const SqlBinds &binds) const
         columns << field.name();
         const bool numeric = field.metaType().id() == QMetaType::Double;
         scales << (numeric ? qMax(0, field.precision()) : 0);
-        trimmed << (m_trimChar && isFixedChar(field));
+        trimmed << (trimChar && isFixedChar(field));
     }
 
     QList<QVariantList> rows;
@@ -93,7 +97,7 @@ SqlRows SqlRunner::select(const QString &sql, const SqlBinds &binds) const
         rows.append(std::move(row));
     }
     if (query.lastError().isValid())
-        throw DbError::fromSqlError(QStringLiteral("fetch rows"), query.lastError(), sql, m_secret);
+        throw DbError::fromSqlError(QStringLiteral("fetch rows"), query.lastError(), sql, secret);
     query.finish();
     return SqlRows(std::move(columns), std::move(scales), std::move(rows));
 }

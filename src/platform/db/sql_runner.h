@@ -23,6 +23,10 @@ public:
     // Runs a statement that returns no rows; the number of rows it touched (-1: unknown).
     int exec(const QString &sql, const SqlBinds &binds = {}) const;
 
+    // Reads every row of an executed SELECT and closes its cursor (SqlPreparedSelect
+    // shares it); `sql` and `secret` only shape the error text.
+    static SqlRows readRows(QSqlQuery &query, const QString &sql, bool trimChar, const QString &secret = {});
+
 private:
     void run(QSqlQuery &query, const QString &sql, const SqlBinds &binds, const QString &operation) const;
 

@@ -134,7 +134,11 @@ bool FilterExpression::truth(int node, const Context &ctx) const
         }
         return true;
     case FilterNode::Kind::Or:
-        return truth(n.args[0], ctx) || truth(n.args[1], ctx);
+        for (int a : n.args) {
+            if (truth(a, ctx))
+                return true;
+        }
+        return false;
     case FilterNode::Kind::Not:
         return !truth(n.args[0], ctx);
     case FilterNode::Kind::Compare:

@@ -17,8 +17,8 @@ struct FilterNode
         Like, // args[0] LIKE args[1]; `negated` for NOT LIKE
         IsNull, // args[0] IS NULL; `negated` for IS NOT NULL
         In, // args[0] IN (args[1..])
-        And,
-        Or,
+        And, // args: every operand (two or more; the root wraps one)
+        Or, // args: every operand
         Not,
         Arithmetic, // op: "+", "-", "*", "/"
         Negate,

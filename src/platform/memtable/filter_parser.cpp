@@ -2,6 +2,8 @@
 
 #include "platform/memtable/mem_table_error.h"
 
+#include <algorithm>
+
 namespace vqt {
 namespace {
 
@@ -14,6 +16,10 @@ bool isNamePart(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('.');
 }
+
+// Deeper nesting than any filter needs is refused: the parser and the evaluation recurse
+// once per level, and a text from outside must not be able to exhaust the stack.
+constexpr int kMaxDepth = 100;
 
 const char *const kKeywords[] = { "AND", "OR", "NOT", "LIKE", "IS", "NULL", "IN", "TRUE", "FALSE" };
 
@@ -34,9 +40,11 @@ FilterParser::FilterParser(const QString &text)
 
 void FilterParser::fail(const QString &what, int position) const
 {
-    throw MemTableError(QStringLiteral("Filtro inválido \"%1\": %2 na posição %3.")
-                            .arg(m_text.trimmed(), what)
-                            .arg(position + 1));
+    // A long text (a filter built from a list of codes) is named by its start.
+    const QString text = m_text.trimmed();
+    const QString shown = text.size() > 200 ? text.left(200) + QStringLiteral("…") : text;
+    throw MemTableError(
+        QStringLiteral("Filtro inválido \"%1\": %2 na posição %3.").arg(shown, what).arg(position + 1));
 }
 
 void FilterParser::tokenize()
@@ -164,8 +172,28 @@ void FilterParser::expectSymbol(const char *symbol)
 
 int FilterParser::add(FilterNode node)
 {
+    // A chain of operators ("A + B + C ...") nests without parentheses: count its depth too.
+    int depth = 1;
+    for (const int arg : node.args)
+        depth = std::max(depth, m_depths[size_t(arg)] + 1);
+    if (depth > kMaxDepth)
+        fail(QStringLiteral("expressão aninhada demais (mais de %1 níveis)").arg(kMaxDepth), peek().position);
     m_nodes.push_back(std::move(node));
+    m_depths.push_back(depth);
     return int(m_nodes.size()) - 1;
+}
+
+FilterParser::Nesting::Nesting(FilterParser &parser)
+    : m_parser(parser)
+{
+    if (++m_parser.m_nesting > kMaxDepth)
+        m_parser.fail(
+            QStringLiteral("expressão aninhada demais (mais de %1 níveis)").arg(kMaxDepth), m_parser.peek().position);
+}
+
+FilterParser::Nesting::~Nesting()
+{
+    --m_parser.m_nesting;
 }
 
 std::vector<FilterNode> FilterParser::parse()
@@ -184,33 +212,40 @@ std::vector<FilterNode> FilterParser::parse()
     return std::move(m_nodes);
 }
 
+// "A OR B OR C ..." is one node with every operand, however long the list (filters built
+// from a list of codes), so it costs no depth.
 int FilterParser::parseOr()
 {
-    int left = parseAnd();
-    while (acceptKeyword("OR")) {
-        FilterNode n;
-        n.kind = FilterNode::Kind::Or;
-        n.args = { left, parseAnd() };
-        left = add(n);
-    }
-    return left;
+    const int first = parseAnd();
+    if (!acceptKeyword("OR"))
+        return first;
+    FilterNode n;
+    n.kind = FilterNode::Kind::Or;
+    n.args = { first };
+    do {
+        n.args.push_back(parseAnd());
+    } while (acceptKeyword("OR"));
+    return add(n);
 }
 
 int FilterParser::parseAnd()
 {
-    int left = parseNot();
-    while (acceptKeyword("AND")) {
-        FilterNode n;
-        n.kind = FilterNode::Kind::And;
-        n.args = { left, parseNot() };
-        left = add(n);
-    }
-    return left;
+    const int first = parseNot();
+    if (!acceptKeyword("AND"))
+        return first;
+    FilterNode n;
+    n.kind = FilterNode::Kind::And;
+    n.args = { first };
+    do {
+        n.args.push_back(parseNot());
+    } while (acceptKeyword("AND"));
+    return add(n);
 }
 
 int FilterParser::parseNot()
 {
     if (acceptKeyword("NOT")) {
+        const Nesting nesting(*this);
         FilterNode n;
         n.kind = FilterNode::Kind::Not;
         n.args = { parseNot() };
@@ -302,6 +337,7 @@ int FilterParser::parseTerm()
 int FilterParser::parseUnary()
 {
     if (acceptSymbol("-")) {
+        const Nesting nesting(*this);
         FilterNode n;
         n.kind = FilterNode::Kind::Negate;
         n.args = { parseUnary() };
@@ -323,6 +359,7 @@ int FilterParser::parsePrimary()
         return add(n);
     case Token::Type::Symbol:
         if (acceptSymbol("(")) {
+            const Nesting nesting(*this);
             const int inner = parseOr();
             expectSymbol(")");
             return inner;
@@ -355,6 +392,7 @@ int FilterParser::parsePrimary()
             known = known || t.text.compare(QLatin1String(f), Qt::CaseInsensitive) == 0;
         if (!known)
             fail(QStringLiteral("função desconhecida '%1'").arg(t.text), t.position);
+        const Nesting nesting(*this);
         n.kind = FilterNode::Kind::Function;
         n.name = t.text.toUpper();
         n.args = { parseOr() };

@@ -13,7 +13,7 @@ namespace vqt {
 //   UPPER(NOMRE) LIKE '%AGUA%' AND DATA >= '01/01/2024' AND NOT ATIVO IS NULL
 // Names are fields ([Field Name] and "Field" quote odd ones); strings use '' for a quote;
 // keywords and functions ignore case. Throws MemTableError naming the expression and the
-// position of the fault.
+// position of the fault; nesting deeper than 100 levels is such a fault.
 class FilterParser
 {
 public:
@@ -28,6 +28,19 @@ private:
         QString text;
         QVariant value;
         int position = 0;
+    };
+
+    // One level of nesting (parentheses, NOT, a sign, a function) while it lives.
+    class Nesting
+    {
+    public:
+        explicit Nesting(FilterParser &parser);
+        ~Nesting();
+        Nesting(const Nesting &) = delete;
+        Nesting &operator=(const Nesting &) = delete;
+
+    private:
+        FilterParser &m_parser;
     };
 
     void tokenize();
@@ -51,6 +64,8 @@ private:
     std::vector<Token> m_tokens;
     size_t m_pos = 0;
     std::vector<FilterNode> m_nodes;
+    std::vector<int> m_depths; // of each node's subtree
+    int m_nesting = 0;
 };
 
 } // namespace vqt

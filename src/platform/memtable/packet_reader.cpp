@@ -96,6 +96,11 @@ TableContent PacketReader::read(const QByteArray &bytes) const
             def.name = attrs.value(QLatin1String("attrname")).toString();
             if (def.name.isEmpty())
                 fail(QStringLiteral("campo sem attrname na linha %1.").arg(xml.lineNumber()));
+            // Every row holds a value for each field declared before the data.
+            if (!rows.empty())
+                fail(QStringLiteral("campo '%1' declarado depois das linhas de dados (linha %2).")
+                         .arg(def.name)
+                         .arg(xml.lineNumber()));
             const QString fieldtype = attrs.value(QLatin1String("fieldtype")).toString();
             const QString subtype = attrs.value(QLatin1String("SUBTYPE")).toString();
             const auto type = packetformat::typeFromPacket(fieldtype, subtype);

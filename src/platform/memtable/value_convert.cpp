@@ -493,11 +493,13 @@ bool parseScaled(const QString &text, int decimals, qlonglong *units)
     if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
         negative = t[i++] == QLatin1Char('-');
     QString intPart, fraction;
-    while (i < t.size() && t[i].isDigit())
+    // ASCII digits only: QString::toLongLong would read other scripts' digits as a failure.
+    auto digit = [&](qsizetype at) { return t[at] >= QLatin1Char('0') && t[at] <= QLatin1Char('9'); };
+    while (i < t.size() && digit(i))
         intPart += t[i++];
     if (i < t.size() && (t[i] == QLatin1Char('.') || t[i] == QLatin1Char(','))) {
         ++i;
-        while (i < t.size() && t[i].isDigit())
+        while (i < t.size() && digit(i))
             fraction += t[i++];
     }
     if (intPart.isEmpty() && fraction.isEmpty())
@@ -526,15 +528,16 @@ bool parseScaled(const QString &text, int decimals, qlonglong *units)
     const bool roundUp = fraction.size() > decimals && fraction.at(decimals) >= QLatin1Char('5');
     fraction = fraction.left(decimals).leftJustified(decimals, QLatin1Char('0'));
     QString digits = intPart + fraction;
-    qsizetype zeros = 0;
-    while (zeros < digits.size() - 1 && digits.at(zeros) == QLatin1Char('0'))
-        ++zeros;
-    digits.remove(0, zeros);
-    if (digits.size() > 18)
+    // Checked at each step, so every value that fits is read (rounding up included) and
+    // none that does not is wrapped.
+    qlonglong result = 0;
+    for (const QChar c : std::as_const(digits)) {
+        if (__builtin_mul_overflow(result, qlonglong(10), &result)
+            || __builtin_add_overflow(result, qlonglong(c.unicode() - u'0'), &result))
+            return false;
+    }
+    if (roundUp && __builtin_add_overflow(result, qlonglong(1), &result))
         return false;
-    qlonglong result = digits.isEmpty() ? 0 : digits.toLongLong();
-    if (roundUp)
-        ++result;
     *units = negative ? -result : result;
     return true;
 }

@@ -17,7 +17,7 @@
 
 namespace vqt {
 
-LookupSpec TFrmLocEmpresa()
+LookupDefinition TFrmLocEmpresa()
 {
     return { QStringLiteral("FrmLocEmpresa"), QStringLiteral("Pesquisa Entidades"),
         QStringLiteral("Pesquisa Entidades"), QStringLiteral("SELECT EMPRESA,NOME FROM TABEMPRESA ORDER BY EMPRESA"),
@@ -25,13 +25,13 @@ LookupSpec TFrmLocEmpresa()
         QStringLiteral("EMPRESA") };
 }
 
-LookupSpec TFrmLocObra()
+LookupDefinition TFrmLocObra()
 {
     return { QStringLiteral("FrmLocObra"), QStringLiteral("VQT - ZQ"), QStringLiteral("Pesquisa Obras"),
         QStringLiteral("SELECT * FROM VQTZQ_OBRA ORDER BY CODIGO DESC"), {}, QStringLiteral("CODIGO") };
 }
 
-LookupSpec TFrmLocContObra()
+LookupDefinition TFrmLocContObra()
 {
     const auto c = [](const char *field, const char *title) {
         return GridColumn { QString::fromLatin1(field), QString::fromUtf8(title) };
@@ -48,15 +48,15 @@ LookupSpec TFrmLocContObra()
         QStringLiteral("CODIGO") };
 }
 
-TFrmLocRegistro::TFrmLocRegistro(const Connection &connection, LookupSpec spec, QWidget *parent)
+TFrmLocRegistro::TFrmLocRegistro(const Connection &connection, LookupDefinition lookup, QWidget *parent)
     : QDialog(parent)
     , m_connection(connection)
-    , m_spec(std::move(spec))
+    , m_lookup(std::move(lookup))
 {
-    setObjectName(m_spec.formName);
-    setWindowTitle(m_spec.caption);
+    setObjectName(m_lookup.formName);
+    setWindowTitle(m_lookup.caption);
 
-    lblCabecalho = new QLabel(m_spec.header);
+    lblCabecalho = new QLabel(m_lookup.header);
     lblCabecalho->setObjectName(QStringLiteral("lblCabecalho"));
     QFont font = lblCabecalho->font();
     font.setPointSize(font.pointSize() + 4);
@@ -64,7 +64,7 @@ TFrmLocRegistro::TFrmLocRegistro(const Connection &connection, LookupSpec spec, 
     lblCabecalho->setFont(font);
 
     m_model = new SqlRowsModel(this);
-    m_model->setColumns(m_spec.columns);
+    m_model->setColumns(m_lookup.columns);
     DbGrid1 = new QTableView;
     DbGrid1->setObjectName(QStringLiteral("DbGrid1"));
     DbGrid1->setModel(m_model);
@@ -103,7 +103,7 @@ void TFrmLocRegistro::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     try {
-        m_model->setRows(m_connection.select(m_spec.sql));
+        m_model->setRows(m_connection.select(m_lookup.sql));
     } catch (...) {
         m_model->setRows({});
         reportException(std::current_exception());
@@ -117,7 +117,7 @@ QVariant TFrmLocRegistro::chosen() const
 {
     const QModelIndex current = DbGrid1->currentIndex();
     const int row = current.isValid() ? current.row() : (m_model->rowCount() > 0 ? 0 : -1);
-    const int column = m_model->rows().columnIndex(m_spec.keyField);
+    const int column = m_model->rows().columnIndex(m_lookup.keyField);
     if (row < 0 || column < 0)
         return {};
     return m_model->rows().value(row, column);
@@ -137,8 +137,8 @@ bool TFrmLocRegistro::eventFilter(QObject *watched, QEvent *event)
 
 LookupChooser dialogLookupChooser(const Connection &connection)
 {
-    return [&connection](const LookupSpec &spec, QWidget *parent) -> QVariant {
-        TFrmLocRegistro dialog(connection, spec, parent);
+    return [&connection](const LookupDefinition &lookup, QWidget *parent) -> QVariant {
+        TFrmLocRegistro dialog(connection, lookup, parent);
         return dialog.exec() == QDialog::Accepted ? dialog.chosen() : QVariant();
     };
 }

@@ -17,7 +17,7 @@ class Connection;
 class SqlRowsModel;
 
 // What a registry lookup shows and returns.
-struct LookupSpec
+struct LookupDefinition
 {
     QString formName; // "FrmLocEmpresa"
     QString caption;
@@ -28,9 +28,9 @@ struct LookupSpec
 };
 
 // The lookups of the public-works screens (one dialog, three contents).
-LookupSpec TFrmLocEmpresa(); // entities: "Pesquisa Entidades", EMPRESA
-LookupSpec TFrmLocObra(); // works: "Pesquisa Obras", CODIGO
-LookupSpec TFrmLocContObra(); // works contracts: "Pesquisa Contrato de Obras", CODIGO
+LookupDefinition TFrmLocEmpresa(); // entities: "Pesquisa Entidades", EMPRESA
+LookupDefinition TFrmLocObra(); // works: "Pesquisa Obras", CODIGO
+LookupDefinition TFrmLocContObra(); // works contracts: "Pesquisa Contrato de Obras", CODIGO
 
 // The lookup dialog over a query: header, a read-only grid painted as the works grids,
 // "Confirmar" (OK; also a double click or Enter on the grid) and "Cancelar" (Escape). The
@@ -40,10 +40,10 @@ class TFrmLocRegistro : public QDialog
     Q_OBJECT
 
 public:
-    TFrmLocRegistro(const Connection &connection, LookupSpec spec, QWidget *parent = nullptr);
+    TFrmLocRegistro(const Connection &connection, LookupDefinition lookup, QWidget *parent = nullptr);
     ~TFrmLocRegistro() override;
 
-    const LookupSpec &spec() const { return m_spec; }
+    const LookupDefinition &lookup() const { return m_lookup; }
     // The key of the current row; invalid when there is none.
     QVariant chosen() const;
     SqlRowsModel *rows() const { return m_model; }
@@ -59,13 +59,13 @@ protected:
 
 private:
     const Connection &m_connection;
-    LookupSpec m_spec;
+    LookupDefinition m_lookup;
     SqlRowsModel *m_model = nullptr;
 };
 
 // Picks a row with a lookup and returns its key; invalid when the user cancels. The
 // screens run the dialog modally; tests give their own choice.
-using LookupChooser = std::function<QVariant(const LookupSpec &spec, QWidget *parent)>;
+using LookupChooser = std::function<QVariant(const LookupDefinition &lookup, QWidget *parent)>;
 LookupChooser dialogLookupChooser(const Connection &connection);
 
 } // namespace vqt

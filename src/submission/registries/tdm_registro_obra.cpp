@@ -15,17 +15,17 @@ namespace {
 const QString kCodigo = QStringLiteral("CODIGO");
 } // namespace
 
-TDMRegistroObra::TDMRegistroObra(TDM &dm, const ControlaTela &controla, const QString &tableName, Spec spec)
+TDMRegistroObra::TDMRegistroObra(TDM &dm, const ControlaTela &controla, const QString &tableName, Definition definition)
     : escolher(dialogLookupChooser(dm.Conexao))
     , m_dm(dm)
     , m_controla(controla)
-    , m_spec(std::move(spec))
+    , m_definition(std::move(definition))
     , m_table(tableName, &dm.Conexao)
 {
-    m_table.setCommandText(m_spec.select);
+    m_table.setCommandText(m_definition.select);
     m_table.setBeforePostHandler([this](MemTable &table) {
         // The OBRAS file selects a bimester's months as "03", "04".
-        for (const QString &name : m_spec.camposMes) {
+        for (const QString &name : m_definition.camposMes) {
             const FieldRef field = table.findField(name);
             const QString month = field.isValid() ? trimBlanks(field.asString()) : QString();
             if (month.size() == 1 && month.at(0).isDigit())
@@ -58,14 +58,14 @@ void TDMRegistroObra::Incluir()
     try {
         m_table.open();
         m_table.append();
-        for (const auto &[field, value] : m_spec.novoRegistro)
+        for (const auto &[field, value] : m_definition.novoRegistro)
             m_table.fieldByName(field).setValue(value);
     } catch (...) {
         reportException(std::current_exception());
         return;
     }
-    if (m_spec.focoIncluir)
-        controlaTela(QStringLiteral("EDIT"), QStringLiteral("FOCO"), {}, m_spec.focoIncluir());
+    if (m_definition.focoIncluir)
+        controlaTela(QStringLiteral("EDIT"), QStringLiteral("FOCO"), {}, m_definition.focoIncluir());
 }
 
 bool TDMRegistroObra::Alterar()
@@ -74,16 +74,16 @@ bool TDMRegistroObra::Alterar()
         Mensagem(QStringLiteral("Não existem registros para alterar!!!"), MessageKind::Information);
         return false;
     }
-    if (m_spec.alterarEdita)
+    if (m_definition.alterarEdita)
         m_table.edit();
-    if (m_spec.focoAlterar)
-        controlaTela(QStringLiteral("EDIT"), QStringLiteral("FOCO"), {}, m_spec.focoAlterar());
+    if (m_definition.focoAlterar)
+        controlaTela(QStringLiteral("EDIT"), QStringLiteral("FOCO"), {}, m_definition.focoAlterar());
     return true;
 }
 
 bool TDMRegistroObra::verificaObrigatorios()
 {
-    for (const Obrigatorio &check : m_spec.obrigatorios) {
+    for (const Obrigatorio &check : m_definition.obrigatorios) {
         QWidget *control = check.control ? check.control() : nullptr;
         bool empty = false;
         if (check.field.isEmpty()) {
@@ -136,14 +136,14 @@ bool TDMRegistroObra::Confirmar()
     const qint64 saved = m_table.isActive() ? m_table.bookmark() : 0;
     QVariant codigo = saved != 0 && m_table.hasField(kCodigo) ? m_table.fieldByName(kCodigo).value() : QVariant();
     if (!aplicar()) {
-        Mensagem(m_spec.erroGravar, MessageKind::Error);
+        Mensagem(m_definition.erroGravar, MessageKind::Error);
         return false;
     }
     // A new row was written with CODIGO 0: the database's key is the one to find it by.
     if (const QVariantList key = m_table.insertedKey(saved); !key.isEmpty())
         codigo = key.first();
     relerEm(codigo);
-    Mensagem(m_spec.gravado, MessageKind::Information);
+    Mensagem(m_definition.gravado, MessageKind::Information);
     return true;
 }
 
@@ -163,10 +163,10 @@ void TDMRegistroObra::Cancelar()
 void TDMRegistroObra::Excluir()
 {
     if (!m_table.isActive() || m_table.isEmpty()) {
-        Mensagem(m_spec.semRegistrosExcluir, MessageKind::Information);
+        Mensagem(m_definition.semRegistrosExcluir, MessageKind::Information);
         return;
     }
-    if (Pergunta(m_spec.perguntaExcluir, MessageKind::Confirmation) != DialogButton::Yes)
+    if (Pergunta(m_definition.perguntaExcluir, MessageKind::Confirmation) != DialogButton::Yes)
         return;
     const QVariant codigo = m_table.hasField(kCodigo) ? m_table.fieldByName(kCodigo).value() : QVariant();
     try {
@@ -176,13 +176,13 @@ void TDMRegistroObra::Excluir()
         return;
     }
     if (!aplicar()) {
-        Mensagem(m_spec.erroExcluir, MessageKind::Error);
+        Mensagem(m_definition.erroExcluir, MessageKind::Error);
         // The row is still in the database: show it again, and never delete it with a
         // later save.
         relerEm(codigo);
         return;
     }
-    Mensagem(m_spec.excluido, MessageKind::Information);
+    Mensagem(m_definition.excluido, MessageKind::Information);
 }
 
 bool TDMRegistroObra::codigoExiste(const QString &sql, const QString &texto) const
@@ -207,9 +207,9 @@ void TDMRegistroObra::gravarCampo(const QString &field, const QVariant &value)
     m_table.fieldByName(field).setValue(value);
 }
 
-void TDMRegistroObra::localizar(const LookupSpec &spec, const QString &field, QWidget *edit, QWidget *button)
+void TDMRegistroObra::localizar(const LookupDefinition &definition, const QString &field, QWidget *edit, QWidget *button)
 {
-    const QVariant key = escolher ? escolher(spec, button ? button->window() : nullptr) : QVariant();
+    const QVariant key = escolher ? escolher(definition, button ? button->window() : nullptr) : QVariant();
     if (key.isValid()) {
         try {
             m_table.open();

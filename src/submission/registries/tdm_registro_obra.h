@@ -19,7 +19,7 @@ class TDM;
 
 // The one flow of the four public-works registries (works, contracts, monitoring events,
 // amendments): each module gives its table, its required edits, its messages and its few
-// differences as a Spec, and reaches its form's controls only through its own ControlaTela.
+// differences as a Definition, and reaches its form's controls only through its own ControlaTela.
 //
 // - Incluir appends a row with CODIGO 0 (and the module's defaults) and focuses an edit.
 // - Alterar puts the current row in Edit (when the module does) and focuses an edit; with
@@ -52,7 +52,7 @@ public:
         QString field;
     };
 
-    struct Spec
+    struct Definition
     {
         QString select; // feeds the table; the table written is its first after FROM
         QList<Obrigatorio> obrigatorios;
@@ -89,7 +89,7 @@ public:
     void Excluir();
 
 protected:
-    TDMRegistroObra(TDM &dm, const ControlaTela &controla, const QString &tableName, Spec spec);
+    TDMRegistroObra(TDM &dm, const ControlaTela &controla, const QString &tableName, Definition definition);
 
     // The module's dispatcher: the result of a reading action.
     QVariant controlaTela(const QString &kind, const QString &action, const QVariant &value, QWidget *control) const;
@@ -100,7 +100,7 @@ protected:
     void gravarCampo(const QString &field, const QVariant &value);
     // Opens the lookup; on a choice writes its key into `field`; then focuses `edit` (which
     // does nothing while it is disabled).
-    void localizar(const LookupSpec &spec, const QString &field, QWidget *edit, QWidget *button);
+    void localizar(const LookupDefinition &definition, const QString &field, QWidget *edit, QWidget *button);
 
     TDM &m_dm;
 
@@ -111,7 +111,7 @@ private:
     void relerEm(const QVariant &codigo);
 
     const ControlaTela &m_controla;
-    Spec m_spec;
+    Definition m_definition;
     QueryTable m_table;
 };
 

@@ -3,6 +3,7 @@
 #include "core/error_log.h"
 #include "core/text_helpers.h"
 #include "platform/db/sql_row.h"
+#include "xml/export/plan_year.h"
 #include "xml/export/xml_document.h"
 #include "xml/export/xml_values.h"
 #include "xml/export/xsd_ppa.h"
@@ -32,12 +33,8 @@ const QString kProgramas = QStringLiteral(
 // The estimate of the exercise's year of the plan: ANO1 to ANO4 for its first to fourth
 // year, NULL after them. The targets have no key: ordered by description and unit.
 const QString kIndicadores = QStringLiteral(
-    "SELECT A.DESCRICAO, D.DESCRICAO AS UNIDADE, "
-    "CASE WHEN CAST((SELECT MEXER FROM CADCLI) AS INTEGER) - CAST(B.ANOINI AS INTEGER) = 0 THEN A.ANO1 "
-    "WHEN CAST((SELECT MEXER FROM CADCLI) AS INTEGER) - CAST(B.ANOINI AS INTEGER) = 1 THEN A.ANO2 "
-    "WHEN CAST((SELECT MEXER FROM CADCLI) AS INTEGER) - CAST(B.ANOINI AS INTEGER) = 2 THEN A.ANO3 "
-    "WHEN CAST((SELECT MEXER FROM CADCLI) AS INTEGER) - CAST(B.ANOINI AS INTEGER) = 3 THEN A.ANO4 "
-    "END AS ESTIMADO, "
+    "SELECT A.DESCRICAO, D.DESCRICAO AS UNIDADE, ") + planYearTarget(QStringLiteral("A.ANO")) + QStringLiteral(
+    " AS ESTIMADO, "
     "CAST((SELECT MEXER FROM CADCLI)||'-'||'01-01' AS DATE) AS \"DtMovimento\" "
     "FROM ppa_metas A "
     "INNER JOIN ppa_cadastro B ON B.codlei = A.codlei "
@@ -56,12 +53,8 @@ const QString kAcoes = QStringLiteral(
     "WHEN D.TIPO = '2' THEN 'ATIVIDADE' "
     "WHEN D.TIPO = '3' THEN 'OPERAÇÃO ESPECIAL' "
     "ELSE '' END AS TIPOPROJATIV, "
-    "CAST(B.ANOINI||'-'||'01-01' AS DATE) AS \"DTINI\", CAST(B.ANOFIM||'-'||'12-31' AS DATE) AS \"DTFIM\", "
-    "CASE WHEN CAST((SELECT MEXER FROM CADCLI) AS INTEGER) - CAST(B.ANOINI AS INTEGER) = 0 THEN A.META1 "
-    "WHEN CAST((SELECT MEXER FROM CADCLI) AS INTEGER) - CAST(B.ANOINI AS INTEGER) = 1 THEN A.META2 "
-    "WHEN CAST((SELECT MEXER FROM CADCLI) AS INTEGER) - CAST(B.ANOINI AS INTEGER) = 2 THEN A.META3 "
-    "WHEN CAST((SELECT MEXER FROM CADCLI) AS INTEGER) - CAST(B.ANOINI AS INTEGER) = 3 THEN A.META4 "
-    "END AS META "
+    "CAST(B.ANOINI||'-'||'01-01' AS DATE) AS \"DTINI\", CAST(B.ANOFIM||'-'||'12-31' AS DATE) AS \"DTFIM\", ")
+    + planYearTarget(QStringLiteral("A.META")) + QStringLiteral(" AS META "
     "FROM PPA_ACOES A "
     "INNER JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.EMPRESA "
     "INNER JOIN ppa_cadastro B ON B.codlei = A.codlei "

@@ -54,10 +54,22 @@ XmlElement &XmlElement::child(const QString &name)
     if (!m_type || m_type->collection)
         fail(QStringLiteral("filho ") + name + QStringLiteral(" pedido"));
     const XmlChildDef *def = m_type->findChild(name);
-    if (!def || def->type != XmlValueType::Complex)
+    if (!def || def->type != XmlValueType::Complex || def->repeated)
         fail(QStringLiteral("elemento complexo desconhecido ") + name);
     if (XmlElement *found = findChild(name))
         return *found;
+    m_children.push_back(
+        std::unique_ptr<XmlElement>(new XmlElement(m_unit, name, &m_unit.type(def->className))));
+    return *m_children.back();
+}
+
+XmlElement &XmlElement::appendChild(const QString &name)
+{
+    if (!m_type || m_type->collection)
+        fail(QStringLiteral("filho ") + name + QStringLiteral(" acrescentado"));
+    const XmlChildDef *def = m_type->findChild(name);
+    if (!def || def->type != XmlValueType::Complex || !def->repeated)
+        fail(QStringLiteral("elemento repetido desconhecido ") + name);
     m_children.push_back(
         std::unique_ptr<XmlElement>(new XmlElement(m_unit, name, &m_unit.type(def->className))));
     return *m_children.back();

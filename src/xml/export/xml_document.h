@@ -21,6 +21,9 @@ public:
     // A complex child (schema type Complex) of this plain node: found, or appended last.
     // It is written even when nothing is put into it (then as <name/>).
     XmlElement &child(const QString &name);
+    // A repeated complex child (schema `repeatedComplex`): a new one appended last, after
+    // every child present, whatever its name. child() refuses a repeated child.
+    XmlElement &appendChild(const QString &name);
     // A collection: appends a new item element (the unit's item tag and class).
     XmlElement &add();
     qsizetype count() const; // a collection's items

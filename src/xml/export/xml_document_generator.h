@@ -90,6 +90,8 @@ protected:
 
     // Rows of a SELECT on the exercise database (CHAR values right-trimmed).
     SqlRows select(const QString &sql, const SqlBinds &binds = {}) const;
+    // The exercise database, for statements run more than once (LevelWalker).
+    QSqlDatabase conexao() const { return m_services.conexao; }
     QDate today() const;
 
 private:

@@ -77,6 +77,13 @@ XmlChildDef complex(const QString &name, const QString &className)
     return { name, XmlValueType::Complex, className };
 }
 
+XmlChildDef repeatedComplex(const QString &name, const QString &className)
+{
+    XmlChildDef c { name, XmlValueType::Complex, className };
+    c.repeated = true;
+    return c;
+}
+
 XmlTypeDef node(const QString &className, QList<XmlChildDef> children)
 {
     XmlTypeDef t;

@@ -31,6 +31,9 @@ struct XmlChildDef
     QString name;
     XmlValueType type = XmlValueType::String;
     QString className; // Complex only: the child's node class
+    // Complex only: the element may stand any number of times in its parent, each one
+    // appended (XmlElement::appendChild), like the LDO's groups of fiscal risks.
+    bool repeated = false;
 };
 
 struct XmlTypeDef
@@ -78,6 +81,7 @@ XmlChildDef u32(const QString &name);
 XmlChildDef i64(const QString &name);
 XmlChildDef str(const QString &name);
 XmlChildDef complex(const QString &name, const QString &className);
+XmlChildDef repeatedComplex(const QString &name, const QString &className);
 XmlTypeDef node(const QString &className, QList<XmlChildDef> children);
 XmlTypeDef collection(const QString &className, const QString &itemTag, const QString &itemClass);
 

@@ -22,7 +22,7 @@ AnnexTableDef twoColumnTable()
 void addRow(
     AnnexWorkTable &table, int code, double a, double b, const QString &section = QStringLiteral("RECEITA"))
 {
-    AnnexRowSpec entry;
+    AnnexRowEntry entry;
     entry.codigo = code;
     entry.filtro = QStringLiteral("SQL");
     const int row = table.insertRow(entry, { { QStringLiteral("TIPO_RELATORIO"), section } });

@@ -50,10 +50,10 @@ struct ExampleAssembler
     }
 
     // SetLinhasRelatorio: the sections in order, each with its rows.
-    static QList<std::pair<QString, QList<AnnexRowSpec>>> catalogue(const ExampleContext &)
+    static QList<std::pair<QString, QList<AnnexRowEntry>>> catalogue(const ExampleContext &)
     {
         const auto row = [](int nivel1, int codigo, const char *descricao, const char *filtro) {
-            return AnnexRowSpec { nivel1, 0, 0, 0, codigo, QString::fromUtf8(descricao),
+            return AnnexRowEntry { nivel1, 0, 0, 0, codigo, QString::fromUtf8(descricao),
                 QString::fromLatin1(filtro), QStringLiteral("1") };
         };
         return { { QStringLiteral("RECEITA"),
@@ -66,7 +66,7 @@ struct ExampleAssembler
     }
 
     // SetSomaLinhas: the formulas of a formula section (1 revenue, 2 expense), in order.
-    static QList<AnnexSumSpec> formulas(const ExampleContext &, int section)
+    static QList<AnnexSumFormula> formulas(const ExampleContext &, int section)
     {
         if (section == 1)
             return { { 1, QStringLiteral("2+3+") } };
@@ -129,7 +129,7 @@ protected:
     {
         for (const auto &[section, rows] : ExampleAssembler::catalogue(m_ctx)) {
             m_section = section; // the module's TIPO_RELATORIO, set before each section's rows
-            for (const AnnexRowSpec &row : rows)
+            for (const AnnexRowEntry &row : rows)
                 insertRow(row);
         }
     }

@@ -116,10 +116,10 @@ TEST(Anexo3StatePieces, RclRowsByLayoutStateAndYear)
             const auto v = TDmMontaAnexo3::variante(c);
             const auto rows = Anexo3RclRows::of(year, c.layout, c.state);
             ASSERT_TRUE(v && rows);
-            const QList<AnnexRowSpec> catalogue = Anexo3Catalogue::state(c.state, v->rows);
+            const QList<AnnexRowEntry> catalogue = Anexo3Catalogue::state(c.state, v->rows);
             const auto has = [&](int code) {
                 return std::any_of(catalogue.begin(), catalogue.end(),
-                    [&](const AnnexRowSpec &r) { return r.codigo == code; });
+                    [&](const AnnexRowEntry &r) { return r.codigo == code; });
             };
             EXPECT_TRUE(has(rows->rcl)) << state << year;
             if (rows->debtLimits)
@@ -179,30 +179,30 @@ TEST(Anexo3StatePieces, EveryPieceIsWhole)
 
 TEST(Anexo3StatePieces, CataloguesAsTheCourtsPrintThem)
 {
-    const auto codesOf = [](const QList<AnnexRowSpec> &rows) {
+    const auto codesOf = [](const QList<AnnexRowEntry> &rows) {
         QList<int> codes;
-        for (const AnnexRowSpec &r : rows)
+        for (const AnnexRowEntry &r : rows)
             codes << r.codigo;
         return codes;
     };
-    const QList<AnnexRowSpec> sp2022 = Anexo3Catalogue::state("SP", 2022);
+    const QList<AnnexRowEntry> sp2022 = Anexo3Catalogue::state("SP", 2022);
     EXPECT_EQ(codesOf(sp2022),
         QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 20, 15, 16, 17, 18, 19, 0 }));
     EXPECT_EQ(sp2022.at(14).nivel1, 15);
     EXPECT_EQ(sp2022.at(14).nivel2, 5);
     EXPECT_EQ(sp2022.at(19).nivel1, 20); // code 19 one level lower than in 2020
 
-    const QList<AnnexRowSpec> ro2020 = Anexo3Catalogue::state("RO", 2020);
+    const QList<AnnexRowEntry> ro2020 = Anexo3Catalogue::state("RO", 2020);
     EXPECT_EQ(codesOf(ro2020).mid(28), QList<int>({ 29, 30, 31, 32, 33, 34, 35, 0 }));
     EXPECT_EQ(ro2020.at(30).tipoImpressao, QStringLiteral("1"));
     EXPECT_EQ(ro2020.at(31).tipoImpressao, QStringLiteral("3"));
     EXPECT_TRUE(ro2020.at(31).descricao.contains(QStringLiteral("emendasindividuais")));
 
-    const QList<AnnexRowSpec> go2022 = Anexo3Catalogue::state("GO", 2022);
+    const QList<AnnexRowEntry> go2022 = Anexo3Catalogue::state("GO", 2022);
     EXPECT_EQ(codesOf(go2022).mid(23), QList<int>({ 24, 25, 32, 26, 27, 28, 29, 30, 31, 0 }));
     EXPECT_EQ(Anexo3Catalogue::state("GO", 2020).at(26).tipoImpressao, QStringLiteral("2"));
 
-    const QList<AnnexRowSpec> rs2020 = Anexo3Catalogue::state("RS", 2020);
+    const QList<AnnexRowEntry> rs2020 = Anexo3Catalogue::state("RS", 2020);
     EXPECT_EQ(codesOf(rs2020),
         QList<int>({ 1, 2, 3, 5, 6, 10, 15, 20, 21, 25, 26, 30, 31, 35, 36, 37, 50, 51, 52, 53, 54, 0 }));
     EXPECT_EQ(rs2020.at(20).filtro, QStringLiteral("SQL"));

@@ -1,4 +1,5 @@
 #include "platform/db/db_error.h"
+#include "platform/db/sql_prepared_select.h"
 #include "support/fixture_db.h"
 #include "support/qt_printers.h"
 
@@ -126,6 +127,28 @@ TEST_F(SqlRunnerTest, BlobsRoundTripAsBytes)
     const SqlRows rows = db.query(QStringLiteral("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = ?"),
         { QStringLiteral("TESTE.XML") });
     EXPECT_EQ(rows.value(0, 0).toByteArray(), packet);
+}
+
+TEST_F(SqlRunnerTest, APreparedSelectRunsAgainWithOtherValues)
+{
+    // Prepared once, a name used twice, each run bound anew and read whole.
+    SqlPreparedSelect select(db.database(),
+        QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE TIPO = :TIPO OR EMPRESA = :TIPO ORDER BY 1"),
+        true);
+    const SqlRows first = select.select({ { QStringLiteral("TIPO"), 1 } });
+    const SqlRows second = select.select({ { QStringLiteral("TIPO"), 8 } });
+    const SqlRows none = select.select({ { QStringLiteral("TIPO"), 5 } });
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(first.text(0, QStringLiteral("NOME")), QStringLiteral("PREFEITURA"));
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(second.text(0, QStringLiteral("NOME")), QStringLiteral("RPPS"));
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_EQ(none.columns(), QStringList({ QStringLiteral("EMPRESA"), QStringLiteral("NOME") }));
+    EXPECT_EQ(select.runs(), 3);
+
+    // A statement the engine refuses fails when prepared, before any run.
+    EXPECT_THROW(SqlPreparedSelect(db.database(), QStringLiteral("SELECT X FROM NAO_EXISTE WHERE A = :A")),
+        DbError);
 }
 
 } // namespace

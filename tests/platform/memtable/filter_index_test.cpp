@@ -131,6 +131,42 @@ TEST_F(Rows, BadFiltersAreRefusedWithTheExpressionNamed)
     EXPECT_EQ(t.recordCount(), 6);
 }
 
+// A list of codes makes one flat OR however long it is; nesting that only a broken or
+// hostile text has is refused with a message instead of exhausting the stack.
+TEST_F(Rows, LongCodeListsFilterAndDeepNestingIsRefused)
+{
+    QStringList codes;
+    for (int code = 1000; code < 21000; ++code)
+        codes << QStringLiteral("CODIGO = '%1'").arg(code);
+    codes << QStringLiteral("CODIGO = '21'");
+    t.setFilter(codes.join(QStringLiteral(" OR ")));
+    t.setFiltered(true);
+    EXPECT_EQ(visibleCodes(), QStringList({ "21" }));
+    t.setFiltered(false);
+
+    const int n = 20000;
+    const QString deep[] = {
+        QString(n, u'(') + QStringLiteral("CODIGO = '1'") + QString(n, u')'),
+        QStringLiteral("NOT ").repeated(n) + QStringLiteral("ATIVO"),
+        QStringLiteral("ENTIDADE = ") + QString(n, u'-') + QStringLiteral("1"),
+        QStringLiteral("ENTIDADE") + QStringLiteral(" + 1").repeated(n) + QStringLiteral(" = 0"),
+        QStringLiteral("UPPER(").repeated(n) + QStringLiteral("NOME") + QString(n, u')'),
+    };
+    for (const QString &text : deep) {
+        SCOPED_TRACE(text.left(20).toStdString());
+        try {
+            t.setFilter(text);
+            FAIL() << "accepted";
+        } catch (const MemTableError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("aninhada demais"))) << e.what();
+            EXPECT_LT(e.message().size(), 400);
+        }
+    }
+    t.setFilter(QString(99, u'(') + QStringLiteral("CODIGO = '1'") + QString(99, u')'));
+    t.setFiltered(true);
+    EXPECT_EQ(visibleCodes(), QStringList({ "1" }));
+}
+
 TEST_F(Rows, FilteredViewFollowsEditsAndAppends)
 {
     t.setFilter(QStringLiteral(" ENTIDADE = 0 "));

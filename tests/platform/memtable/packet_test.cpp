@@ -371,6 +371,12 @@ TEST(Packet, MalformedPacketsFailClearlyAndLeaveTheTableAsItWas)
             "ebcdic" },
         { "no fields", QByteArray("<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"></DATAPACKET>"),
             "FIELDS" },
+        { "field after the rows", // rows would lack its value
+            head
+                + "<FIELD attrname=\"A\" fieldtype=\"i4\"/><ROW A=\"1\"/><FIELD attrname=\"B\" "
+                  "fieldtype=\"i4\"/></FIELDS><PARAMS/></METADATA><ROWDATA><ROW A=\"2\" B=\"3\"/></ROWDATA>"
+                  "</DATAPACKET>",
+            "'B' declarado depois" },
     };
     MemTable t(QStringLiteral("CdsXml2"));
     t.addField(field("ENTIDADE", FieldType::Integer));

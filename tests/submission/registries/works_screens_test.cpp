@@ -77,8 +77,8 @@ std::unique_ptr<Opened> open(Screen screen)
     }
     }
     Opened *raw = o.get();
-    o->module->escolher = [raw](const LookupSpec &spec, QWidget *) {
-        raw->lookups << spec.formName;
+    o->module->escolher = [raw](const LookupDefinition &lookup, QWidget *) {
+        raw->lookups << lookup.formName;
         return raw->choice;
     };
     RegistryFixture::showActive(*o->form);

@@ -1,0 +1,170 @@
+#include "resolution/contribution_report.h"
+
+#include "core/data/tdm.h"
+#include "platform/memtable/mem_table.h"
+#include "platform/report/sub_report.h"
+#include "resolution/statement_layout.h"
+
+namespace vqt::ContributionReport {
+
+using namespace StatementLayout;
+
+namespace {
+
+const QString kDate = QStringLiteral("dd/mm/yyyy");
+
+// A caption followed by a field on one line.
+void captioned(ReportBand &band, double left, double top, double captionWidth, const QString &caption,
+    const QString &field, double fieldWidth, const QString &format = {})
+{
+    band.addLabel(QRectF(left, top, captionWidth, 4), caption).setFont(7, true);
+    band.addField(QRectF(left + captionWidth + 1, top, fieldWidth, 4), field, format).setFont(7);
+}
+
+} // namespace
+
+void setEntity(Report &report)
+{
+    QueryTable &cliente = DM->cdscliente;
+    if (!cliente.isActive())
+        cliente.open();
+    const bool row = !cliente.isEmpty();
+    report.setVariable(QStringLiteral("CLNT1"), row ? cliente.fieldByName(QStringLiteral("CLNT1")).asString() : QString());
+    report.setVariable(QStringLiteral("MEXER"), row ? cliente.fieldByName(QStringLiteral("MEXER")).asString() : QString());
+}
+
+double addHeading(ReportBand &band, const QString &title)
+{
+    band.addLabel(QRectF(0, 0, kWidth, 9), title)
+        .setName(QStringLiteral("Titulo"))
+        .setFont(9, true)
+        .setAlignment(ReportAlignment::Center)
+        .setWordWrap(true, false);
+    band.addLabel(QRectF(0, 10, 25, kLineHeight), QStringLiteral("Município de:")).setFont(8, true);
+    band.addVariable(QRectF(26, 10, 150, kLineHeight), QStringLiteral("CLNT1")).setFont(8);
+    band.addLabel(QRectF(180, 10, 25, kLineHeight), QStringLiteral("Exercício de:")).setFont(8, true);
+    band.addVariable(QRectF(206, 10, 30, kLineHeight), QStringLiteral("MEXER")).setFont(8);
+    return 16;
+}
+
+SubReport &addMonthBlock(ReportBand &band, const QString &name, MemTable &table, const QString &bloco,
+    const QString &heading, const QString &secondCaption, const QString &secondField)
+{
+    struct Column
+    {
+        QString caption;
+        QString field;
+        double width;
+        bool amount;
+    };
+    const QList<Column> columns = { { QStringLiteral("COMPETÊNCIA"), QStringLiteral("MES"), 35, false },
+        { QStringLiteral("VALOR"), QStringLiteral("VALOR"), 35, true }, { secondCaption, secondField, 35, true },
+        { QStringLiteral("CONTABILIZADA"), QStringLiteral("CONTABILIZADA"), 35, true },
+        { QStringLiteral("BENEFÍCIOS PAGOS DIRETAMENTE"), QStringLiteral("BENEF"), 40, true },
+        { QStringLiteral("RECOLHIDA"), QStringLiteral("RECOLHIDA"), 35, true },
+        { QStringLiteral("DATA DO VENCIMENTO"), QStringLiteral("DATAVENC"), 31, false },
+        { QStringLiteral("DATA DO REPASSE"), QStringLiteral("DATAREPASSE"), 31, false } };
+
+    SubReport &sub = band.addSubReport(name, rowsOf(table));
+    ReportBand &t = sub.title;
+    t.height = 34;
+    t.addLabel(QRectF(0, 2, kWidth, 4), bloco).setFont(8, true);
+    t.addLabel(QRectF(0, 6, kWidth, 4), heading).setFont(8, true);
+    t.addLabel(QRectF(0, 10, kWidth, 4), kNota).setFont(7);
+    headCell(t, QRectF(0, 16, 70, 6), QStringLiteral("BASE DE CÁLCULO"));
+    ReportBand &d = sub.detail;
+    d.height = 4;
+    ReportBand &s = sub.summary;
+    s.height = 6;
+    double left = 0;
+    for (const Column &c : columns) {
+        const bool base = c.field == u"MES" || c.field == u"VALOR";
+        headCell(t, base ? QRectF(left, 22, c.width, 12) : QRectF(left, 16, c.width, 18), c.caption);
+        if (c.amount) {
+            amountField(d, QRectF(left + 0.5, 0.3, c.width - 1, 3.5), c.field).setFont(7);
+            amountSum(s, QRectF(left + 0.5, 1, c.width - 1, 3.5), c.field)
+                .setName(name + QStringLiteral("_TOTAL_") + c.field)
+                .setFont(7, true);
+        } else {
+            const bool date = c.field != u"MES";
+            d.addField(QRectF(left + 0.5, 0.3, c.width - 1, 3.5), c.field, date ? kDate : QString())
+                .setFont(7)
+                .setAlignment(date ? ReportAlignment::Center : ReportAlignment::Left);
+        }
+        left += c.width;
+    }
+    s.addLine(QRectF(0, 0.5, kWidth, 0));
+    s.addLabel(QRectF(0.5, 1, 34, 3.5), QStringLiteral("TOTAL")).setFont(7, true);
+    return sub;
+}
+
+SubReport &addPlanBlock(ReportBand &band, const QString &name, MemTable &plans, MemTable &payments,
+    const QString &bloco, const QString &heading)
+{
+    SubReport &sub = band.addSubReport(name, rowsOf(plans));
+    ReportBand &t = sub.title;
+    t.height = 20;
+    t.addLabel(QRectF(0, 2, kWidth, 4), bloco).setFont(8, true);
+    t.addLabel(QRectF(0, 6, kWidth, 4), heading).setFont(8, true);
+    t.addLabel(QRectF(0, 10, kWidth, 4), QStringLiteral("Informações Gerais Sobre o Parcelamento")).setFont(8, true);
+    t.addLabel(QRectF(0, 14, kWidth, 4), kNota).setFont(7);
+
+    ReportBand &d = sub.detail;
+    d.height = 30;
+    captioned(d, 0, 1, 38, QStringLiteral("Termo de Parcelamento Nº"), QStringLiteral("TERMO"), 25);
+    captioned(d, 65, 1, 6, QStringLiteral(", de"), QStringLiteral("DATATERMO"), 25, kDate);
+    captioned(d, 0, 6, 25, QStringLiteral("Origem da dívida:"), QStringLiteral("ORIGEM_DIVIDA"), 240);
+    const auto money = [&d](double left, double top, double captionWidth, const QString &caption, const QString &field) {
+        d.addLabel(QRectF(left, top, captionWidth, 4), caption).setFont(7, true);
+        amountField(d, QRectF(left + captionWidth + 1, top, 30, 4), field).setFont(7);
+    };
+    money(0, 11, 38, QStringLiteral("Contribuições do ente:R$"), QStringLiteral("CONTR_ENTE"));
+    money(90, 11, 45, QStringLiteral("Contribuições dos segurados:R$"), QStringLiteral("CONTR_SEGURADOS"));
+    money(0, 16, 38, QStringLiteral("Acréscimos legais:R$"), QStringLiteral("ACRESCIMOS"));
+    money(90, 16, 45, QStringLiteral("Total confessado:R$"), QStringLiteral("TOTAL_CONFESSADO"));
+    captioned(d, 0, 21, 38, QStringLiteral("Número total deparcelas:"), QStringLiteral("TOTAL_PARCELAS"), 20);
+    d.addLabel(QRectF(90, 21, 45, 4), QStringLiteral("Índice de atualização legal:")).setFont(7, true);
+    amountField(d, QRectF(136, 21, 30, 4), QStringLiteral("INDICE")).setFont(7);
+    captioned(d, 170, 21, 50, QStringLiteral("Data de vencimento de cada parcela:"), QStringLiteral("VENC_PARCELA"), 25,
+        kDate);
+
+    // Every payment, whatever the screen's filter shows; the link picks each plan's own.
+    const bool filtered = payments.filtered();
+    payments.setFiltered(false);
+    auto allPayments = rowsOf(payments);
+    payments.setFiltered(filtered);
+    SubReport &pagamentos = d.addSubReport(name + QStringLiteral("_Pagamentos"), allPayments);
+    pagamentos.linkTo(QStringLiteral("ID"), QStringLiteral("ID_BLOCOD"));
+    ReportBand &pt = pagamentos.title;
+    pt.height = 16;
+    pt.addLabel(QRectF(0, 1, kWidth, 4), QStringLiteral("Discriminação dos Pagamentos")).setFont(8, true);
+    const QList<std::pair<QString, double>> heads = { { QStringLiteral("NÚMERO DE ORDEM DA PARCELA"), 60 },
+        { QStringLiteral("DATA DO REPASSE"), 60 }, { QStringLiteral("VALOR DA PARCELA"), 60 },
+        { QStringLiteral("SALDO DA DÍVIDA"), 60 } };
+    double left = 0;
+    for (const auto &[caption, width] : heads) {
+        headCell(pt, QRectF(left, 6, width, 9), caption);
+        left += width;
+    }
+    ReportBand &pd = pagamentos.detail;
+    pd.height = 4;
+    pd.addField(QRectF(0.5, 0.3, 59, 3.5), QStringLiteral("PARCELA")).setFont(7).setAlignment(ReportAlignment::Center);
+    pd.addField(QRectF(60.5, 0.3, 59, 3.5), QStringLiteral("DATAREPASSE"), kDate)
+        .setFont(7)
+        .setAlignment(ReportAlignment::Center);
+    amountField(pd, QRectF(120.5, 0.3, 59, 3.5), QStringLiteral("VALOR")).setFont(7);
+    amountField(pd, QRectF(180.5, 0.3, 59, 3.5), QStringLiteral("SALDO")).setFont(7);
+    ReportBand &ps = pagamentos.summary;
+    ps.height = 7;
+    ps.addLine(QRectF(0, 0.5, 240, 0));
+    ps.addLabel(QRectF(0.5, 1, 59, 3.5), QStringLiteral("TOTAL")).setFont(7, true);
+    amountSum(ps, QRectF(120.5, 1, 59, 3.5), QStringLiteral("VALOR"))
+        .setName(name + QStringLiteral("_TOTAL_VALOR"))
+        .setFont(7, true);
+    amountSum(ps, QRectF(180.5, 1, 59, 3.5), QStringLiteral("SALDO"))
+        .setName(name + QStringLiteral("_TOTAL_SALDO"))
+        .setFont(7, true);
+    return sub;
+}
+
+} // namespace vqt::ContributionReport

@@ -1,0 +1,195 @@
+#include "resolution/frm_modelo23.h"
+
+#include "core/data/tdm.h"
+#include "core/dialogs/edit_mask.h"
+#include "core/messages.h"
+#include "resolution/tm23.h"
+#include "resolution/wait_window.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWidgetAction>
+
+namespace vqt {
+
+namespace {
+
+const QString kMascaraData = QStringLiteral("99/99/9999");
+
+} // namespace
+
+TFrmModelo23::TFrmModelo23(QWidget *parent)
+    : ReportedForm(parent)
+{
+    setObjectName(QStringLiteral("FrmModelo23"));
+    setWindowTitle(QStringLiteral("  Relação de Restos a Pagar Processados e Não Processados"));
+    buildControls();
+}
+
+TFrmModelo23::~TFrmModelo23() = default;
+
+void TFrmModelo23::buildControls()
+{
+    cbent = new QComboBox(this);
+    cbent->setObjectName(QStringLiteral("cbent"));
+    cbent->setMinimumWidth(360);
+    connect(cbent, &QComboBox::activated, this, [this] { cbentChange(); });
+
+    DATAE2 = new QLineEdit(this);
+    DATAE2->setObjectName(QStringLiteral("DATAE2"));
+    DATAE2->setInputMask(qtInputMask(kMascaraData) + QStringLiteral("; "));
+    DATAE2->installEventFilter(this);
+    btnCalendario = new QToolButton(this);
+    btnCalendario->setObjectName(QStringLiteral("btnCalendario"));
+    btnCalendario->setText(QStringLiteral("..."));
+    connect(btnCalendario, &QToolButton::clicked, this, &TFrmModelo23::pickDate);
+
+    CkValor = new QCheckBox(QStringLiteral("Filtrar somente empenhos com valores"), this);
+    CkValor->setObjectName(QStringLiteral("CkValor"));
+    CkValor->setChecked(true);
+
+    btnok = new QPushButton(QStringLiteral("&Confirmar"), this);
+    btnok->setObjectName(QStringLiteral("btnok"));
+    btnok->setAutoDefault(false);
+    connect(btnok, &QPushButton::clicked, this, &TFrmModelo23::btnokClick);
+    btncancel = new QPushButton(QStringLiteral("Fecha&r"), this);
+    btncancel->setObjectName(QStringLiteral("btncancel"));
+    btncancel->setAutoDefault(false);
+    connect(btncancel, &QPushButton::clicked, this, &TFrmModelo23::btncancelClick);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(QStringLiteral("Entidade"), this), 0, 0, 1, 3);
+    grid->addWidget(cbent, 1, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Situação até"), this), 2, 0, 1, 3);
+    grid->addWidget(DATAE2, 3, 0);
+    grid->addWidget(btnCalendario, 3, 1);
+    grid->addWidget(CkValor, 4, 0, 1, 3);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnok);
+    buttons->addWidget(btncancel);
+    grid->addLayout(buttons, 5, 0, 1, 3);
+}
+
+void TFrmModelo23::showEvent(QShowEvent *event)
+{
+    ReportedForm::showEvent(event);
+    FormShow();
+}
+
+void TFrmModelo23::FormShow()
+{
+    QueryTable &aux = DM->CdsAux;
+    aux.close();
+    aux.setCommandText(QStringLiteral("select * from cadcli"));
+    aux.open();
+    empresa = aux.fieldByName(QStringLiteral("empresa")).asString();
+    Exercicio = aux.fieldByName(QStringLiteral("Mexer")).asString();
+    DATAE2->setText(QStringLiteral("31/12/") + Exercicio);
+
+    aux.close();
+    aux.setCommandText(QStringLiteral("SELECT * FROM TABEMPRESA"));
+    aux.open();
+    cbent->clear();
+    cbent->addItem(QStringLiteral("0000 - CONSOLIDADO"));
+    i = 0;
+    for (aux.first(); !aux.eof(); aux.next()) {
+        const QString code = aux.fieldByName(QStringLiteral("empresa")).asString();
+        if (code == empresa)
+            i = aux.recNo();
+        cbent->addItem(QStringLiteral("%1 - %2").arg(code.toInt(), 4, 10, QLatin1Char('0')).arg(
+            aux.fieldByName(QStringLiteral("nome")).asString()));
+    }
+    aux.close();
+    cbent->setCurrentIndex(i);
+}
+
+void TFrmModelo23::cbentChange()
+{
+    empresa = cbent->currentText().left(4);
+}
+
+bool TFrmModelo23::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == DATAE2 && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Down:
+            focusNextChild();
+            return true;
+        case Qt::Key_Up:
+            focusPreviousChild();
+            return true;
+        default:
+            break;
+        }
+    }
+    return ReportedForm::eventFilter(watched, event);
+}
+
+void TFrmModelo23::pickDate()
+{
+    QMenu popup(this);
+    auto *calendar = new QCalendarWidget(&popup);
+    const QDate typed = QDate::fromString(DATAE2->text(), QStringLiteral("dd/MM/yyyy"));
+    if (typed.isValid())
+        calendar->setSelectedDate(typed);
+    auto *holder = new QWidgetAction(&popup);
+    holder->setDefaultWidget(calendar);
+    popup.addAction(holder);
+    connect(calendar, &QCalendarWidget::clicked, &popup, [this, &popup](const QDate &date) {
+        DATAE2->setText(date.toString(QStringLiteral("dd/MM/yyyy")));
+        popup.close();
+    });
+    popup.exec(btnCalendario->mapToGlobal(QPoint(0, btnCalendario->height())));
+}
+
+bool TFrmModelo23::confirmar(TM23 &module, const QString &data, const QString &empresa,
+    const QString &exercicio, bool ckValor, bool justificativa, QWidget *parent)
+{
+    const QString typed = data.trimmed();
+    if (typed.isEmpty() || typed == QLatin1String("/  /")) {
+        Mensagem(QStringLiteral("Informe a Data!"));
+        return false;
+    }
+    ScopedWaitWindow wait(ScopedWaitWindow::kGerandoRelatorio, parent);
+    module._Data = typed;
+    module._Empresa = empresa;
+    module._Exercicio = exercicio;
+    module._CkValor = ckValor;
+    module._Conexao = &DM->Conexao;
+    module._Justificativa = justificativa;
+    module.Imprimir();
+    return true;
+}
+
+void TFrmModelo23::btnokClick()
+{
+    if (!m_module)
+        m_module = std::make_unique<TM23>();
+    // What the edit shows, blanks included: "  /  /    " when nothing is typed.
+    confirmar(*m_module, DATAE2->displayText(), empresa, Exercicio, CkValor->isChecked(), true, this);
+}
+
+void TFrmModelo23::btncancelClick()
+{
+    reject();
+}
+
+void imprimirQuadro02(const QString &empresa, const QString &mexer, QWidget *parent)
+{
+    TM23 module;
+    TFrmModelo23::confirmar(
+        module, QStringLiteral("31/12/") + mexer, empresa, mexer, true, false, parent);
+}
+
+} // namespace vqt

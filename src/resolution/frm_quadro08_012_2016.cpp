@@ -1,0 +1,242 @@
+#include "resolution/frm_quadro08_012_2016.h"
+
+#include "core/screen/data_grid.h"
+#include "core/screen/date_edit.h"
+#include "core/screen/record_binding.h"
+#include "core/window_mode.h"
+#include "resolution/instalment_plan_panel.h"
+#include "resolution/packet_screen_controls.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace vqt {
+
+namespace {
+
+QList<GridColumn> monthColumns(const QString &second, const QString &secondTitle, const QString &benef)
+{
+    return { { QStringLiteral("MES"), QStringLiteral("Competência") }, { QStringLiteral("VALOR"), QStringLiteral("Valor") },
+        { second, secondTitle }, { QStringLiteral("CONTABILIZADA"), QStringLiteral("Contabilizada") },
+        { QStringLiteral("BENEF"), benef }, { QStringLiteral("RECOLHIDA"), QStringLiteral("Recolhida") },
+        { QStringLiteral("DATAVENC"), QStringLiteral("Dt. Vencimento") },
+        { QStringLiteral("DATAREPASSE"), QStringLiteral("Dt. Repasse") } };
+}
+
+QWidget *page(QWidget *parent, const QString &heading, QWidget *content)
+{
+    auto *w = new QWidget(parent);
+    auto *layout = new QVBoxLayout(w);
+    auto *title = new QLabel(heading, w);
+    title->setStyleSheet(QStringLiteral("font-weight: bold"));
+    layout->addWidget(title);
+    layout->addWidget(content, 1);
+    return w;
+}
+
+} // namespace
+
+TFrmQuadro08_012_2016::TFrmQuadro08_012_2016(QWidget *parent)
+    : ReportedForm(parent)
+    , DMQuadro08(std::make_unique<TDMQuadro08_012_2016>())
+{
+    using namespace PacketScreenControls;
+    setObjectName(QStringLiteral("FrmQuadro08_012_2016"));
+    setWindowTitle(QStringLiteral("VQT - ZQ"));
+    TDMQuadro08_012_2016 &dm = *DMQuadro08;
+
+    BtnAlterar = button(this, QStringLiteral("BtnAlterar"), QStringLiteral("Alterar"));
+    BtnExcluir = button(this, QStringLiteral("BtnExcluir"), QStringLiteral("Excluir"));
+    BtnImp = button(this, QStringLiteral("BtnImp"), QStringLiteral("Imprimir"));
+    BtnIncluir = button(this, QStringLiteral("BtnIncluir"), QStringLiteral("Incluir"));
+    BtnIncluir->setEnabled(false);
+    BtnOk = button(this, QStringLiteral("BtnOk"), QStringLiteral("Confirmar"));
+    BtnOk->setEnabled(false);
+    BtnCancel = button(this, QStringLiteral("BtnCancel"), QStringLiteral("Fechar"));
+    BtnCancel->setEnabled(false);
+    BtnFechar = button(this, QStringLiteral("BtnFechar"), QStringLiteral("Fechar"));
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->addTab(buildPrincipal(), QStringLiteral("Principal"));
+    const QString benef = QStringLiteral("Benefícios Pagos Diretamente");
+    GridA = editableGrid(PageControl, QStringLiteral("GridA"), &dm.CdsBlocoA,
+        monthColumns(QStringLiteral("RETIDA"), QStringLiteral("Retida"), benef));
+    GridB = editableGrid(PageControl, QStringLiteral("GridB"), &dm.CdsBlocoB,
+        monthColumns(QStringLiteral("DEVIDA"), QStringLiteral("Devida"), QStringLiteral("Benefícios pagos diretamente")));
+    GridC = editableGrid(PageControl, QStringLiteral("GridC"), &dm.CdsBlocoC,
+        monthColumns(QStringLiteral("DEVIDA"), QStringLiteral("Devida"), benef));
+    GridE = editableGrid(PageControl, QStringLiteral("GridE"), &dm.CdsBlocoE,
+        { { QStringLiteral("VALOR"), QStringLiteral("Valor") }, { QStringLiteral("DATAREPASSE"), QStringLiteral("Dt. Repasse") } });
+    Parcelamentos = new InstalmentPlanPanel(dm.CdsBlocoD, dm.CdsBlocoD2,
+        { { QStringLiteral("ID"), QStringLiteral("Código") }, { QStringLiteral("TERMO"), QStringLiteral("Termo") },
+            { QStringLiteral("DATATERMO"), QStringLiteral("Dt. Termo") },
+            { QStringLiteral("CONTR_ENTE"), QStringLiteral("Cont. Ente") },
+            { QStringLiteral("ACRESCIMOS"), QStringLiteral("Acréscimos") },
+            { QStringLiteral("TOTAL_PARCELAS"), QStringLiteral("Tot. Parcelas") },
+            { QStringLiteral("INDICE"), QStringLiteral("Índice") },
+            { QStringLiteral("ORIGEM_DIVIDA"), QStringLiteral("Origem Dívida") },
+            { QStringLiteral("CONTR_SEGURADOS"), QStringLiteral("Cont. Segurados") },
+            { QStringLiteral("TOTAL_CONFESSADO"), QStringLiteral("Total Confessado") },
+            { QStringLiteral("VENC_PARCELA"), QStringLiteral("Dt. Vencimento") } },
+        QStringLiteral("Parcelamento de Dívida Previdenciária - Demonstrativo de Recolhimento (RPPS)"), PageControl);
+    Parcelamentos->controls.EdTermo->setObjectName(QStringLiteral("edTermo"));
+    Parcelamentos->controls.EdDataTermo->setObjectName(QStringLiteral("edDataTermo"));
+    PageControl->addTab(
+        page(PageControl, QStringLiteral("Contribuição dos Servidores Ativos, Inativos e dos Pensionistas (RPPS)"), GridA),
+        QStringLiteral("Quadro A"));
+    PageControl->addTab(page(PageControl, QStringLiteral("Contribuição Normal do Município (RPPS)"), GridB),
+        QStringLiteral("Quadro B"));
+    PageControl->addTab(page(PageControl, QStringLiteral("Contribuição do Município - Compromisso Especial (RPPS)"), GridC),
+        QStringLiteral("Quadro C"));
+    PageControl->addTab(Parcelamentos, QStringLiteral("Quadro D"));
+    PageControl->addTab(page(PageControl, QStringLiteral("Cobertura de Insuficiência Financeira Eventual (RPPS)"), GridE),
+        QStringLiteral("Quadro E"));
+    PageControl->setCurrentIndex(0);
+
+    static_cast<InstalmentPlanControls &>(dm.Tela) = Parcelamentos->controls;
+    dm.Tela.BtnFechar = BtnFechar;
+    dm.Tela.BtnIncluir = BtnIncluir;
+    dm.Tela.BtnAlterar = BtnAlterar;
+    dm.Tela.BtnExcluir = BtnExcluir;
+    dm.Tela.BtnImp = BtnImp;
+    dm.Tela.BtnOk = BtnOk;
+
+    connect(BtnIncluir, &QPushButton::clicked, this, &TFrmQuadro08_012_2016::BtnIncluirClick);
+    connect(BtnAlterar, &QPushButton::clicked, this, &TFrmQuadro08_012_2016::BtnAlterarClick);
+    connect(BtnOk, &QPushButton::clicked, this, &TFrmQuadro08_012_2016::BtnOkClick);
+    connect(BtnCancel, &QPushButton::clicked, this, &TFrmQuadro08_012_2016::BtnCancelClick);
+    connect(BtnExcluir, &QPushButton::clicked, this, &TFrmQuadro08_012_2016::BtnExcluirClick);
+    connect(BtnImp, &QPushButton::clicked, this, &TFrmQuadro08_012_2016::BtnImpClick);
+    connect(BtnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Parcelamentos->BtnInc, &QPushButton::clicked, this,
+        [this] { PacketScreenControls::guarded([this] { DMQuadro08->IncluirParcelamento(); }); });
+    connect(Parcelamentos->BtnRem, &QPushButton::clicked, this,
+        [this] { PacketScreenControls::guarded([this] { DMQuadro08->ExcluirParcelamento(); }); });
+    connect(Parcelamentos->BtnInc2, &QPushButton::clicked, this,
+        [this] { PacketScreenControls::guarded([this] { DMQuadro08->IncluirPagamento(); }); });
+    connect(Parcelamentos->BtnRem2, &QPushButton::clicked, this,
+        [this] { PacketScreenControls::guarded([this] { DMQuadro08->ExcluirPagamento(); }); });
+
+    auto *top = new QHBoxLayout;
+    for (QPushButton *b : { BtnAlterar, BtnExcluir, BtnImp, BtnIncluir })
+        top->addWidget(b);
+    top->addStretch(1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    for (QPushButton *b : { BtnOk, BtnCancel, BtnFechar })
+        bottom->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    auto *heading = new QLabel(
+        QStringLiteral("Digitação do Anexo 8 - Demonstrativo de Recolhimento das Contribuições ao RPPS"), this);
+    heading->setStyleSheet(QStringLiteral("font-weight: bold"));
+    layout->addWidget(heading);
+    layout->addWidget(PageControl, 1);
+    layout->addLayout(bottom);
+    resize(1100, 600);
+}
+
+QWidget *TFrmQuadro08_012_2016::buildPrincipal()
+{
+    using namespace PacketScreenControls;
+    auto *w = new QWidget(PageControl);
+    EdLei = edit(w, QStringLiteral("EdLei"), true, 10);
+    EdDtLei = new DateEdit(w);
+    EdDtLei->setObjectName(QStringLiteral("EdDtLei"));
+    EdAlAtivos = edit(w, QStringLiteral("EdAlAtivos"), false);
+    EdAlInativos = edit(w, QStringLiteral("EdAlInativos"), false);
+    EdAlPensioni = edit(w, QStringLiteral("EdAlPensioni"), false);
+    EdContrNormal = edit(w, QStringLiteral("EdContrNormal"), false);
+    EdContrAdicional = edit(w, QStringLiteral("EdContrAdicional"), false);
+    EdDtRepasse = new DateEdit(w);
+    EdDtRepasse->setObjectName(QStringLiteral("EdDtRepasse"));
+
+    m_binding = new RecordBinding(&DMQuadro08->CdsPrinc, this);
+    m_binding->bind(EdLei, QStringLiteral("LEI"));
+    m_binding->bind(EdDtLei, QStringLiteral("DTLEI"));
+    m_binding->bind(EdAlAtivos, QStringLiteral("AL_Ativos"));
+    m_binding->bind(EdAlInativos, QStringLiteral("AL_INATIVOS"));
+    m_binding->bind(EdAlPensioni, QStringLiteral("AL_PENSIONI"));
+    m_binding->bind(EdContrNormal, QStringLiteral("CONTR_NORMAL"));
+    m_binding->bind(EdContrAdicional, QStringLiteral("CONTR_ADICIONAL"));
+    m_binding->bind(EdDtRepasse, QStringLiteral("DTREPASSE"));
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Lei Nº"), EdLei);
+    form->addRow(QStringLiteral("Data Lei"), EdDtLei);
+    form->addRow(QStringLiteral("Alíq. Ativos"), EdAlAtivos);
+    form->addRow(QStringLiteral("Alíq. Inativos"), EdAlInativos);
+    form->addRow(QStringLiteral("Alíq. Pensionista"), EdAlPensioni);
+    form->addRow(QStringLiteral("Contr. Normal"), EdContrNormal);
+    form->addRow(QStringLiteral("Contr. Adicional"), EdContrAdicional);
+    form->addRow(QStringLiteral("Dt. Repasse (Previsão Legal)"), EdDtRepasse);
+    auto *layout = new QVBoxLayout(w);
+    auto *title = new QLabel(QStringLiteral("Alíquotas de Contribuição"), w);
+    title->setStyleSheet(QStringLiteral("font-weight: bold"));
+    layout->addWidget(title);
+    layout->addLayout(form);
+    layout->addStretch(1);
+    return w;
+}
+
+TFrmQuadro08_012_2016::~TFrmQuadro08_012_2016()
+{
+    PacketScreenControls::deleteControls(this);
+    delete m_binding;
+}
+
+void TFrmQuadro08_012_2016::showEvent(QShowEvent *event)
+{
+    ReportedForm::showEvent(event);
+    FormShow();
+}
+
+void TFrmQuadro08_012_2016::FormShow()
+{
+    DesabilitaCampos(this);
+    PacketScreenControls::guarded([this] { DMQuadro08->Show(); });
+}
+
+void TFrmQuadro08_012_2016::BtnIncluirClick()
+{
+    PacketScreenControls::guarded([this] { DMQuadro08->Incluir(); });
+    BtnAlterar->click();
+}
+
+void TFrmQuadro08_012_2016::BtnAlterarClick()
+{
+    bool alterar = false;
+    PacketScreenControls::guarded([this, &alterar] { alterar = DMQuadro08->Alterar(); });
+    if (alterar)
+        HabilitaCampos(this);
+}
+
+void TFrmQuadro08_012_2016::BtnOkClick()
+{
+    DesabilitaCampos(this);
+    PacketScreenControls::guarded([this] { DMQuadro08->Gravar(); });
+}
+
+void TFrmQuadro08_012_2016::BtnCancelClick()
+{
+    DesabilitaCampos(this);
+    PacketScreenControls::guarded([this] { DMQuadro08->Fechar(); });
+}
+
+void TFrmQuadro08_012_2016::BtnExcluirClick()
+{
+    PacketScreenControls::guarded([this] { DMQuadro08->Excluir(); });
+}
+
+void TFrmQuadro08_012_2016::BtnImpClick()
+{
+    PacketScreenControls::guarded([this] { DMQuadro08->Imprimir(); });
+}
+
+} // namespace vqt

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/errors/error_handling.h"
+#include "core/screen/grid_column.h"
+
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace vqt {
+
+class DataGrid;
+class MemTable;
+
+// The controls the packet screens build alike. "tag" is the property the window modes
+// read (DesabilitaCampos/HabilitaCampos).
+namespace PacketScreenControls {
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, int tag = 0);
+// A packet grid (tag 2: usable in edit mode only) whose cells are typed in.
+DataGrid *editableGrid(QWidget *parent, const QString &name, MemTable *table, QList<GridColumn> columns);
+// A plan or payment grid (tag 2) selecting whole rows, not typed in.
+DataGrid *browseGrid(QWidget *parent, const QString &name, MemTable *table, QList<GridColumn> columns);
+// A plain entry box; `numeric` takes only digits, the comma and backspace.
+QLineEdit *edit(QWidget *parent, const QString &name, bool numeric, int maxLength = 0);
+
+// Deletes the form's controls; a form calls it first in its destructor, so the grids and
+// bindings stop observing the module's tables before the module goes.
+void deleteControls(QWidget *form);
+
+// Runs a handler's step; what it raises ends the step and is explained by the
+// application's handler, as an event handler's uncaught error is.
+template<typename Step>
+void guarded(Step &&step)
+{
+    try {
+        step();
+    } catch (...) {
+        reportException(std::current_exception());
+    }
+}
+
+} // namespace PacketScreenControls
+
+} // namespace vqt

@@ -1,0 +1,167 @@
+#include "resolution/tdm_quadro08_012_2016.h"
+
+#include "core/messages.h"
+#include "core/report_printing.h"
+#include "platform/report/sub_report.h"
+#include "resolution/contribution_report.h"
+#include "resolution/statement_layout.h"
+
+#include <QPushButton>
+
+namespace vqt {
+
+namespace {
+enum Pacote { Principal, A, B, C, D, D2, E };
+}
+
+TDMQuadro08_012_2016::TDMQuadro08_012_2016()
+    : m_planos(*this, D, D2, Tela, ControlaTela, { MessageKind::Information, MessageKind::Information })
+{
+    addPacket({ kPacote, &CdsPrinc, camposPrincipais(), { QVariantList {} } });
+    addPacket({ kPacoteA, &CdsBlocoA, monthFields(QStringLiteral("RETIDA")), monthRows() });
+    addPacket({ kPacoteB, &CdsBlocoB, monthFields(QStringLiteral("DEVIDA")), monthRows() });
+    addPacket({ kPacoteC, &CdsBlocoC, monthFields(QStringLiteral("DEVIDA")), monthRows() });
+    addPacket({ kPacoteD, &CdsBlocoD, InstalmentPlanEditor::planFields(), {} });
+    addPacket({ kPacoteD2, &CdsBlocoD2, InstalmentPlanEditor::paymentFields(), {} });
+    addPacket({ kPacoteE, &CdsBlocoE, { money(QStringLiteral("VALOR")), date(QStringLiteral("DATAREPASSE")) },
+        { QVariantList {} } });
+    CdsBlocoD.setAfterScrollHandler([this](MemTable &) { CdsBlocoDAfterScroll(); });
+}
+
+std::vector<FieldDef> TDMQuadro08_012_2016::camposPrincipais()
+{
+    // AL_Ativos keeps its mixed case: the annual-accounts document reads it so.
+    return { text(QStringLiteral("LEI"), 10), date(QStringLiteral("DTLEI")), money(QStringLiteral("AL_Ativos")),
+        money(QStringLiteral("AL_INATIVOS")), money(QStringLiteral("AL_PENSIONI")),
+        money(QStringLiteral("CONTR_NORMAL")), money(QStringLiteral("CONTR_ADICIONAL")),
+        date(QStringLiteral("DTREPASSE")) };
+}
+
+void TDMQuadro08_012_2016::carregado(int packet)
+{
+    if (packet == D || packet == D2)
+        CdsBlocoDAfterScroll();
+}
+
+void TDMQuadro08_012_2016::botao(QPushButton *button, bool enabled)
+{
+    QVariant nada;
+    ControlaTela(QStringLiteral("BOTAO"), QStringLiteral("HABILITAR"), nada, enabled, button);
+}
+
+void TDMQuadro08_012_2016::Show()
+{
+    if (existe(Principal)) {
+        botao(Tela.BtnIncluir, false);
+        carregarTodos();
+    }
+}
+
+void TDMQuadro08_012_2016::Incluir()
+{
+    CARREGAR_XML();
+}
+
+bool TDMQuadro08_012_2016::Alterar()
+{
+    if (!CdsPrinc.isActive() || CdsPrinc.isEmpty()) {
+        Mensagem(QStringLiteral("Não há Registros para Alterar!"), MessageKind::Warning, DialogButton::Ok);
+        return false;
+    }
+    editarTodos();
+    return true;
+}
+
+void TDMQuadro08_012_2016::Gravar()
+{
+    gravarTodos();
+    CARREGAR_XML();
+    botao(Tela.BtnIncluir, false);
+}
+
+void TDMQuadro08_012_2016::Fechar()
+{
+    cancelarTodos();
+    CARREGAR_XML();
+}
+
+void TDMQuadro08_012_2016::Excluir()
+{
+    if (excluirTodos() != Exclusao::Excluida)
+        return;
+    botao(Tela.BtnExcluir, false);
+    botao(Tela.BtnAlterar, false);
+    botao(Tela.BtnIncluir, true);
+}
+
+bool TDMQuadro08_012_2016::Imprimir()
+{
+    CARREGAR_XML();
+    return ImprimirRelatorio(Relatorio());
+}
+
+Report TDMQuadro08_012_2016::Relatorio()
+{
+    using namespace StatementLayout;
+    Report report = landscapeReport(QStringLiteral("Quadro 08"));
+    ContributionReport::setEntity(report);
+    report.data = rowsOf(CdsPrinc);
+    ReportBand &t = report.title;
+    t.height = ContributionReport::addHeading(t,
+        QStringLiteral("QUADRO Nº 08 - DEMONSTRATIVO DE RECOLHIMENTO DAS CONTRIBUIÇÕES PREVIDENCIÁRIAS AO REGIME "
+                       "PRÓPRIO DE PREVIÊNCIA SOCIAL (RPPS)"));
+
+    ReportBand &d = report.detail;
+    d.height = 28;
+    d.addLabel(QRectF(0, 1, 78, 4), QStringLiteral("Alíquotas de contribuição, previstas na lei municipal nº"))
+        .setFont(8, true);
+    d.addField(QRectF(79, 1, 20, 4), QStringLiteral("LEI")).setFont(8);
+    d.addLabel(QRectF(100, 1, 6, 4), QStringLiteral(", de")).setFont(8, true);
+    d.addField(QRectF(107, 1, 25, 4), QStringLiteral("DTLEI"), QStringLiteral("dd/mm/yyyy")).setFont(8);
+    const auto rate = [&d](double top, const QString &caption, const QString &field) {
+        d.addLabel(QRectF(0, top, 110, 4), caption).setFont(8);
+        amountField(d, QRectF(111, top, 25, 4), field).setFont(8);
+    };
+    rate(6, QStringLiteral("% Servidores Ativos:"), QStringLiteral("AL_Ativos"));
+    rate(10.5, QStringLiteral("% Inativos e Pensionistas:"), QStringLiteral("AL_INATIVOS"));
+    rate(15, QStringLiteral("% Órgão ou Entidade (contribuição \"normal\"):"), QStringLiteral("CONTR_NORMAL"));
+    rate(19.5, QStringLiteral("% Órgão ou Entidade (contribuição adicional/compromisso especial):"),
+        QStringLiteral("CONTR_ADICIONAL"));
+    d.addLabel(QRectF(0, 24, 110, 4),
+         QStringLiteral("Data de repasse das contribuições à Unidade Gestora do RPPS (previsão legal):"))
+        .setFont(8);
+    d.addField(QRectF(111, 24, 25, 4), QStringLiteral("DTREPASSE"), QStringLiteral("dd/mm/yyyy")).setFont(8);
+
+    ContributionReport::addMonthBlock(d, QStringLiteral("BlocoA"), CdsBlocoA, QStringLiteral("BLOCO - A"),
+        QStringLiteral("CONTRIBUIÇÃO DOS SERVIDORES ATIVOS, INATIVOS E DOS PENSIONISTAS (RPPS)"),
+        QStringLiteral("RETIDA"), QStringLiteral("RETIDA"));
+    ContributionReport::addMonthBlock(d, QStringLiteral("BlocoB"), CdsBlocoB, QStringLiteral("BLOCO - B"),
+        QStringLiteral("CONTRIBUIÇÃO NORMAL DO MUNICÍPIO (RPPS)"), QStringLiteral("DEVIDA"), QStringLiteral("DEVIDA"));
+    ContributionReport::addMonthBlock(d, QStringLiteral("BlocoC"), CdsBlocoC, QStringLiteral("BLOCO - C"),
+        QStringLiteral("CONTRIBUIÇÃO DO MUNICÍPIO - COMPROMISSO ESPECIAL (RPPS)"), QStringLiteral("DEVIDA"),
+        QStringLiteral("DEVIDA"));
+    ContributionReport::addPlanBlock(d, QStringLiteral("BlocoD"), CdsBlocoD, CdsBlocoD2, QStringLiteral("BLOCO - D"),
+        QStringLiteral("PARCELAMENTO DE DÍVIDA PREVIDENCIÁRIA - DEMONSTRATIVO DE RECOLHIMENTO (RPPS)"));
+
+    SubReport &e = d.addSubReport(QStringLiteral("BlocoE"), rowsOf(CdsBlocoE));
+    e.title.height = 16;
+    e.title.addLabel(QRectF(0, 2, kWidth, 4), QStringLiteral("BLOCO - E")).setFont(8, true);
+    e.title.addLabel(QRectF(0, 6, kWidth, 4), QStringLiteral("COBERTURA DE INSUFICIÊNCIA FINANCEIRA EVENTUAL (RPPS)"))
+        .setFont(8, true);
+    headCell(e.title, QRectF(0, 11, 60, 5), QStringLiteral("VALOR"));
+    headCell(e.title, QRectF(60, 11, 60, 5), QStringLiteral("DATA DO REPASSE"));
+    e.detail.height = 4;
+    amountField(e.detail, QRectF(0.5, 0.3, 59, 3.5), QStringLiteral("VALOR")).setFont(7);
+    e.detail.addField(QRectF(60.5, 0.3, 59, 3.5), QStringLiteral("DATAREPASSE"), QStringLiteral("dd/mm/yyyy"))
+        .setFont(7)
+        .setAlignment(ReportAlignment::Center);
+    e.summary.height = 6;
+    e.summary.addLine(QRectF(0, 0.5, 120, 0));
+    e.summary.addLabel(QRectF(60.5, 1, 20, 3.5), QStringLiteral("TOTAL")).setFont(7, true);
+    amountSum(e.summary, QRectF(0.5, 1, 59, 3.5), QStringLiteral("VALOR"))
+        .setName(QStringLiteral("BlocoE_TOTAL_VALOR"))
+        .setFont(7, true);
+    return report;
+}
+
+} // namespace vqt

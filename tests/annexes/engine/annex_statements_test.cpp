@@ -1,0 +1,321 @@
+// The revenue, expense and ledger statements the annexes' row queries are built from, run
+// on one Firebird fixture with rows on both sides of every condition.
+#include "annexes/engine/annex_sql.h"
+#include "annexes/engine/code_filter.h"
+#include "annexes/engine/expense_statement.h"
+#include "annexes/engine/ledger_statement.h"
+#include "annexes/engine/revenue_statement.h"
+#include "platform/db/sql_rows.h"
+#include "support/accounting_rows.h"
+#include "support/fixture_db.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vqt {
+namespace {
+
+class AnnexStatements : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_db = std::make_unique<FixtureDb>(FixtureDb::Options { 2022, false, false });
+        s_db->insertClient();
+        test::AccountingRows r(s_db->connection(), 2022);
+        r.entity({ .empresa = 1, .nome = QStringLiteral("PREFEITURA"), .tipo = 1 });
+        r.entity({ .empresa = 8, .nome = QStringLiteral("INSTITUTO DE PREVIDENCIA"), .tipo = 8 });
+
+        // Revenue: IPTU item 10 with receipts and changes on both sides of 30 April, a
+        // second IPTU item outside the budget (EXTRA 'S'), another tax, and two deductions of
+        // item 10: an ordinary one (91...) and the FUNDEB formation (95...).
+        r.revenueLine({ .ficha = 10, .codre = QStringLiteral("1112.50.0.1.01"), .totor = 1000 });
+        r.revenueLine({ .ficha = 11,
+            .codre = QStringLiteral("1112.50.0.1.02"),
+            .totor = 500,
+            .columns = { { QStringLiteral("EXTRA"), QStringLiteral("S") } } });
+        r.revenueLine({ .ficha = 12, .codre = QStringLiteral("1113.03.1.1.01"), .totor = 300 });
+        r.revenueLine({ .ficha = 20, .codre = QStringLiteral("9112.50.0.1.01"), .totor = -100 });
+        r.revenueLine({ .ficha = 21, .codre = QStringLiteral("9512.50.0.1.01"), .totor = -200 });
+        r.plannedDeduction(10, QStringLiteral("9112.50.0.1.01"), -100);
+        r.plannedDeduction(10, QStringLiteral("9512.50.0.1.01"), -200);
+        r.receipt(10, r.day(1), 20);
+        r.receipt(10, r.day(3), 100);
+        r.receipt(10, r.day(5), 50); // after the end date
+        r.receipt(11, r.day(3), 70);
+        r.receipt(12, r.day(3), 30);
+        r.receipt(20, r.day(4), -10, 10);
+        r.receipt(21, r.day(3), -40, 10);
+        r.forecastChange(10, r.day(2), 200);
+        r.forecastChange(10, r.day(6), 999);
+        r.forecastChange(20, r.day(2), -5, 10);
+
+        // Expense: a personnel line (3.1) and a services line (3.3) whose second commitment
+        // carries the personnel nature of its own; an "RD" commitment; earlier years'
+        // processed and unprocessed commitments.
+        r.budgetLine({ .ficha = 1, .catec = QStringLiteral("3.1.90.11.00"), .dotac = 1000 });
+        r.budgetLine({ .ficha = 2, .catec = QStringLiteral("3.3.90.39.00"), .dotac = 500 });
+        r.dotationChange(1, r.day(2), 100);
+        r.dotationChange(1, r.day(6), 999);
+        const int a = r.commitment(
+            { .ficha = 1, .date = r.day(1), .amount = 300, .catecStn = QStringLiteral("3.1.90.11.00") });
+        const int b = r.commitment({ .ficha = 2,
+            .date = r.day(2),
+            .amount = 200,
+            .columns = { { QStringLiteral("CATEC_STN"), QStringLiteral("3.1.90.04.00") } } });
+        r.commitment({ .ficha = 1,
+            .date = r.day(3),
+            .amount = 50,
+            .catecStn = QStringLiteral("3.1.90.11.00"),
+            .columns = { { QStringLiteral("TPEM"), QStringLiteral("RD") } } });
+        r.commitment({ .ficha = 1,
+            .date = r.day(5),
+            .amount = 80,
+            .catecStn = QStringLiteral("3.1.90.11.00") }); // after the end date
+        r.liquidation(a, r.day(3), 250);
+        r.liquidation(b, r.day(3), 150);
+        r.payment(a, 1, r.day(4), 200);
+        r.payment(b, 1, r.day(6), 100);
+        r.carriedLine(90, true);
+        r.carriedLine(91, false);
+        const int p = r.commitment({ .ficha = 90,
+            .date = QDate(2021, 12, 1),
+            .amount = 500,
+            .columns = { { QStringLiteral("CATEC_ANT"), QStringLiteral("3.1.90.11") } } });
+        const int n = r.commitment({ .ficha = 91,
+            .date = QDate(2021, 11, 1),
+            .amount = 400,
+            .columns = { { QStringLiteral("CATEC_ANT"), QStringLiteral("3.1.90.04") } } });
+        const int other = r.commitment({ .ficha = 91,
+            .date = QDate(2021, 11, 1),
+            .amount = 400,
+            .columns = { { QStringLiteral("CATEC_ANT"), QStringLiteral("3.3.90.39") } } });
+        r.payment(p, 1, r.day(3), 70);
+        r.liquidation(n, r.day(3), 60);
+        r.payment(n, 1, r.day(4), 40);
+        r.payment(other, 1, r.day(4), 33);
+
+        // Ledger: opening (IE 1), ordinary (IE 5) entries before and after the end date, an
+        // entry of kind 14 (not an opening one), an entry of the pension entity, and a
+        // second account of the same map item.
+        r.ledgerEntry({ .balco = QStringLiteral("621310100"),
+            .date = r.day(1, 1),
+            .debit = 0,
+            .credit = 1000,
+            .ie = 5,
+            .columns = { { QStringLiteral("IE"), 1 } } });
+        r.ledgerEntry(
+            { .balco = QStringLiteral("621310100"), .date = r.day(3), .debit = 0, .credit = 300, .ie = 5 });
+        r.ledgerEntry(
+            { .balco = QStringLiteral("621310100"), .date = r.day(6), .debit = 0, .credit = 50, .ie = 5 });
+        r.ledgerEntry({ .balco = QStringLiteral("621310100"),
+            .date = r.day(2),
+            .debit = 0,
+            .credit = 7,
+            .ie = 5,
+            .columns = { { QStringLiteral("IE"), 14 } } });
+        r.ledgerEntry({ .balco = QStringLiteral("621310100"),
+            .date = r.day(3),
+            .debit = 0,
+            .credit = 500,
+            .ie = 5,
+            .columns = { { QStringLiteral("UG"), 8 } } });
+        r.ledgerEntry(
+            { .balco = QStringLiteral("621320000"), .date = r.day(3), .debit = 10, .credit = 50, .ie = 5 });
+        r.ledgerEntry(
+            { .balco = QStringLiteral("621390000"), .date = r.day(3), .debit = 0, .credit = 9999, .ie = 5 });
+        r.mappedAccount(QStringLiteral("RREO05"), 190, QStringLiteral("621310100"));
+        r.mappedAccount(QStringLiteral("RREO05"), 190, QStringLiteral("621320000"), QStringLiteral("S"));
+        r.mappedAccount(QStringLiteral("RREO05"), 191, QStringLiteral("621390000"));
+        r.mappedAccount(QStringLiteral("RGF02"), 190, QStringLiteral("621390000"));
+    }
+    static void TearDownTestSuite() { s_db.reset(); }
+
+    static double value(const QString &sql, const QString &column)
+    {
+        const SqlRows rows = s_db->query(sql);
+        EXPECT_EQ(rows.size(), 1) << sql.toStdString();
+        return rows.isEmpty() ? -1 : rows.value(0, column).toDouble();
+    }
+
+    static std::unique_ptr<FixtureDb> s_db;
+};
+
+std::unique_ptr<FixtureDb> AnnexStatements::s_db;
+
+using RC = RevenueStatement::Column;
+
+RevenueStatement iptu(std::optional<RevenueStatement::DeductionCodes> codes)
+{
+    RevenueStatement s;
+    s.lineCondition = QStringLiteral("AND (Y.CODRE LIKE '1112.50%') ");
+    if (codes)
+        s.deductionCondition = RevenueStatement::deductions(*codes, s.lineCondition);
+    s.startDate = QDate(2022, 3, 1);
+    s.endDate = QDate(2022, 4, 30);
+    s.outputs
+        = { { QStringLiteral("VlPrevisto"), RC::Forecast }, { QStringLiteral("VlAtualizado"), RC::Updated },
+              { QStringLiteral("VlPeriodo"), RC::CollectedInPeriod },
+              { QStringLiteral("VlAcumulado"), RC::Collected } };
+    return s;
+}
+
+TEST_F(AnnexStatements, RevenueCountsItemsAndTheirDeductionsUpToTheEndDate)
+{
+    struct Case
+    {
+        const char *name;
+        RevenueStatement statement;
+        double forecast, updated, period, collected;
+    };
+    RevenueStatement reversed = iptu(std::nullopt);
+    reversed.grossSign = -1;
+    const Case cases[] = {
+        // 1000 - 100 - 200; changes +200 - 5; collections 120 - 10 - 40 (50 in March-April).
+        { "every deduction of 9", iptu(RevenueStatement::DeductionCodes::AnyNine), 700, 895, 50, 70 },
+        // The FUNDEB formation (95) stays out.
+        { "ordinary deductions", iptu(RevenueStatement::DeductionCodes::Ordinary), 900, 1095, 90, 110 },
+        { "no deduction part", iptu(std::nullopt), 1000, 1200, 100, 120 },
+        // Forecast and collections reversed, changes as stored.
+        { "reversed", reversed, -1000, -800, -100, -120 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const SqlRows rows = s_db->query(c.statement.sql());
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("VLPREVISTO")).toDouble(), c.forecast);
+        EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("VLATUALIZADO")).toDouble(), c.updated);
+        EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("VLPERIODO")).toDouble(), c.period);
+        EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("VLACUMULADO")).toDouble(), c.collected);
+    }
+}
+
+TEST_F(AnnexStatements, RevenueWithoutMatchingItemsIsZero)
+{
+    RevenueStatement s = iptu(RevenueStatement::DeductionCodes::AnyNine);
+    s.lineCondition = QStringLiteral("(Y.CODRE LIKE '-1')");
+    s.deductionCondition
+        = RevenueStatement::deductions(RevenueStatement::DeductionCodes::AnyNine, s.lineCondition);
+    EXPECT_DOUBLE_EQ(value(s.sql(), QStringLiteral("VLACUMULADO")), 0);
+    EXPECT_DOUBLE_EQ(value(s.sql(), QStringLiteral("VLATUALIZADO")), 0);
+}
+
+using EC = ExpenseStatement::Column;
+
+ExpenseStatement personnel(ExpenseStatement::Shape shape)
+{
+    ExpenseStatement s;
+    s.condition = QStringLiteral("(Y.CATEC_STN LIKE '3.1%')");
+    s.endDate = QDate(2022, 4, 30);
+    s.shape = shape;
+    s.outputs = { { QStringLiteral("DOT_INICIAL"), EC::InitialAllocation },
+        { QStringLiteral("DOT_ATUAL"), EC::UpdatedAllocation },
+        { QStringLiteral("DEMP_ACUMULADA"), EC::Committed },
+        { QStringLiteral("DLIQ_ACUMULADA"), EC::Liquidated },
+        { QStringLiteral("DPAG_ACUMULADA"), EC::Paid } };
+    return s;
+}
+
+TEST_F(AnnexStatements, ExpensePerBudgetLineCountsCommitmentsOfMatchingLinesOnly)
+{
+    ExpenseStatement s = personnel(ExpenseStatement::Shape::PerBudgetLine);
+    s.commitmentExclusion = ExpenseStatement::kWithoutRd;
+    s.extraColumns = ExpenseStatement::kUnprocessed;
+    const SqlRows rows = s_db->query(s.sql());
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("DOT_INICIAL")).toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("DOT_ATUAL")).toDouble(), 1100);
+    // Line 2's commitment has a personnel nature but its line has not; the RD one is out.
+    EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("DEMP_ACUMULADA")).toDouble(), 300);
+    EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("DLIQ_ACUMULADA")).toDouble(), 250);
+    EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("DPAG_ACUMULADA")).toDouble(), 200);
+    EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("NPROCESSADA")).toDouble(), 50);
+
+    s.commitmentExclusion.clear();
+    EXPECT_DOUBLE_EQ(value(s.sql(), QStringLiteral("DEMP_ACUMULADA")), 350);
+}
+
+TEST_F(AnnexStatements, ExpenseTotalsCountEveryMatchingCommitmentAndTheCarriedOnes)
+{
+    ExpenseStatement s = personnel(ExpenseStatement::Shape::Totals);
+    s.outputs << ExpenseStatement::Output { QStringLiteral("PAGO_RESTOS_PROC"), EC::CarriedProcessedPaid }
+              << ExpenseStatement::Output { QStringLiteral("LIQUIDADO_RESTOS_NPROC"),
+                     EC::CarriedUnprocessedLiquidated }
+              << ExpenseStatement::Output { QStringLiteral("PAGO_RESTOS_NPROC"), EC::CarriedUnprocessedPaid };
+    const SqlRows rows = s_db->query(s.sql());
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("DOT_ATUAL")).toDouble(), 1100);
+    EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("DEMP_ACUMULADA")).toDouble(), 550); // 300 + 200 + RD 50
+    EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("DLIQ_ACUMULADA")).toDouble(), 400);
+    EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("DPAG_ACUMULADA")).toDouble(), 200);
+    // The carried commitments by the nature they were carried with (3.3 stays out).
+    EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("PAGO_RESTOS_PROC")).toDouble(), 70);
+    EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("LIQUIDADO_RESTOS_NPROC")).toDouble(), 60);
+    EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("PAGO_RESTOS_NPROC")).toDouble(), 40);
+}
+
+using Balance = LedgerStatement::Balance;
+
+TEST_F(AnnexStatements, LedgerBalancesDirectAndMapped)
+{
+    const QDate end(2022, 4, 30);
+    LedgerStatement direct;
+    direct.rowCondition = QStringLiteral("P.BALCO LIKE '6213101%'");
+    direct.columns = { { QStringLiteral("SALDO_ANT"), LedgerStatement::openingBalance(), {}, {} },
+        { QStringLiteral("SALDO_BIM"), LedgerStatement::upTo(end), {}, {} } };
+    // Kind 14 is not an opening entry; the entries after the end date stay out.
+    EXPECT_DOUBLE_EQ(value(direct.sql(), QStringLiteral("SALDO_ANT")), 1000);
+    EXPECT_DOUBLE_EQ(value(direct.sql(), QStringLiteral("SALDO_BIM")), 1807);
+
+    direct.rowCondition = AnnexSql::conjunction({ direct.rowCondition, LedgerStatement::notPensionEntity() });
+    direct.sign = -1;
+    direct.columns << LedgerStatement::Column { QStringLiteral("DEBITO"), LedgerStatement::upTo(end),
+        Balance::DebitMinusCredit, {} }
+                   << LedgerStatement::Column { QStringLiteral("FIXO"), {}, {}, QStringLiteral("0") };
+    EXPECT_DOUBLE_EQ(value(direct.sql(), QStringLiteral("SALDO_BIM")), -1307);
+    EXPECT_DOUBLE_EQ(value(direct.sql(), QStringLiteral("DEBITO")), 1307);
+    EXPECT_DOUBLE_EQ(value(direct.sql(), QStringLiteral("FIXO")), 0);
+
+    // The map's accounts of the item, annex and year, kinds 'U' and 'S'.
+    LedgerStatement mapped;
+    mapped.mapping = LedgerStatement::Mapping { QStringLiteral("RREO05"), 190, {} };
+    mapped.columns = { { QStringLiteral("SALDO_BIM"), LedgerStatement::upTo(end), {}, {} } };
+    EXPECT_DOUBLE_EQ(value(mapped.sql(), QStringLiteral("SALDO_BIM")), 1847);
+    mapped.mapping->condition = QStringLiteral("STN_SQL.BALCO NOT LIKE '62132%'");
+    EXPECT_DOUBLE_EQ(value(mapped.sql(), QStringLiteral("SALDO_BIM")), 1807);
+    mapped.mapping = LedgerStatement::Mapping { QStringLiteral("RREO05"), 999, {} };
+    EXPECT_DOUBLE_EQ(value(mapped.sql(), QStringLiteral("SALDO_BIM")), 0);
+}
+
+TEST(CodeFilter, WritesAlternativesExclusionsAndExactCodes)
+{
+    EXPECT_EQ(
+        CodeFilter({ QStringLiteral("11") }, { QStringLiteral("1112.50.0") }).on(QStringLiteral("Y.CODRE")),
+        QStringLiteral("((Y.CODRE LIKE '11%') AND (Y.CODRE NOT LIKE '1112.50.0%'))"));
+    EXPECT_EQ(CodeFilter({ QStringLiteral("4.5.__.66") }, { QStringLiteral("4.5.91.66") })
+                  .orAny({ QStringLiteral("=4.5.90.92.66") })
+                  .except({ QStringLiteral("=4.5.90.92.66.01") })
+                  .on(QStringLiteral("Y.CATEC_STN")),
+        QStringLiteral("((((Y.CATEC_STN LIKE '4.5.__.66%') AND (Y.CATEC_STN NOT LIKE '4.5.91.66%')) OR "
+                       "(Y.CATEC_STN = '4.5.90.92.66')) AND (Y.CATEC_STN <> '4.5.90.92.66.01'))"));
+    EXPECT_EQ(CodeFilter({ QStringLiteral("2218.01.1.1") }).withoutPoints().on(QStringLiteral("R")),
+        QStringLiteral("(R LIKE '22180111%')"));
+    EXPECT_TRUE(CodeFilter().on(QStringLiteral("X")).isEmpty());
+    EXPECT_EQ(CodeFilter::expand(QStringLiteral("21__.__._.{2,4,5}")),
+        QStringList(
+            { QStringLiteral("21__.__._.2"), QStringLiteral("21__.__._.4"), QStringLiteral("21__.__._.5") }));
+}
+
+TEST(AnnexSql, RewritesOnlyTheAliasAndJoinsTerms)
+{
+    EXPECT_EQ(AnnexSql::onAlias(QStringLiteral("(Y.CODRE LIKE '1%') AND COALESCE(Y.X, TABY.Y)"),
+                  QStringLiteral("Y"), QStringLiteral("A")),
+        QStringLiteral("(A.CODRE LIKE '1%') AND COALESCE(A.X, TABY.Y)"));
+    EXPECT_EQ(AnnexSql::conjunction(
+                  { QStringLiteral(" AND (A = 1) "), QString(), QStringLiteral("B = 2 OR C = 3") }),
+        QStringLiteral("((A = 1)) AND (B = 2 OR C = 3)"));
+}
+
+} // namespace
+} // namespace vqt

@@ -1,0 +1,124 @@
+#include "core/config_paths.h"
+#include "core/data/tdm.h"
+#include "core/demo/demo_exercise.h"
+#include "platform/text/number_format.h"
+#include "resolution/frm_anexos_012_2016.h"
+#include "resolution/frm_modelo23.h"
+#include "resolution/tdm_quadro06_012_2016.h"
+#include "resolution/tdm_quadro4.h"
+#include "resolution/tdm_quadro5.h"
+#include "resolution/tdm_quadro7.h"
+#include "resolution/tm23.h"
+#include "resolution_fixture.h"
+#include "support/pdf_text.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace vqt {
+namespace {
+
+using test::ReportCapture;
+
+// Prints one statement into `path` (the report laid out and written as PDF, as the
+// preview's PDF device does) and returns the file's text as pdftotext reads it; a null
+// text when the tool is not installed (the file is still written).
+QString printPdf(const QString &path, const std::function<void()> &print)
+{
+    {
+        ReportCapture capture(path);
+        print();
+        EXPECT_EQ(capture.count(), 1) << path.toStdString();
+    }
+    const test::PdfText pdf = test::pdfText(path);
+    return pdf.toolFound ? pdf.text : QString();
+}
+
+void expectTexts(const QString &pdf, const QStringList &texts)
+{
+    if (pdf.isNull())
+        return;
+    for (const QString &text : texts)
+        EXPECT_TRUE(pdf.contains(text)) << text.toStdString() << "\n" << pdf.toStdString();
+}
+
+QString amount(const Money &value)
+{
+    return formatFloat(StatementModule::kAmountFormat, value);
+}
+
+// The demo installation as scripts/run makes it: the menu prints Quadros 02, 04, 05, 06
+// and 07 with figures, and each statement's PDF reads back with its title and amounts.
+TEST(DemoStatements, EveryStatementPrintsFigures)
+{
+    test::ScriptedPrompter prompter;
+    QTemporaryDir dir;
+    const DemoExercise::Result made
+        = DemoExercise::create(dir.filePath("demo"), QStringLiteral(VQT_SOURCE_DIR "/db"));
+    setProgramFolder(made.programDir);
+    {
+        TDM dm;
+        dm.loadProgramValues();
+        {
+            ReportCapture capture;
+            TFrmAnexos012_2016 menu;
+            for (const int row : { 1, 3, 4, 5 }) {
+                menu.lstMensaisClick(row);
+                EXPECT_TRUE(menu.rowMarked(row)) << row << prompter.texts().join(u'\n').toStdString();
+            }
+            EXPECT_EQ(capture.count(), 4);
+            EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.texts().join(u'\n').toStdString();
+        }
+
+        TdmQuadro4 q4;
+        q4.abrir();
+        // Y-2 in one unit, Y-1 in two, the year's inscriptions in four.
+        EXPECT_EQ(q4.cdsRPagar.recordCount(), 7);
+        EXPECT_FALSE(q4.cdsDepositos.isEmpty());
+        q4.cdsRPagar.first();
+        const QString rpagar = formatFloat(StatementModule::kAmountFormat, q4.cdsRPagar.fieldByName("ATUAL").asFloat());
+        expectTexts(printPdf(dir.filePath("quadro4.pdf"), [&q4] { q4.Imprimir(); }),
+            { "QUADRO Nº 4", "DEMONSTRAÇÃO DA ORIGEM E APLICAÇÃO DE RECURSOS NÃO CONSIGNADOS NO ORÇAMENTO",
+                "EXERCÍCIO:", rpagar });
+
+        TdmQuadro5 q5;
+        expectTexts(printPdf(dir.filePath("quadro5.pdf"), [&q5] { q5.Imprimir(); }),
+            { "QUADRO Nº 5", "CRÉDITOS ADICIONAIS", "1.020.500,75" });
+        EXPECT_EQ(q5.tituloA, TdmQuadro5::kTituloA + " 2150");
+        // The credits of resolution.sql (320,000.00) and of plan_and_credits.sql (700,500.75).
+        EXPECT_EQ(q5.varItem[1].toString(), "1020500.75");
+
+        TDMQuadro06_012_2016 q6;
+        const QString pdf6 = printPdf(dir.filePath("quadro6.pdf"), [&q6] { q6.Imprimir(); });
+        const Money total6 = TDMQuadro06_012_2016::valor(q6.CdsBlocoA, 13);
+        EXPECT_GT(total6.toDouble(), 50e6);
+        EXPECT_GT(q6.RESULTADO_TRANSFERENCIA_FUNDEB.toDouble(), 0);
+        expectTexts(pdf6, { "BLOCO A - RECEITAS DO ENSINO", "Resultado Líquido da Transferência do FUNDEB",
+                              amount(total6), amount(q6.RESULTADO_TRANSFERENCIA_FUNDEB) });
+
+        TdmQuadro7 q7;
+        const QString pdf7 = printPdf(dir.filePath("quadro7.pdf"), [&q7] { q7.Imprimir(); });
+        EXPECT_GT(q7.ImpostosTotal.toDouble(), 50e6);
+        EXPECT_GT(q7.Item10.toDouble(), 0);
+        expectTexts(pdf7, { "QUADRO Nº 7", "BLOCO A - RECEITAS DA SAÚDE", "PERCENTUAL APLICADO",
+                              amount(q7.ImpostosTotal), q7.Item12 });
+
+        expectTexts(printPdf(dir.filePath("quadro2.pdf"), [] { imprimirQuadro02("1", "2021"); }),
+            { "RELAÇÃO CONSOLIDADA DE RESTOS A PAGAR PROCESSADOS E NÃO PROCESSADOS", "Restos a Pagar Inscritos",
+                "PAPELARIA E INFORMÁTICA VALE DO SOL LTDA" });
+
+        // Modelo 23 for every entity at 30 June, with its justification block.
+        TM23 m23;
+        m23._Data = QStringLiteral("30/06/2021");
+        m23._Empresa = QStringLiteral("0000");
+        m23._Exercicio = QStringLiteral("2021");
+        expectTexts(printPdf(dir.filePath("modelo23.pdf"), [&m23] { m23.Imprimir(); }),
+            { "Restos a Pagar Pagos", "Restos a Pagar Cancelados",
+                "para os cancelamentos:" }); // pdftotext reads "fi" as its ligature
+    }
+    setProgramFolder(QString());
+}
+
+} // namespace
+} // namespace vqt

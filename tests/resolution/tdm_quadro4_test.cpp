@@ -1,0 +1,170 @@
+#include "resolution/tdm_quadro4.h"
+#include "resolution_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace vqt {
+namespace {
+
+using test::ReportCapture;
+using test::ResolutionFixture;
+
+// The extra-budgetary accounts and unpaid commitments of 2021:
+//   advances 1131: one account; other values 1138: one; deposits 2188: one charted and
+//   one missing from the court chart; other obligations 2189: one.
+//   Unpaid commitments of 2019 (not processed, unit 010101): 1,000.00 at 1 January,
+//   400.00 paid and 100.00 annulled in 2021. Of 2020 (processed, unit 010201): 700.00
+//   liquidated in 2020, 200.00 paid in 2021. Of 2020 in unit 010301, not in TABUNIDADE.
+//   Inscribed in 2021 (unit 010101): 500.00 committed, 200.00 liquidated, 50.00 paid, and
+//   an 'RD' commitment of 1,000.00 with an annulment pointing at it.
+struct Quadro4Fixture : ResolutionFixture
+{
+    Quadro4Fixture()
+    {
+        insert("TABUNIDADE", { { "PODER", "01" }, { "ORGAO", "01" }, { "UNIDADE", "01" }, { "CODLO", "010101" },
+                                 { "NOME", "SECRETARIA DE ADMINISTRAÇÃO" } });
+        insert("TABUNIDADE", { { "PODER", "01" }, { "ORGAO", "02" }, { "UNIDADE", "01" }, { "CODLO", "010201" },
+                                 { "NOME", "SECRETARIA DE SAÚDE" } });
+        for (const auto &[balco, titco] : { std::pair { "11311001", "ADIANTAMENTO A SERVIDORES" },
+                 std::pair { "11381001", "CRÉDITOS A RECEBER" }, std::pair { "21881001", "CONSIGNAÇÕES" },
+                 std::pair { "21891001", "OUTRAS OBRIGAÇÕES A PAGAR" }, std::pair { "11321001", "TESOURARIA" } })
+            insert("CONPLA_VQT", { { "BALCO", balco }, { "TITCO", titco }, { "TIPO", "A" } });
+        account(1, "32110", QVariant(), "N");
+        account(2, "32111", QVariant(), "S");
+        account(3, "11300", "11311001", QVariant(), 100, 50, 30);
+        account(4, "11301", "11381001", QVariant(), 10, 5, 2);
+        account(5, "21880", "21881001", QVariant(), 1000, 300, 200);
+        account(6, "21881", "21881999", QVariant(), 40, 0, 40);
+        account(7, "21890", "21891001", QVariant(), 7, 3, 1);
+
+        insert("DESDIS", { { "FICHA", 10 }, { "EMPRESA", 1 }, { "EXTRA", "N" }, { "CODLO", "010101" } });
+        insert("DESDIS", { { "FICHA", 20 }, { "EMPRESA", 1 }, { "EXTRA", "S" }, { "BALCO", "32110" },
+                             { "FICHA_EXTRA", 1 }, { "CODLO", "999999" } });
+        insert("DESDIS", { { "FICHA", 21 }, { "EMPRESA", 1 }, { "EXTRA", "S" }, { "BALCO", "32110" },
+                             { "FICHA_EXTRA", 2 }, { "RPROC", "S" } });
+
+        commitment(300, 20, "2019-06-01", 1000, { { "ANO_RESTO", 2019 }, { "CODLO_ANT", "010101" } });
+        payment(300, "2021-03-10", 400);
+        commitment(301, 20, "2021-05-01", -100,
+            { { "PKEMPA", 300 }, { "TPEM", "AN" }, { "ANO_RESTO", 2019 }, { "CODLO_ANT", "010101" } });
+        commitment(310, 21, "2020-09-01", 700, { { "ANO_RESTO", 2020 }, { "CODLO_ANT", "010201" } });
+        liquidation(310, "2020-10-01", 700);
+        payment(310, "2021-04-01", 200);
+        commitment(320, 20, "2020-02-01", 90, { { "ANO_RESTO", 2020 }, { "CODLO_ANT", "010301" } });
+
+        commitment(400, 10, "2021-02-01", 500);
+        liquidation(400, "2021-02-10", 200);
+        payment(400, "2021-02-20", 50);
+        commitment(410, 10, "2021-03-01", 1000, { { "TPEM", "RD" } });
+        commitment(411, 10, "2021-03-02", -200, { { "PKEMPA", 410 }, { "TPEM", "AN" } });
+    }
+
+    void account(int extra, const char *balco, const QVariant &balcoVqt, const QVariant &rproc, double inicial = 0,
+        double credit = 0, double debit = 0)
+    {
+        insert("EXTRA", { { "EXTRA", extra }, { "EMPRESA", 1 }, { "BALCO", balco }, { "BALCO_VQT", balcoVqt },
+                            { "RPROC", rproc }, { "SALDO_INICIAL", inicial }, { "CREDIT", credit }, { "DEBIT", debit },
+                            { "SALDO", inicial + credit - debit } });
+    }
+    void commitment(int pkemp, int ficha, const char *date, double value, QVariantMap columns = {})
+    {
+        columns.insert({ { "PKEMP", pkemp }, { "NEMPG", pkemp }, { "FICHA", ficha },
+            { "DATAE", QDate::fromString(date, Qt::ISODate) }, { "VADEM", value } });
+        if (!columns.contains("TPEM"))
+            columns["TPEM"] = "OR";
+        insert("DESPES", columns);
+    }
+    void liquidation(int pkemp, const char *date, double value)
+    {
+        insert("DESSUB", { { "PKEMP", pkemp }, { "NUMSUB", 1 }, { "DATAE", QDate::fromString(date, Qt::ISODate) },
+                             { "VADEM", value } });
+    }
+    void payment(int pkemp, const char *date, double value)
+    {
+        insert("RATEIO_PAGAMENTO", { { "ORDPG", pkemp }, { "PKEMP", pkemp }, { "NUMSUB", 1 },
+                                       { "DTLAN", QDate::fromString(date, Qt::ISODate) }, { "VALOR", value } });
+    }
+};
+
+// Each row as "keys: inicial/incricao/baixa/atual" in cents.
+QStringList rows(QueryTable &t, const QStringList &keys)
+{
+    QStringList out;
+    for (t.first(); !t.eof(); t.next()) {
+        QStringList k;
+        for (const QString &key : keys)
+            k << t.fieldByName(key).asString();
+        out << k.join(u' ') + QStringLiteral(": %1/%2/%3/%4")
+                                  .arg(t.fieldByName("INICIAL").asScaled(2))
+                                  .arg(t.fieldByName("INCRICAO").asScaled(2))
+                                  .arg(t.fieldByName("BAIXA").asScaled(2))
+                                  .arg(t.fieldByName("ATUAL").asScaled(2));
+    }
+    return out;
+}
+
+// The annual-accounts document's way: the tables opened without printing.
+TEST(Quadro4, TablesOpenWithoutPrinting)
+{
+    Quadro4Fixture f;
+    ReportCapture capture;
+    TdmQuadro4 q;
+    q.sqlRPagar.setParam("inicio", QDate(2021, 1, 1));
+    q.sqlRPagar.setParam("termino", QDate(2021, 12, 31));
+    for (QueryTable *t : { &q.cdsAdiantamento, &q.cdsOValores, &q.cdsRPagar, &q.cdsDepositos, &q.cdsDTesouraria,
+             &q.cdsOObrigacoes })
+        t->open();
+
+    EXPECT_EQ(rows(q.cdsAdiantamento, { "BALCO_VQT", "TITCO" }),
+        QStringList { "11311001 ADIANTAMENTO A SERVIDORES: 10000/5000/3000/12000" });
+    EXPECT_EQ(rows(q.cdsOValores, { "TITCO" }), QStringList { "CRÉDITOS A RECEBER: 1000/500/200/1300" });
+    q.cdsDepositos.setIndexFieldNames("BALCO_VQT");
+    EXPECT_EQ(rows(q.cdsDepositos, { "BALCO_VQT", "TITCO" }),
+        QStringList({ "21881001 CONSIGNAÇÕES: 100000/30000/20000/110000", "21881999 : 4000/0/4000/0" }));
+    EXPECT_EQ(rows(q.cdsOObrigacoes, { "TITCO" }), QStringList { "OUTRAS OBRIGAÇÕES A PAGAR: 700/300/100/900" });
+    EXPECT_TRUE(q.cdsDTesouraria.isEmpty());
+
+    // Two years of earlier commitments, each with its unit; the unit missing from
+    // TABUNIDADE is dropped; the 'RD' commitment and its annulment are not inscribed.
+    EXPECT_EQ(rows(q.cdsRPagar, { "ANO", "CODLO", "NOME" }),
+        QStringList({ "2019 010101 SECRETARIA DE ADMINISTRAÇÃO: 100000/0/50000/50000",
+            "2020 010201 SECRETARIA DE SAÚDE: 70000/0/20000/50000",
+            "2021 010101 SECRETARIA DE ADMINISTRAÇÃO: 0/45000/0/45000" }));
+    EXPECT_EQ(capture.count(), 0);
+}
+
+// The printed statement: each year of unpaid commitments opens with its own totals ahead
+// of its lines; the treasury debts print their title alone.
+TEST(Quadro4, PrintsYearGroupsWithTheirTotals)
+{
+    Quadro4Fixture f;
+    f.insert("TABUNIDADE", { { "PODER", "01" }, { "ORGAO", "01" }, { "UNIDADE", "02" }, { "CODLO", "010102" },
+                               { "NOME", "GABINETE" } });
+    f.insert("DESPES", { { "PKEMP", 330 }, { "NEMPG", 330 }, { "FICHA", 20 }, { "TPEM", "OR" },
+                           { "DATAE", QDate(2019, 3, 1) }, { "VADEM", 234.56 }, { "ANO_RESTO", 2019 },
+                           { "CODLO_ANT", "010102" } });
+    ReportCapture capture;
+    TdmQuadro4 q;
+    ASSERT_TRUE(q.Imprimir());
+    ASSERT_EQ(capture.count(), 1);
+    EXPECT_EQ(capture.variables().value("nomeEnt").toString(), "PREFEITURA MUNICIPAL DE TESTE");
+    const QStringList &t = capture.texts();
+    const qsizetype y2019 = t.indexOf("2019");
+    const qsizetype y2020 = t.indexOf("2020");
+    ASSERT_GE(y2019, 0);
+    ASSERT_GT(y2020, y2019);
+    // 2019: 1,000.00 + 234.56 at 1 January, 500.00 written off.
+    EXPECT_EQ(t.mid(y2019 - 1, 5), QStringList({ "EXERCÍCIO:", "2019", "1.234,56", "0,00", "500,00" }));
+    EXPECT_EQ(t.at(y2019 + 4), "734,56");
+    EXPECT_EQ(t.mid(y2020 - 1, 6), QStringList({ "EXERCÍCIO:", "2020", "700,00", "0,00", "200,00", "500,00" }));
+    const qsizetype treasury = t.indexOf("DÉBITOS DE TESOURARIA");
+    ASSERT_GE(treasury, 0);
+    EXPECT_EQ(t.at(treasury + 1), "OUTRAS OBRIGAÇÕES");
+    for (const char *text : { "QUADRO Nº 4", "APLICAÇÕES (CONTAS DO ATIVO)", "ADIANTAMENTOS", "OUTROS VALORES",
+             "ORIGENS (CONTAS DO PASSIVO)", "RESTOS A PAGAR", "DEPÓSITOS", "SALDO DO EXERCÍCIO ANTERIOR (a)",
+             "SALDO PARA O EXERCÍCIO SEGUINTE (a+ b - c)", "GABINETE" })
+        EXPECT_TRUE(capture.printed(text)) << text;
+}
+
+} // namespace
+} // namespace vqt
