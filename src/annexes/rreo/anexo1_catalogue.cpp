@@ -12,16 +12,9 @@ struct Line
     const char *text;
 };
 
-AnnexRowSpec spec(const Line &l)
+AnnexRowEntry entry(const Line &l)
 {
-    AnnexRowSpec r;
-    r.codigo = l.code;
-    r.nivel1 = l.n1;
-    r.nivel2 = l.n2;
-    r.nivel3 = l.n3;
-    r.nivel4 = l.n4;
-    r.filtro = l.sql ? QStringLiteral("SQL") : QStringLiteral("SOMA");
-    r.tipoImpressao = QStringLiteral("1");
+    AnnexRowEntry r = AnnexRowEntry::of(l.code, l.n1, l.n2, l.n3, l.sql ? "SQL" : "SOMA", "1", u"", l.n4);
     r.descricao = QString(l.blanks, u' ') + QString::fromUtf8(l.text);
     return r;
 }
@@ -164,11 +157,11 @@ const Line kDespesaIntra2022[] = {
 };
 
 template <std::size_t N>
-QList<AnnexRowSpec> specs(const Line (&lines)[N], int codeShift = 0)
+QList<AnnexRowEntry> entries(const Line (&lines)[N], int codeShift = 0)
 {
-    QList<AnnexRowSpec> rows;
+    QList<AnnexRowEntry> rows;
     for (const Line &l : lines) {
-        AnnexRowSpec r = spec(l);
+        AnnexRowEntry r = entry(l);
         r.codigo += codeShift;
         rows << r;
     }
@@ -176,13 +169,13 @@ QList<AnnexRowSpec> specs(const Line (&lines)[N], int codeShift = 0)
 }
 
 // The intra-budget revenue section: a heading row, then revenue rows 2 to 64 again.
-QList<AnnexRowSpec> receitaIntra(const QList<AnnexRowSpec> &receita, int shift)
+QList<AnnexRowEntry> receitaIntra(const QList<AnnexRowEntry> &receita, int shift)
 {
-    QList<AnnexRowSpec> rows { spec({ 1 + shift, 1, 0, 0, 0, M, 0, "RECEITAS (INTRA-ORÇAMENTÁRIAS) (II)" }) };
-    for (const AnnexRowSpec &r : receita) {
+    QList<AnnexRowEntry> rows { entry({ 1 + shift, 1, 0, 0, 0, M, 0, "RECEITAS (INTRA-ORÇAMENTÁRIAS) (II)" }) };
+    for (const AnnexRowEntry &r : receita) {
         if (r.codigo < 2 || r.codigo > 64)
             continue;
-        AnnexRowSpec copy = r;
+        AnnexRowEntry copy = r;
         copy.codigo += shift;
         rows << copy;
     }
@@ -191,9 +184,9 @@ QList<AnnexRowSpec> receitaIntra(const QList<AnnexRowSpec> &receita, int shift)
 
 QList<Anexo1Catalogue::Section> catalogue2022()
 {
-    const QList<AnnexRowSpec> receita = specs(kReceita2022);
-    QList<AnnexRowSpec> intra = receitaIntra(receita, 104);
-    for (AnnexRowSpec &r : intra) {
+    const QList<AnnexRowEntry> receita = entries(kReceita2022);
+    QList<AnnexRowEntry> intra = receitaIntra(receita, 104);
+    for (AnnexRowEntry &r : intra) {
         if (r.codigo == 139)
             r.descricao = QString(6, u' ') + QStringLiteral("Demais Tranferências Correntes");
         else if (r.codigo == 144)
@@ -201,32 +194,32 @@ QList<Anexo1Catalogue::Section> catalogue2022()
         else if (r.codigo == 145)
             r.nivel4 = 40;
     }
-    return { { QStringLiteral("RECEITA"), receita }, { QStringLiteral("DESPESA"), specs(kDespesa2022) },
-        { QStringLiteral("RECEITA_INTRA"), intra }, { QStringLiteral("DESPESA_INTRA"), specs(kDespesaIntra2022) } };
+    return { { QStringLiteral("RECEITA"), receita }, { QStringLiteral("DESPESA"), entries(kDespesa2022) },
+        { QStringLiteral("RECEITA_INTRA"), intra }, { QStringLiteral("DESPESA_INTRA"), entries(kDespesaIntra2022) } };
 }
 
 QList<Anexo1Catalogue::Section> catalogue2020()
 {
-    QList<AnnexRowSpec> receita;
-    for (const AnnexRowSpec &r : specs(kReceita2022)) {
+    QList<AnnexRowEntry> receita;
+    for (const AnnexRowEntry &r : entries(kReceita2022)) {
         if (r.codigo == 35)
-            receita << specs(kReceita2020Transfers);
+            receita << entries(kReceita2020Transfers);
         if (r.codigo < 35 || r.codigo > 41)
             receita << r;
     }
-    QList<AnnexRowSpec> despesa;
-    for (const AnnexRowSpec &r : specs(kDespesa2022)) {
+    QList<AnnexRowEntry> despesa;
+    for (const AnnexRowEntry &r : entries(kDespesa2022)) {
         if (r.codigo <= 84)
             despesa << r;
         else if (r.codigo >= 87) {
-            AnnexRowSpec lowered = r;
+            AnnexRowEntry lowered = r;
             lowered.codigo -= 2;
             despesa << lowered;
         }
     }
     return { { QStringLiteral("RECEITA"), receita }, { QStringLiteral("DESPESA"), despesa },
         { QStringLiteral("RECEITA_INTRA"), receitaIntra(receita, 102) },
-        { QStringLiteral("DESPESA_INTRA"), specs(kDespesaIntra2022, -2) } };
+        { QStringLiteral("DESPESA_INTRA"), entries(kDespesaIntra2022, -2) } };
 }
 
 QList<Anexo1Catalogue::Section> catalogue2019()
@@ -241,7 +234,7 @@ QList<Anexo1Catalogue::Section> catalogue2019()
     };
     QList<Anexo1Catalogue::Section> sections = catalogue2020();
     for (auto &section : sections)
-        for (AnnexRowSpec &r : section.second)
+        for (AnnexRowEntry &r : section.second)
             for (const auto &[code, text] : texts)
                 if (r.codigo == code) {
                     const qsizetype blanks = r.descricao.size() - r.descricao.trimmed().size();

@@ -27,7 +27,7 @@ struct Anexo1Rows
 class Anexo1Catalogue
 {
 public:
-    using Section = std::pair<QString, QList<AnnexRowSpec>>;
+    using Section = std::pair<QString, QList<AnnexRowEntry>>;
 
     // The four sections in order (RECEITA, DESPESA, RECEITA_INTRA, DESPESA_INTRA) of the
     // national catalogue of `year` (2019, 2020, 2021 or 2022); empty for another year.
@@ -39,7 +39,7 @@ public:
     struct Step
     {
         StepKind kind = StepKind::Soma;
-        AnnexSumSpec sum;
+        AnnexSumFormula sum;
     };
     // The sum sequence of section 1..4 of the national catalogue of 2022 or of 2019-2021.
     static QList<Step> sums(bool catalogue2022, int section);

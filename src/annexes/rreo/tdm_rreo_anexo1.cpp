@@ -84,7 +84,7 @@ void TDM_RREO_ANEXO1::buildRows()
     table().clear();
     for (const auto &[section, rows] : TDmMontaAnexo1::SetLinhasRelatorio(m_ctx)) {
         m_section = section;
-        for (const AnnexRowSpec &row : rows)
+        for (const AnnexRowEntry &row : rows)
             insertRow(row);
     }
 }

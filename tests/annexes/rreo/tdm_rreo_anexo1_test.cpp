@@ -23,7 +23,7 @@ AnnexWorkTable tableWith(const QList<std::tuple<int, double, double, double>> &r
 {
     AnnexWorkTable t(Anexo1Table::definition());
     for (const auto &[code, atual, periodo, acumulada] : rows) {
-        AnnexRowSpec spec;
+        AnnexRowEntry spec;
         spec.codigo = code;
         spec.filtro = QStringLiteral("SQL");
         const int r = t.insertRow(spec, {});
@@ -32,7 +32,7 @@ AnnexWorkTable tableWith(const QList<std::tuple<int, double, double, double>> &r
         t.setValue(r, QStringLiteral("ACUMULADA"), acumulada);
         t.setValue(r, QStringLiteral("DEMP_ACUMULADA"), acumulada);
     }
-    AnnexRowSpec target;
+    AnnexRowEntry target;
     target.codigo = 99;
     t.insertRow(target, {});
     return t;
@@ -81,6 +81,9 @@ TEST(Anexo1Assembler, CataloguesByYear)
     Anexo1Context ctx;
     ctx.temReceitaIntra = true;
     ctx.temDespesaIntra = true;
+    // The statements need the period they sum.
+    ctx.dataIni = QStringLiteral("01.01.2022");
+    ctx.dataFim = QStringLiteral("28.02.2022");
     struct Case
     {
         int year;
@@ -96,7 +99,7 @@ TEST(Anexo1Assembler, CataloguesByYear)
         ASSERT_EQ(sections.size(), 4) << c.year;
         QList<int> codes;
         for (const auto &s : sections)
-            for (const AnnexRowSpec &r : s.second) {
+            for (const AnnexRowEntry &r : s.second) {
                 codes << r.codigo;
                 if (r.codigo == 74) {
                     EXPECT_EQ(r.descricao, c.text74);
