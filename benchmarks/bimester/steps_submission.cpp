@@ -47,6 +47,12 @@ const SubmissionFile kFiles[] = {
     { 114, "ANEXO31 (LDO comparadas)", &SubmissionChoices::CkAnexo31 },
     { 115, "ANEXO30 (LDO avaliação)", &SubmissionChoices::CkAnexo30 },
     { 116, "ANEXO29 (LDO metas)", &SubmissionChoices::CkAnexo29 },
+    { 120, "A21 (convênios)", &SubmissionChoices::CkAnexo21 },
+    { 121, "A1D (execução da despesa)", &SubmissionChoices::CkAnexo01Despesa },
+    { 122, "A1R (execução da receita)", &SubmissionChoices::CkAnexo01Receita },
+    { 123, "A13 (contratos)", &SubmissionChoices::CkAnexo13 },
+    { 124, "A14 (empenhos, liquidações, pagamentos)", &SubmissionChoices::CkAnexo14 },
+    { 125, "A25 (suprimentos de fundos)", &SubmissionChoices::CkAnexo25 },
     { 190, "OBRAS (obras públicas)", &SubmissionChoices::CkAnexo23 },
 };
 

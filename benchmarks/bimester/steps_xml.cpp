@@ -1,9 +1,12 @@
 // The court's XML documents: the plan, the budget law (whose nested annexes run one
-// statement per enclosing row: the statements column shows what that costs) and the
-// credit-opening documents of the bimester's last month, each written by the export run
+// statement per enclosing row: the statements column shows what that costs), the
+// credit-opening documents of the bimester's last month and the annual accounts (the
+// budget sections' nests and the ledger module's packets), each written by the export run
 // with only its box ticked.
 #include "bimester_step.h"
 #include "xml/export/tdm_gera_xml.h"
+
+#include <QFile>
 
 namespace vqt::bench {
 
@@ -31,6 +34,14 @@ const BimesterStepRegistration ldo { 401, "LDO.XML (diretrizes orçamentárias)"
     [](BimesterRun &run) { return exportDocument(run, &xml::XmlExportChoices::CkLDO); } };
 const BimesterStepRegistration loa { 402, "LOA.XML (lei orçamentária)",
     [](BimesterRun &run) { return exportDocument(run, &xml::XmlExportChoices::CkLOA); } };
+// The annual accounts are skipped with a warning when a packet they need is missing: that
+// is a failure of the step, not a document.
+const BimesterStepRegistration contasAnuais { 403, "Contas_Anuais.XML (contas anuais)", [](BimesterRun &run) -> QString {
+    const QString failed = exportDocument(run, &xml::XmlExportChoices::CkAnuais);
+    if (failed.isEmpty() && !QFile::exists(run.outputDir + QStringLiteral("Contas_Anuais.XML")))
+        return QStringLiteral("Contas_Anuais.XML não foi gerado: ") + run.shown.join(u' ');
+    return failed;
+} };
 const BimesterStepRegistration suplementar { 410, "creditos_suplementar.XML",
     [](BimesterRun &run) { return exportDocument(run, &xml::XmlExportChoices::CkCreditoSuplementar); } };
 const BimesterStepRegistration especial { 411, "creditos_especiais.XML",

@@ -2,12 +2,14 @@
 // them: appropriation changes, commitments, their liquidations (some annulled) with invoices,
 // payment orders and how each order is apportioned among the liquidations it pays, with the
 // retentions (deductions) some payments make into revenue items marked as retention items.
-// Lines name their budget unit, function and subfunction, and those of earlier years' unpaid
-// commitments their extra-budgetary item (extra_budget area); earlier years' commitments are
-// dated in their year (kept in ANO_RESTO) and carry the unit (branch and body of
-// TABPODER/TABORGAO) and nature they were carried with; one in four has a tenth annulled in
-// the year. What links to other areas is derived from the row numbers, so no random draw is
-// added for it.
+// Lines name their budget unit, and those of earlier years' unpaid commitments their
+// extra-budgetary item (extra_budget area); earlier years' commitments are dated in their year
+// (kept in ANO_RESTO) and carry the unit (branch and body of TABPODER/TABORGAO) and nature
+// they were carried with; one in four has a tenth annulled in the year. Lines carry their
+// functional and programme classification and resource tie (the contingency reserve is
+// 99/999); commitments their process, procurement, contract and agreement (contracts area),
+// and one in forty of the year's is a cash advance with its accountability. What links to
+// other areas is derived from the row numbers, so no random draw is added for it.
 #include "exercise_areas.h"
 #include "generation_context.h"
 #include "platform/db/connection.h"
@@ -25,10 +27,15 @@ std::pair<const char *, const char *> functionOf(qint64 line, const char *catego
 {
     if (QByteArray(category).startsWith("9.9"))
         return { "99", "999" };
-    static const std::pair<const char *, const char *> functions[]
-        = { { "04", "122" }, { "10", "301" }, { "12", "361" }, { "15", "451" }, { "08", "244" } };
+    // The contracts area maps these to the court's codes.
+    static const std::pair<const char *, const char *> functions[] = { { "4", "122" }, { "10", "301" },
+        { "12", "361" }, { "8", "244" }, { "15", "451" }, { "26", "782" }, { "28", "843" } };
     return functions[line % qint64(std::size(functions))];
 }
+
+// Procurement texts of commitments, every modality the commitments file tells apart.
+const char *const kProcurements[] = { "PREGÃO PRESENCIAL", "PREGÃO ELETRÔNICO", "DISPENSA DE LICITAÇÃO",
+    "INEXIGIBILIDADE", "CONCORRÊNCIA", "TOMADA DE PREÇOS", "CONVITE", "OUTROS" };
 
 // An amount text ("1234.56") in cents, and back.
 qint64 centsOf(const QVariant &amount)
@@ -85,7 +92,8 @@ void fillExpense(GenerationContext &ctx)
             QStringLiteral("EXTRA"), QStringLiteral("CATEC"), QStringLiteral("PODER"), QStringLiteral("ORGAO"),
             QStringLiteral("UNIDADE"), QStringLiteral("CODLO"), QStringLiteral("FICHA_EXTRA"),
             QStringLiteral("RPROC"), QStringLiteral("DOTAC"), QStringLiteral("CREDITO"), QStringLiteral("FUNCAO"),
-            QStringLiteral("SUBFUNCAO") });
+            QStringLiteral("SUBFUNCAO"), QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"),
+            QStringLiteral("FONINDUSO"), QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO") });
     for (qint64 f = 1; f <= lines; ++f) {
         // One line in fifteen holds earlier years' unpaid commitments, on the entity's
         // extra-budgetary item of not processed or of processed ones. Of the year's lines one
@@ -99,6 +107,7 @@ void fillExpense(GenerationContext &ctx)
         const QString opened = f % 20 == 3 ? QStringLiteral("ES") : (f % 20 == 13 ? QStringLiteral("EX") : QString());
         const char *category = kCategories[f % qint64(std::size(kCategories))];
         const auto [function, subfunction] = functionOf(f, category);
+        const qint64 action = f % 8 + 1;
         desdis.add({ f, entityCode(int(f)), f % 4 == 0 ? QVariant(int(f / 4 % fundCount()) + 1) : QVariant(),
             earlier ? QStringLiteral("3211%1").arg(f % 10) : QStringLiteral("2213%1").arg(f % 10),
             earlier ? QStringLiteral("S") : QStringLiteral("N"), QString::fromLatin1(category), unit.poder,
@@ -107,15 +116,25 @@ void fillExpense(GenerationContext &ctx)
             processed ? QStringLiteral("S") : QStringLiteral("N"),
             opened.isEmpty() && !earlier ? QStringLiteral("%1.00").arg(10000 + f * 137 % 900000) : QStringLiteral("0"),
             opened.isEmpty() ? QVariant() : QVariant(opened), QString::fromLatin1(function),
-            QString::fromLatin1(subfunction) });
+            QString::fromLatin1(subfunction), QStringLiteral("%1").arg(f % 3 + 1, 4, 10, QLatin1Char('0')),
+            // The plan area's projects: action a is (a mod 3 + 1) followed by a in three digits.
+            QStringLiteral("%1%2").arg(action % 3 + 1).arg(action, 3, 10, QLatin1Char('0')),
+            QString::number(f % 2), QStringLiteral("%1").arg(f % 3 + 1, 2, 10, QLatin1Char('0')),
+            QStringLiteral("%1").arg(100 + f % 4 * 10) });
     }
 
     TableWriter despes = ctx.table(QStringLiteral("DESPES"),
         { QStringLiteral("PKEMP"), QStringLiteral("NEMPG"), QStringLiteral("FICHA"), QStringLiteral("CODIF"),
             QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("VADEM"), QStringLiteral("CFPRO_ANT"),
             QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT"), QStringLiteral("ANO_RESTO"),
-            QStringLiteral("PKEMPA"), QStringLiteral("CATEC_STN") });
-    qint64 annulment = commitments;
+            QStringLiteral("PKEMPA"), QStringLiteral("CATEC_STN"), QStringLiteral("PROC"), QStringLiteral("PRODU"),
+            QStringLiteral("CATEC"), QStringLiteral("LICIT"), QStringLiteral("LICITACAO_VQT"),
+            QStringLiteral("CONTRATO"), QStringLiteral("CONVENIO") });
+    // Annulments and advance accountabilities take the keys after the commitments'.
+    qint64 movementKey = commitments;
+    // Contracts and agreements of the contracts area that commitments name.
+    const qint64 contracts = ctx.count(500, 10);
+    const qint64 agreements = ctx.count(100, 6);
     TableWriter liquidations = ctx.table(QStringLiteral("DESSUB"),
         { QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NUMLIQ"), QStringLiteral("DATAE"),
             QStringLiteral("VADEM"), QStringLiteral("NUMSUBA"), QStringLiteral("DOC"),
@@ -152,15 +171,35 @@ void fillExpense(GenerationContext &ctx)
                                        : QVariant();
         const QVariant catec
             = earlier ? QVariant(QString::fromLatin1(kCategories[e % qint64(std::size(kCategories))])) : QVariant();
-        const char *category = kCategories[line % qint64(std::size(kCategories))];
-        despes.add({ e, e, line, (e * 104729) % suppliers + 1, earlier ? day.addYears(-yearsBack) : day,
-            e % 5 == 0 ? QStringLiteral("GL") : (e % 7 == 0 ? QStringLiteral("ES") : QStringLiteral("OR")), amount,
-            cfpro, catec, unit, year, QVariant(),
-            earlier ? QVariant() : QVariant(QString(QString::fromLatin1(category) + QStringLiteral(".00"))) });
+        // One commitment of the year's lines in forty is a cash advance, accounted for (to
+        // the cent) in the month after it; none of these draw from the random source.
+        const bool advance = !earlier && e % 40 == 11;
+        const QString category = QString::fromLatin1(kCategories[line % qint64(std::size(kCategories))]);
+        // The year's commitments carry the court's nature; earlier years' the one they were carried with.
+        const QVariant catecStn = earlier ? QVariant() : QVariant(category + QStringLiteral(".00"));
+        const QVariantList procurement { e % 9 == 0 ? QVariant() : QVariant(QStringLiteral("%1/%2").arg(e).arg(ctx.year())),
+            QStringLiteral("EMPENHO %1 - AQUISIÇÃO DE MATERIAIS E SERVIÇOS PARA A UNIDADE").arg(e), category,
+            QString::fromUtf8(kProcurements[e % qint64(std::size(kProcurements))]),
+            e % 3 == 0 ? QVariant() : QVariant(QStringLiteral("%1").arg(e, 14, 10, QLatin1Char('0'))),
+            !earlier && e % 10 == 1 ? QVariant(QStringLiteral("CT%1").arg(e % contracts + 1)) : QVariant(),
+            !earlier && e % 20 == 11 ? QVariant(e % agreements + 1) : QVariant() };
+        despes.add(QVariantList { e, e, line, (e * 104729) % suppliers + 1, earlier ? day.addYears(-yearsBack) : day,
+                       advance ? QStringLiteral("AD")
+                               : (e % 5 == 0 ? QStringLiteral("GL")
+                                             : (e % 7 == 0 ? QStringLiteral("ES") : QStringLiteral("OR"))),
+                       amount, cfpro, catec, unit, year, QVariant(), catecStn }
+            + procurement);
+        if (advance)
+            despes.add(QVariantList { ++movementKey, e, line, (e * 104729) % suppliers + 1,
+                           QDate(ctx.year(), qMin(12, month + 1), 10), QStringLiteral("DA"),
+                           amountOfCents(-centsOf(amount)), QVariant(), QVariant(), QVariant(), QVariant(), e,
+                           catecStn }
+                + procurement);
         // One earlier year's commitment in four has a tenth of it annulled in the year.
         if (earlier && e % 4 == 0)
-            despes.add({ ++annulment, e, line, (e * 104729) % suppliers + 1, day, QStringLiteral("AN"),
-                amountOfCents(-centsOf(amount) / 10), cfpro, catec, unit, year, e, QVariant() });
+            despes.add(QVariantList { ++movementKey, e, line, (e * 104729) % suppliers + 1, day, QStringLiteral("AN"),
+                           amountOfCents(-centsOf(amount) / 10), cfpro, catec, unit, year, e, QVariant() }
+                + procurement);
         // Four commitments in five are liquidated, one in four of those twice; one
         // liquidation in forty is annulled later. Three in four carry an invoice.
         const int parts = e % 5 == 4 ? 0 : (e % 4 == 0 ? 2 : 1);

@@ -14,8 +14,10 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "ldo", fillLdo }, // budget-guidelines law tables
         { "plan", fillPlan }, // organs, budget units, programmes, the multi-year plan, decrees
         { "pension", fillPension }, // the pension regime's funds: revenue, benefits, ledger entries
+        { "contracts", fillContracts }, // classification registries, bank accounts, contracts, agreements
         { "budget", fillBudget }, // the approved budget: DESORC, its registries, RECORC of every item
         { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
+        { "ledger_statements", fillLedgerStatements }, // the ledger module's packets, its notes
     };
     return areas;
 }

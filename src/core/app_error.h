@@ -17,4 +17,14 @@ private:
     QString m_message;
 };
 
+// Ends an operation whose reason the user was already told (a refused row check that
+// showed its warning): the handlers that report exceptions show nothing for it.
+class SilentAbort : public std::runtime_error
+{
+public:
+    SilentAbort()
+        : std::runtime_error("operation aborted")
+    { }
+};
+
 } // namespace vqt

@@ -28,17 +28,6 @@ QList<GridColumn> monthColumns(const QString &second, const QString &secondTitle
         { QStringLiteral("DATAREPASSE"), QStringLiteral("Dt. Repasse") } };
 }
 
-QWidget *page(QWidget *parent, const QString &heading, QWidget *content)
-{
-    auto *w = new QWidget(parent);
-    auto *layout = new QVBoxLayout(w);
-    auto *title = new QLabel(heading, w);
-    title->setStyleSheet(QStringLiteral("font-weight: bold"));
-    layout->addWidget(title);
-    layout->addWidget(content, 1);
-    return w;
-}
-
 } // namespace
 
 TFrmQuadro08_012_2016::TFrmQuadro08_012_2016(QWidget *parent)

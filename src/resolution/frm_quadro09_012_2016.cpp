@@ -26,17 +26,6 @@ QList<GridColumn> monthColumns(const QString &second, bool monthReadOnly)
         { QStringLiteral("DATAREPASSE"), QStringLiteral("DATA REPASSE") } };
 }
 
-QWidget *page(QWidget *parent, const QString &heading, QWidget *content)
-{
-    auto *w = new QWidget(parent);
-    auto *layout = new QVBoxLayout(w);
-    auto *title = new QLabel(heading, w);
-    title->setStyleSheet(QStringLiteral("font-weight: bold"));
-    layout->addWidget(title);
-    layout->addWidget(content, 1);
-    return w;
-}
-
 } // namespace
 
 TFrmQuadro09_012_2016::TFrmQuadro09_012_2016(QWidget *parent)

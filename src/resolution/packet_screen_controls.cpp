@@ -4,8 +4,10 @@
 #include "core/screen/data_grid.h"
 #include "core/screen/decimal_key_filter.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace vqt::PacketScreenControls {
 
@@ -55,6 +57,17 @@ QLineEdit *edit(QWidget *parent, const QString &name, bool numeric, int maxLengt
     if (numeric)
         DecimalKeyFilter::install(e);
     return e;
+}
+
+QWidget *page(QWidget *parent, const QString &heading, QWidget *content)
+{
+    auto *w = new QWidget(parent);
+    auto *layout = new QVBoxLayout(w);
+    auto *title = new QLabel(heading, w);
+    title->setStyleSheet(QStringLiteral("font-weight: bold"));
+    layout->addWidget(title);
+    layout->addWidget(content, 1);
+    return w;
 }
 
 void deleteControls(QWidget *form)

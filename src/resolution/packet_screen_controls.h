@@ -26,6 +26,9 @@ DataGrid *browseGrid(QWidget *parent, const QString &name, MemTable *table, QLis
 // A plain entry box; `numeric` takes only digits, the comma and backspace.
 QLineEdit *edit(QWidget *parent, const QString &name, bool numeric, int maxLength = 0);
 
+// A tab page: the packet's heading in bold over its content.
+QWidget *page(QWidget *parent, const QString &heading, QWidget *content);
+
 // Deletes the form's controls; a form calls it first in its destructor, so the grids and
 // bindings stop observing the module's tables before the module goes.
 void deleteControls(QWidget *form);

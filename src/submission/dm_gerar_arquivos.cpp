@@ -12,6 +12,10 @@
 #include "platform/db/sql_runner.h"
 #include "platform/ini/ini_file.h"
 #include "platform/os/kill_point.h"
+#include "submission/agreements_writer.h"
+#include "submission/budget_execution_writer.h"
+#include "submission/commitments_writer.h"
+#include "submission/contracts_writer.h"
 #include "submission/fixed_width_file.h"
 #include "submission/fixed_width_format.h"
 #include "submission/generated_files_list.h"
@@ -257,10 +261,7 @@ void TDmGerarArquivos::recusarIndisponiveis() const
     // Files and exports whose writers this version does not have: refused before anything
     // is written rather than silently left out of a run that reports success.
     const SubmissionChoices &c = choices;
-    const std::pair<bool, const char *> absent[] = { { c.CkAnexo21, "Anexo 21" },
-        { c.CkAnexo01Despesa, "Anexo 01 (Despesa)" }, { c.CkAnexo01Receita, "Anexo 01 (Receita)" },
-        { c.CkAnexo13, "Anexo 13 (Contratos)" }, { c.CkAnexo14, "Anexo 14 (Emp/Liq/Pag)" },
-        { c.CkAnexo25, "Anexo 25 (SUPBBAA)" }, { c.CkAnexo03, "Anexo 03" }, { c.CkAnexo04, "Anexo 04" },
+    const std::pair<bool, const char *> absent[] = { { c.CkAnexo03, "Anexo 03" }, { c.CkAnexo04, "Anexo 04" },
         { c.CkAnexo06, "Anexo 06" }, { c.CkAnexo07, "Anexo 07" }, { c.CkAnexo11, "Anexo 11" },
         { c.CkAnexo12, "Anexo 12" }, { c.CkAnexo15, "Anexo 15" }, { c.CkAnexo16, "Anexo 16" },
         { c.CkAnexo18, "Anexo 18" }, { c.CkAnexo19, "Anexo 19" }, { c.CkAnexo39, "Anexo 39" },
@@ -290,10 +291,7 @@ int TDmGerarArquivos::totalGeral() const
 void TDmGerarArquivos::executarEscritores(GeneratedFilesList &lstArqs)
 {
     const SubmissionChoices &c = choices;
-    // The court's order of the files. The budget-execution, contracts, agreements,
-    // commitments and advances files take their places between the LDO annexes and the
-    // public works: GerarAnexo21, GerarAnexo01Despesa, GerarAnexo01Receita, GerarAnexo13,
-    // GerarAnexo14, GerarAnexo25.
+    // The court's order of the files.
     if (c.CkPessoas)
         GerarPessoas(lstArqs);
     if (c.CkAnexo36)
@@ -310,6 +308,18 @@ void TDmGerarArquivos::executarEscritores(GeneratedFilesList &lstArqs)
         GerarAnexo30(lstArqs);
     if (c.CkAnexo29)
         GerarAnexo29(lstArqs);
+    if (c.CkAnexo21)
+        GerarAnexo21(lstArqs);
+    if (c.CkAnexo01Despesa)
+        GerarAnexo01Despesa(lstArqs);
+    if (c.CkAnexo01Receita)
+        GerarAnexo01Receita(lstArqs);
+    if (c.CkAnexo13)
+        GerarAnexo13(lstArqs);
+    if (c.CkAnexo14)
+        GerarAnexo14(lstArqs);
+    if (c.CkAnexo25)
+        GerarAnexo25(lstArqs);
     if (c.CkAnexo23)
         GerarObras(lstArqs);
 }
@@ -364,6 +374,36 @@ void TDmGerarArquivos::GerarObras(GeneratedFilesList &list)
     ObrasWriter(*this).write(list);
 }
 
+void TDmGerarArquivos::GerarAnexo01Despesa(GeneratedFilesList &list)
+{
+    Anexo01DespesaWriter(*this).write(list);
+}
+
+void TDmGerarArquivos::GerarAnexo01Receita(GeneratedFilesList &list)
+{
+    Anexo01ReceitaWriter(*this).write(list);
+}
+
+void TDmGerarArquivos::GerarAnexo13(GeneratedFilesList &list)
+{
+    Anexo13Writer(*this).write(list);
+}
+
+void TDmGerarArquivos::GerarAnexo14(GeneratedFilesList &list)
+{
+    Anexo14Writer(*this).write(list);
+}
+
+void TDmGerarArquivos::GerarAnexo21(GeneratedFilesList &list)
+{
+    Anexo21Writer(*this).write(list);
+}
+
+void TDmGerarArquivos::GerarAnexo25(GeneratedFilesList &list)
+{
+    Anexo25Writer(*this).write(list);
+}
+
 void TDmGerarArquivos::executarExportacoes()
 {
     // The court-database exports, each when ticked, in this order: 03, 04, 06, 07, 15, 12,
@@ -410,6 +450,12 @@ void TDmGerarArquivos::DefinirFiltro(const QString &fundCondition, const QString
         vFiltro = fundCondition;
         vFiltroBinds.add(QStringLiteral("FUNDO"), choices.vFundo);
     }
+}
+
+QString TDmGerarArquivos::filtroComAlias(const QString &alias) const
+{
+    QString f = vFiltro;
+    return f.replace(QStringLiteral("B."), alias + QStringLiteral("."));
 }
 
 void TDmGerarArquivos::DefinirMesesBimestre(int bimestre)
@@ -560,6 +606,15 @@ QString TDmGerarArquivos::exactTextField(
 QString TDmGerarArquivos::organField(const QString &record)
 {
     return exactTextField(vCodOrgao, 4, record, QStringLiteral("Código do Órgão VQT/ZQ"));
+}
+
+QString TDmGerarArquivos::headerFields(const QString &tag, bool timeFirst)
+{
+    const QDateTime at = now();
+    const QString date = at.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString time = at.toString(QStringLiteral("HH:mm:ss"));
+    return QStringLiteral("0") + tag + vAno + vBim + vAno + vBim + vTipo + (timeFirst ? time + date : date + time)
+        + organField(QStringLiteral("0")) + FormatarTexto(vNomeOrgao, 100);
 }
 
 QDateTime TDmGerarArquivos::now() const

@@ -77,6 +77,9 @@ public:
     // the consolidated entity is chosen, with the fund filter the fund condition. The
     // conditions name the values as :EMPRESA and :FUNDO, which vFiltroBinds then binds.
     void DefinirFiltro(const QString &fundCondition, const QString &entityCondition);
+    // vFiltro with the budget line's alias "B." changed to `alias` + ".", for a query that
+    // names the line otherwise (the bound values stay vFiltroBinds).
+    QString filtroComAlias(const QString &alias) const;
     // M1 and M2 for bimester 1 to 6; another number leaves them unchanged.
     void DefinirMesesBimestre(int bimestre);
     static TRetPeriodoBim PeriodoBimestre(const QString &bimestre, const QString &ano);
@@ -117,6 +120,10 @@ public:
     QString exactTextField(const QString &text, int width, const QString &record, const QString &field);
     // The organ code as the headers write it (four characters).
     QString organField(const QString &record);
+    // The common header up to the organ name: "0", the tag, year and bimester twice, the
+    // kind, the run's date and time (the time first where the file wants it), the organ
+    // code and the organ name (100). The writer adds its filler.
+    QString headerFields(const QString &tag, bool timeFirst = false);
     // The date and time of the run for the headers and the list.
     QDateTime now() const;
 
@@ -139,6 +146,12 @@ public:
     void GerarAnexo35(GeneratedFilesList &list);
     void GerarAnexo36(GeneratedFilesList &list);
     void GerarObras(GeneratedFilesList &list);
+    void GerarAnexo01Despesa(GeneratedFilesList &list);
+    void GerarAnexo01Receita(GeneratedFilesList &list);
+    void GerarAnexo13(GeneratedFilesList &list);
+    void GerarAnexo14(GeneratedFilesList &list);
+    void GerarAnexo21(GeneratedFilesList &list);
+    void GerarAnexo25(GeneratedFilesList &list);
 
     // ---- State shared by the run, the writers and the exports
     SubmissionChoices choices; // set by CarregaVariaveis

@@ -91,6 +91,11 @@ QString digitsField(const QString &text, int width, bool *cut)
     return zeroFilled(SoNumeros(text), width, cut);
 }
 
+QString dateField(const QDate &date, const QString &whenNull)
+{
+    return FormatarTexto(date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : whenNull, 10);
+}
+
 QString fileSizeText(qint64 bytes)
 {
     qint64 kb = bytes / 1024;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace vqt {
@@ -38,6 +39,10 @@ bool TemCaracterInvalido(const QString &text);
 // width; a longer run of digits keeps its last `width` digits and sets `cut`.
 // digitsField("12", 6) == "000012", digitsField("", 3) == "000".
 QString digitsField(const QString &text, int width, bool *cut = nullptr);
+
+// A date as "dd/mm/yyyy" (10 characters); a null or invalid date gives `whenNull` by the
+// text rule to 10 (blanks unless the file wants a date there).
+QString dateField(const QDate &date, const QString &whenNull = {});
 
 // The size shown for a generated file: bytes / 1024 rounded to the nearest whole number,
 // halves to the even neighbour, + " Kb". 1536 and 2560 bytes both give "2 Kb".

@@ -280,10 +280,6 @@ QWidget *TFrmGerarArquivos::buildFilesPanel()
     anual->addWidget(CkAnualTodos, 4, 0);
     connect(CkAnualTodos, &QCheckBox::clicked, this, &TFrmGerarArquivos::CkAnualTodosClick);
 
-    // Files whose writers this version does not have yet: shown, not offered.
-    for (QCheckBox *box : { CkAnexo01Receita, CkAnexo01Despesa, CkAnexo13, CkAnexo14, CkAnexo21, CkAnexo25 })
-        box->setEnabled(false);
-
     PcGera->addTab(TsBim, QStringLiteral("Bimestral"));
     PcGera->addTab(TsAnual, QStringLiteral("Anual"));
     layout->addWidget(PcGera, 1);

@@ -26,11 +26,7 @@ void LdoAnnexWriter::write(GeneratedFilesList &list)
 {
     TDmGerarArquivos &r = m_run;
     r.AbrirArquivo(m_layout.baseName(), r.choices.vLocal, 1, list);
-    const QDateTime now = r.now();
-    r.writeRecord(QStringLiteral("0") + m_layout.tag() + r.vAno + r.vBim + r.vAno + r.vBim + r.vTipo
-            + now.toString(QStringLiteral("dd/MM/yyyy")) + now.toString(QStringLiteral("HH:mm:ss"))
-            + r.organField(QStringLiteral("0")) + FormatarTexto(r.vNomeOrgao, 100)
-            + QString(m_layout.headerFiller, u' '),
+    r.writeRecord(r.headerFields(m_layout.tag()) + QString(m_layout.headerFiller, u' '),
         140 + m_layout.headerFiller + 10);
     r.atualiza();
 

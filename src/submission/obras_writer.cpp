@@ -61,8 +61,7 @@ QString ObrasWriter::digits(
 
 QString ObrasWriter::date(const SqlRows &rows, int row, const char *column) const
 {
-    const QDate d = rows.value(row, QString::fromLatin1(column)).toDate();
-    return FormatarTexto(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(), 10);
+    return dateField(rows.value(row, QString::fromLatin1(column)).toDate());
 }
 
 void ObrasWriter::write(GeneratedFilesList &list)

@@ -2,7 +2,11 @@
 
 #include "core/data/tdm.h"
 #include "core/screen/screen_registry.h"
+#include "submission/converter/frm_converte_xls_a_xml.h"
 #include "submission/frm_gerar_arquivos.h"
+#include "submission/mappings/frm_fonte.h"
+#include "submission/mappings/frm_receita_vqt.h"
+#include "submission/mappings/frm_tipo_catec.h"
 #include "submission/registries/frm_acomp_obra.h"
 #include "submission/registries/frm_adit_obra.h"
 #include "submission/registries/frm_cad_obra.h"
@@ -34,6 +38,10 @@ void registerSubmissionScreens(ScreenRegistry &registry)
     registry.add(modalScreen<TFrmContratoObra>("AcParContObra", "FrmContratoObra"));
     registry.add(modalScreen<TFrmAcompObra>("AcParAcompObra", "FrmAcompObra"));
     registry.add(modalScreen<TFrmAditObra>("AcParAditObra", "FrmAditObra"));
+    registry.add(modalScreen<Tfrmfonte>("AcParFonRecurso", "frmfonte"));
+    registry.add(modalScreen<TFrmTipoCatec>("AcParClassDespesa", "FrmTipoCatec"));
+    registry.add(modalScreen<Tfrmreceitavqt>("AcParClassReceita", "frmreceitavqt"));
+    registry.add(modalScreen<TFrmConverteXLSaXML>("AcPraxConv", "FrmConverteXLSaXML"));
 }
 
 } // namespace vqt

@@ -73,8 +73,12 @@ TEST(DemoStatements, EveryStatementPrintsFigures)
 
         TdmQuadro4 q4;
         q4.abrir();
-        // Y-2 in one unit, Y-1 in two, the year's inscriptions in four.
-        EXPECT_EQ(q4.cdsRPagar.recordCount(), 7);
+        // Y-2 in one unit, Y-1 in two, the year's inscriptions in six (four units of
+        // resolution.sql, two of submission_bimester.sql).
+        QStringList years;
+        for (q4.cdsRPagar.first(); !q4.cdsRPagar.eof(); q4.cdsRPagar.next())
+            years << q4.cdsRPagar.fieldByName("ANO").asString() + u' ' + q4.cdsRPagar.fieldByName("CODLO").asString();
+        EXPECT_EQ(q4.cdsRPagar.recordCount(), 9) << years.join(u',').toStdString();
         EXPECT_FALSE(q4.cdsDepositos.isEmpty());
         q4.cdsRPagar.first();
         const QString rpagar = formatFloat(StatementModule::kAmountFormat, q4.cdsRPagar.fieldByName("ATUAL").asFloat());

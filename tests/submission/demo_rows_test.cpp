@@ -88,6 +88,31 @@ TEST(DemoExercise, GeneratorWritesEveryFileWithRows)
                 { { "0", 150 + layout.headerFiller }, { "1 ", layout.detailLength },
                     { "9", 11 + layout.trailerFiller } });
         }
+
+        // The bimonthly execution files of March and April, each with rows and its lengths.
+        SubmissionChoices bim;
+        bim.vEntidade = QStringLiteral("0000 - CONSOLIDADO");
+        bim.vLocal = out;
+        bim.CkAnexo01Despesa = bim.CkAnexo01Receita = bim.CkAnexo13 = bim.CkAnexo14 = bim.CkAnexo21 = bim.CkAnexo25
+            = true;
+        run.CarregaVariaveis(bim);
+        run.GerarArquivo(list, 1);
+        EXPECT_EQ(prompter.texts().last(), QStringLiteral("Arquivos Gerados com Erro!"));
+        const std::pair<const char *, std::map<QByteArray, int>> files[] = {
+            { "A1D_202102.TXT", { { "0", 419 }, { "10", 419 }, { "20", 419 }, { "3", 419 }, { "4 ", 419 }, { "9", 419 } } },
+            { "A1R_202102.TXT", { { "0", 419 }, { "1", 419 }, { "2", 318 }, { "9", 419 } } },
+            { "A13_202102.TXT", { { "0", 279 }, { "3", 291 }, { "4", 311 }, { "9", 291 } } },
+            { "A14_202102.TXT",
+                { { "00", 418 }, { "10", 460 }, { "20", 460 }, { "21", 460 }, { "30", 459 }, { "40", 460 },
+                    { "50", 460 }, { "60", 460 }, { "90", 460 } } },
+            { "A21_202102.TXT", { { "0", 250 }, { "1", 435 }, { "2", 175 }, { "3", 265 }, { "9", 250 } } },
+            { "A25_202102.TXT", { { "0", 240 }, { "1", 301 }, { "2", 240 }, { "9", 240 } } },
+        };
+        for (const auto &[name, layout] : files) {
+            EXPECT_GT(lines(QString::fromLatin1(name)).size(), 2) << name;
+            expectLengths(QString::fromLatin1(name), layout);
+        }
+        EXPECT_TRUE(QFile::exists(out + QStringLiteral("log_erro_A14_202102.dat")));
     }
     setProgramFolder({});
     vExercicio = 0;

@@ -108,7 +108,7 @@ TEST_F(ScreenTest, AnnualTabOnlyInTheSixthBimester)
 TEST_F(ScreenTest, SelectAllTicksOnlyTheFilesOnOffer)
 {
     TFrmGerarArquivos &s = *screen;
-    EXPECT_FALSE(s.CkAnexo13->isEnabled());
+    EXPECT_TRUE(s.CkAnexo13->isEnabled());
     EXPECT_FALSE(s.CkAnexo03->isEnabled());
     EXPECT_EQ(s.CkAnexo14->text(), QStringLiteral("Anexo 14 (Emp/Liq/Pag)"));
     EXPECT_EQ(s.CkAnexo11->toolTip(),
@@ -117,8 +117,10 @@ TEST_F(ScreenTest, SelectAllTicksOnlyTheFilesOnOffer)
     QTest::mouseClick(s.CkBimTodos, Qt::LeftButton);
     EXPECT_TRUE(s.CkPessoas->isChecked());
     EXPECT_TRUE(s.CkAnexo23->isChecked());
-    EXPECT_FALSE(s.CkAnexo13->isChecked());
-    EXPECT_FALSE(s.CkAnexo01Despesa->isChecked());
+    for (QCheckBox *box : { s.CkAnexo01Despesa, s.CkAnexo01Receita, s.CkAnexo13, s.CkAnexo14, s.CkAnexo21,
+             s.CkAnexo25 })
+        EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
+    EXPECT_FALSE(s.CkAnexo03->isChecked());
     s.bim_ref->setCurrentIndex(5);
     s.PcGera->setCurrentWidget(s.TsAnual);
     QTest::mouseClick(s.CkAnualTodos, Qt::LeftButton);
@@ -193,7 +195,8 @@ TEST_F(ScreenTest, RunsAndOpensTheGeneratedFile)
     EXPECT_EQ(waitCaptions, QStringList { QStringLiteral("Gerando arquivos.. ") });
     EXPECT_EQ(toolStates, (QList<bool> { false, true }));
     EXPECT_TRUE(s.gerar->isEnabled());
-    EXPECT_FALSE(s.CkAnexo13->isEnabled()); // stays off after the run
+    EXPECT_TRUE(s.CkAnexo13->isEnabled());
+    EXPECT_FALSE(s.CkAnexo03->isEnabled()); // stays off after the run
     EXPECT_EQ(s.p2->value(), s.p2->maximum());
     ASSERT_EQ(s.generatedFiles().count(), 1);
 

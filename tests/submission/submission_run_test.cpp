@@ -205,6 +205,39 @@ TEST(SubmissionRun, SecondRunStartsAfresh)
     EXPECT_EQ(steps, 2);
 }
 
+TEST(SubmissionRun, BimonthlyFilesInTheCourtsOrder)
+{
+    SubmissionFixture f;
+    SubmissionChoices c = f.choices();
+    c.CkPessoas = true;
+    c.CkAnexo01Despesa = true;
+    c.CkAnexo01Receita = true;
+    c.CkAnexo13 = true;
+    c.CkAnexo14 = true;
+    c.CkAnexo21 = true;
+    c.CkAnexo25 = true;
+    c.CkAnexo23 = true;
+    int steps = 0;
+    int total = -1;
+    f.module->FProgressoBar2 = [&](bool addTotal, bool inc, int t) {
+        if (inc)
+            ++steps;
+        else if (!addTotal)
+            total = t;
+    };
+    f.run(c, 3);
+    EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
+    QStringList captions;
+    for (int i = 0; i < f.list.count(); ++i)
+        captions << f.list.entry(i).caption;
+    EXPECT_EQ(captions,
+        (QStringList { QStringLiteral("PES_201903.TXT"), QStringLiteral("A21_201903.TXT"),
+            QStringLiteral("A1D_201903.TXT"), QStringLiteral("A1R_201903.TXT"), QStringLiteral("A13_201903.TXT"),
+            QStringLiteral("A14_201903.TXT"), QStringLiteral("A25_201903.TXT"), QStringLiteral("OBRAS.TXT") }));
+    EXPECT_EQ(total, 8);
+    EXPECT_EQ(steps, 8);
+}
+
 TEST(SubmissionRun, FailureMidFileLeavesTheEarlierFileWhole)
 {
     SubmissionFixture f;

@@ -92,12 +92,12 @@ TEST_F(ScreenTest, WithoutARememberedFolderItSaysSoAndLeavesTheFieldEmpty)
         QStringList { QStringLiteral("O Local: \"\"  informado para salvamento dos arquivos XML, não esta "
                                      "mais disponível. Verifique!") });
     EXPECT_TRUE(screen->edtLocal->text().isEmpty());
-    // Documents this version cannot write are shown, not offered; the month starts empty.
+    // Every document is offered; the month starts empty.
     EXPECT_TRUE(screen->CkPPA->isEnabled());
     EXPECT_TRUE(screen->CkCreditoExtra->isEnabled());
     EXPECT_TRUE(screen->CkLOA->isEnabled());
     EXPECT_TRUE(screen->CkLDO->isEnabled());
-    EXPECT_FALSE(screen->CkAnuais->isEnabled());
+    EXPECT_TRUE(screen->CkAnuais->isEnabled());
     EXPECT_EQ(screen->bim_ref->currentIndex(), -1);
     EXPECT_EQ(screen->bim_ref->count(), 12);
     EXPECT_EQ(screen->lstMensais->topLevelItemCount(), 0);

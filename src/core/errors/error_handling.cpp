@@ -1,5 +1,6 @@
 #include "core/errors/error_handling.h"
 
+#include "core/app_error.h"
 #include "core/config_paths.h"
 #include "core/data/tdm.h"
 #include "core/errors/database_error_translation.h"
@@ -88,6 +89,12 @@ void InstalaTratadorExcecao()
 
 bool handleUncaughtException(const std::exception_ptr &error)
 {
+    try {
+        std::rethrow_exception(error);
+    } catch (const SilentAbort &) {
+        return true;
+    } catch (...) {
+    }
     if (!installedHandler())
         return false;
     installedHandler()(error);
@@ -96,6 +103,12 @@ bool handleUncaughtException(const std::exception_ptr &error)
 
 void reportException(const std::exception_ptr &error)
 {
+    try {
+        std::rethrow_exception(error);
+    } catch (const SilentAbort &) {
+        return;
+    } catch (...) {
+    }
     if (!handleUncaughtException(error))
         TfrmAppException().AppException(error);
 }

@@ -428,6 +428,8 @@ void MemTable::post()
     // A row that stays where it was changed in place; anything else moved rows around.
     notify(!isNew && m_view.pos() == before && m_view.current() == record ? Event::StateChanged
                                                                             : Event::DataReset);
+    if (m_afterPost)
+        m_afterPost(*this);
 }
 
 void MemTable::cancel()

@@ -99,6 +99,9 @@ public:
     // Runs first in post(), with the row still editable; throw to refuse the post (the
     // table stays in Edit or Insert state).
     void setBeforePostHandler(Handler handler) { m_beforePost = std::move(handler); }
+    // Runs once a post has saved the row into the table (browse state, cursor on the row);
+    // what it raises reaches post()'s caller, the row staying posted.
+    void setAfterPostHandler(Handler handler) { m_afterPost = std::move(handler); }
     void clearFields();
     int fieldCount() const { return int(m_fields.size()); }
     const std::vector<FieldDef> &fieldDefs() const { return m_fields; }
@@ -247,6 +250,7 @@ private:
     Handler m_calcHandler;
     Handler m_afterScroll;
     Handler m_beforePost;
+    Handler m_afterPost;
     bool m_inScroll = false;
     bool m_modified = false;
 

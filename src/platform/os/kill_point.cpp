@@ -24,17 +24,17 @@ struct Target
 Target readTarget()
 {
     Target t;
-    QByteArray spec = qgetenv("VQT_KILL_POINT").trimmed();
-    const qsizetype colon = spec.lastIndexOf(':');
+    QByteArray armed = qgetenv("VQT_KILL_POINT").trimmed();
+    const qsizetype colon = armed.lastIndexOf(':');
     if (colon > 0) {
         bool ok = false;
-        const long pass = spec.mid(colon + 1).toLong(&ok);
+        const long pass = armed.mid(colon + 1).toLong(&ok);
         if (ok && pass > 0) {
             t.pass = pass;
-            spec.truncate(colon);
+            armed.truncate(colon);
         }
     }
-    t.name = spec;
+    t.name = armed;
     return t;
 }
 

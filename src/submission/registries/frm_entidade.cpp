@@ -1,12 +1,10 @@
 #include "submission/registries/frm_entidade.h"
 
 #include "core/screen/data_grid.h"
+#include "submission/registries/registry_grid_dialog.h"
 #include "submission/registries/tdm_entidade.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QStyle>
-#include <QVBoxLayout>
 
 namespace vqt {
 
@@ -16,15 +14,10 @@ TFrmEntidade::TFrmEntidade(TDM &dm, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("  Relacionamento entre Empresa e Orgão VQT/ZQ"));
 
-    Alterar = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("&Alterar"));
-    Alterar->setObjectName(QStringLiteral("Alterar"));
-    Confirmar = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&Confirmar"));
-    Confirmar->setObjectName(QStringLiteral("Confirmar"));
+    Alterar = registryButton(this, QStyle::SP_FileDialogDetailedView, QStringLiteral("&Alterar"), QStringLiteral("Alterar"));
+    Confirmar = registryButton(this, QStyle::SP_DialogOkButton, QStringLiteral("&Confirmar"), QStringLiteral("Confirmar"));
     Confirmar->setEnabled(false);
-    Fechar = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Fecha&r"));
-    Fechar->setObjectName(QStringLiteral("Fechar"));
-    for (QPushButton *b : { Alterar, Confirmar, Fechar })
-        b->setAutoDefault(false);
+    Fechar = registryButton(this, QStyle::SP_DialogCloseButton, QStringLiteral("Fecha&r"), QStringLiteral("Fechar"));
 
     DbGrid1 = new DataGrid;
     DbGrid1->setObjectName(QStringLiteral("DbGrid1"));
@@ -36,17 +29,7 @@ TFrmEntidade::TFrmEntidade(TDM &dm, QWidget *parent)
             { QStringLiteral("CPF_ADMIN2"), QStringLiteral("CPF do Resp. Liquidações") } });
     DbGrid1->setColours(GridColours::registry());
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(Alterar);
-    top->addStretch();
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(Confirmar);
-    bottom->addWidget(Fechar);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(DbGrid1, 1);
-    layout->addLayout(bottom);
+    layOutRegistryGrid(this, { Alterar }, DbGrid1, { Confirmar, Fechar });
     resize(900, 420);
 
     TDMEntidade::TTela &t = m_module->Tela;

@@ -1,12 +1,10 @@
 #include "submission/registries/frm_fundos.h"
 
 #include "core/screen/data_grid.h"
+#include "submission/registries/registry_grid_dialog.h"
 #include "submission/registries/tdm_fundos.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QStyle>
-#include <QVBoxLayout>
 
 namespace vqt {
 
@@ -16,17 +14,11 @@ TFrmFundos::TFrmFundos(TDM &dm, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("  Relacionamento entre Fundo e Orgão do VQT/ZQ"));
 
-    Alterar = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("&Alterar"));
-    Alterar->setObjectName(QStringLiteral("Alterar"));
-    Confirmar = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&Confirmar"));
-    Confirmar->setObjectName(QStringLiteral("Confirmar"));
+    Alterar = registryButton(this, QStyle::SP_FileDialogDetailedView, QStringLiteral("&Alterar"), QStringLiteral("Alterar"));
+    Confirmar = registryButton(this, QStyle::SP_DialogOkButton, QStringLiteral("&Confirmar"), QStringLiteral("Confirmar"));
     Confirmar->setEnabled(false);
-    Cancelar = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("&Cancelar"));
-    Cancelar->setObjectName(QStringLiteral("Cancelar"));
-    Fechar = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Fecha&r"));
-    Fechar->setObjectName(QStringLiteral("Fechar"));
-    for (QPushButton *b : { Alterar, Confirmar, Cancelar, Fechar })
-        b->setAutoDefault(false);
+    Cancelar = registryButton(this, QStyle::SP_DialogCancelButton, QStringLiteral("&Cancelar"), QStringLiteral("Cancelar"));
+    Fechar = registryButton(this, QStyle::SP_DialogCloseButton, QStringLiteral("Fecha&r"), QStringLiteral("Fechar"));
 
     DbGrid1 = new DataGrid;
     DbGrid1->setObjectName(QStringLiteral("DbGrid1"));
@@ -36,18 +28,7 @@ TFrmFundos::TFrmFundos(TDM &dm, QWidget *parent)
             { QStringLiteral("COD_VQT"), QStringLiteral("Cód. VQT/ZQ") } });
     DbGrid1->setColours(GridColours::registry());
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(Alterar);
-    top->addStretch();
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(Confirmar);
-    bottom->addWidget(Cancelar);
-    bottom->addWidget(Fechar);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(DbGrid1, 1);
-    layout->addLayout(bottom);
+    layOutRegistryGrid(this, { Alterar }, DbGrid1, { Confirmar, Cancelar, Fechar });
     resize(640, 420);
 
     TDMFundos::TTela &t = m_module->Tela;

@@ -51,6 +51,28 @@ LevelElement amountWhen(
             } };
 }
 
+DocumentLevel nestLevel(QString sql, QStringList keys, QStringList list, QString item,
+    QList<LevelElement> elements, QList<DocumentLevel> children)
+{
+    DocumentLevel l;
+    l.sql = std::move(sql);
+    l.keys = std::move(keys);
+    l.list = std::move(list);
+    l.item = std::move(item);
+    l.elements = std::move(elements);
+    l.children = std::move(children);
+    return l;
+}
+
+QString keyFilter(const QStringList &keys, const QString &joiner)
+{
+    QString where;
+    for (const QString &key : keys)
+        where += (where.isEmpty() ? joiner : QStringLiteral(" AND ")) + QStringLiteral("A.") + key
+            + QStringLiteral(" = :") + key;
+    return where + u' ';
+}
+
 LevelWalker::LevelWalker(QSqlDatabase db)
     : m_db(std::move(db))
 { }

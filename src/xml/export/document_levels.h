@@ -92,6 +92,14 @@ struct DocumentLevel
     std::optional<LevelSpread> spread;
 };
 
+// A level from its parts (the nests' data files read better so).
+DocumentLevel nestLevel(QString sql, QStringList keys, QStringList list, QString item,
+    QList<LevelElement> elements, QList<DocumentLevel> children = {});
+
+// The keys of a nested level as bound parameters on the table aliased A:
+// " WHERE A.PODER = :PODER AND A.ORGAO = :ORGAO " (`joiner` " AND " continues a WHERE).
+QString keyFilter(const QStringList &keys, const QString &joiner = QStringLiteral(" WHERE "));
+
 // Where a walk writes. Calls nest as the document does: for each enclosing item,
 // beginList, then per row beginItem, its values, the children's lists, endItem; then
 // endList. A spread level only writes values into the enclosing item.

@@ -4,6 +4,11 @@
 
 #include <QList>
 #include <QString>
+#include <utility>
+
+namespace vqt {
+class SqlRows;
+}
 
 namespace vqt::xml {
 
@@ -29,6 +34,11 @@ const QList<Anexo01Element> &loaAnexo01Elements();
 // or NOME, ORCADO. A group may come back in several rows (its name differs between the
 // registry and the items); the generator adds them up.
 QString loaAnexo01RevenueSql(int year);
+// anexo01's elements with their whole amounts from the two statements' rows (columns
+// CODRE or GRUPO and ORCADO): a code's rows added, negated where the element says so and
+// rounded once to a whole number, halves to even; the fixed elements 0.
+QList<std::pair<QString, qint64>> anexo01WholeAmounts(
+    const QList<Anexo01Element> &elements, const SqlRows &revenue, const SqlRows &expense);
 QString loaAnexo01ExpenseSql();
 
 // anexo02 and the four annexes along the program structure, each one or more nests of

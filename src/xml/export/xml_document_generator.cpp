@@ -46,6 +46,7 @@ int XmlDocumentGenerator::VerificaLDO()
 
 QString XmlDocumentGenerator::gerar()
 {
+    checkBeforeRun();
     const QString file = documentFile();
     const QString log = logToDelete();
     if (!log.isEmpty())
@@ -59,6 +60,8 @@ QString XmlDocumentGenerator::gerar()
         = select(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = (SELECT EMPRESA FROM CADCLI)"));
     if (!entity.isEmpty())
         writeDocument(entity.first(), _Local + file);
+    else
+        entityMissing();
     return returnsFileName() ? file : QString();
 }
 

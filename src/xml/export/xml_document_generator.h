@@ -34,11 +34,13 @@ struct XmlGeneratorServices
 //   5. free it.
 //
 // The entry function is one frame for all:
+//   - checkBeforeRun() may refuse the run (raising) before anything is touched;
 //   - deletes the previous error log (logToDelete(), when the document has one) and the
 //     previous document at _Local;
 //   - raises OnAtualiza(true) and OnBar1(false, initialBarTotal());
 //   - reads the entity row ("SELECT * FROM TABEMPRESA WHERE EMPRESA = (SELECT EMPRESA FROM
-//     CADCLI)"); without one nothing is built, saved or reported;
+//     CADCLI)"); without one nothing is built or saved, and entityMissing() runs (a
+//     document may report the gap there);
 //   - otherwise writeDocument() builds and saves the document, raising OnBar1 once its
 //     main query is open (total) and after each main record (advance), and OnErro for
 //     each problem found in the data;
@@ -81,6 +83,10 @@ protected:
     virtual bool returnsFileName() const { return true; }
     // Builds the document from the entity row and saves it at `path`.
     virtual void writeDocument(const SqlRow &entity, const QString &path) = 0;
+    // Raises to refuse the run before anything is deleted (the others accept every run).
+    virtual void checkBeforeRun() const { }
+    // Runs when the entity row is missing (the others report nothing).
+    virtual void entityMissing() { }
 
     // Event raisers; an unset event is skipped.
     void bar1(bool incPartsByOne, int totalParts) const;

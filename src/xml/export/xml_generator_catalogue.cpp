@@ -1,3 +1,4 @@
+#include "xml/annual_accounts/tdm_xml_contas_anuais.h"
 #include "xml/export/tdm_xml_credito.h"
 #include "xml/export/tdm_xml_loa.h"
 #include "xml/export/tdm_xml_ppa.h"
@@ -6,9 +7,8 @@
 
 namespace vqt::xml {
 
-// The documents the program can write, one entry each. A document's issue adds its
-// generator here (LDO: TdmXML_LDO, annual accounts: TdmXML_Contas_Anuais), which also
-// enables its box on the export screen.
+// The documents the program can write, one entry each; an entry also enables its box on
+// the export screen.
 XmlGeneratorFactory XmlGeneratorFactory::catalogue()
 {
     return XmlGeneratorFactory({
@@ -26,6 +26,8 @@ XmlGeneratorFactory XmlGeneratorFactory::catalogue()
             [](const XmlGeneratorServices &s) {
                 return std::make_unique<TdmXML_Credito_Extraordinario>(s);
             } },
+        { XmlDocumentKind::ContasAnuais,
+            [](const XmlGeneratorServices &s) { return std::make_unique<TdmXML_Contas_Anuais>(s); } },
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/conversion_error.h"
 #include "platform/db/sql_row.h"
+#include "platform/db/sql_rows.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -97,6 +98,16 @@ QString textValue(const SqlRow &row, const QString &column)
 {
     const QVariant &v = row.value(column);
     return v.isNull() ? QString() : v.toString();
+}
+
+std::map<QString, Money> sumsByCode(const SqlRows &rows, const QString &codeColumn, const QString &amountColumn)
+{
+    std::map<QString, Money> sums;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const SqlRow row = rows.row(i);
+        sums[textValue(row, codeColumn)] += Money::fromUnits(row.scaled(amountColumn, Money::kDecimals));
+    }
+    return sums;
 }
 
 QString isoDate(const QVariant &value)

@@ -5,9 +5,11 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <map>
 
 namespace vqt {
 class SqlRow;
+class SqlRows;
 }
 
 namespace vqt::xml {
@@ -22,6 +24,10 @@ qint64 roundHalfEven(qint64 scaled, int scale);
 // A whole amount (the 64-bit amount elements): the cell read exactly at four decimals,
 // rounded halves to even; NULL gives 0.
 qint64 wholeAmount(const SqlRow &row, const QString &column);
+
+// The exact amounts of `amountColumn` added up per text of `codeColumn` (NULL counts 0):
+// a statement may return a code in several rows.
+std::map<QString, Money> sumsByCode(const SqlRows &rows, const QString &codeColumn, const QString &amountColumn);
 
 // A 32-bit integer from a cell or a text (integer columns, "2019"); NULL gives 0. A value
 // that is no whole number, or out of range, raises ConversionError

@@ -140,5 +140,23 @@ TEST(InvoiceKeyMigration, MovesDigitsEmptiesTheOldKeyAndFindsNothingTheSecondTim
     EXPECT_EQ(MigraChavesNotas(db.connection()), 0);
 }
 
+TEST(InvoiceKeyMigration, EachInvoiceOfOneLiquidationKeepsItsOwnKey)
+{
+    FixtureDb db;
+    db.execScript(
+        "INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, CHAVE_NOTA) VALUES (1, 1, '10', '3519-0111');"
+        "INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, CHAVE_NOTA) VALUES (1, 1, '11', '3519-0222');"
+        "INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, CHAVE_NOTA, NFE_CHAVE_ACESSO) VALUES (1, 1, '12', NULL, '777');");
+    EXPECT_EQ(MigraChavesNotas(db.connection()), 2);
+    const SqlRows rows = db.query("SELECT NOTA, CHAVE_NOTA, NFE_CHAVE_ACESSO FROM NOTA ORDER BY NOTA");
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.value(0, "NFE_CHAVE_ACESSO"), "35190111");
+    EXPECT_EQ(rows.value(1, "NFE_CHAVE_ACESSO"), "35190222");
+    EXPECT_EQ(rows.value(2, "NFE_CHAVE_ACESSO"), "777");
+    EXPECT_EQ(rows.value(0, "CHAVE_NOTA"), "");
+    EXPECT_EQ(rows.value(1, "CHAVE_NOTA"), "");
+    EXPECT_TRUE(rows.value(2, "CHAVE_NOTA").isNull());
+}
+
 } // namespace
 } // namespace vqt

@@ -1,0 +1,243 @@
+#include "submission/agreements_writer.h"
+
+#include "core/text_helpers.h"
+#include "platform/db/sql_rows.h"
+#include "submission/dm_gerar_arquivos.h"
+#include "submission/fixed_width_format.h"
+
+#include <QHash>
+
+namespace vqt {
+namespace {
+
+// The file's text of a null date, as the court receives it today.
+const QString kZeroDate = QStringLiteral("30/12/1899");
+
+QString dateText(const SqlRows &rows, int row, const char *column, const QString &whenNull = {})
+{
+    return dateField(rows.value(row, QString::fromLatin1(column)).toDate(), whenNull);
+}
+
+QString text(const SqlRows &rows, int row, const char *column, int width)
+{
+    return FormatarTexto(rows.text(row, QString::fromLatin1(column)), width);
+}
+
+QString cleanText(const SqlRows &rows, int row, const char *column, int width)
+{
+    return FormatarTexto(LimpaTexto(rows.text(row, QString::fromLatin1(column))), width);
+}
+
+QString movement(int number)
+{
+    return QStringLiteral("%1").arg(number, 5, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+// ---- A21
+
+Anexo21Writer::Anexo21Writer(TDmGerarArquivos &run)
+    : m_run(run)
+{ }
+
+SqlRows Anexo21Writer::rows(const QString &sql) const
+{
+    return m_run.select(sql,
+        SqlBinds { { QStringLiteral("M1"), m_run.M1.toInt() }, { QStringLiteral("M2"), m_run.M2.toInt() } });
+}
+
+void Anexo21Writer::write(GeneratedFilesList &list)
+{
+    TDmGerarArquivos &r = m_run;
+    r.AbrirArquivo(QStringLiteral("A21_") + r.vAno + r.vBim, r.choices.vLocal, 1, list);
+    r.DefinirMesesBimestre(r.vBim.toInt());
+
+    const SqlRows agreements = rows(QStringLiteral(
+        "SELECT DISTINCT A.PROCESSO, C.INSMF, A.NUMERO, A.ESPECIF, "
+        "TRIM(COALESCE(B.FONINDUSO, '')) || TRIM(COALESCE(B.VINGRUPO, '')) || '0' || TRIM(COALESCE(B.VINCODIGO, '')) "
+        "AS FONTE, A.VALOR, A.DATA, A.DTVENC, A.DTPUB, A.CONVENIO "
+        "FROM DESPES D INNER JOIN DESDIS B ON (B.FICHA = D.FICHA) "
+        "INNER JOIN CADCONV A ON (A.CONVENIO = D.CONVENIO) "
+        "INNER JOIN DESFOR C ON (C.CODIF = D.CODIF) "
+        "WHERE EXTRACT(MONTH FROM A.DATA) IN (:M1, :M2) "
+        "ORDER BY A.PROCESSO, A.CONVENIO, C.INSMF, 5"));
+
+    r.progressoArquivo(false, false, int(agreements.size()) + 2);
+    r.writeRecord(r.headerFields(QStringLiteral("A21_"), true) + QString(100, u' '), 250);
+    r.progressoArquivo(false, true, 0);
+
+    // The running number of the first agreement record of each process.
+    QHash<QString, int> movementOf;
+    int numero = 1;
+    const QString rec1 = QStringLiteral("1");
+    for (int i = 0; i < agreements.size(); ++i) {
+        const QString signature = dateText(agreements, i, "DATA", kZeroDate);
+        const bool noPublication = agreements.value(i, QStringLiteral("DTPUB")).isNull();
+        r.writeRecord(rec1 + r.vAno + r.vBim + text(agreements, i, "PROCESSO", 10)
+                + r.exactTextField(SoNumeros(agreements.text(i, QStringLiteral("INSMF"))), 14, rec1,
+                    QStringLiteral("DOCUMENTO"))
+                + text(agreements, i, "NUMERO", 50) + cleanText(agreements, i, "ESPECIF", 150)
+                + text(agreements, i, "FONTE", 38)
+                + r.amountField(agreements.cents(i, QStringLiteral("VALOR")), 14, rec1, QStringLiteral("VALOR"))
+                + QString(30, u' ') + QString(14, u'0') + QString(30, u' ') + QString(14, u'0') + signature
+                + dateText(agreements, i, "DTVENC", kZeroDate) + signature
+                + (noPublication ? signature : dateText(agreements, i, "DTPUB")) + QString(9, u' ')
+                + movement(numero),
+            435);
+        const QString processo = trimBlanks(agreements.text(i, QStringLiteral("PROCESSO")));
+        if (!movementOf.contains(processo))
+            movementOf.insert(processo, numero);
+        r.progressoArquivo(false, true, 0);
+        ++numero;
+    }
+
+    const SqlRows transfers = rows(QStringLiteral(
+        "SELECT DISTINCT B.PROCESSO, B.CONTA, B.DTVENC, B.VALOR, B.BALCO, D.DATAE, "
+        "(SELECT FIRST 1 Q.VALOR FROM CADCONVQUITADO Q WHERE Q.CONVENIO = B.CONVENIO "
+        "ORDER BY Q.DTLAN, Q.VALOR) AS EXECUTADO, "
+        "(SELECT FIRST 1 Q.DTLAN FROM CADCONVQUITADO Q WHERE Q.CONVENIO = B.CONVENIO "
+        "ORDER BY Q.DTLAN, Q.VALOR) AS PRESTACAO, B.CONVENIO "
+        "FROM DESPES D INNER JOIN CONTRATOS A ON (A.CODIGO = D.CONTRATO) "
+        "INNER JOIN CADCONV B ON (B.CONVENIO = D.CONVENIO) "
+        "WHERE EXTRACT(MONTH FROM B.DATA) IN (:M1, :M2) "
+        "ORDER BY B.PROCESSO, B.CONVENIO, D.DATAE, B.CONTA"));
+    numero = 1;
+    const QString rec2 = QStringLiteral("2");
+    if (!transfers.isEmpty())
+        r.progressoArquivo(false, false, int(transfers.size()) + 1);
+    for (int i = 0; i < transfers.size(); ++i) {
+        numero = movementOf.value(trimBlanks(transfers.text(i, QStringLiteral("PROCESSO"))), numero);
+        r.writeRecord(rec2 + r.vAno + r.vBim + text(transfers, i, "PROCESSO", 10) + QStringLiteral(" ")
+                + text(transfers, i, "CONTA", 51) + dateText(transfers, i, "DTVENC", kZeroDate)
+                + r.amountField(transfers.cents(i, QStringLiteral("VALOR")), 14, rec2, QStringLiteral("VALOR"))
+                + r.digitsField(transfers.text(i, QStringLiteral("BALCO")), 14, rec2, QStringLiteral("BALCO"))
+                + r.amountField(transfers.cents(i, QStringLiteral("EXECUTADO")), 14, rec2, QStringLiteral("EXECUTADO"))
+                + dateText(transfers, i, "DATAE", kZeroDate) + dateText(transfers, i, "PRESTACAO", kZeroDate)
+                + QString(19, u' ') + movement(numero),
+            175);
+        r.progressoArquivo(false, true, 0);
+        ++numero;
+    }
+
+    // An amendment once, however many commitments name its contract.
+    const SqlRows amendments = rows(QStringLiteral(
+        "SELECT DISTINCT B.PROCESSO, A.TERMO, A.DESCRICAO, A.VALOR, C.VIGENI, C.VIGENF, C.DTASSI, C.DTPUBL, "
+        "B.CONVENIO, A.CONTRATO, A.DTLAN "
+        "FROM DESPES D INNER JOIN CONTRATOS C ON (C.CODIGO = D.CONTRATO) "
+        "INNER JOIN CONTRATOSADITAMENTO A ON (A.CONTRATO = C.CODIGO) "
+        "INNER JOIN CADCONV B ON (B.CONVENIO = D.CONVENIO) "
+        "WHERE EXTRACT(MONTH FROM B.DATA) IN (:M1, :M2) "
+        "ORDER BY B.PROCESSO, B.CONVENIO, A.CONTRATO, A.DTLAN, A.TERMO, A.VALOR"));
+    const QString rec3 = QStringLiteral("3");
+    if (!amendments.isEmpty())
+        r.progressoArquivo(false, false, int(amendments.size()) + 1);
+    for (int i = 0; i < amendments.size(); ++i) {
+        numero = movementOf.value(trimBlanks(amendments.text(i, QStringLiteral("PROCESSO"))), numero);
+        r.writeRecord(rec3 + r.vAno + r.vBim + text(amendments, i, "PROCESSO", 10) + QStringLiteral("  ")
+                + text(amendments, i, "TERMO", 20) + cleanText(amendments, i, "DESCRICAO", 150)
+                + r.amountField(amendments.cents(i, QStringLiteral("VALOR")), 14, rec3, QStringLiteral("VALOR"))
+                + dateText(amendments, i, "VIGENI", kZeroDate) + dateText(amendments, i, "VIGENF", kZeroDate)
+                + dateText(amendments, i, "DTASSI", kZeroDate) + dateText(amendments, i, "DTPUBL", kZeroDate)
+                + QString(7, u' ') + movement(numero),
+            265);
+        r.progressoArquivo(false, true, 0);
+    }
+
+    r.writeRecord(QStringLiteral("9") + QString(239, u' '), 250);
+    r.progressoArquivo(false, true, 0);
+    r.FecharArquivo(r.choices.vLocal, list);
+}
+
+// ---- A25
+
+Anexo25Writer::Anexo25Writer(TDmGerarArquivos &run)
+    : m_run(run)
+{ }
+
+void Anexo25Writer::write(GeneratedFilesList &list)
+{
+    TDmGerarArquivos &r = m_run;
+    r.AbrirArquivo(QStringLiteral("A25_") + r.vAno + r.vBim, r.choices.vLocal, 1, list);
+    r.DefinirMesesBimestre(r.vBim.toInt());
+    r.DefinirFiltro(QStringLiteral(" and B.FUNDO = :FUNDO "), QStringLiteral(" AND B.EMPRESA = :EMPRESA "));
+    SqlBinds binds = r.vFiltroBinds;
+    binds.add(QStringLiteral("M1"), r.M1.toInt());
+    binds.add(QStringLiteral("M2"), r.M2.toInt());
+    binds.add(QStringLiteral("ANO"), r.vAno.toInt());
+    // Organ and holder by left joins: an advance with neither is still written.
+    const SqlRows advances = r.select(
+        QStringLiteral("SELECT A.PROC, T.NOME AS ORGAO, SUBSTRING(A.PRODU FROM 1 FOR 50) AS PRODU, '06' AS BASE, "
+                       "C.NOME AS NOME, C.INSMF AS INSMF, C.MATRICULA, C.CARGO, A.DATAE, A.NEMPG, A.VADEM "
+                       "FROM DESPES A INNER JOIN DESDIS B ON (B.FICHA = A.FICHA) "
+                       "LEFT JOIN DESFOR C ON (C.CODIF = A.CODIF) "
+                       "LEFT JOIN TABORGAO T ON (T.PODER = B.PODER AND T.ORGAO = B.ORGAO) "
+                       "WHERE A.TPEM = 'AD' AND A.VADEM > 0 AND B.EXTRA = 'N' ")
+            + r.vFiltro
+            + QStringLiteral(" AND EXTRACT(MONTH FROM A.DATAE) IN (:M1, :M2) AND EXTRACT(YEAR FROM A.DATAE) = :ANO "
+                             "ORDER BY A.DATAE, A.PKEMP"),
+        binds);
+
+    r.progressoArquivo(false, false, int(advances.size()) + 2);
+    r.writeRecord(r.headerFields(QStringLiteral("A25_"), true) + QString(90, u' '), 240);
+    r.progressoArquivo(false, true, 0);
+
+    const QString rec = QStringLiteral("1");
+    for (int i = 0; i < advances.size(); ++i) {
+        const QString empenho = trimBlanks(advances.text(i, QStringLiteral("NEMPG")));
+        if (trimBlanks(advances.text(i, QStringLiteral("PROC"))).isEmpty())
+            r.logProblem(rec, 1, QStringLiteral("PROCESSO DO EMPENHO ") + empenho, QStringLiteral("EMPENHO"));
+        if (trimBlanks(advances.text(i, QStringLiteral("INSMF"))).isEmpty())
+            r.logProblem(rec, 1, QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO ") + empenho,
+                QStringLiteral("FORNECEDOR"));
+        r.writeRecord(rec + r.vBim + r.vAno + text(advances, i, "PROC", 20) + QStringLiteral(" ")
+                + text(advances, i, "ORGAO", 50) + cleanText(advances, i, "PRODU", 50) + QStringLiteral("06")
+                + text(advances, i, "NOME", 50)
+                + r.exactTextField(SoNumeros(advances.text(i, QStringLiteral("INSMF"))), 11, rec, QStringLiteral("CPF"))
+                + text(advances, i, "MATRICULA", 20) + text(advances, i, "CARGO", 40) + dateText(advances, i, "DATAE")
+                + FormatarTexto(empenho, 12)
+                + r.amountField(advances.cents(i, QStringLiteral("VADEM")), 14, rec, QStringLiteral("VADEM"))
+                + QString(4, u' '),
+            301);
+        r.atualiza();
+        writeAccountability(advances, i);
+        r.progressoArquivo(false, true, 0);
+    }
+
+    r.writeRecord(QStringLiteral("9") + QString(229, u' '), 240);
+    r.progressoArquivo(false, true, 0);
+    r.FecharArquivo(r.choices.vLocal, list);
+}
+
+void Anexo25Writer::writeAccountability(const SqlRows &advances, int row)
+{
+    TDmGerarArquivos &r = m_run;
+    SqlBinds binds = r.vFiltroBinds;
+    binds.add(QStringLiteral("NEMPG"), advances.value(row, QStringLiteral("NEMPG")));
+    const QString filtro = r.filtroComAlias(QStringLiteral("C"));
+    const SqlRows a = r.select(
+        QStringLiteral("SELECT A.PROC AS PROC, "
+                       "(SELECT FIRST 1 X.DATAE FROM DESPES X WHERE X.TPEM = 'AD' AND X.PROC = A.PROC "
+                       "ORDER BY X.DATAE, X.PKEMP) AS ENTREGA, "
+                       "(SELECT SUM(X.VADEM) FROM DESPES X WHERE X.TPEM = 'AD' AND X.PROC = A.PROC) AS ADIANTADO, "
+                       "'30' AS PRAZO, -SUM(A.VADEM) AS SALDO, A.DATAE AS DEVOLUCAO, B.DTPRESTACAO AS PRESTACAO "
+                       "FROM DESPES A INNER JOIN DESDIS C ON (C.FICHA = A.FICHA) "
+                       "LEFT JOIN DESPESAD B ON (B.PKEMP = A.PKEMP) "
+                       "WHERE A.TPEM = 'DA' AND A.NEMPG = :NEMPG AND C.EXTRA = 'N' ")
+            + filtro + QStringLiteral(" GROUP BY A.PROC, A.DATAE, B.DTPRESTACAO ORDER BY A.DATAE, A.PROC, B.DTPRESTACAO"),
+        binds);
+    const QString rec = QStringLiteral("2");
+    for (int i = 0; i < a.size(); ++i) {
+        if (trimBlanks(a.text(i, QStringLiteral("PROC"))).isEmpty())
+            r.logProblem(rec, 1, QStringLiteral("PROCESSO"), QStringLiteral("DESPES"));
+        r.writeRecord(rec + r.vBim + r.vAno + text(a, i, "PROC", 20) + QStringLiteral(" ") + dateText(a, i, "ENTREGA")
+                + FormatarTexto(QStringLiteral("30"), 10)
+                + r.amountField(a.cents(i, QStringLiteral("ADIANTADO")), 14, rec, QStringLiteral("ADIANTADO"))
+                + r.amountField(a.cents(i, QStringLiteral("SALDO")), 14, rec, QStringLiteral("SALDO"))
+                + dateText(a, i, "DEVOLUCAO") + dateText(a, i, "PRESTACAO") + QString(134, u' '),
+            240);
+        r.atualiza();
+    }
+}
+
+} // namespace vqt

@@ -1,0 +1,197 @@
+#include "platform/sheet/sheet_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+#include <zip.h>
+
+namespace vqt {
+namespace {
+
+// A workbook like the court's: a cover sheet, then the accented data sheet. With
+// `inlineStrings` libxlsxwriter writes every text inline instead of in the shared table.
+QString writeWorkbook(const QString &path, bool inlineStrings)
+{
+    lxw_workbook_options options {};
+    options.constant_memory = inlineStrings ? LXW_TRUE : LXW_FALSE;
+    lxw_workbook *book = workbook_new_opt(path.toUtf8().constData(), &options);
+    lxw_worksheet *cover = workbook_add_worksheet(book, "Capa");
+    worksheet_write_string(cover, 0, 0, "Ementário", nullptr);
+    lxw_worksheet *sheet = workbook_add_worksheet(book, "NOVO EMENTÁRIO 2021");
+    worksheet_write_string(sheet, 0, 0, "CLASSIFICAÇÃO", nullptr);
+    worksheet_write_number(sheet, 2, 3, 1234.5, nullptr);
+    worksheet_write_number(sheet, 2, 4, 0.000015, nullptr);
+    worksheet_write_string(sheet, 4, 8, "X", nullptr);
+    worksheet_write_string(sheet, 4, 9, " 1.1.1.2.50.0.1.00.99 ", nullptr);
+    worksheet_write_string(sheet, 4, 10, "IPTU - Principal", nullptr);
+    worksheet_write_number(sheet, 5, 8, 1, nullptr);
+    worksheet_write_number(sheet, 5, 9, 1113, nullptr);
+    worksheet_write_string(sheet, 5, 10, "ISS", nullptr);
+    EXPECT_EQ(workbook_close(book), LXW_NO_ERROR);
+    return path;
+}
+
+class SheetReaderTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString file(const QString &name) const { return dir.filePath(name); }
+};
+
+TEST_F(SheetReaderTest, ReadsCellsOfANamedSheetFromSharedAndInlineStrings)
+{
+    for (const bool inlineStrings : { false, true }) {
+        const QString path = writeWorkbook(file(inlineStrings ? "inline.xlsx" : "shared.xlsx"), inlineStrings);
+        EXPECT_EQ(SheetReader::sheetNames(path), QStringList({ QStringLiteral("Capa"), QStringLiteral("NOVO EMENTÁRIO 2021") }));
+        const Worksheet s = SheetReader::readSheet(path, QStringLiteral("NOVO EMENTÁRIO 2021"));
+        EXPECT_EQ(s.text(QStringLiteral("A1")), QStringLiteral("CLASSIFICAÇÃO")) << inlineStrings;
+        EXPECT_EQ(s.text(QStringLiteral("J5")), QStringLiteral(" 1.1.1.2.50.0.1.00.99 "));
+        EXPECT_EQ(s.text(QStringLiteral("K5")), QStringLiteral("IPTU - Principal"));
+        EXPECT_EQ(s.text(QStringLiteral("J6")), QStringLiteral("1113"));
+        EXPECT_EQ(s.text(QStringLiteral("D3")), QStringLiteral("1234.5"));
+        EXPECT_EQ(s.text(QStringLiteral("E3")), QStringLiteral("0.000015")); // never "1.5E-05"
+        EXPECT_EQ(s.text(QStringLiteral("I7")), QString());
+        EXPECT_EQ(s.text(6, 9), QStringLiteral("1"));
+    }
+}
+
+TEST_F(SheetReaderTest, ReadsAnXlsWorkbook)
+{
+    // The workbook python3-xlwt wrote (tests/data/sheet/make_xls.py), from the test's resources.
+    const QString path = file("classificacao_receita.xls");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/sheet/classificacao_receita.xls"), path));
+    const Worksheet s = SheetReader::readSheet(path, QStringLiteral("NOVO EMENTÁRIO 2021"));
+    EXPECT_EQ(s.text(QStringLiteral("I5")), QStringLiteral("X"));
+    EXPECT_EQ(s.text(QStringLiteral("J6")), QStringLiteral("1.1.1.3.05.0.1.00.99.01"));
+    EXPECT_EQ(s.text(QStringLiteral("K5")), QStringLiteral("IPTU - Principal"));
+    EXPECT_EQ(s.text(QStringLiteral("J7")), QStringLiteral("1113"));
+    EXPECT_EQ(s.text(QStringLiteral("D3")), QStringLiteral("0.5"));
+    EXPECT_EQ(s.text(QStringLiteral("I8")), QString());
+    EXPECT_EQ(SheetReader::sheetNames(path).size(), 2);
+}
+
+TEST_F(SheetReaderTest, BadFilesGiveAClearError)
+{
+    const QString good = writeWorkbook(file("good.xlsx"), false);
+    QFile in(good);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+
+    struct Case
+    {
+        const char *name;
+        QByteArray content;
+        const char *sheet;
+        const char *expected; // part of the message
+    };
+    QByteArray damaged = bytes;
+    damaged.truncate(bytes.size() / 2);
+    const Case cases[] = {
+        { "not a zip", QByteArray("just some text, no spreadsheet"), "NOVO EMENTÁRIO 2021", "não é uma planilha do Excel" },
+        { "truncated zip", damaged, "NOVO EMENTÁRIO 2021", "Não foi possível ler a planilha" },
+        { "missing sheet", bytes, "NOVO EMENTÁRIO 2022", "A planilha \"NOVO EMENTÁRIO 2022\" não existe" },
+        { "empty file", QByteArray(), "NOVO EMENTÁRIO 2021", "não é uma planilha do Excel" },
+    };
+    for (const Case &c : cases) {
+        const QString path = file(QString::fromLatin1(c.name) + QStringLiteral(".xlsx"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.content);
+        out.close();
+        try {
+            SheetReader::readSheet(path, QString::fromUtf8(c.sheet));
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const SheetError &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.expected))) << c.name << ": " << e.message().toStdString();
+        }
+    }
+}
+
+// Copies `from` to `to`, replacing (or adding) one part with `content`; a null content
+// deletes the part.
+void rewritePart(const QString &from, const QString &to, const char *part, const QByteArray &content)
+{
+    ASSERT_TRUE(QFile::copy(from, to));
+    int error = 0;
+    zip_t *z = zip_open(to.toUtf8().constData(), 0, &error);
+    ASSERT_NE(z, nullptr);
+    const zip_int64_t index = zip_name_locate(z, part, 0);
+    if (content.isNull()) {
+        ASSERT_GE(index, 0);
+        zip_delete(z, zip_uint64_t(index));
+    } else {
+        // libzip keeps the buffer until zip_close.
+        static QList<QByteArray> keep;
+        keep << content;
+        zip_source_t *src = zip_source_buffer(z, keep.last().constData(), zip_uint64_t(keep.last().size()), 0);
+        ASSERT_GE(zip_file_add(z, part, src, ZIP_FL_OVERWRITE), 0);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+TEST_F(SheetReaderTest, DamagedPartsOfAWorkbookAreRefused)
+{
+    const QString good = writeWorkbook(file("good.xlsx"), false);
+    QFile in(good);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    // Read the data sheet's part as written, then cut it in the middle of a cell.
+    QByteArray sheetXml;
+    {
+        int error = 0;
+        zip_t *z = zip_open(good.toUtf8().constData(), ZIP_RDONLY, &error);
+        ASSERT_NE(z, nullptr);
+        zip_stat_t st;
+        ASSERT_EQ(zip_stat(z, "xl/worksheets/sheet2.xml", 0, &st), 0);
+        sheetXml.resize(qsizetype(st.size));
+        zip_file_t *f = zip_fopen(z, "xl/worksheets/sheet2.xml", 0);
+        zip_fread(f, sheetXml.data(), st.size);
+        zip_fclose(f);
+        zip_discard(z);
+    }
+    rewritePart(good, file("truncated.xlsx"), "xl/worksheets/sheet2.xml", sheetXml.left(sheetXml.indexOf("<c r=\"K5\"") + 8));
+    rewritePart(good, file("nobook.xlsx"), "xl/workbook.xml", QByteArray());
+    rewritePart(good, file("badindex.xlsx"), "xl/sharedStrings.xml",
+        QByteArray("<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>a</t></si></sst>"));
+    struct Case
+    {
+        const char *file;
+        const char *expected;
+    };
+    const Case cases[] = {
+        { "truncated.xlsx", "xl/worksheets/sheet2.xml está danificada" },
+        { "nobook.xlsx", "não contém uma pasta de trabalho" },
+        { "badindex.xlsx", "aponta para um texto que não existe" },
+    };
+    for (const Case &c : cases) {
+        try {
+            SheetReader::readSheet(file(QString::fromLatin1(c.file)), QStringLiteral("NOVO EMENTÁRIO 2021"));
+            ADD_FAILURE() << c.file << ": read";
+        } catch (const SheetError &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.expected))) << c.file << ": " << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.file))) << c.file;
+        }
+    }
+    // The same through the bytes entry point (the fuzz target's).
+    EXPECT_NO_THROW(SheetReader::readSheetFromBytes(bytes, QStringLiteral("NOVO EMENTÁRIO 2021")));
+    const QByteArray ole = QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(600, '\0');
+    EXPECT_THROW(SheetReader::readSheetFromBytes(ole, QStringLiteral("a")), SheetError);
+}
+
+TEST(CellAddress, ParsesAddressesAndRefusesOthers)
+{
+    int row = 0;
+    int column = 0;
+    EXPECT_TRUE(parseCellAddress(QStringLiteral("J5"), row, column));
+    EXPECT_EQ(row, 5);
+    EXPECT_EQ(column, 10);
+    EXPECT_TRUE(parseCellAddress(QStringLiteral("AA10"), row, column));
+    EXPECT_EQ(column, 27);
+    for (const char *bad : { "", "5", "J", "J0", "J-1", "ZZZZ1", "J99999999" })
+        EXPECT_FALSE(parseCellAddress(QString::fromLatin1(bad), row, column)) << bad;
+}
+
+} // namespace
+} // namespace vqt

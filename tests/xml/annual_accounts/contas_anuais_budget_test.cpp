@@ -1,0 +1,135 @@
+#include "contas_anuais_budget.h"
+#include "contas_anuais_fixture.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace vqt::xml::test {
+namespace {
+
+class ContasAnuaisBudget : public ::testing::Test, public ContasAnuaisFixture
+{
+protected:
+    QStringList section(const QString &name) { return sectionLeaves(document(), name); }
+};
+
+TEST_F(ContasAnuaisBudget, TheBudgetsEdgeRowsReachTheirSections)
+{
+    fx.db.execScript(QString::fromUtf8(kContasBudget));
+    run();
+    expectGolden(QStringLiteral("budget_Contas_Anuais.XML"));
+}
+
+// What the golden shows, said case by case.
+TEST_F(ContasAnuaisBudget, EachSectionFollowsItsRules)
+{
+    fx.db.execScript(QString::fromUtf8(kContasBudget));
+    run();
+    const QStringList all = leaves(document());
+    auto has = [&all](const char *leaf) {
+        EXPECT_TRUE(all.contains(QString::fromUtf8(leaf))) << leaf;
+    };
+    // anexo01: sums of a code rounded once, halves to even; 95 negated; 71 as "70".
+    has("anexo01/anexoDados01/receitaTributaria=1500001");
+    has("anexo01/anexoDados01/receitasIntraorcamentarias=888");
+    has("anexo01/anexoDados01/deducaoTransferenciasFundeb=1200");
+    has("anexo01/anexoDados01/despesaPessoalEncargosSociais=1384");
+    // anexo02: natures folded to their element, short codes padded.
+    has("anexo02/anexoDados02/despesasA02/despesaA02/codigoDespesa=31901100");
+    has("anexo02/anexoDados02/despesasA02/despesaA02/valorDespesa=1334.50");
+    has("anexo02/anexoDados02/despesasA02/despesaA02/codigoDespesa=319000");
+    // anexo06: codes joined, function 99 and subfunction 999 out, negative as 0.00.
+    has("anexo06/anexoDados06/orgaosA06/orgaoA06/codigoOrgao=102");
+    has("anexo06/anexoDados06/orgaosA06/orgaoA06/unidadesA06/unidadeA06/codigoUnidadeGestora=102003");
+    has("anexo06/anexoDados06/orgaosA06/orgaoA06/unidadesA06/unidadeA06/codigoUnidadeGestora=2050'1");
+    EXPECT_TRUE(all.filter(QStringLiteral("anexo06/")).filter(QStringLiteral("ENCARGOS GERAIS")).isEmpty());
+    EXPECT_TRUE(all.filter(QStringLiteral("anexo06/")).filter(QStringLiteral("codigoSubfuncao=999")).isEmpty());
+    EXPECT_FALSE(all.filter(QStringLiteral("anexo07/")).filter(QStringLiteral("codigoSubfuncao=999")).isEmpty());
+    // anexo09: the 2-06 organ of function 99 is listed, with zeros; unit 205001 has
+    // 1500.50 + 50 - 20 under function 12 and 300 under 10.
+    EXPECT_FALSE(all.filter(QStringLiteral("anexo09/")).filter(QStringLiteral("ENCARGOS GERAIS")).isEmpty());
+    has("anexo09/anexoDados09/orgaosA09/orgaoA09/unidadesA09/unidadeA09/valorFuncaoEducacao=1530.50");
+    has("anexo09/anexoDados09/orgaosA09/orgaoA09/unidadesA09/unidadeA09/valorFuncaoSaude=300.00");
+    // anexo10: codes cut to ten digits, receipts of the year only.
+    has("anexo10/anexoDados10/receitasA10/receitaA10/codigoReceita=1321001101");
+    has("anexo10/anexoDados10/receitasA10/receitaA10/valorArrecadado=90000.10");
+    // anexo11: "ES" with appropriation is supplementary; kinds 0 and 5, negatives and
+    // unregistered decrees out; the extra-budgetary unit is not listed but an extra line's
+    // commitment of a listed unit counts.
+    const QStringList a11 = section(QStringLiteral("anexo11"));
+    EXPECT_EQ(a11.filter(QStringLiteral("codigoUnidadeOrcamentaria=")),
+        (QStringList { QStringLiteral("codigoUnidadeOrcamentaria=102003"),
+            QStringLiteral("codigoUnidadeOrcamentaria=2050'1"), QStringLiteral("codigoUnidadeOrcamentaria=205001") }));
+    has("anexo11/anexoDados11/unidadesDespesasA11/unidadeDespesasA11/despesasA11/despesaA11/codigoDespesa=33903000");
+    has("anexo11/anexoDados11/unidadesDespesasA11/unidadeDespesasA11/despesasA11/despesaA11/"
+        "valorCreditosOrcamentariosSuplementares=300.00");
+    has("anexo11/anexoDados11/unidadesDespesasA11/unidadeDespesasA11/despesasA11/despesaA11/"
+        "valorCreditosEspeciaisExtraordinarios=60.00");
+    has("anexo11/anexoDados11/unidadesDespesasA11/unidadeDespesasA11/despesasA11/despesaA11/"
+        "valorCreditosEspeciaisExtraordinarios=200.00");
+    has("anexo11/anexoDados11/unidadesDespesasA11/unidadeDespesasA11/despesasA11/despesaA11/valorRealizada=33.00");
+}
+
+struct Anexo01Case
+{
+    const char *name;
+    const char *rows;
+    QList<std::pair<const char *, const char *>> expected; // element, text
+};
+
+void PrintTo(const Anexo01Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ContasAnuaisAnexo01 : public ContasAnuaisBudget, public ::testing::WithParamInterface<Anexo01Case>
+{
+};
+
+TEST_P(ContasAnuaisAnexo01, RoundsEachCodesSumOnce)
+{
+    fx.db.execScript(QString::fromUtf8(GetParam().rows));
+    run();
+    const QStringList got = section(QStringLiteral("anexo01"));
+    for (const auto &[element, text] : GetParam().expected) {
+        const QString leaf = QLatin1String(element) + u'=' + QLatin1String(text);
+        EXPECT_TRUE(got.contains(leaf)) << leaf.toStdString() << "\n" << got.join(u'\n').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContasAnuaisAnexo01,
+    ::testing::Values(
+        Anexo01Case { "HalfDownToEven",
+            R"(INSERT INTO RECTAB (CODRE, NOMRE, NIVEL, N2) VALUES ('11', 'IMPOSTOS', 2, '11');
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (1, '1112.50.0.1.01', 10.5);)",
+            { { "receitaTributaria", "10" } } },
+        Anexo01Case { "HalfUpToEven",
+            R"(INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (1, '1112.50.0.1.01', 11.5);)",
+            { { "receitaTributaria", "12" } } },
+        Anexo01Case { "FundebDeductionNegated",
+            R"(INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (1, '9500.00.0.1.01', -1200.40);)",
+            { { "deducaoTransferenciasFundeb", "1200" } } },
+        // RECEITA_NIVEL names group 13 after the item's level-2 row, RECTAB after its own:
+        // two rows of one code, both counted (0.50 + 0.50 make one whole unit).
+        Anexo01Case { "ACodeWithTwoNamesIsSummed",
+            R"(INSERT INTO RECTAB (CODRE, NOMRE, NIVEL, N2) VALUES ('13', 'RECEITA PATRIMONIAL', 2, '13');
+               INSERT INTO RECTAB (CODRE, NOMRE, NIVEL) VALUES ('13.0', 'Receita Patrimonial', 1);
+               INSERT INTO RECTAB (CODRE, NOMRE, NIVEL, N2) VALUES ('1321.00.1.1.01', 'REMUNERAÇÃO', 5, '13.0');
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (1, '1321.00.1.1.01', 700.50);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (2, '1325.00.1.1.01', 0.50);)",
+            { { "receitaPatrimonial", "701" } } },
+        Anexo01Case { "IntraBudgetRevenueIsSeventy",
+            R"(INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (1, '7100.01.0.1.01', 500.60);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (2, '8100.01.0.1.01', 100);)",
+            { { "receitasIntraorcamentarias", "601" }, { "receitaTributaria", "0" } } },
+        Anexo01Case { "ReserveGroupAndFixedElementsStayZero",
+            R"(INSERT INTO TABGRUPO (GRUPO, NOME) VALUES ('9', 'RESERVA');
+               INSERT INTO TABGRUPO (GRUPO, NOME) VALUES ('6', 'AMORTIZAÇÃO');
+               INSERT INTO DESORC (GRUPO, DOTAC) VALUES ('9', 300);
+               INSERT INTO DESORC (GRUPO, DOTAC) VALUES ('6', 40.5);)",
+            { { "despesaAmortizacaoDivida", "40" }, { "deducaoRestituicoes", "0" }, { "outrasDeducoes", "0" },
+                { "despesasIntraorcamentarias", "0" } } }),
+    [](const ::testing::TestParamInfo<Anexo01Case> &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vqt::xml::test
