@@ -16,6 +16,7 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "pension", fillPension }, // the pension regime's funds: revenue, benefits, ledger entries
         { "contracts", fillContracts }, // classification registries, bank accounts, contracts, agreements
         { "budget", fillBudget }, // the approved budget: DESORC, its registries, RECORC of every item
+        { "education", fillEducation }, // education lines, sources, the fund's bank accounts and their movements
         { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
         { "ledger_statements", fillLedgerStatements }, // the ledger module's packets, its notes
     };

@@ -51,6 +51,7 @@ void fillLdo(GenerationContext &ctx);
 void fillPlan(GenerationContext &ctx);
 void fillContracts(GenerationContext &ctx);
 void fillBudget(GenerationContext &ctx);
+void fillEducation(GenerationContext &ctx);
 void fillCourtTables(GenerationContext &ctx);
 void fillLedgerStatements(GenerationContext &ctx);
 

@@ -94,6 +94,14 @@ double AnnexAmount::percentage(const QVariant &part, const QVariant &base)
     return stored(ratio, ratio.toString());
 }
 
+DecimalDigits AnnexAmount::shareOf(const QVariant &cell, int percent)
+{
+    const std::optional<qint64> cents = exact(cell).toScaled(2);
+    if (!cents || *cents >= kExactCents || *cents <= -kExactCents)
+        throw AppError(QStringLiteral("Valor fora do limite no cálculo do anexo: \"%1\".").arg(cell.toString()));
+    return DecimalDigits::fromInteger(*cents * percent).timesPowerOfTen(-4);
+}
+
 double AnnexAmount::sum(const QList<QVariant> &cells)
 {
     DecimalDigits total;

@@ -37,6 +37,11 @@ public:
     // (a base above 0 only) test it first.
     static double percentage(const QVariant &part, const QVariant &base);
 
+    // cell × percent / 100, exactly, of a cell held to the cent (a row's value): the
+    // minimum shares of RREO 8 (25 % of the taxes, 70 % of FUNDEB). Round it once with
+    // divided(value, 1), after summing the shares of several rows if need be.
+    static DecimalDigits shareOf(const QVariant &cell, int percent);
+
     // The exact sum of the cells (null reads 0), rounded once to 2 decimals.
     static double sum(const QList<QVariant> &cells);
 };

@@ -8,6 +8,9 @@ namespace {
 
 QString test(const QString &column, const QString &pattern, bool negated)
 {
+    if (pattern.startsWith(u'~'))
+        return QStringLiteral("(%1 %2 '%3')")
+            .arg(column, negated ? QStringLiteral("NOT LIKE") : QStringLiteral("LIKE"), AnnexSql::quoted(pattern.mid(1)));
     if (pattern.startsWith(u'='))
         return QStringLiteral("(%1 %2 '%3')")
             .arg(column, negated ? QStringLiteral("<>") : QStringLiteral("="), AnnexSql::quoted(pattern.mid(1)));

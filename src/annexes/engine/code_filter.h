@@ -13,7 +13,9 @@ namespace vqt {
 //   "(4.5.__.66 except 4.5.91.66), 4.5.90.92.66" CodeFilter({"4.5.__.66"}, {"4.5.91.66"}).orAny({"4.5.90.92.66"})
 //
 // A pattern matches the codes that begin with it (LIKE 'p%'), "_" standing for any one
-// character; a pattern written "=p" matches p exactly. Patterns are the program's own.
+// character; a pattern written "=p" matches p exactly, one written "~p" matches p as a whole
+// LIKE pattern ("~_.116.0060": any first character, nothing after). Patterns are the
+// program's own.
 class CodeFilter
 {
 public:

@@ -78,7 +78,7 @@ QString RevenueStatement::sql() const
             + QStringLiteral(" AS ") + name;
     };
     const auto columns = [&](const QString &condition, bool deduction, int sign) {
-        QStringList c { movement(kChanges, condition, deduction, upToEnd, QStringLiteral("ALTERACAO"), 1) };
+        QStringList c { movement(kChanges, condition, deduction, upToEnd, QStringLiteral("ALTERACAO"), sign) };
         if (period)
             c << movement(kCollections, condition, deduction, within, QStringLiteral("ARRECADACAO_PERIODO"), sign);
         c << movement(kCollections, condition, deduction, upToEnd, QStringLiteral("ARRECADACAO_ACUMULADA"), sign);

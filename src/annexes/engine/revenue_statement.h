@@ -56,8 +56,9 @@ public:
     QDate startDate; // needed for CollectedInPeriod
     QDate endDate;
     QList<Output> outputs;
-    // -1 reverses the gross part's forecast and collections (its changes stay as stored):
-    // RREO 8's share destined to FUNDEB, read from the fund's negative deduction items.
+    // -1 reverses the gross part's forecast, changes and collections: RREO 8's share
+    // destined to FUNDEB, read from the fund's negative deduction items (their changes are
+    // reversed with them, so the updated forecast is minus forecast and changes).
     int grossSign = 1;
     // A join made after every revenue item of alias Y (rewritten for A), for conditions that
     // name another table: "INNER JOIN TABEMPRESA T ON T.EMPRESA = Y.EMPRESA".

@@ -177,8 +177,8 @@ TEST_F(AnnexStatements, RevenueCountsItemsAndTheirDeductionsUpToTheEndDate)
         // The FUNDEB formation (95) stays out.
         { "ordinary deductions", iptu(RevenueStatement::DeductionCodes::Ordinary), 900, 1095, 90, 110 },
         { "no deduction part", iptu(std::nullopt), 1000, 1200, 100, 120 },
-        // Forecast and collections reversed, changes as stored.
-        { "reversed", reversed, -1000, -800, -100, -120 },
+        // Forecast, changes and collections reversed.
+        { "reversed", reversed, -1000, -1200, -100, -120 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vqt {
+
+struct Anexo8Context;
+
+// The row queries of RREO annex 8's national layout from 2021 (2021, 2022, and 2022 for a
+// client in RS), one builder per row type. Each returns the statement of one of its "SQL"
+// rows, or an empty text for a code that is not one of them.
+//
+//   1 revenue (PREVISAO_RECEITA)        VlPrevisto, VlAtualizado, VlAcumulado
+//   2 expense (PREVISAO_DESPESA)        DOT_INICIAL, DOT_ATUAL, DEMP_, DLIQ_, DPAG_ACUMULADA [, NPROCESSADA]
+//   3 earlier years' commitments        INICIAL, EMPENHADA, LIQUIDADA, PAGA, CANCELADA
+//   4 cash of the fund and the          FUNDEB, SALARIO_EDUCACAO
+//     education-salary contribution
+//   5 surplus of previous years         DESPESA_EMP_ACUMULADA, SALDO
+//   6 fund surplus applied              VLATUALIZADO, VLACUMULADO (DESPESA_NIVEL)
+class Anexo8Queries2021
+{
+public:
+    static QString revenue(const Anexo8Context &context, int code);
+    static QString expense(const Anexo8Context &context, int code);
+    static QString restos(const Anexo8Context &context, int code);
+    static QString cash(const Anexo8Context &context, int code);
+    static QString surplus(const Anexo8Context &context, int code);
+    static QString surplusApplied(const Anexo8Context &context, int code);
+
+    // The 25 natures of inactive personnel and pensions (EXCETO_CATEC / INATIVOS_CATEC).
+    static const QStringList &inactiveNatures();
+};
+
+} // namespace vqt
