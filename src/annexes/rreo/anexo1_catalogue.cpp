@@ -255,6 +255,55 @@ Anexo1Catalogue::Step hook(Kind kind, int target = 0)
     return { kind, { target, QString() } };
 }
 
+// The SP statement: sections by code, NIVEL_4 0, print kinds 1 to 4.
+struct SpLine
+{
+    int code, n1, n2, n3;
+    bool sql;
+    const char *tipo;
+    const char16_t *text;
+};
+
+const SpLine kSaoPaulo[] = {
+    { 1, 1, 1, 0, M, "1", u"RECEITAS CORRENTES" },
+    { 2, 1, 1, 1, S, "1", u"    Impostos, Taxas e Contribuições de Melhoria" },
+    { 3, 1, 1, 2, S, "1", u"    Contribuições" },
+    { 4, 1, 1, 3, S, "1", u"    Receita Patrimonial" },
+    { 5, 1, 1, 4, S, "1", u"    Receita Agropecuária" },
+    { 6, 1, 1, 5, S, "1", u"    Receita Industrial" },
+    { 7, 1, 1, 6, S, "1", u"    Receita de Serviços" },
+    { 8, 1, 1, 7, S, "1", u"    Transferências correntes" },
+    { 9, 1, 1, 8, S, "1", u"    Outras Receitas Correntes" },
+    { 10, 1, 2, 0, M, "1", u"RECEITAS DE CAPITAL" },
+    { 11, 1, 2, 1, S, "1", u"    Operações de Crédito" },
+    { 12, 1, 2, 2, S, "1", u"    Alienação de Bens" },
+    { 13, 1, 2, 3, S, "1", u"    Amortizações de Empréstimos" },
+    { 14, 1, 2, 4, S, "1", u"    Transferências de Capital" },
+    { 15, 1, 2, 5, S, "1", u"    Outras Receitas de Capital" },
+    { 16, 2, 0, 0, S, "1", u"(-) DEDUÇÕES DA RECEITA" },
+    { 17, 3, 0, 0, S, "1", u"RECEITAS INTRA-ORÇAMENTÁRIAS" },
+    { 18, 4, 0, 0, M, "2", u"SUBTOTAL DAS RECEITAS (I) " },
+    { 19, 5, 0, 0, S, "2", u"OPERAÇÕES DE CRÉDITO - REFINANCIAMENTO (II)" },
+    { 20, 6, 0, 0, M, "3", u"SUBTOTAL COM REFINANCIAMENTO (III) = (I + II)" },
+    { 21, 7, 0, 0, M, "3", u"DÉFICIT (IV)" },
+    { 22, 8, 0, 0, M, "4", u"TOTAL (V) = (III + IV)" },
+    { 23, 1, 1, 0, M, "1", u"DESPESAS CORRENTES" },
+    { 24, 1, 1, 1, S, "1", u"    PESSOAL E ENCARGOS SOCIAIS" },
+    { 25, 1, 1, 2, S, "1", u"    JUROS E ENCARGOS DA DÍVIDA" },
+    { 26, 1, 1, 3, S, "1", u"    OUTRAS DESPESAS CORRENTES" },
+    { 27, 1, 2, 0, M, "1", u"DESPESAS DE CAPITAL" },
+    { 28, 1, 2, 1, S, "1", u"    INVESTIMENTOS" },
+    { 29, 1, 2, 2, S, "1", u"    INVERSÕES FINANCEIRAS" },
+    { 30, 1, 2, 3, S, "1", u"    AMORTIZAÇÃO DA DÍVIDA" },
+    { 31, 2, 0, 0, S, "1", u"RESERVA DE CONTINGÊNCIA" },
+    { 32, 3, 0, 0, S, "1", u"DESPESAS INTRAORÇAMENTARIAS" },
+    { 33, 4, 0, 0, M, "2", u"SUBTOTAL DAS DESPESAS (VIII)" },
+    { 34, 5, 0, 0, S, "2", u"AMORTIZAÇÃO DA DÍVIDA - REFINANC. (IX)" },
+    { 35, 6, 0, 0, M, "3", u"SUBTOTAL COM REFINANC. (X) = (VIII + IX) " },
+    { 36, 7, 0, 0, M, "3", u"SUPERÁVIT (XI)" },
+    { 37, 8, 0, 0, M, "4", u"TOTAL (XII) = (X + XI)" },
+};
+
 } // namespace
 
 Anexo1Rows Anexo1Rows::of(bool catalogue2022)
@@ -319,6 +368,32 @@ QList<Anexo1Catalogue::Step> Anexo1Catalogue::sums(bool y2022, int section)
         if (y2022)
             return { soma(170, "171+172+173+"), soma(174, "175+176+177+"), soma(169, "170+174+") };
         return { soma(168, "169+170+171+"), soma(172, "173+174+175+"), soma(167, "168+172+") };
+    default:
+        return {};
+    }
+}
+
+QList<Anexo1Catalogue::Section> Anexo1Catalogue::saoPaulo()
+{
+    Section receita { QStringLiteral("RECEITA"), {} };
+    Section despesa { QStringLiteral("DESPESA"), {} };
+    for (const SpLine &l : kSaoPaulo)
+        (l.code <= 22 ? receita : despesa)
+            .second.append(AnnexRowEntry::of(l.code, l.n1, l.n2, l.n3, l.sql ? "SQL" : "SOMA", l.tipo, l.text));
+    return { receita, despesa };
+}
+
+QList<Anexo1Catalogue::Step> Anexo1Catalogue::sumsSaoPaulo(int section)
+{
+    switch (section) {
+    case 1:
+        // "01" is code 1; row 18 subtracts the deductions (16).
+        return { soma(1, "2+3+4+5+6+7+8+9+"), soma(10, "11+12+13+14+15+"), soma(18, "01+10+16-17+"),
+            soma(20, "18+19+") };
+    case 2:
+        return { soma(23, "24+25+26+"), soma(27, "28+29+30+"), soma(33, "23+27+31+32+"), soma(35, "33+34+"),
+            hook(Kind::SuperavitDeficitTessal), { Kind::SomaReceita, { 22, QStringLiteral("20+21+") } },
+            soma(37, "35+36+"), hook(Kind::AjustaCamposTessal) };
     default:
         return {};
     }

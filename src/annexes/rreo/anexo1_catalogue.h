@@ -35,7 +35,15 @@ public:
 
     // One step of a section's sum sequence: a formula of the section's family, FAZ_SOMA of a
     // revenue formula inside the expense section, or one of the closing hooks.
-    enum class StepKind { Soma, SomaReceita, OutrosSql, SuperavitDeficit, AjustaCampos };
+    enum class StepKind {
+        Soma,
+        SomaReceita,
+        OutrosSql,
+        SuperavitDeficit,
+        AjustaCampos,
+        SuperavitDeficitTessal, // the SP layout's closing steps
+        AjustaCamposTessal,
+    };
     struct Step
     {
         StepKind kind = StepKind::Soma;
@@ -43,6 +51,11 @@ public:
     };
     // The sum sequence of section 1..4 of the national catalogue of 2022 or of 2019-2021.
     static QList<Step> sums(bool catalogue2022, int section);
+
+    // The SP court's short statement (every year): RECEITA rows 1 to 22, DESPESA 23 to 37,
+    // and its sum sequences (sections 1 and 2) with its own closing steps.
+    static QList<Section> saoPaulo();
+    static QList<Step> sumsSaoPaulo(int section);
 };
 
 } // namespace vqt

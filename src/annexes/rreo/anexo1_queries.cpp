@@ -117,28 +117,36 @@ QString intra(const QString &pattern)
     return pattern;
 }
 
+QStringList intra(const QStringList &patterns)
+{
+    QStringList out;
+    for (const QString &s : patterns)
+        out << intra(s);
+    return out;
+}
+
 Anexo1CodePattern intra(const Anexo1CodePattern &p)
 {
-    Anexo1CodePattern out;
-    for (const QString &s : p.like)
-        out.like << intra(s);
-    for (const QString &s : p.notLike)
-        out.notLike << intra(s);
-    return out;
+    return { intra(p.like), intra(p.notLike), intra(p.undottedLike), intra(p.undottedNotLike) };
 }
 
 } // namespace
 
 QString Anexo1CodePattern::condition(const QString &column) const
 {
-    if (like.isEmpty())
+    if (isEmpty())
         return {};
+    const QString undotted = QStringLiteral("REPLACE(%1, '.', '')").arg(column);
     QStringList any;
     for (const QString &p : like)
         any << QStringLiteral("%1 LIKE '%2'").arg(column, p);
+    for (const QString &p : undottedLike)
+        any << QStringLiteral("%1 LIKE '%2'").arg(undotted, p);
     QString text = u'(' + any.join(QStringLiteral(" OR ")) + u')';
     for (const QString &p : notLike)
         text += QStringLiteral(" AND %1 NOT LIKE '%2'").arg(column, p);
+    for (const QString &p : undottedNotLike)
+        text += QStringLiteral(" AND %1 NOT LIKE '%2'").arg(undotted, p);
     return u'(' + text + u')';
 }
 
@@ -297,6 +305,97 @@ QString Anexo1Queries::expenseStatement(const Anexo1Context &ctx, const QString 
         { QStringLiteral("DLIQ_ACUMULADA"), C::Liquidated }, { QStringLiteral("DPAG_ACUMULADA"), C::Paid } };
     s.extraColumns = ctx.sqlRpNaoProcessado;
     return s.sql();
+}
+
+// ---- The RO court's layout.
+
+Anexo1CodePattern Anexo1Queries::revenuePatternRo(int code)
+{
+    // RO keeps the codes whose type digit marks an intra-budget or other kind in the capital
+    // rows, counts no transfer detail codes among the other current revenues, and names the
+    // refinancing codes without points.
+    const auto prefix = [](const QString &p) { return Anexo1CodePattern { { p + u'%' }, {} }; };
+    const QStringList refinancing[] = {
+        { QStringLiteral("21110021%"), QStringLiteral("21180161%") }, // row 44
+        { QStringLiteral("21210021%"), QStringLiteral("21280161%") }, // row 45
+    };
+    const int base = code > 102 ? code - 102 : code; // the intra-budget rows mirror 2-64
+    Anexo1CodePattern p;
+    switch (base) {
+    case 41:
+        p = prefix(QStringLiteral("199"));
+        break;
+    case 44:
+    case 45:
+        p = prefix(base == 44 ? QStringLiteral("211") : QStringLiteral("212"));
+        p.undottedNotLike = refinancing[base - 44];
+        break;
+    case 47:
+    case 48:
+    case 49:
+    case 50:
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+    case 57:
+    case 58:
+    case 59:
+    case 61:
+    case 62:
+    case 63:
+    case 64:
+        p = revenuePatterns(false, {}).value(base);
+        p.notLike.clear();
+        break;
+    case 65:
+        if (code > 102)
+            return {};
+        return like({ "7%", "8%" });
+    case 69:
+    case 70:
+    case 72:
+    case 73:
+        if (code > 102)
+            return {};
+        // 69, 70: the internal market's pair; 72, 73: the external market's.
+        return { {}, {}, { refinancing[base >= 72 ? 1 : 0].at(base == 69 || base == 72 ? 0 : 1) }, {} };
+    default:
+        return revenuePattern(2020, {}, code);
+    }
+    return code > 102 ? intra(p) : p;
+}
+
+QString Anexo1Queries::expenseFilterRo(int code)
+{
+    switch (code) {
+    case 88:
+        return QStringLiteral("Y.CATEC_STN LIKE '4.6%' AND Y.CATEC_STN NOT LIKE '4.6.91%' AND Y.CATEC_STN NOT LIKE "
+                              "'4.6.__.76%' AND Y.CATEC_STN NOT LIKE '4.6.__.77%'");
+    case 94:
+    case 95:
+    case 97:
+    case 98: {
+        const QString element = code == 94 || code == 97 ? QStringLiteral("76") : QStringLiteral("77");
+        const QString subfunctions = code < 97 ? QStringLiteral("(D.SUBFUNCAO LIKE '841' OR D.SUBFUNCAO LIKE '843')")
+                                               : QStringLiteral("(D.SUBFUNCAO LIKE '842' OR D.SUBFUNCAO LIKE '844')");
+        return QStringLiteral("Y.CATEC_STN LIKE '4.6.90.%1%' AND %2 ").arg(element, subfunctions);
+    }
+    default:
+        return expenseFilter(2019, code);
+    }
+}
+
+QString Anexo1Queries::revenueRo(const Anexo1Context &ctx, int code)
+{
+    return revenueStatement(ctx, revenuePatternRo(code), code != 78);
+}
+
+QString Anexo1Queries::expenseRo(const Anexo1Context &ctx, int code)
+{
+    const QString filter = expenseFilterRo(code);
+    return filter.isEmpty() ? QString() : expenseStatement(ctx, filter);
 }
 
 } // namespace vqt

@@ -7,13 +7,27 @@ namespace vqt {
 
 struct Anexo1Context;
 
-// A revenue row's code condition: the item's code meets one of `like` and none of `notLike`.
+// A revenue row's code condition: the item's code meets one of `like` or `undottedLike`
+// and none of `notLike` or `undottedNotLike`. The undotted patterns (the state courts'
+// refinancing codes, "21180161%") are matched against the code with its points removed.
 struct Anexo1CodePattern
 {
+    Anexo1CodePattern() = default;
+    Anexo1CodePattern(QStringList likeCodes, QStringList notLikeCodes = {}, QStringList undottedLikeCodes = {},
+        QStringList undottedNotLikeCodes = {})
+        : like(std::move(likeCodes))
+        , notLike(std::move(notLikeCodes))
+        , undottedLike(std::move(undottedLikeCodes))
+        , undottedNotLike(std::move(undottedNotLikeCodes))
+    {
+    }
+
     QStringList like;
     QStringList notLike;
+    QStringList undottedLike;
+    QStringList undottedNotLike;
 
-    bool isEmpty() const { return like.isEmpty(); }
+    bool isEmpty() const { return like.isEmpty() && undottedLike.isEmpty(); }
     // The condition written over `column` ("A.CODRE"); empty for an empty pattern.
     QString condition(const QString &column) const;
 };
@@ -37,6 +51,20 @@ public:
     // The revenue statement for a pattern (exposed for the state layouts and tests).
     static QString revenueStatement(const Anexo1Context &ctx, const Anexo1CodePattern &pattern, bool withDeductions);
     static QString expenseStatement(const Anexo1Context &ctx, const QString &filter);
+
+    // The RO court's layout: the 2019-2021 codes in every year.
+    static Anexo1CodePattern revenuePatternRo(int code);
+    static QString expenseFilterRo(int code);
+    static QString revenueRo(const Anexo1Context &ctx, int code);
+    static QString expenseRo(const Anexo1Context &ctx, int code);
+
+    // The SP court's statements over the daily ledger CONDIA_VQT, accumulated from the start
+    // of the exercise to `ctx.dataFim`. Revenue: DOT_INICIAL, DOT_ATUAL, PREVISTA (by entry
+    // month), REALIZADA; expense: DOT_INICIAL, CREDITO, EMPENHADO, LIQUIDADO, PAGO. The
+    // balances the Part derives from them (DOT_ATUAL = DOT_INICIAL + CREDITO, the amounts
+    // left) are the module's row fill's.
+    static QString revenueSaoPaulo(const Anexo1Context &ctx, int code);
+    static QString expenseSaoPaulo(const Anexo1Context &ctx, int code);
 };
 
 } // namespace vqt

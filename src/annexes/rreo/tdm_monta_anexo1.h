@@ -10,11 +10,16 @@ struct Anexo1Context;
 
 // What RREO annex 1 consists of for a year, layout and state: the catalogue
 // (SetLinhasRelatorio, here as data the module appends), the sum sequence of each section
-// with its closing steps, and the SQL of each value row (GetFiltro). The national layout of
-// 2019 to 2022 is served. It keeps no state: the run's context is handed to every call.
+// with its closing steps, and the SQL of each value row (GetFiltro). Layout "S" is the
+// national statement whatever the state; another layout letter gives the RO court's
+// statement (national rows, its own filters) or the SP court's (a short statement over the
+// daily ledger), and nothing for another state. Years 2019 to 2022. It keeps no state: the
+// run's context is handed to every call.
 class TDmMontaAnexo1
 {
 public:
+    enum class Layout { None, National, Ro, SaoPaulo };
+    static Layout layout(const Anexo1Context &context);
     static bool temVariante(const Anexo1Context &context);
     // The sections to append, in order; the intra-budget ones only when the budget has
     // intra-budget revenue / expense.

@@ -1,13 +1,17 @@
 #include "annexes/rreo/tdm_rreo_anexo1.h"
 
 #include "annexes/engine/annex_amount.h"
+#include "annexes/engine/annex_period_text.h"
 #include "annexes/engine/expense_statement.h"
+#include "annexes/rreo/anexo1_report.h"
 #include "annexes/rreo/anexo1_table.h"
 #include "annexes/rreo/tdm_monta_anexo1.h"
 #include "core/app_error.h"
+#include "core/report_printing.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_binds.h"
 #include "platform/db/sql_rows.h"
+#include "platform/report/memory_data_source.h"
 
 #include <QDate>
 
@@ -43,7 +47,11 @@ TDM_RREO_ANEXO1::TDM_RREO_ANEXO1(Connection &conn, const QString &layoutStn, con
     m_client = AnnexClient::read(conn);
     m_ctx.year = m_client.year;
     m_ctx.state = m_client.state;
+    m_dmSTN = std::make_unique<TdmSTN>(conn);
+    m_reportSetup = std::make_unique<AnnexReportSetup>(conn, *m_dmSTN, this->services().prompter);
 }
+
+TDM_RREO_ANEXO1::~TDM_RREO_ANEXO1() = default;
 
 bool TDM_RREO_ANEXO1::CALCULA_ANEXO1(bool comImpressao, bool naoSalva)
 {
@@ -89,8 +97,21 @@ void TDM_RREO_ANEXO1::buildRows()
     }
 }
 
+bool TDM_RREO_ANEXO1::saoPaulo() const
+{
+    return TDmMontaAnexo1::layout(m_ctx) == TDmMontaAnexo1::Layout::SaoPaulo;
+}
+
 void TDM_RREO_ANEXO1::computeRows()
 {
+    if (saoPaulo()) {
+        // No intra-budget sections in this layout.
+        fillSaoPaulo(QStringLiteral("RECEITA"), 1);
+        runSums(1);
+        fillSaoPaulo(QStringLiteral("DESPESA"), 2);
+        runSums(2);
+        return;
+    }
     fill(QStringLiteral("RECEITA"), 1);
     runSums(1);
     fill(QStringLiteral("DESPESA"), 2);
@@ -148,6 +169,47 @@ void TDM_RREO_ANEXO1::fill(const QString &section, int kind)
     });
 }
 
+// PREENCHE_LINHA of the SP layout: no percentages, no unprocessed commitments; DEMP_BIM
+// holds the additional credits and DLIQ_BIM the amount left to pay.
+void TDM_RREO_ANEXO1::fillSaoPaulo(const QString &section, int kind)
+{
+    Connection &conn = *m_ctx.connection;
+    auto rowQuery = [this, kind](int code) { return TDmMontaAnexo1::GetFiltro(m_ctx, code, kind); };
+    const int div = m_ctx.divisor;
+    const auto exact = [](const SqlRows &r, const char *column) {
+        return AnnexAmount::exact(r.value(0, QString::fromLatin1(column)));
+    };
+    if (kind == 1) {
+        fillSection({ section }, conn, rowQuery,
+            { { QStringLiteral("DOT_INICIAL"), QStringLiteral("DOT_INICIAL") }, { kDotAtual, kDotAtual },
+                { QStringLiteral("PREVISTA"), kPeriodo }, { QStringLiteral("REALIZADA"), kAcumulada } },
+            [this, div, exact](int row, const SqlRows &r) {
+                if (!r.isEmpty())
+                    table().setValue(row, QStringLiteral("AREALIZAR"),
+                        AnnexAmount::divided(exact(r, "DOT_ATUAL") - exact(r, "REALIZADA"), div));
+            });
+        return;
+    }
+    fillSection({ section }, conn, rowQuery,
+        { { QStringLiteral("DOT_INICIAL"), QStringLiteral("DOT_INICIAL") },
+            { QStringLiteral("CREDITO"), QStringLiteral("DEMP_BIM") },
+            { QStringLiteral("EMPENHADO"), QStringLiteral("DEMP_ACUMULADA") },
+            { QStringLiteral("LIQUIDADO"), QStringLiteral("DLIQ_ACUMULADA") },
+            { QStringLiteral("PAGO"), QStringLiteral("DPAG_ACUMULADA") } },
+        [this, div, exact](int row, const SqlRows &r) {
+            if (r.isEmpty())
+                return;
+            const DecimalDigits atual = exact(r, "DOT_INICIAL") + exact(r, "CREDITO");
+            const DecimalDigits empenhado = exact(r, "EMPENHADO");
+            const DecimalDigits liquidado = exact(r, "LIQUIDADO");
+            AnnexWorkTable &t = table();
+            t.setValue(row, kDotAtual, AnnexAmount::divided(atual, div));
+            t.setValue(row, QStringLiteral("SALDO_EMP"), AnnexAmount::divided(atual - empenhado, div));
+            t.setValue(row, QStringLiteral("DLIQ_SALDO"), AnnexAmount::divided(empenhado - liquidado, div));
+            t.setValue(row, QStringLiteral("DLIQ_BIM"), AnnexAmount::divided(liquidado - exact(r, "PAGO"), div));
+        });
+}
+
 void TDM_RREO_ANEXO1::runSums(int section)
 {
     using Kind = Anexo1Catalogue::StepKind;
@@ -172,6 +234,12 @@ void TDM_RREO_ANEXO1::runSums(int section)
         case Kind::AjustaCampos:
             AJUSTA_CAMPOS();
             break;
+        case Kind::SuperavitDeficitTessal:
+            SUPERAVIT_DEFICIT_TESSAL();
+            break;
+        case Kind::AjustaCamposTessal:
+            AJUSTA_CAMPOS_TESSAL();
+            break;
         }
     }
 }
@@ -195,6 +263,13 @@ const FormulaOperation &TDM_RREO_ANEXO1::fazSoma()
     return op;
 }
 
+const FormulaOperation &TDM_RREO_ANEXO1::fazSomaTessal()
+{
+    static const FormulaOperation op = FormulaOperation::withProductSeparators(QStringLiteral("FAZ_SOMA"),
+        { QStringLiteral("DOT_INICIAL"), kDotAtual, kPeriodo, kAcumulada, QStringLiteral("AREALIZAR") });
+    return op;
+}
+
 const FormulaOperation &TDM_RREO_ANEXO1::fazSomaDespesa()
 {
     static const FormulaOperation op = FormulaOperation::additionsOnly(QStringLiteral("FAZ_SOMA_DESPESA"),
@@ -206,7 +281,7 @@ const FormulaOperation &TDM_RREO_ANEXO1::fazSomaDespesa()
 
 void TDM_RREO_ANEXO1::FAZ_SOMA(int codigoSoma, const QString &codigoSql)
 {
-    applyFormula(fazSoma(), codigoSoma, codigoSql);
+    applyFormula(saoPaulo() ? fazSomaTessal() : fazSoma(), codigoSoma, codigoSql);
 }
 
 void TDM_RREO_ANEXO1::FAZ_SOMA_DESPESA(int codigoSoma, const QString &codigoSql)
@@ -263,6 +338,19 @@ void TDM_RREO_ANEXO1::SUPERAVIT_DEFICIT()
     }
 }
 
+// Cells printed blank, stored as nulls; a missing row is skipped.
+void TDM_RREO_ANEXO1::blank(const QList<std::pair<int, QStringList>> &cells)
+{
+    AnnexWorkTable &t = table();
+    for (const auto &[code, columns] : cells) {
+        const int row = t.find(code);
+        if (row < 0)
+            continue;
+        for (const QString &c : columns)
+            t.setNull(row, c);
+    }
+}
+
 void TDM_RREO_ANEXO1::AJUSTA_CAMPOS()
 {
     const Anexo1Rows rows = TDmMontaAnexo1::rows(m_ctx);
@@ -282,14 +370,41 @@ void TDM_RREO_ANEXO1::AJUSTA_CAMPOS()
                 QStringLiteral("DLIQ_ACUMULADA"), QStringLiteral("DPAG_ACUMULADA"),
                 QStringLiteral("RP_NAO_PROCESSADO") } },
     };
+    blank(blanks);
+}
+
+void TDM_RREO_ANEXO1::SUPERAVIT_DEFICIT_TESSAL()
+{
+    // Liquidated expense with refinancing (35) against revenue collected with refinancing
+    // (20), in every bimester; one column written.
     AnnexWorkTable &t = table();
-    for (const auto &[code, columns] : blanks) {
-        const int row = t.find(code);
-        if (row < 0)
-            continue;
-        for (const QString &c : columns)
-            t.setNull(row, c);
+    const int receitaRow = t.find(20);
+    const int despesaRow = t.find(35);
+    if (receitaRow < 0 || despesaRow < 0)
+        return;
+    const QVariant r = t.value(receitaRow, kAcumulada);
+    const QVariant e = t.value(despesaRow, QStringLiteral("DLIQ_ACUMULADA"));
+    if (t.number(despesaRow, QStringLiteral("DLIQ_ACUMULADA")) > t.number(receitaRow, kAcumulada)) {
+        const int deficit = t.find(21);
+        if (deficit >= 0)
+            t.setValue(deficit, kAcumulada, AnnexAmount::sum({ e, -r.toDouble() }));
+        return;
     }
+    const int superavit = t.find(36);
+    if (superavit >= 0)
+        t.setValue(superavit, QStringLiteral("DLIQ_ACUMULADA"), AnnexAmount::sum({ r, -e.toDouble() }));
+}
+
+void TDM_RREO_ANEXO1::AJUSTA_CAMPOS_TESSAL()
+{
+    const QList<std::pair<int, QStringList>> blanks {
+        { 21, { QStringLiteral("DOT_INICIAL"), kDotAtual, kPeriodo, QStringLiteral("AREALIZAR") } },
+        { 36,
+            { QStringLiteral("DOT_INICIAL"), kDotAtual, QStringLiteral("DEMP_BIM"), QStringLiteral("SALDO_EMP"),
+                QStringLiteral("DLIQ_BIM"), QStringLiteral("DLIQ_SALDO"), QStringLiteral("DPAG_ACUMULADA"),
+                QStringLiteral("DEMP_ACUMULADA") } },
+    };
+    blank(blanks);
 }
 
 AnnexStoreScope TDM_RREO_ANEXO1::storeScope() const
@@ -297,6 +412,44 @@ AnnexStoreScope TDM_RREO_ANEXO1::storeScope() const
     AnnexStoreScope scope;
     scope.equal(QStringLiteral("BIMESTRE"), m_ctx.period).equal(QStringLiteral("LAYOUT_STN"), m_ctx.layout);
     return scope;
+}
+
+bool TDM_RREO_ANEXO1::IMPRIMIR()
+{
+    return ImprimirRelatorio(Relatorio());
+}
+
+Report TDM_RREO_ANEXO1::Relatorio()
+{
+    // The national statement serves the national and RO layouts; any other state layout
+    // prints São Paulo's.
+    Anexo1Report::Input input;
+    input.tessal = !m_ctx.national() && m_ctx.state != QLatin1String("RO");
+    input.bimester = m_ctx.period.toInt();
+    for (const QString &section : Anexo1Report::sections(input.tessal)) {
+        input.sections.insert(section,
+            AnnexReportSetup::rows(m_ctx.connection->select(
+                QStringLiteral("SELECT * FROM ANEXO_RREO_01 WHERE TIPO_RELATORIO = ? AND BIMESTRE = ? AND "
+                               "LAYOUT_STN = ? ORDER BY NIVEL_1, NIVEL_2, NIVEL_3, NIVEL_4"),
+                { section, m_ctx.period, m_ctx.layout })));
+    }
+
+    AnnexReportSetup::Options options;
+    options.entityName = m_client.name;
+    options.divisor = m_ctx.divisor;
+    options.note = m_notaExp;
+    options.errata = m_errata;
+    // São Paulo's statement takes the first annex I note, whatever its period.
+    options.notes = { QStringLiteral("RRE"), QStringLiteral("ANEXO I -%"),
+        input.tessal ? std::nullopt : std::optional<QString>(m_ctx.period), QStringLiteral("ANEXO I -%") };
+    const AnnexReportHeading &heading = m_reportSetup->prepare(options);
+    input.amountFormat = heading.unit.format;
+
+    Report report = Anexo1Report::build(input);
+    report.setVariable(AnnexReportSetup::kPeriod,
+        AnnexPeriodText::bimonthly(m_ctx.period.toInt(), m_client.year, m_bimestreReferencia));
+    AnnexReportSetup::apply(heading, report);
+    return report;
 }
 
 } // namespace vqt

@@ -1,17 +1,25 @@
 #include "annexes/engine/annex_formula.h"
 #include "annexes/engine/annex_work_table.h"
+#include "annexes/engine/annex_report_setup.h"
 #include "annexes/rreo/anexo1_queries.h"
+#include "annexes/rreo/anexo1_report.h"
 #include "annexes/rreo/anexo1_table.h"
 #include "annexes/rreo/tdm_monta_anexo1.h"
 #include "annexes/rreo/tdm_rreo_anexo1.h"
 #include "anexo4_fixture.h"
 #include "core/app_error.h"
+#include "core/report_printing.h"
+#include "platform/report/report_data_source.h"
+#include "platform/report/report_pdf_writer.h"
+#include "platform/report/sub_report.h"
 #include "platform/db/sql_binds.h"
 #include "platform/db/sql_rows.h"
 #include "support/accounting_rows.h"
 #include "support/fixture_db.h"
+#include "support/pdf_text.h"
 #include "support/scripted_prompter.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace vqt::test {
@@ -154,14 +162,16 @@ struct Anexo1Db
         rows.entity({ .empresa = 1, .nome = QStringLiteral("PREFEITURA"), .tipo = 1 });
     }
 
-    std::unique_ptr<TDM_RREO_ANEXO1> annex(int bimester, const QString &layout = QStringLiteral("S"), int divisor = 1)
+    std::unique_ptr<TDM_RREO_ANEXO1> annex(
+        int bimester, const QString &layout = QStringLiteral("S"), int divisor = 1, const QString &dataFim = {})
     {
         AnnexServices services;
         services.prompter = &prompter;
         services.showError = [this](const QString &message) { errors << message; };
         const int year = db.year();
         return std::make_unique<TDM_RREO_ANEXO1>(db.connection(), layout, Anexo4Fixture::firstDay(year, bimester),
-            Anexo4Fixture::lastDay(year, bimester), QString::number(bimester), true, QString(), divisor, false, false,
+            dataFim.isEmpty() ? Anexo4Fixture::lastDay(year, bimester) : dataFim, QString::number(bimester), true,
+            QString(), divisor, false, false,
             services);
     }
 
@@ -301,11 +311,11 @@ TEST(Anexo1Run, SixthBimesterComparesCommittedAndFillsUnprocessed)
 
 TEST(Anexo1Run, RefusedRunsKeepStoredRows)
 {
-    Anexo1Db f(2022);
+    Anexo1Db f(2022, QStringLiteral("MG"));
     ASSERT_TRUE(f.annex(2)->CALCULA_ANEXO1(false, false));
     const int stored = f.db.query(QStringLiteral("SELECT COUNT(*) FROM ANEXO_RREO_01")).value(0, 0).toInt();
     EXPECT_EQ(stored, 104);
-    // A state layout not yet served is refused before any delete.
+    // A court layout for a state without one is refused before any delete.
     EXPECT_FALSE(f.annex(2, QStringLiteral("N"))->CALCULA_ANEXO1(false, false));
     EXPECT_EQ(f.db.query(QStringLiteral("SELECT COUNT(*) FROM ANEXO_RREO_01")).value(0, 0).toInt(), stored);
     // NAO_SALVA computes without touching the store.
@@ -322,6 +332,300 @@ TEST(Anexo1Run, CreationChecksItsArguments)
     EXPECT_THROW(TDM_RREO_ANEXO1(c, "S", "01.05.2022", "30.06.2022", "7", true, {}, 1, false, false), AppError);
     EXPECT_THROW(TDM_RREO_ANEXO1(c, "S", "01.05.2022", "30.06.2022", "3", true, {}, 0, false, false), AppError);
     EXPECT_THROW(TDM_RREO_ANEXO1(c, "SS", "01.05.2022", "30.06.2022", "3", true, {}, 1, false, false), AppError);
+}
+
+
+// ---- The state courts' layouts.
+
+TEST(Anexo1StateLayouts, LayoutByFlagAndState)
+{
+    Anexo1Context ctx;
+    ctx.year = 2021;
+    struct Case
+    {
+        const char *layout;
+        const char *state;
+        TDmMontaAnexo1::Layout expected;
+    };
+    using L = TDmMontaAnexo1::Layout;
+    for (const Case &c : { Case { "S", "SP", L::National }, Case { "S", "RO", L::National },
+             Case { "N", "SP", L::SaoPaulo }, Case { "N", "RO", L::Ro }, Case { "N", "MG", L::None } }) {
+        ctx.layout = QString::fromLatin1(c.layout);
+        ctx.state = QString::fromLatin1(c.state);
+        EXPECT_EQ(TDmMontaAnexo1::layout(ctx), c.expected) << c.layout << c.state;
+    }
+    ctx.layout = QStringLiteral("N");
+    ctx.state = QStringLiteral("SP");
+    const auto sp = TDmMontaAnexo1::SetLinhasRelatorio(ctx);
+    ASSERT_EQ(sp.size(), 2);
+    EXPECT_EQ(sp.at(0).second.size(), 22);
+    EXPECT_EQ(sp.at(1).second.last().codigo, 37);
+    // RO keeps the 2020 rows in 2022 and the 2019-2021 codes in its filters.
+    ctx.state = QStringLiteral("RO");
+    ctx.year = 2022;
+    EXPECT_EQ(TDmMontaAnexo1::SetLinhasRelatorio(ctx).at(1).second.last().codigo, 102);
+    EXPECT_EQ(TDmMontaAnexo1::rows(ctx).superavit, 100);
+    const Anexo1CodePattern p47 = Anexo1Queries::revenuePatternRo(47);
+    EXPECT_EQ(p47.like, QStringList { QStringLiteral("221%") });
+    EXPECT_TRUE(p47.notLike.isEmpty());
+    EXPECT_EQ(Anexo1Queries::revenuePatternRo(143).like, QStringList { QStringLiteral("799%") });
+    EXPECT_EQ(Anexo1Queries::revenuePatternRo(146).undottedNotLike,
+        (QStringList { QStringLiteral("81110021%"), QStringLiteral("81180161%") }));
+    EXPECT_EQ(Anexo1Queries::revenuePatternRo(72).undottedLike, QStringList { QStringLiteral("21210021%") });
+    EXPECT_EQ(Anexo1Queries::revenuePatternRo(73).undottedLike, QStringList { QStringLiteral("21280161%") });
+    EXPECT_TRUE(Anexo1Queries::expenseFilterRo(97).contains(QLatin1String("4.6.90.76%")));
+    EXPECT_TRUE(Anexo1Queries::expenseFilterRo(98).contains(QLatin1String("4.6.90.77%")));
+}
+
+// SP's statement over the daily ledger: accumulated from the start of the exercise, the
+// forecast to date by entry month, deductions with the opposite balances, refinancing codes
+// matched without their points, and the surplus or deficit on the liquidated column.
+TEST(Anexo1StateLayouts, SaoPauloStatementFromTheLedger)
+{
+    Anexo1Db f(2021, QStringLiteral("SP"));
+    AccountingRows &r = f.rows;
+    const auto entry = [&r](const char *balco, QDate date, double debit, double credit, const char *codre,
+                           const char *cdcatec = "") {
+        r.ledgerEntry({ .balco = QString::fromLatin1(balco), .date = date, .debit = debit, .credit = credit,
+            .codre = QString::fromLatin1(codre), .cdcatec = QString::fromLatin1(cdcatec) });
+    };
+    // Row 2 (taxes): forecast, an update in May and one in the end date's month but after it.
+    entry("521110101", QDate(2021, 1, 2), 1000, 0, "1112.50.0.1");
+    entry("521210101", QDate(2021, 5, 2), 200, 0, "1112.50.0.1");
+    entry("521210101", QDate(2021, 6, 20), 50, 0, "1112.50.0.1");
+    entry("621200000", QDate(2021, 3, 1), 0, 300, "1112.50.0.1");
+    entry("621200000", QDate(2021, 3, 2), 0, 7, "1112.50.0.1");
+    r.ledgerEntry({ .balco = QStringLiteral("621200000"), .date = QDate(2021, 3, 3), .credit = 1000,
+        .ie = 33, .codre = QStringLiteral("1112.50.0.1") }); // a closing entry: left out
+    // Row 16: a deduction, forecast on the credit side, collected on the debit side.
+    entry("521120101", QDate(2021, 1, 2), 0, 100, "1112.50.0.1");
+    entry("621300000", QDate(2021, 4, 2), 40, 0, "1112.50.0.1");
+    // Row 17: intra-budget.
+    entry("621200000", QDate(2021, 4, 2), 0, 30, "7210.99.0.1");
+    // Rows 19 and 11: a refinancing code, stored with its points, and an ordinary credit.
+    entry("521110101", QDate(2021, 1, 2), 500, 0, "2118.01.6.1");
+    entry("621200000", QDate(2021, 5, 2), 0, 500, "2118.01.6.1");
+    entry("621200000", QDate(2021, 5, 2), 0, 80, "2111.00.1.1");
+    // Row 24 (personnel): appropriation, credits, committed, liquidated, paid.
+    entry("522110101", QDate(2021, 1, 2), 900, 0, "", "3.1.90.11.01");
+    entry("522120101", QDate(2021, 2, 2), 300, 0, "", "3.1.90.11.01");
+    // Committed: to liquidate, liquidated to pay, paid.
+    entry("622130100", QDate(2021, 2, 2), 0, 500, "", "3.1.90.11.01");
+    entry("622130300", QDate(2021, 3, 2), 0, 200, "", "3.1.90.11.01");
+    entry("622130400", QDate(2021, 4, 2), 0, 300, "", "3.1.90.11.01");
+    entry("622130400", QDate(2021, 7, 2), 0, 99, "", "3.1.90.11.01"); // after the end date
+
+    auto annex = f.annex(3, QStringLiteral("N"), 1, QStringLiteral("15.06.2021"));
+    ASSERT_TRUE(annex->CALCULA_ANEXO1(false, false)) << f.errors.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(f.num(2, QStringLiteral("DOT_INICIAL"), 3), 1000);
+    EXPECT_DOUBLE_EQ(f.num(2, QStringLiteral("DOT_ATUAL"), 3), 1200);
+    EXPECT_DOUBLE_EQ(f.num(2, QStringLiteral("PERIODO"), 3), 1250); // June's entry counts by its month
+    EXPECT_DOUBLE_EQ(f.num(2, QStringLiteral("ACUMULADA"), 3), 307);
+    EXPECT_DOUBLE_EQ(f.num(2, QStringLiteral("AREALIZAR"), 3), 893);
+    EXPECT_DOUBLE_EQ(f.num(2, QStringLiteral("PERC1"), 3), 0);
+    EXPECT_DOUBLE_EQ(f.num(16, QStringLiteral("DOT_INICIAL"), 3), 100);
+    EXPECT_DOUBLE_EQ(f.num(16, QStringLiteral("ACUMULADA"), 3), 40);
+    EXPECT_DOUBLE_EQ(f.num(17, QStringLiteral("ACUMULADA"), 3), 30);
+    EXPECT_DOUBLE_EQ(f.num(19, QStringLiteral("ACUMULADA"), 3), 500);
+    EXPECT_DOUBLE_EQ(f.num(11, QStringLiteral("ACUMULADA"), 3), 80);
+    // Row 18 = 1 + 10 - 16 + 17.
+    EXPECT_DOUBLE_EQ(f.num(18, QStringLiteral("ACUMULADA"), 3), 307 + 80 - 40 + 30);
+    EXPECT_DOUBLE_EQ(f.num(18, QStringLiteral("DOT_INICIAL"), 3), 1000 - 100);
+    EXPECT_DOUBLE_EQ(f.num(20, QStringLiteral("ACUMULADA"), 3), 877);
+
+    EXPECT_DOUBLE_EQ(f.num(24, QStringLiteral("DOT_INICIAL"), 3), 900);
+    EXPECT_DOUBLE_EQ(f.num(24, QStringLiteral("DEMP_BIM"), 3), 300); // additional credits
+    EXPECT_DOUBLE_EQ(f.num(24, QStringLiteral("DOT_ATUAL"), 3), 1200);
+    EXPECT_DOUBLE_EQ(f.num(24, QStringLiteral("DEMP_ACUMULADA"), 3), 1000);
+    EXPECT_DOUBLE_EQ(f.num(24, QStringLiteral("DLIQ_ACUMULADA"), 3), 500);
+    EXPECT_DOUBLE_EQ(f.num(24, QStringLiteral("DPAG_ACUMULADA"), 3), 300);
+    EXPECT_DOUBLE_EQ(f.num(24, QStringLiteral("SALDO_EMP"), 3), 200);
+    EXPECT_DOUBLE_EQ(f.num(24, QStringLiteral("DLIQ_SALDO"), 3), 500);
+    EXPECT_DOUBLE_EQ(f.num(24, QStringLiteral("DLIQ_BIM"), 3), 200); // left to pay
+    EXPECT_DOUBLE_EQ(f.num(35, QStringLiteral("DLIQ_ACUMULADA"), 3), 500);
+
+    // Liquidated 500 below revenue 877: a surplus of 377 in row 36 only; totals include it.
+    EXPECT_DOUBLE_EQ(f.num(36, QStringLiteral("DLIQ_ACUMULADA"), 3), 377);
+    EXPECT_TRUE(f.stored(36, QStringLiteral("DEMP_ACUMULADA"), 3).isNull());
+    EXPECT_TRUE(f.stored(36, QStringLiteral("DOT_ATUAL"), 3).isNull());
+    EXPECT_DOUBLE_EQ(f.num(37, QStringLiteral("DLIQ_ACUMULADA"), 3), 877);
+    EXPECT_DOUBLE_EQ(f.num(21, QStringLiteral("ACUMULADA"), 3), 0);
+    EXPECT_TRUE(f.stored(21, QStringLiteral("DOT_INICIAL"), 3).isNull());
+    EXPECT_DOUBLE_EQ(f.num(22, QStringLiteral("ACUMULADA"), 3), 877);
+    EXPECT_EQ(f.db.query(QStringLiteral("SELECT COUNT(*) FROM ANEXO_RREO_01 WHERE LAYOUT_STN = 'N'")).value(0, 0).toInt(),
+        37);
+
+    // Liquidated equal to revenue: neither; above it: the deficit in row 21 only.
+    struct Case
+    {
+        double extraLiquidated;
+        double deficit;
+        double surplus;
+    };
+    for (const Case &c : { Case { 377, 0, 0 }, Case { 100, 100, 0 } }) {
+        entry("622130300", QDate(2021, 5, 2), 0, c.extraLiquidated, "", "3.1.90.11.01");
+        auto again = f.annex(3, QStringLiteral("N"), 1, QStringLiteral("15.06.2021"));
+        ASSERT_TRUE(again->CALCULA_ANEXO1(false, true));
+        EXPECT_DOUBLE_EQ(again->workTable().valueOf(21, QStringLiteral("ACUMULADA")), c.deficit);
+        EXPECT_DOUBLE_EQ(again->workTable().valueOf(36, QStringLiteral("DLIQ_ACUMULADA")), c.surplus);
+        EXPECT_DOUBLE_EQ(again->workTable().valueOf(22, QStringLiteral("ACUMULADA")), 877 + c.deficit);
+    }
+}
+
+// RO: the national rows with its own filters (capital rows keep the intra-budget detail
+// codes, refinancing codes without points); 2022 gives what 2021 gives on the same data.
+TEST(Anexo1StateLayouts, RondoniaFiltersAnd2022AsIn2021)
+{
+    QList<SqlRows> results;
+    for (const int year : { 2021, 2022 }) {
+        Anexo1Db f(year, QStringLiteral("RO"));
+        AccountingRows &r = f.rows;
+        const auto item = [&](const char *codre, double amount) {
+            const int ficha = r.revenueLine({ .codre = QString::fromLatin1(codre), .totor = amount });
+            r.receipt(ficha, r.day(2, 10), amount);
+        };
+        item("2211.00.1.2", 10); // row 47 in RO (the national row leaves type digit 2 out)
+        item("2118.01.6.1", 20); // refinancing: row 70, not row 44
+        item("2111.00.1.1", 40); // row 44
+        item("1999.99.0.2", 80); // other current revenue: row 41
+        const int line = r.budgetLine({ .catec = QStringLiteral("4.6.90.76.00"),
+            .catecStn = QStringLiteral("4.6.90.76.00"), .subfuncao = QStringLiteral("843"), .dotac = 300 });
+        r.budgetLine({ .catec = QStringLiteral("4.6.90.71.00"), .catecStn = QStringLiteral("4.6.90.71.00"),
+            .dotac = 70 });
+        r.budgetLine({ .catec = QStringLiteral("4.6.90.77.00"), .catecStn = QStringLiteral("4.6.90.77.00"),
+            .subfuncao = QStringLiteral("122"), .dotac = 5 }); // in no RO row
+        r.commitment({ .ficha = line, .date = r.day(2, 2), .amount = 100, .catecStn = QStringLiteral("4.6.90.76.01"),
+            .liquidated = 100 });
+        ASSERT_TRUE(f.annex(2, QStringLiteral("N"))->CALCULA_ANEXO1(false, false)) << f.errors.join(u'\n').toStdString();
+        EXPECT_DOUBLE_EQ(f.num(47, QStringLiteral("ACUMULADA"), 2), 10) << year;
+        EXPECT_DOUBLE_EQ(f.num(70, QStringLiteral("ACUMULADA"), 2), 20) << year;
+        EXPECT_DOUBLE_EQ(f.num(44, QStringLiteral("ACUMULADA"), 2), 40) << year;
+        EXPECT_DOUBLE_EQ(f.num(41, QStringLiteral("ACUMULADA"), 2), 80) << year;
+        EXPECT_DOUBLE_EQ(f.num(88, QStringLiteral("DOT_INICIAL"), 2), 70) << year;
+        EXPECT_DOUBLE_EQ(f.num(94, QStringLiteral("DOT_INICIAL"), 2), 300) << year;
+        EXPECT_DOUBLE_EQ(f.num(94, QStringLiteral("DLIQ_ACUMULADA"), 2), 100) << year;
+        EXPECT_DOUBLE_EQ(f.num(99, QStringLiteral("DOT_INICIAL"), 2), 370) << year;
+        // Revenue 150 above liquidated 100: surplus on row 100.
+        EXPECT_DOUBLE_EQ(f.num(100, QStringLiteral("DLIQ_ACUMULADA"), 2), 50) << year;
+        results << f.db.query(QStringLiteral("SELECT CODIGO, DESCRICAO, DOT_INICIAL, DOT_ATUAL, PERIODO, PERC1, "
+                                             "ACUMULADA, PERC2, AREALIZAR, DEMP_ACUMULADA, DLIQ_ACUMULADA, "
+                                             "DPAG_ACUMULADA FROM ANEXO_RREO_01 ORDER BY CODIGO"));
+    }
+    ASSERT_EQ(results.at(0).data().size(), results.at(1).data().size());
+    EXPECT_EQ(results.at(0).data(), results.at(1).data());
+}
+
+// ---- The printed statements.
+
+std::unique_ptr<TDM_RREO_ANEXO1> printingAnnex(Anexo1Db &f, int bimester, const QString &layout, int divisor)
+{
+    AnnexServices services;
+    services.prompter = &f.prompter;
+    services.showError = [&f](const QString &message) { f.errors << message; };
+    const int year = f.db.year();
+    return std::make_unique<TDM_RREO_ANEXO1>(f.db.connection(), layout, Anexo4Fixture::firstDay(year, bimester),
+        Anexo4Fixture::lastDay(year, bimester), QString::number(bimester), true, QString::number(bimester), divisor,
+        true, true, services);
+}
+
+// Bimester 3 in thousands: the period text, the cumulative headings, the amounts without
+// decimals but the revenue page's percentages with two, signatory 4 centred on every page
+// group when 5 is hidden, a blank note told and not printed, the errata on the expense
+// pages.
+TEST(Anexo1Report, NationalStatementOfTheThirdBimesterInThousands)
+{
+    Anexo1Db f(2021);
+    const int tax = f.rows.revenueLine({ .codre = QStringLiteral("1112.50.0.1"), .totor = 3000000 });
+    f.rows.receipt(tax, f.rows.day(5, 10), 1234567.89);
+    const int intra = f.rows.revenueLine({ .codre = QStringLiteral("7112.50.0.1"), .totor = 10 });
+    f.rows.receipt(intra, f.rows.day(5, 10), 10);
+    f.db.exec(QStringLiteral("INSERT INTO PARAMRELATORIO (ID, NOME1, NOME4, NOME5, ASSINA1, ASSINA4, ASSINA5) "
+                             "VALUES (1, 'PREFEITO', 'CONTADOR', 'CONTROLADOR', 'S', 'S', 'N')"));
+    f.db.exec(QStringLiteral("INSERT INTO RA101_NOTA (TIPO, ANEXO, PERIODO, NOTAEXPLICATIVA) VALUES "
+                             "('RRE', 'ANEXO I - BALANCO', '3', '   ')"));
+    f.db.exec(QStringLiteral("INSERT INTO PPA_LDO_NOTA (TIPO, ANEXO, NOTAEXPLICATIVA) VALUES "
+                             "('RRE', 'ANEXO I - BALANCO', 'Onde se lê 1, leia-se 2')"));
+    auto annex = printingAnnex(f, 3, QStringLiteral("S"), 1000);
+    ASSERT_TRUE(annex->CALCULA_ANEXO1(false, false)) << f.errors.join(u'\n').toStdString();
+    Report report = annex->Relatorio();
+    EXPECT_EQ(report.name, QStringLiteral("Relatorio"));
+    EXPECT_EQ(report.variable(AnnexReportSetup::kPeriod), QStringLiteral("PERIODO: Janeiro a Junho 2021/BIMESTRE 3"));
+    EXPECT_EQ(report.variable(AnnexReportSetup::kUnit), QStringLiteral("R$ Milhares"));
+    EXPECT_TRUE(f.prompter.texts().contains(AnnexReportSetup::kMissingNote));
+
+    for (const char *name : { "RECEITA_ACUMULADA", "DESPESA_DEMP_ACUMULADA", "DESPESA_DLIQ_ACUMULADA",
+             "RECEITA_INTRA_ACUMULADA", "DESPESA_INTRA_DLIQ_ACUMULADA" }) {
+        const ReportElement *e = report.findElement(Anexo1Report::kCumulative + u'_' + QString::fromLatin1(name));
+        ASSERT_NE(e, nullptr) << name;
+        EXPECT_EQ(e->text, QStringLiteral("JAN A JUN")) << name;
+    }
+    const auto format = [&report](const char *column, const char *section) {
+        const ReportElement *e
+            = report.findElement(Anexo1Report::fieldName(QString::fromLatin1(column), QString::fromLatin1(section)));
+        return e ? e->format : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(format("DOT_ATUAL", "RECEITA"), QStringLiteral("#,0;-#,0"));
+    EXPECT_EQ(format("PERC1", "RECEITA"), QStringLiteral("#,0.00;-#,0.00"));
+    EXPECT_EQ(format("PERC2", "RECEITA_INTRA"), QStringLiteral("#,0;-#,0"));
+    EXPECT_EQ(format("RP_NAO_PROCESSADO", "DESPESA_INTRA"), QStringLiteral("#,0;-#,0"));
+
+    struct Page
+    {
+        const char *section;
+        QPageLayout::Orientation orientation;
+        bool errata;
+    };
+    for (const Page &p : { Page { "RECEITA", QPageLayout::Portrait, false }, Page { "DESPESA", QPageLayout::Landscape, true },
+             Page { "RECEITA_INTRA", QPageLayout::Portrait, false },
+             Page { "DESPESA_INTRA", QPageLayout::Landscape, true } }) {
+        SCOPED_TRACE(p.section);
+        SubReport *page = report.findSubReport(QString::fromLatin1(p.section));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->pageSetup.has_value());
+        EXPECT_EQ(page->pageSetup->orientation, p.orientation);
+        // Signatory 5 hidden: the four-slot block, its slot 4 alone in the middle.
+        EXPECT_FALSE(page->findBand(AnnexReportSetup::signatureRegion(5))->visible);
+        ReportBand *region = page->findBand(AnnexReportSetup::signatureRegion(4));
+        ASSERT_NE(region, nullptr);
+        EXPECT_TRUE(region->visible);
+        const ReportElement *four = region->findElement(AnnexReportSetup::signatureElement(4, QStringLiteral("LINHA"), 4));
+        const ReportElement *two = region->findElement(AnnexReportSetup::signatureElement(4, QStringLiteral("LINHA"), 2));
+        EXPECT_DOUBLE_EQ(four->rect.left(), two->rect.left());
+        EXPECT_EQ(region->findElement(AnnexReportSetup::signatureElement(4, QStringLiteral("NOME"), 4))->text,
+            QStringLiteral("CONTADOR"));
+        ReportBand *errata = page->findBand(AnnexReportSetup::kErrataRegion);
+        EXPECT_EQ(errata != nullptr && errata->visible, p.errata);
+        ReportBand *note = page->findBand(AnnexReportSetup::kNoteRegion);
+        EXPECT_TRUE(note == nullptr || !note->visible);
+    }
+    EXPECT_EQ(report.findSubReport(QStringLiteral("RECEITA"))->data->rowCount(), 79);
+    EXPECT_EQ(report.findSubReport(QStringLiteral("RECEITA_INTRA"))->data->rowCount(), 64);
+}
+
+// The SP layout prints RelTessal, two page groups; its PDF reads back.
+TEST(Anexo1Report, SaoPauloStatementAsPdf)
+{
+    Anexo1Db f(2021, QStringLiteral("SP"));
+    f.rows.ledgerEntry({ .balco = QStringLiteral("621200000"), .date = QDate(2021, 3, 1), .credit = 1234567.89,
+        .codre = QStringLiteral("1112.50.0.1") });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("anexo1.pdf"));
+    QString printedName;
+    setReportPresenter([&](const Report &report, const ReportOutputOptions &options, QWidget *) {
+        printedName = report.name;
+        return ReportPdfWriter::write(report, path, options);
+    });
+    auto annex = printingAnnex(f, 2, QStringLiteral("N"), 1);
+    const bool ok = annex->CALCULA_ANEXO1(true, false);
+    setReportPresenter({});
+    ASSERT_TRUE(ok) << f.errors.join(u'\n').toStdString();
+    EXPECT_EQ(printedName, QStringLiteral("RelTessal"));
+    const test::PdfText pdf = test::pdfText(path);
+    if (!pdf.toolFound)
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const char *text : { "BALANÇO ORÇAMENTÁRIO", "PERIODO: Janeiro a Abril 2021/BIMESTRE 2", "1.234.567,89",
+             "REALIZADAS ATÉ O", "SUPERÁVIT (XI)", "SALDO A", "R$ 1" })
+        EXPECT_TRUE(pdf.text.contains(QString::fromUtf8(text))) << text << "\n" << pdf.text.toStdString();
 }
 
 } // namespace
