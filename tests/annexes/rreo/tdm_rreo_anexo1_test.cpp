@@ -1,6 +1,7 @@
 #include "annexes/engine/annex_formula.h"
 #include "annexes/engine/annex_work_table.h"
 #include "annexes/engine/annex_report_setup.h"
+#include "annexes/engine/expense_statement.h"
 #include "annexes/rreo/anexo1_queries.h"
 #include "annexes/rreo/anexo1_report.h"
 #include "annexes/rreo/anexo1_table.h"
@@ -14,6 +15,7 @@
 #include "platform/report/sub_report.h"
 #include "platform/db/sql_binds.h"
 #include "platform/db/sql_rows.h"
+#include "platform/db/sql_script_runner.h"
 #include "support/accounting_rows.h"
 #include "support/fixture_db.h"
 #include "support/pdf_text.h"
@@ -626,6 +628,73 @@ TEST(Anexo1Report, SaoPauloStatementAsPdf)
     for (const char *text : { "BALANÇO ORÇAMENTÁRIO", "PERIODO: Janeiro a Abril 2021/BIMESTRE 2", "1.234.567,89",
              "REALIZADAS ATÉ O", "SUPERÁVIT (XI)", "SALDO A", "R$ 1" })
         EXPECT_TRUE(pdf.text.contains(QString::fromUtf8(text))) << text << "\n" << pdf.text.toStdString();
+}
+
+
+// ---- The demo exercise.
+
+// The demo's revenue, expense and budget-balance rows give a plausible balance: revenue
+// and expense in the millions, intra-budget sections, the totals with the surplus or
+// deficit closing, the contingency reserve in its row.
+TEST(Anexo1Demo, BalancesPlausibly)
+{
+    Anexo1Db f(2021);
+    for (const char *script : { "revenue.sql", "results.sql", "budget_balance.sql" })
+        SqlScriptRunner::runFile(f.db.connection(), QStringLiteral(VQT_SOURCE_DIR "/db/demo/") + QString::fromLatin1(script));
+    auto annex = f.annex(3);
+    ASSERT_TRUE(annex->CALCULA_ANEXO1(false, false)) << f.errors.join(u'\n').toStdString();
+    const double revenue = f.num(74, QStringLiteral("ACUMULADA"), 3);
+    const double expense = f.num(99, QStringLiteral("DLIQ_ACUMULADA"), 3);
+    EXPECT_GT(revenue, 10000000.0);
+    EXPECT_LT(revenue, 100000000.0);
+    EXPECT_GT(expense, 5000000.0);
+    EXPECT_GT(f.num(65, QStringLiteral("ACUMULADA"), 3), 0.0); // intra-budget revenue
+    EXPECT_GT(f.num(51, QStringLiteral("ACUMULADA"), 3), 0.0); // the capital transfer
+    EXPECT_GT(f.num(167, QStringLiteral("DLIQ_ACUMULADA"), 3), 0.0); // intra-budget expense
+    EXPECT_DOUBLE_EQ(f.num(89, QStringLiteral("DOT_INICIAL"), 3), 350000.0); // contingency reserve
+    EXPECT_DOUBLE_EQ(f.num(76, QStringLiteral("ACUMULADA"), 3),
+        revenue + f.num(75, QStringLiteral("ACUMULADA"), 3));
+    EXPECT_DOUBLE_EQ(f.num(101, QStringLiteral("DLIQ_ACUMULADA"), 3),
+        expense + f.num(100, QStringLiteral("DLIQ_ACUMULADA"), 3));
+    EXPECT_DOUBLE_EQ(f.num(101, QStringLiteral("DLIQ_ACUMULADA"), 3), f.num(76, QStringLiteral("ACUMULADA"), 3));
+}
+
+// Debt amortisation against the four refinancing rows, by year: 2021 splits subfunction
+// 846 (element 76 amortises, 77 refinances abroad); 2019 and 2020 refinance both inside,
+// 2019 only in modality 90. Intra-budget amounts stay in the intra row.
+TEST(Anexo1Assembler, AmortisationAgainstRefinancingByYear)
+{
+    Anexo1Db f(2021);
+    struct Line
+    {
+        const char *catec;
+        const char *subfuncao;
+        double dotac;
+    };
+    for (const Line &l : { Line { "4.6.90.76.00", "846", 1 }, Line { "4.6.90.77.00", "846", 2 },
+             Line { "4.6.90.76.00", "841", 4 }, Line { "4.6.90.77.00", "122", 8 }, Line { "4.6.91.76.00", "841", 16 },
+             Line { "4.6.71.76.00", "841", 32 } })
+        f.rows.budgetLine({ .catec = QString::fromLatin1(l.catec), .catecStn = QString::fromLatin1(l.catec),
+            .subfuncao = QString::fromLatin1(l.subfuncao), .dotac = l.dotac });
+    Anexo1Context ctx;
+    ctx.dataIni = QStringLiteral("01.05.2021");
+    ctx.dataFim = QStringLiteral("30.06.2021");
+    ctx.comDespesaPessoal = ExpenseStatement::kWithoutRd;
+    struct Case
+    {
+        int year;
+        double amortisation, internalSecurities, internalOther, externalSecurities, externalOther, intra;
+    };
+    for (const Case &c : { Case { 2021, 9, 36, 0, 0, 2, 16 }, Case { 2020, 8, 37, 2, 0, 0, 16 },
+             Case { 2019, 8, 5, 2, 0, 0, 16 } }) {
+        ctx.year = c.year;
+        const std::pair<int, double> rows[] = { { 88, c.amortisation }, { 94, c.internalSecurities },
+            { 95, c.internalOther }, { 97, c.externalSecurities }, { 98, c.externalOther }, { 175, c.intra } };
+        for (const auto &[code, expected] : rows) {
+            const SqlRows r = f.db.query(TDmMontaAnexo1::GetFiltro(ctx, code, 2));
+            EXPECT_DOUBLE_EQ(r.value(0, QStringLiteral("DOT_INICIAL")).toDouble(), expected) << c.year << " row " << code;
+        }
+    }
 }
 
 } // namespace
