@@ -1,8 +1,9 @@
 /* Demo rows of the budget balance (RREO annex 1) of one exercise, in the year of
-   CADCLI.MEXER, besides revenue.sql's revenue and results.sql's expense: intra-budget
-   revenue (the employer's contribution to the own pension regime) with monthly receipts
-   and the intra-budget expense line that pays it, with monthly commitments, liquidations
-   and payments; a capital transfer with one receipt; the contingency reserve. */
+   CADCLI.MEXER, besides revenue.sql's revenue, results.sql's expense and pension.sql's
+   intra-budget revenue (the employer's contribution): the intra-budget expense line that
+   pays that contribution, with monthly commitments, liquidations and payments; a capital
+   transfer (its monthly receipts come from revenue.sql, which runs after this file and
+   receives every budget revenue item); the contingency reserve. */
 SET TERM ^ ;
 EXECUTE BLOCK AS
 DECLARE Y INTEGER;
@@ -16,15 +17,12 @@ BEGIN
 
   IF (Y >= 2022) THEN
   BEGIN
-    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (701, '7215.01.1.1.01', 8, 2400000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (702, '2411.51.0.1.01', 1, 1500000);
   END
   ELSE
   BEGIN
-    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (701, '7218.01.1.1.01', 8, 2200000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (702, '2418.10.1.1.01', 1, 1400000);
   END
-  INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (7020, 702, CAST(:Y || '-04-22' AS DATE), 900000);
 
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, FUNCAO, SUBFUNCAO, CATEC, CATEC_STN, CFPRO, DOTAC)
   VALUES (701, 1, 'N', '522110100', '01', '02', '04', '122', '3.1.91.13.00', '3.1.91.13.00', '04.122.0001.2001', 2400000);
@@ -37,7 +35,6 @@ BEGIN
     E = E + 1;
     DAY_ = DATEADD(:M - 1 MONTH TO CAST(:Y || '-01-20' AS DATE));
     V = CAST(2400000 / 12 AS NUMERIC(15,2));
-    INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (:E, 701, :DAY_, :V);
     INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, CATEC_STN)
     VALUES (:E, :E, 701, :DAY_, 'OR', :V, '3.1.91.13.01');
     INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC) VALUES (:E, 1, :E, DATEADD(2 DAY TO :DAY_), :V, 'FOLHA');

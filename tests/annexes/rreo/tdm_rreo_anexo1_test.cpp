@@ -639,7 +639,8 @@ TEST(Anexo1Report, SaoPauloStatementAsPdf)
 TEST(Anexo1Demo, BalancesPlausibly)
 {
     Anexo1Db f(2021);
-    for (const char *script : { "revenue.sql", "results.sql", "budget_balance.sql" })
+    // In the demo's order (by name): revenue.sql receives every item the others planned.
+    for (const char *script : { "budget_balance.sql", "pension.sql", "results.sql", "revenue.sql" })
         SqlScriptRunner::runFile(f.db.connection(), QStringLiteral(VQT_SOURCE_DIR "/db/demo/") + QString::fromLatin1(script));
     auto annex = f.annex(3);
     ASSERT_TRUE(annex->CALCULA_ANEXO1(false, false)) << f.errors.join(u'\n').toStdString();
