@@ -1,6 +1,6 @@
 // Contracts area: the classification registries the submission files map to the court's
 // codes (functions, subfunctions, natures, bindings), the bank accounts payments are made
-// from, contracts with their amendments, agreements with their settlements, and the
+// from with their lines by funding source and movements, contracts with their amendments, agreements with their settlements, and the
 // accountability dates of the cash advances the expense area made.
 #include "exercise_areas.h"
 #include "generation_context.h"
@@ -108,6 +108,39 @@ void fillContracts(GenerationContext &ctx)
     for (qsizetype i = 0; i < accounted.size(); ++i)
         accountability.add({ accounted.value(i, QStringLiteral("PKEMP")),
             accounted.value(i, QStringLiteral("DATAE")).toDate().addDays(i % 5) });
+
+    // The accounts' lines by funding source (current account, investments "3114", cash
+    // "3111") with the year's movements, opening balances on 1 January and a few of the
+    // next year's.
+    TableWriter detail = ctx.table(QStringLiteral("DESCON_DETALHE"),
+        { QStringLiteral("CONTAD"), QStringLiteral("CONTA"), QStringLiteral("BALCO_ZOLT"), QStringLiteral("FONTE_STN") });
+    // Numbered from 50,000,000: the education area numbers its movements from 1.
+    TableWriter movement = ctx.table(QStringLiteral("ORDCAI"),
+        { QStringLiteral("ID"), QStringLiteral("CONTA"), QStringLiteral("CONTAD"), QStringLiteral("DTLAN"),
+            QStringLiteral("CREDI"), QStringLiteral("DEBIT") });
+    qint64 movementId = 50000000;
+    const char *const ledgerAccounts[] = { "311200000", "311400000", "311100000" };
+    const char *const sources[] = { "1.500.0000", "1.540.0000", "1.600.0000", "1.800.0000" };
+    QList<std::pair<int, QString>> lines;
+    for (int a = 0; a < 7; ++a) {
+        for (const char *source : sources) {
+            for (const char *ledgerAccount : ledgerAccounts) {
+                const int contad = 100000 + int(lines.size());
+                lines << std::pair { contad, QString::number(10000 + a) };
+                detail.add({ contad, lines.last().second, QLatin1String(ledgerAccount), QLatin1String(source) });
+                movement.add(
+                    { ++movementId, lines.last().second, contad, QDate(year, 1, 1), ctx.amount(100000, 500000000), 0 });
+            }
+        }
+    }
+    const qint64 movements = ctx.count(20000, lines.size());
+    for (qint64 n = 0; n < movements; ++n) {
+        const auto &[contad, conta] = lines.at(n % lines.size());
+        const QDate on = n % 50 == 0 ? QDate(year + 1, 1, 5) : ctx.day(int(n * 12 / movements) + 1);
+        const bool credit = ctx.chance(0.5);
+        const QVariant value = ctx.amount(100, 20000000);
+        movement.add({ ++movementId, conta, contad, on, credit ? value : QVariant(0), credit ? QVariant(0) : value });
+    }
 }
 
 } // namespace vqt::synthetic

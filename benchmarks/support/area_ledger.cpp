@@ -99,6 +99,29 @@ void fillLedger(GenerationContext &ctx)
     // Closing entries (kinds 33 and 34) on the last day.
     for (int a = 0; a < accounts; ++a)
         add(kAccounts[a], a, closing, a % 2 ? 33 : 34, !kAccounts[a].debitNature, ctx.amount(1000, 1000000));
+
+    // The obligation accounts of the annual accounts' obligations section (payroll
+    // contributions, taxes, loans, court-ordered payments, other obligations): opening
+    // balances, the months' retentions and payments and some cancellations (kind 10).
+    static const Account kObligations[] = { { "221430101", false, "", 0 }, { "221410300", false, "", 0 },
+        { "221431202", false, "", 0 }, { "221420100", false, "", 0 }, { "224110100", false, "", 0 },
+        { "224310200", false, "", 0 }, { "222110101", false, "", 0 }, { "222510101", false, "", 0 },
+        { "221110301", false, "", 0 }, { "223110103", false, "", 0 } };
+    const int obligations = int(std::size(kObligations));
+    for (const Account &account : kObligations) {
+        chart.add({ QString::fromLatin1(account.balco), QStringLiteral("OBRIGAÇÃO %1").arg(QString::fromLatin1(account.balco)),
+            QStringLiteral("A"), QVariant() });
+        for (int e = 0; e < entityCount(); ++e)
+            add(account, e, opening, 1, false, ctx.amount(100000, 90000000));
+    }
+    const qint64 movements = ctx.count(12000, obligations * 12);
+    for (qint64 n = 0; n < movements; ++n) {
+        const Account &account = kObligations[n % obligations];
+        const int month = int(n * 12 / movements) + 1;
+        const bool cancellation = ctx.chance(0.05);
+        add(account, int(n / obligations) % entityCount(), ctx.day(month), cancellation ? 10 : 5,
+            cancellation || ctx.chance(0.5), ctx.amount(1000, 5000000));
+    }
 }
 
 } // namespace vqt::synthetic

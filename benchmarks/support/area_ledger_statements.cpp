@@ -1,12 +1,13 @@
 // What the ledger module leaves for the annual accounts: its statements as packets in
 // XMLFORFILES (the budget balance and the cash flows by line for the entity as a whole
-// and for every entity, the financial balance's keyed rows, the floating debt account by
-// account, and the two statements the export run requires before the document), the
+// and for every entity, the financial balance's, the balance sheet's and the changes in
+// net worth's keyed rows, the funding sources, the floating debt account by account), the
 // explanatory notes it imports (BL12 to BL18), and the health filters' packet of the
 // year, which the export run also requires. Current exercise only.
 #include "exercise_areas.h"
 #include "generation_context.h"
 #include "platform/memtable/mem_table.h"
+#include "xml/annual_accounts/ledger_nodes.h"
 
 namespace vqt::synthetic {
 
@@ -65,6 +66,17 @@ void keyedStatement(GenerationContext &ctx, TableWriter &packets, const QString 
     storePacket(packets, t);
 }
 
+// The amount columns the annual accounts read of a keyed statement's record type.
+QStringList columnsOf(const QList<xml::LedgerNode> &nodes, int tipo)
+{
+    QStringList out;
+    for (const xml::LedgerNode &node : nodes) {
+        if (node.kind == xml::LedgerNode::Kind::Amount && node.cell.key == tipo && !out.contains(node.cell.column))
+            out << node.cell.column;
+    }
+    return out;
+}
+
 QStringList prefixed(const char *prefix, const QStringList &names)
 {
     QStringList out;
@@ -101,8 +113,17 @@ void fillLedgerStatements(GenerationContext &ctx)
                 { QStringLiteral("PAGTO_RPNP"), QStringLiteral("PAGTO_RPP"), QStringLiteral("PAGTO_DEPO_RESTIT_VINC"),
                     QStringLiteral("OUTROS_PAGTO_EXTRAORC"), QStringLiteral("SALDO_EX_ATU_CX_EQ_CX"),
                     QStringLiteral("SALDO_EX_ATU_DP_REST_VINC") }));
-    keyedStatement(ctx, packets, QStringLiteral("BP_ANEXO14_PATLIQ.XML"), { 50 }, {});
-    keyedStatement(ctx, packets, QStringLiteral("DVP_ANEXO15_QUALIT.XML"), { 30 }, {});
+    // The balance sheet's seven statements and the changes in net worth's three, with every
+    // column the annual accounts read.
+    const QList<std::pair<const char *, int>> balanceSheet { { "BP_ANEXO14_AC.XML", 10 }, { "BP_ANEXO14_ANC.XML", 20 },
+        { "BP_ANEXO14_PC.XML", 30 }, { "BP_ANEXO14_PNC.XML", 40 }, { "BP_ANEXO14_PATLIQ.XML", 50 },
+        { "BP_ANEXO14_BLOCOB.XML", 60 }, { "BP_ANEXO14_BLOCOC.XML", 70 } };
+    for (const auto &[name, tipo] : balanceSheet)
+        keyedStatement(ctx, packets, QLatin1String(name), { tipo }, columnsOf(xml::anexo14Nodes(), tipo));
+    const QList<std::pair<const char *, int>> netWorth { { "DVP_ANEXO15_AUMENT.XML", 10 },
+        { "DVP_ANEXO15_DIMINUT.XML", 20 }, { "DVP_ANEXO15_QUALIT.XML", 30 } };
+    for (const auto &[name, tipo] : netWorth)
+        keyedStatement(ctx, packets, QLatin1String(name), { tipo }, columnsOf(xml::anexo15Nodes(), tipo));
 
     // The floating debt: unpaid commitments by year and entity, the debt service's
     // principal and interest accounts, and the deposits, one row per account.
@@ -130,6 +151,23 @@ void fillLedgerStatements(GenerationContext &ctx)
     health.addField({ QStringLiteral("CATECNOME"), FieldType::String, 255 });
     health.createDataSet();
     storePacket(packets, health);
+
+    // The financial surplus by funding source of the entity as a whole and of every entity.
+    MemTable sources(QStringLiteral("BPC_ANEXO14_FONTES.XML"));
+    sources.addField({ QStringLiteral("ENTIDADE"), FieldType::Integer });
+    sources.addField({ QStringLiteral("FONTE"), FieldType::String, 20 });
+    sources.addField({ QStringLiteral("Nome"), FieldType::String, 100 });
+    sources.addField({ QStringLiteral("Valorexercicioatual"), FieldType::Float });
+    sources.addField({ QStringLiteral("Valorexercicioanterior"), FieldType::Float });
+    sources.createDataSet();
+    const qint64 sourceCount = ctx.count(60, 5);
+    for (int e = 0; e <= entityCount(); ++e) {
+        for (qint64 f = 0; f < sourceCount; ++f)
+            sources.appendRecord({ e == 0 ? 0 : entityCode(e - 1), QStringLiteral("1.%1.0000").arg(500 + f * 10),
+                QStringLiteral("FONTE DE RECURSOS %1").arg(500 + f * 10), amount(ctx, 900000000),
+                amount(ctx, 900000000) });
+    }
+    storePacket(packets, sources);
 
     TableWriter notes = ctx.table(QStringLiteral("NOTA_EXPLICATIVA"),
         { QStringLiteral("NUMERO"), QStringLiteral("TIPO"), QStringLiteral("CHAVE"), QStringLiteral("NUMERONOTA"),

@@ -75,4 +75,26 @@ void LedgerPackets::storeFloatingDebt(const QList<DebtRow> &rows)
     store(t, name);
 }
 
+void LedgerPackets::storeFundingSources(const QList<FundingSource> &rows)
+{
+    const QString name = QStringLiteral("BPC_ANEXO14_FONTES.XML");
+    MemTable t(name);
+    t.addField(QStringLiteral("ENTIDADE"), FieldType::Integer);
+    t.addField(QStringLiteral("FONTE"), FieldType::String, 20);
+    t.addField(QStringLiteral("Nome"), FieldType::String, 100);
+    t.addField(QStringLiteral("Valorexercicioatual"), FieldType::Float);
+    t.addField(QStringLiteral("Valorexercicioanterior"), FieldType::Float);
+    t.createDataSet();
+    for (const FundingSource &row : rows) {
+        t.append();
+        t.fieldByName(QStringLiteral("ENTIDADE")).setAsInteger(row.entidade);
+        t.fieldByName(QStringLiteral("FONTE")).setAsString(row.fonte);
+        t.fieldByName(QStringLiteral("Nome")).setAsString(row.nome);
+        t.fieldByName(QStringLiteral("Valorexercicioatual")).setAsFloat(row.atual);
+        t.fieldByName(QStringLiteral("Valorexercicioanterior")).setAsFloat(row.anterior);
+        t.post();
+    }
+    store(t, name);
+}
+
 } // namespace vqt::test

@@ -60,6 +60,17 @@ public:
     };
     static void storeFloatingDebt(const QList<DebtRow> &rows);
 
+    // "BPC_ANEXO14_FONTES.XML": one row per entity and funding source.
+    struct FundingSource
+    {
+        int entidade = 0;
+        QString fonte;
+        QString nome;
+        double atual = 0;
+        double anterior = 0;
+    };
+    static void storeFundingSources(const QList<FundingSource> &rows);
+
     // Stores any table under the name (an empty one too).
     static void store(MemTable &table, const QString &name);
 };

@@ -110,4 +110,27 @@ double AnnexAmount::sum(const QList<QVariant> &cells)
     return divided(total, 1);
 }
 
+double AnnexAmount::percentOf(const QVariant &value, const QVariant &percent)
+{
+    // Both read exactly at 4 decimals (stored amounts have 2, limit percentages 1 or 2), so
+    // the product is exact in 128 bits and is rounded once.
+    const std::optional<qint64> v = exact(value).toScaled(4);
+    const std::optional<qint64> p = exact(percent).toScaled(4);
+    if (!v || !p)
+        throw AppError(QStringLiteral("Valor fora do limite no cálculo do anexo: \"%1\" x %2%.")
+                           .arg(value.toString(), percent.toString()));
+    __int128 product = __int128(*v) * __int128(*p);
+    const bool negative = product < 0;
+    if (negative)
+        product = -product;
+    QByteArray digits;
+    do {
+        digits.prepend(char('0' + int(product % 10)));
+        product /= 10;
+    } while (product > 0);
+    const DecimalDigits exactProduct = DecimalDigits::fromParts(negative, digits, {}).timesPowerOfTen(-8);
+    const DecimalDigits result = *DecimalDigits::quotient(exactProduct, DecimalDigits::fromInteger(100), 2);
+    return stored(result, result.toString());
+}
+
 } // namespace vqt

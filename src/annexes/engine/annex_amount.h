@@ -37,6 +37,10 @@ public:
     // (a base above 0 only) test it first.
     static double percentage(const QVariant &part, const QVariant &base);
 
+    // value × percent ÷ 100 (a limit of a revenue), from the exact values, rounded once to 2
+    // decimals: percentOf(1000.01, 51.3) == 513.01.
+    static double percentOf(const QVariant &value, const QVariant &percent);
+
     // cell × percent / 100, exactly, of a cell held to the cent (a row's value): the
     // minimum shares of RREO 8 (25 % of the taxes, 70 % of FUNDEB). Round it once with
     // divided(value, 1), after summing the shares of several rows if need be.

@@ -99,6 +99,10 @@ bool AnnexCalculation::run()
         fail(e.message());
     } catch (const MemTableError &e) {
         fail(e.message());
+    } catch (const SilentAbort &) {
+        // A step inside the run (another annex it computed) already told the user.
+        m_outcome.status = AnnexRunOutcome::Status::Failed;
+        m_outcome.message.clear();
     } catch (const std::exception &e) {
         fail(QString::fromUtf8(e.what()));
     }

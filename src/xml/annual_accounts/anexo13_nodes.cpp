@@ -4,68 +4,14 @@
 // columns of each amount. Rows: TIPO_REGISTRO 10 receipts and 30 revenue deductions
 // ("BF_ANEXO13_INGR.XML"), 20 payments ("BF_ANEXO13_DISP.XML"); EXERCICIO 1 current,
 // 2 previous.
-#include "xml/annual_accounts/ledger_nodes.h"
+#include "xml/annual_accounts/ledger_node_builder.h"
 
 namespace vqt::xml {
 namespace {
 
-class Builder
-{
-public:
-    QList<LedgerNode> nodes;
-
-    Builder &begin(const char *element)
-    {
-        nodes << LedgerNode::begin(QLatin1String(element));
-        return *this;
-    }
-    Builder &end(const char *element)
-    {
-        nodes << LedgerNode::end(QLatin1String(element));
-        return *this;
-    }
-    Builder &note(const char *element)
-    {
-        nodes << LedgerNode::note(QLatin1String(element));
-        return *this;
-    }
-    // valor<name>Atual and valor<name>Anterior: the column of rows (tipo, 1) and (tipo, 2).
-    Builder &pair(const char *name, const char *column, int tipo)
-    {
-        const QString base = QStringLiteral("valor") + QLatin1String(name);
-        nodes << LedgerNode::amount(base + QStringLiteral("Atual"), { tipo, 1, QLatin1String(column) })
-              << LedgerNode::amount(base + QStringLiteral("Anterior"), { tipo, 2, QLatin1String(column) });
-        return *this;
-    }
-    // The same pair, always the amount 0.
-    Builder &zeroPair(const char *name)
-    {
-        const QString base = QStringLiteral("valor") + QLatin1String(name);
-        nodes << LedgerNode::fixed(base + QStringLiteral("Atual"), QStringLiteral("0.00"))
-              << LedgerNode::fixed(base + QStringLiteral("Anterior"), QStringLiteral("0.00"));
-        return *this;
-    }
-    // Revenue and its deduction, current then previous: rows (10, 1), (30, 1), (10, 2), (30, 2).
-    Builder &revenue(const char *name, const char *column)
-    {
-        const QString n = QLatin1String(name);
-        const QString c = QLatin1String(column);
-        nodes << LedgerNode::amount(QStringLiteral("valor") + n + QStringLiteral("Atual"), { 10, 1, c })
-              << LedgerNode::amount(QStringLiteral("valorDeducao") + n + QStringLiteral("Atual"), { 30, 1, c })
-              << LedgerNode::amount(QStringLiteral("valor") + n + QStringLiteral("Anterior"), { 10, 2, c })
-              << LedgerNode::amount(QStringLiteral("valorDeducao") + n + QStringLiteral("Anterior"), { 30, 2, c });
-        return *this;
-    }
-    Builder &fixed(const char *element, const char *text)
-    {
-        nodes << LedgerNode::fixed(QLatin1String(element), QLatin1String(text));
-        return *this;
-    }
-};
-
 QList<LedgerNode> make()
 {
-    Builder b;
+    LedgerNodeBuilder b;
     b.begin("blocoAIngressosA13")
         .note("notaReceitaOrcamentaria")
         .note("notaReceitaOrcamentariaVinculada")

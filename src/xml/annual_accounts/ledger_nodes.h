@@ -39,6 +39,7 @@ struct LedgerNode
         Begin, // a block or group: begin tag
         End, // its end tag
         Note, // an empty element with numeroNota
+        FixedNote, // the same pointing at a note of its own (its number in `text`)
         Amount, // an amount from `cell`
         Fixed, // a fixed text ("0.00")
     };
@@ -50,6 +51,10 @@ struct LedgerNode
     static LedgerNode begin(const QString &element) { return { Kind::Begin, element, {}, {} }; }
     static LedgerNode end(const QString &element) { return { Kind::End, element, {}, {} }; }
     static LedgerNode note(const QString &element) { return { Kind::Note, element, {}, {} }; }
+    static LedgerNode fixedNote(const QString &element, int numeroNota)
+    {
+        return { Kind::FixedNote, element, {}, QString::number(numeroNota) };
+    }
     static LedgerNode amount(const QString &element, LedgerCell cell)
     {
         return { Kind::Amount, element, std::move(cell), {} };
@@ -61,6 +66,8 @@ struct LedgerNode
 // court's schema spells them).
 const QList<LedgerNode> &anexo12Nodes(); // anexo12_nodes.cpp: 69 notes, 171 amounts
 const QList<LedgerNode> &anexo13Nodes(); // anexo13_nodes.cpp: 55 notes, 80 amounts
+const QList<LedgerNode> &anexo14Nodes(); // anexo14_nodes.cpp: blocks A, B, C: 123 notes, 106 pairs
+const QList<LedgerNode> &anexo15Nodes(); // anexo15_nodes.cpp: 100 notes, 162 amounts, 5 empty notes
 const QList<LedgerNode> &anexo18Nodes(); // anexo18_nodes.cpp: 87 notes, 127 amounts
 
 } // namespace vqt::xml

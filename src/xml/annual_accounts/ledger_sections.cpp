@@ -1,6 +1,8 @@
 // The ledger statements the ledger module stores as packets: anexo12 (budget balance),
-// anexo13 (financial balance), anexo17 (floating debt) and anexo18 (cash flows). They
-// compute nothing but anexo17's sums: amounts are copied exactly from the packets.
+// anexo13 (financial balance), anexo14 (balance sheet), anexo15 (changes in net worth),
+// anexo17 (floating debt) and anexo18 (cash flows). They compute nothing but anexo17's
+// sums: amounts are copied exactly from the packets.
+#include "core/app_error.h"
 #include "xml/annual_accounts/tdm_xml_contas_anuais.h"
 
 namespace vqt::xml {
@@ -12,6 +14,33 @@ const QString kReceipts = QStringLiteral("BF_ANEXO13_INGR.XML");
 const QString kPayments = QStringLiteral("BF_ANEXO13_DISP.XML");
 const QString kFloatingDebt = QStringLiteral("BDF_ANEXO17.XML");
 const QString kCashFlows = QStringLiteral("BG_ANEXO_18.XML");
+const QString kEquity = QStringLiteral("BP_ANEXO14_PATLIQ.XML");
+const QString kFundingSources = QStringLiteral("BPC_ANEXO14_FONTES.XML");
+const QString kQualitative = QStringLiteral("DVP_ANEXO15_QUALIT.XML");
+
+// The balance sheet's statement packets, in the order they are read, with the record type
+// of their rows and what the user is told to do when one is missing.
+struct BalanceSheetPacket
+{
+    QString file;
+    int tipo;
+    QString missing;
+};
+
+const QList<BalanceSheetPacket> &balanceSheetPackets()
+{
+    static const QString sheet = QStringLiteral(" Gerar o anexo 14 no módulo Diário!");
+    static const QList<BalanceSheetPacket> packets {
+        { QStringLiteral("BP_ANEXO14_AC.XML"), 10, sheet },
+        { QStringLiteral("BP_ANEXO14_ANC.XML"), 20, sheet },
+        { QStringLiteral("BP_ANEXO14_PC.XML"), 30, sheet },
+        { QStringLiteral("BP_ANEXO14_PNC.XML"), 40, sheet },
+        { kEquity, 50, sheet },
+        { QStringLiteral("BP_ANEXO14_BLOCOB.XML"), 60, QStringLiteral(" Gerar o anexo 14-B no módulo Diário!") },
+        { QStringLiteral("BP_ANEXO14_BLOCOC.XML"), 70, QStringLiteral(" Gerar o anexo 14-C no módulo Diário!") },
+    };
+    return packets;
+}
 
 } // namespace
 
@@ -79,6 +108,101 @@ void TdmXML_Contas_Anuais::GERA_ANEXO13()
         xml().beginTag(QStringLiteral("anexoDados13"));
         writeLedgerNodes(anexo13Nodes(), nota, slotText(slots));
         xml().endTag(QStringLiteral("anexoDados13"));
+    }
+    xml().endTag(section);
+    releasePacket(CdsXml2);
+    sectionDone();
+}
+
+// Every statement row is read before anything is written: a missing statement packet
+// leaves the section empty (and reported); a missing equity packet, the one the export
+// checks, gives the justification "0" alone.
+void TdmXML_Contas_Anuais::GERA_ANEXO14()
+{
+    const QString section = QStringLiteral("anexo14");
+    const QString reg = QStringLiteral("Módulo Diário Razão >> 14 - Balanço Patrimonial.");
+    xml().beginTag(section);
+    if (!packetExists(kEquity)) {
+        writeJustification(QStringLiteral("anexoJustificativa14"), QStringLiteral("0"));
+    } else {
+        LedgerSlots slots;
+        bool complete = true;
+        for (const BalanceSheetPacket &packet : balanceSheetPackets()) {
+            if (!loadPacket(CdsXml2, packet.file)) {
+                reportGap(reg, packet.missing);
+                complete = false;
+                break;
+            }
+            readKeyedRows(CdsXml2, anexo14Nodes(), { packet.tipo }, section, packet.file, slots);
+        }
+        releasePacket(CdsXml2);
+        if (complete) {
+            const int nota = noteNumber(QStringLiteral("BL14"));
+            if (nota == 0)
+                reportGap(reg, kNoJustification);
+            xml().beginTag(QStringLiteral("anexoDados14"));
+            writeLedgerNodes(anexo14Nodes(), nota, slotText(slots));
+            if (loadPacket(CdsXml2, kFundingSources))
+                writeFundingSources(section);
+            else
+                reportGap(reg, QStringLiteral(" Gerar o anexo 14-C no módulo Diário!"));
+            xml().endTag(QStringLiteral("anexoDados14"));
+        }
+    }
+    xml().endTag(section);
+    releasePacket(CdsXml2);
+    sectionDone();
+}
+
+// The financial surplus by source: every row of the packet, of every entity, in the order
+// of entity and source.
+void TdmXML_Contas_Anuais::writeFundingSources(const QString &section)
+{
+    const QString fonte = QStringLiteral("FONTE");
+    const QString nome = QStringLiteral("Nome");
+    const QString atual = QStringLiteral("Valorexercicioatual");
+    const QString anterior = QStringLiteral("Valorexercicioanterior");
+    requireColumns(CdsXml2, { QStringLiteral("ENTIDADE"), fonte, nome, atual, anterior }, section, kFundingSources);
+    CdsXml2.setIndexFieldNames(QStringLiteral("ENTIDADE;FONTE"));
+    xml().beginTag(QStringLiteral("fontesRecursosA14"));
+    for (CdsXml2.first(); !CdsXml2.eof(); CdsXml2.next()) {
+        xml().beginTag(QStringLiteral("fonteRecursosA14"));
+        writeText(QStringLiteral("codigoFonte"), CdsXml2.fieldByName(fonte).asString());
+        writeText(QStringLiteral("nomeFonte"), CdsXml2.fieldByName(nome).asString());
+        writeAmount(QStringLiteral("valorexercicioatual"), packetAmount(CdsXml2, atual));
+        writeAmount(QStringLiteral("valorexercicioanterior"), packetAmount(CdsXml2, anterior));
+        xml().endTag(QStringLiteral("fonteRecursosA14"));
+    }
+    xml().endTag(QStringLiteral("fontesRecursosA14"));
+}
+
+// Written when the qualitative packet, the one the export checks, is stored. The increases
+// and decreases come from the same printing in the ledger module: without them the
+// document is not written (zeros in their place would reach the court as figures).
+void TdmXML_Contas_Anuais::GERA_ANEXO15()
+{
+    const QString section = QStringLiteral("anexo15");
+    xml().beginTag(section);
+    if (packetExists(kQualitative)) {
+        const QList<std::pair<QString, int>> packets { { QStringLiteral("DVP_ANEXO15_AUMENT.XML"), 10 },
+            { QStringLiteral("DVP_ANEXO15_DIMINUT.XML"), 20 }, { kQualitative, 30 } };
+        LedgerSlots slots;
+        for (const auto &[file, tipo] : packets) {
+            if (!loadPacket(CdsXml2, file))
+                throw AppError(QStringLiteral("Contas Anuais, anexo15: o pacote \"%1\" não está gravado. Realize a "
+                                              "impressão em tela do relatório Diário Razão >> 15 - Demonstrativo "
+                                              "das Variações Patrimoniais no módulo Diário.")
+                        .arg(file));
+            readKeyedRows(CdsXml2, anexo15Nodes(), { tipo }, section, file, slots);
+        }
+        releasePacket(CdsXml2);
+        const int nota = noteNumber(QStringLiteral("BL15"));
+        if (nota == 0)
+            reportGap(QStringLiteral("Módulo Diário Razão >> 15 - Demonstrativo das Variações Patrimoniais."),
+                kNoJustification);
+        xml().beginTag(QStringLiteral("anexoDados15"));
+        writeLedgerNodes(anexo15Nodes(), nota, slotText(slots));
+        xml().endTag(QStringLiteral("anexoDados15"));
     }
     xml().endTag(section);
     releasePacket(CdsXml2);

@@ -190,6 +190,9 @@ void TdmXML_Contas_Anuais::writeLedgerNodes(
         case LedgerNode::Kind::Note:
             writeNote(node.element, numeroNota);
             break;
+        case LedgerNode::Kind::FixedNote:
+            writeNote(node.element, node.text.toInt());
+            break;
         case LedgerNode::Kind::Amount:
             writeText(node.element, amount(node.cell));
             break;

@@ -26,8 +26,9 @@ namespace vqt::xml {
 // Each section writer appends its section element to `remessa` and advances OnBar1 once;
 // what they share is the section toolkit below (section_toolkit.cpp), so every section
 // writes notes, amounts, justifications and gap reports alike. Budget sections:
-// budget_sections.cpp; ledger statements: ledger_sections.cpp; the rest are the later
-// sections (later_sections.cpp).
+// budget_sections.cpp; ledger statements: ledger_sections.cpp; obligations, unpaid
+// commitments and bank accounts: accounting_sections.cpp; the rest are the later sections
+// (later_sections.cpp).
 class TdmXML_Contas_Anuais : public XmlDocumentGenerator
 {
 public:
@@ -49,6 +50,10 @@ public:
     MemTable CdsXml2 { QStringLiteral("CdsXml2") };
     MemTable CdsXml3 { QStringLiteral("CdsXml3") };
     MemTable CdsXml4 { QStringLiteral("CdsXml4") };
+    // anexo16's obligation groups: one row per group (N1 "1" to "12", NOME1) with its
+    // opening balance INICIO, the year's CREDI, DEBIT (cancellations apart) and
+    // CANCELAMENTO, and SALDO; exact fixed point. Made afresh by each run of the section.
+    MemTable CDSATIVO { QStringLiteral("CDSATIVO") };
 
     // The section writers, in the document's order.
     void GERA_ANEXO01();
@@ -151,6 +156,14 @@ protected:
 
 private:
     void writeHeader(const SqlRow &entity);
+    // anexo14's funding sources, from the packet loaded in CdsXml2.
+    void writeFundingSources(const QString &section);
+    // anexo16: adds the movements of every account the filter selects into the CDSATIVO
+    // row of group `n1` (made when missing); SALDO_CONTA adds one account's (none: zeros).
+    void SALDO_GRUPO_CONTAS(const QString &filtro, const QString &n1, const QString &nome1);
+    void SALDO_CONTA(const QString &filtro, const QString &n1, const QString &nome1, const QString &balco);
+    // One list of quadro02 (none when `rows` is empty).
+    void writeCommitmentList(const QString &element, const SqlRows &rows);
 
     std::unique_ptr<LevelWalker> m_walker;
     // anexo10's and anexo11's nests, whose statements carry the year: made once per run,

@@ -14,7 +14,8 @@ const QStringList kSectionOrder { QStringLiteral("codigoOrgao"), QStringLiteral(
     QStringLiteral("sistemaGerador"), QStringLiteral("anexo01"), QStringLiteral("anexo02"),
     QStringLiteral("anexo06"), QStringLiteral("anexo07"), QStringLiteral("anexo08"), QStringLiteral("anexo09"),
     QStringLiteral("anexo10"), QStringLiteral("anexo11"), QStringLiteral("anexo12"), QStringLiteral("anexo13"),
-    QStringLiteral("anexo17"), QStringLiteral("anexo18") };
+    QStringLiteral("anexo14"), QStringLiteral("anexo15"), QStringLiteral("anexo16"), QStringLiteral("anexo17"),
+    QStringLiteral("anexo18"), QStringLiteral("quadro01"), QStringLiteral("quadro02"), QStringLiteral("quadro03") };
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {

@@ -7,6 +7,7 @@
 #include "support/qt_printers.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -94,6 +95,46 @@ void storeCashFlows(int entidade = 0)
     LedgerPackets::storeLines(QStringLiteral("BG_ANEXO_18.XML"), rows);
 }
 
+// The amount columns the nodes read of record type `tipo`, in order.
+QStringList columnsOf(const QList<LedgerNode> &nodes, int tipo)
+{
+    QStringList out;
+    for (const LedgerNode &node : nodes) {
+        if (node.kind == LedgerNode::Kind::Amount && node.cell.key == tipo && !out.contains(node.cell.column))
+            out << node.cell.column;
+    }
+    return out;
+}
+
+const QList<std::pair<QString, int>> kBalanceSheet { { QStringLiteral("BP_ANEXO14_AC.XML"), 10 },
+    { QStringLiteral("BP_ANEXO14_ANC.XML"), 20 }, { QStringLiteral("BP_ANEXO14_PC.XML"), 30 },
+    { QStringLiteral("BP_ANEXO14_PNC.XML"), 40 }, { QStringLiteral("BP_ANEXO14_PATLIQ.XML"), 50 },
+    { QStringLiteral("BP_ANEXO14_BLOCOB.XML"), 60 }, { QStringLiteral("BP_ANEXO14_BLOCOC.XML"), 70 } };
+const QList<std::pair<QString, int>> kNetWorth { { QStringLiteral("DVP_ANEXO15_AUMENT.XML"), 10 },
+    { QStringLiteral("DVP_ANEXO15_DIMINUT.XML"), 20 }, { QStringLiteral("DVP_ANEXO15_QUALIT.XML"), 30 } };
+
+// Keyed packets of both exercises of entity 0, the column at index i of record type t
+// holding t * 10 + 1000 * exercise + i ("BP_ANEXO14_AC.XML": 1100, 1101... and 2100...).
+void storeStatements(
+    const QList<std::pair<QString, int>> &packets, const QList<LedgerNode> &nodes, const QString &skip = {})
+{
+    for (const auto &[file, tipo] : packets) {
+        if (file == skip)
+            continue;
+        const QStringList columns = columnsOf(nodes, tipo);
+        LedgerPackets::storeKeyed(file, columns, keyedRows(columns, tipo, tipo * 10));
+    }
+}
+
+void storeBalanceSheet(const QString &skip = {})
+{
+    storeStatements(kBalanceSheet, anexo14Nodes(), skip);
+    if (skip != QStringLiteral("BPC_ANEXO14_FONTES.XML"))
+        LedgerPackets::storeFundingSources({ { 1, QStringLiteral("1.500"), QStringLiteral("SAÚDE"), 5, 6 },
+            { 0, QStringLiteral("2.000"), QStringLiteral(" OUTRAS "), 10.5, -3 },
+            { 0, QStringLiteral("1.000"), QStringLiteral("ORDINÁRIOS"), 1, 2 } });
+}
+
 class ContasAnuaisLedger : public ::testing::Test, public ContasAnuaisFixture
 {
 protected:
@@ -117,6 +158,8 @@ TEST_F(ContasAnuaisLedger, EveryPacketAndNoteGivesTheRichDocument)
     storeFinancialBalance();
     storeFloatingDebt();
     storeCashFlows();
+    storeBalanceSheet();
+    storeStatements(kNetWorth, anexo15Nodes());
     run();
     expectGolden(QStringLiteral("ledger_Contas_Anuais.XML"));
     EXPECT_TRUE(reports.empty());
@@ -308,13 +351,202 @@ TEST_F(ContasAnuaisLedger, APacketLackingAColumnEndsTheRunNamingIt)
     EXPECT_FALSE(fx.exists(QStringLiteral("Contas_Anuais.XML")));
 }
 
+TEST_F(ContasAnuaisLedger, Anexo14CopiesItsStatementsAndEveryFundingSource)
+{
+    note(fx, "BL14", 7);
+    storeBalanceSheet();
+    run();
+    EXPECT_TRUE(reports.empty());
+    const QStringList all = leaves(document());
+    const QStringList blockA = all.filter(QStringLiteral("anexo14/anexoDados14/blocoAA14/"));
+    EXPECT_EQ(blockA.filter(QStringLiteral("/nota")).size(), 107);
+    EXPECT_EQ(blockA.filter(QStringLiteral("/valor")).size(), 188);
+    EXPECT_EQ(all.filter(QStringLiteral("anexo14/anexoDados14/blocoBA14/")).size(), 14);
+    EXPECT_EQ(all.filter(QStringLiteral("anexo14/anexoDados14/blocoCA14/")).size(), 26);
+    const QStringList got = section(QStringLiteral("anexo14"));
+    EXPECT_EQ(got.filter(QStringLiteral("[numeroNota=7]")).size(), 123);
+    for (const char *leaf : { "notaA[numeroNota=7]=", "valorACCaixaEquivalentesCaixaAtual=1100.00",
+             "valorACCaixaEquivalentesCaixaAnterior=2100.00", "valorACAtivoNaoCirculanteMantidoParaVendaAtual=0.00",
+             "valorACAtivoNaoCirculanteMantidoParaVendaAnterior=0.00", "valorACAjustePerdasCreditosCurtoPrazoAtual=1112.00",
+             "valorANCRLPCreditosLongoPrazoAtual=1200.00", "valorPCPessoalPagarAnterior=2300.00",
+             "valorPNCProvisoesRiscostTrabalhistaLongoPrazoAtual=1408.00", "valorPLPatrimonioCapitalSocialAtual=1500.00",
+             "valorPassivoFinanceiroAtual=1602.00", "valorCCAPPOutrosAtosPotenciaisPassivosAnterior=2707.00" })
+        EXPECT_TRUE(got.contains(QString::fromUtf8(leaf))) << leaf;
+    // Every row of every entity, by entity and source; texts as stored; negatives 0.00.
+    EXPECT_EQ(got.filter(QStringLiteral("codigoFonte=")),
+        (QStringList { QStringLiteral("codigoFonte=1.000"), QStringLiteral("codigoFonte=2.000"),
+            QStringLiteral("codigoFonte=1.500") }));
+    EXPECT_TRUE(got.contains(QStringLiteral("nomeFonte= OUTRAS ")));
+    EXPECT_EQ(got.filter(QStringLiteral("valorexercicioanterior=")),
+        (QStringList { QStringLiteral("valorexercicioanterior=2.00"), QStringLiteral("valorexercicioanterior=0.00"),
+            QStringLiteral("valorexercicioanterior=6.00") }));
+    EXPECT_TRUE(got.contains(QStringLiteral("valorexercicioatual=10.50")));
+}
+
+struct BalanceSheetCase
+{
+    const char *name;
+    const char *missing; // the packet left out of the store
+    bool withNote;
+    const char *report; // the campo reported, "" for none
+    const char *shape; // "empty", "justification", "no sources", "full"
+};
+
+void PrintTo(const BalanceSheetCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ContasAnuaisBalanceSheet : public ContasAnuaisLedger, public ::testing::WithParamInterface<BalanceSheetCase>
+{
+};
+
+TEST_P(ContasAnuaisBalanceSheet, WritesWhatItsPacketsAllow)
+{
+    const BalanceSheetCase &c = GetParam();
+    if (c.withNote)
+        note(fx, "BL14", 14);
+    storeBalanceSheet(QLatin1String(c.missing));
+    run();
+    const QString report = QString::fromUtf8(c.report);
+    if (report.isEmpty()) {
+        EXPECT_TRUE(reports.empty());
+    } else {
+        ASSERT_EQ(reports.size(), size_t(1));
+        EXPECT_EQ(reports[0].reg, QStringLiteral("Módulo Diário Razão >> 14 - Balanço Patrimonial."));
+        EXPECT_EQ(reports[0].campo, report);
+        EXPECT_EQ(reports[0].erro, 1);
+    }
+    const QStringList got = leaves(document()).filter(QRegularExpression(QStringLiteral("^anexo14[/=]")));
+    const QString shape = QLatin1String(c.shape);
+    if (shape == QStringLiteral("empty")) {
+        EXPECT_EQ(got, QStringList { QStringLiteral("anexo14=") });
+        EXPECT_TRUE(document().contains("<anexo14/>\r\n\t<anexo15"));
+    } else if (shape == QStringLiteral("justification")) {
+        EXPECT_EQ(got, QStringList { QStringLiteral("anexo14/anexoJustificativa14=0") });
+    } else {
+        EXPECT_EQ(got.filter(QStringLiteral("fontesRecursosA14")).isEmpty(), shape == QStringLiteral("no sources"));
+        EXPECT_EQ(got.filter(QStringLiteral("blocoCA14")).size(), 26);
+        EXPECT_EQ(got.filter(QStringLiteral("[numeroNota=%1]").arg(c.withNote ? 14 : 0)).size(), 123);
+    }
+    EXPECT_EQ(erroFlag, !report.isEmpty());
+    EXPECT_EQ(bars.size(), size_t(27));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContasAnuaisBalanceSheet,
+    ::testing::Values(BalanceSheetCase { "AllPackets", "", true, "", "full" },
+        BalanceSheetCase { "EquityMissing", "BP_ANEXO14_PATLIQ.XML", true, "", "justification" },
+        BalanceSheetCase { "CurrentAssetsMissing", "BP_ANEXO14_AC.XML", true, " Gerar o anexo 14 no módulo Diário!",
+            "empty" },
+        BalanceSheetCase { "BlockBMissing", "BP_ANEXO14_BLOCOB.XML", true, " Gerar o anexo 14-B no módulo Diário!",
+            "empty" },
+        BalanceSheetCase { "BlockCMissing", "BP_ANEXO14_BLOCOC.XML", true, " Gerar o anexo 14-C no módulo Diário!",
+            "empty" },
+        BalanceSheetCase { "FundingSourcesMissing", "BPC_ANEXO14_FONTES.XML", true,
+            " Gerar o anexo 14-C no módulo Diário!", "no sources" },
+        BalanceSheetCase { "NoteMissing", "", false, " Criar Justificativa para o módulo.", "full" }),
+    [](const ::testing::TestParamInfo<BalanceSheetCase> &info) { return std::string(info.param.name); });
+
+// A statement without its previous row: that packet's previous amounts are 0.00. The
+// packet columns no element reads (the labour-liability totals) are not required.
+TEST_F(ContasAnuaisLedger, Anexo14ZerosAMissingPreviousRow)
+{
+    storeBalanceSheet(QStringLiteral("BP_ANEXO14_PNC.XML"));
+    const QStringList columns = columnsOf(anexo14Nodes(), 40);
+    QList<LedgerPackets::KeyedRow> rows = keyedRows(columns, 40, 400);
+    rows.removeLast();
+    LedgerPackets::storeKeyed(QStringLiteral("BP_ANEXO14_PNC.XML"), columns, rows);
+    run();
+    const QStringList got = section(QStringLiteral("anexo14"));
+    EXPECT_TRUE(got.contains(QStringLiteral("valorPNCPessoalPagarAtual=1400.00")));
+    EXPECT_TRUE(got.contains(QStringLiteral("valorPNCPessoalPagarAnterior=0.00")));
+    EXPECT_TRUE(got.contains(QStringLiteral("valorPCPessoalPagarAnterior=2300.00")));
+}
+
+// The store is asked in the data folder: a packet file of the same name in the working
+// folder is neither imported nor moved aside.
+TEST_F(ContasAnuaisLedger, Anexo14LeavesAPacketFileInTheWorkingFolderAlone)
+{
+    const QString stray = QDir::current().filePath(QStringLiteral("BP_ANEXO14_PATLIQ.XML"));
+    QFile::remove(stray);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VQT_SOURCE_DIR "/db/demo/packets/BP_ANEXO14_PATLIQ.XML"), stray));
+    run();
+    EXPECT_TRUE(QFile::exists(stray));
+    EXPECT_EQ(section(QStringLiteral("anexo14")), QStringList { QStringLiteral("anexoJustificativa14=0") });
+    QFile::remove(stray);
+}
+
+TEST_F(ContasAnuaisLedger, Anexo15CopiesItsThreeStatements)
+{
+    note(fx, "BL15", 15);
+    storeStatements(kNetWorth, anexo15Nodes());
+    run();
+    EXPECT_TRUE(reports.empty());
+    const QStringList got = section(QStringLiteral("anexo15"));
+    EXPECT_EQ(got.filter(QStringLiteral("[numeroNota=15]")).size(), 99);
+    EXPECT_EQ(got.filter(QStringLiteral("[numeroNota=12]")),
+        QStringList { QStringLiteral("notaVPAJurosEncargosEmprestimosFinanciamentosConcedidos[numeroNota=12]=") });
+    EXPECT_EQ(count(got, QStringLiteral("valor")), 162);
+    const int depreciation = int(columnsOf(anexo15Nodes(), 20).indexOf(QStringLiteral("VPDDepreciAmortizacaoExaustao")));
+    for (const QString &leaf : { QStringLiteral("valorVPAImpostosAtual=1100.00"),
+             QStringLiteral("valorVPAImpostosAnterior=2100.00"), QStringLiteral("valorVPDRemumeracaoPessoalAtual=1200.00"),
+             QStringLiteral("notaVPDDepreciacaoAmortizacaoexaustao[numeroNota=15]="),
+             QStringLiteral("valorVPDDepreciacaoAmortizacaoExaustaoAnterior=%1.00").arg(2200 + depreciation),
+             QStringLiteral("valorVPQDesincorporacaoAtivoAtual=1303.00") })
+        EXPECT_TRUE(got.contains(leaf)) << leaf.toStdString();
+    EXPECT_TRUE(document().contains("<blocoCA15>\r\n\t\t\t\t<notaAA15></notaAA15>"));
+    EXPECT_TRUE(document().contains("<notaEA15></notaEA15>\r\n\t\t\t</blocoCA15>"));
+}
+
+TEST_F(ContasAnuaisLedger, Anexo15WithoutItsQualitativePacketIsEmpty)
+{
+    storeStatements(kNetWorth, anexo15Nodes(), QStringLiteral("DVP_ANEXO15_QUALIT.XML"));
+    run();
+    EXPECT_TRUE(document().contains("<anexo15/>\r\n\t<anexo16>"));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(bars.size(), size_t(27));
+}
+
+// Zeros in place of the increases would reach the court as the entity's figures: the
+// document is not written, and the error says which printing makes the packet.
+TEST_F(ContasAnuaisLedger, Anexo15WithoutItsIncreasesEndsTheRunNamingThePacket)
+{
+    storeStatements(kNetWorth, anexo15Nodes(), QStringLiteral("DVP_ANEXO15_AUMENT.XML"));
+    try {
+        run();
+        FAIL() << "the run went on";
+    } catch (const AppError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("\"DVP_ANEXO15_AUMENT.XML\""))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Diário Razão")));
+    }
+    EXPECT_FALSE(fx.exists(QStringLiteral("Contas_Anuais.XML")));
+}
+
+TEST_F(ContasAnuaisLedger, Anexo15ReadsOnlyTheEntityAsAWhole)
+{
+    note(fx, "BL15", 15);
+    storeStatements(kNetWorth, anexo15Nodes());
+    const QStringList columns = columnsOf(anexo15Nodes(), 20);
+    QList<LedgerPackets::KeyedRow> rows = keyedRows(columns, 20, 200);
+    for (LedgerPackets::KeyedRow &row : rows)
+        row.entidade = 1;
+    LedgerPackets::storeKeyed(QStringLiteral("DVP_ANEXO15_DIMINUT.XML"), columns, rows);
+    run();
+    const QStringList got = section(QStringLiteral("anexo15"));
+    EXPECT_TRUE(got.contains(QStringLiteral("valorVPDRemumeracaoPessoalAtual=0.00")));
+    EXPECT_TRUE(got.contains(QStringLiteral("valorVPAImpostosAtual=1100.00")));
+}
+
 // The packets of db/demo/packets, written as the ledger module writes them, load and fill
 // their sections.
 TEST_F(ContasAnuaisLedger, TheLedgerModulesOwnPacketsLoad)
 {
     const QDir packets(QStringLiteral(VQT_SOURCE_DIR "/db/demo/packets"));
     for (const char *name :
-        { "BG_ANEXO_12.XML", "BF_ANEXO13_INGR.XML", "BF_ANEXO13_DISP.XML", "BDF_ANEXO17.XML", "BG_ANEXO_18.XML" }) {
+        { "BG_ANEXO_12.XML", "BF_ANEXO13_INGR.XML", "BF_ANEXO13_DISP.XML", "BP_ANEXO14_AC.XML", "BP_ANEXO14_ANC.XML",
+            "BP_ANEXO14_PC.XML", "BP_ANEXO14_PNC.XML", "BP_ANEXO14_PATLIQ.XML", "BP_ANEXO14_BLOCOB.XML",
+            "BP_ANEXO14_BLOCOC.XML", "BPC_ANEXO14_FONTES.XML", "DVP_ANEXO15_AUMENT.XML", "DVP_ANEXO15_DIMINUT.XML",
+            "DVP_ANEXO15_QUALIT.XML", "BDF_ANEXO17.XML", "BG_ANEXO_18.XML" }) {
         QFile file(packets.filePath(QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         MemTable t;
@@ -323,7 +555,8 @@ TEST_F(ContasAnuaisLedger, TheLedgerModulesOwnPacketsLoad)
     }
     run();
     const QStringList got = leaves(document());
-    for (const char *data : { "anexo12/anexoDados12/", "anexo13/anexoDados13/", "anexo17/anexoDados17/",
+    for (const char *data : { "anexo12/anexoDados12/", "anexo13/anexoDados13/",
+             "anexo14/anexoDados14/fontesRecursosA14/", "anexo15/anexoDados15/blocoBA15/", "anexo17/anexoDados17/",
              "anexo18/anexoDados18/" })
         EXPECT_FALSE(got.filter(QLatin1String(data)).isEmpty()) << data;
 }

@@ -1,0 +1,381 @@
+// Commitment conditions of the RGF annex 1 value rows (national layout), by year.
+#include "annexes/rgf/rgf1_conditions.h"
+
+#include <QHash>
+
+namespace vqt {
+
+namespace {
+
+const QString kNature = QStringLiteral("COALESCE(B.CATEC_STN, B.CATEC)");
+const QString kOwn = QStringLiteral("B.CATEC");
+const QString kSource = QStringLiteral("C.FONTE_STN");
+const QString kComplement = QStringLiteral("C.COMPFR_STN");
+
+QStringList split(const char *list)
+{
+    QStringList out;
+    for (const QString &piece : QString::fromLatin1(list).split(u';', Qt::SkipEmptyParts))
+        out << piece.trimmed();
+    return out;
+}
+
+// The nature patterns of the national rows. Each is a beginning ("_" any one character);
+// a commitment matches a list when its nature begins with one of them.
+const QHash<QString, QStringList> &lists()
+{
+    static const QHash<QString, QStringList> table = [] {
+        QHash<QString, QStringList> t;
+        t.insert(QStringLiteral("L3"),
+            split("3.1.20; 3.1.22; 3.1.31; 3.1.32; 3.1.35; 3.1.36; 3.1.40; 3.1.41; 3.1.42; 3.1.45; 3.1.46; "
+                  "3.1.50; 3.1.60; 3.1.67; 3.1.71; 3.1.72; 3.1.73; 3.1.74; 3.1.75; 3.1.76; 3.1.93; 3.1.94; "
+                  "3.1.99; 3.1.__.04; 3.1.__.11; 3.1.90.12; 3.1.__.16; 3.1.90.17; 3.1.__.41; 3.1.__.67; "
+                  "3.1.90.91.01; 3.1.90.91.02; 3.1.90.91.08; 3.1.90.91.11; 3.1.90.91.14; 3.1.90.91.17; "
+                  "3.1.90.91.20; 3.1.90.91.25; 3.1.90.91.26; 3.1.90.91.27; 3.1.90.91.97; 3.1.90.91.99; "
+                  "3.1.90.92.04; 3.1.90.92.11; 3.1.90.92.12; 3.1.90.92.16; 3.1.90.92.17; 3.1.90.92.91; "
+                  "3.1.90.92.94; 3.1.90.92.96; 3.1.90.92.98; 3.1.90.92.99; 3.1.90.94.01; 3.1.90.94.02; "
+                  "3.1.90.94.14; 3.1.90.94.15; 3.1.90.94.98; 3.1.90.94.99; 3.1.__.96; 3.1.__.99; "
+                  "3.1.91.91.99; 3.1.91.92.04; 3.1.91.92.91; 3.1.91.92.96; 3.1.91.92.98; 3.1.91.92.99; "
+                  "3.1.91.94.98; 3.1.91.94.99; 3.1.95.91; 3.1.95.92; 3.1.95.94; 3.1.96.91; 3.1.96.92; "
+                  "3.1.96.94"));
+        t.insert(QStringLiteral("L3b"), t.value(QStringLiteral("L3")) + split("3.3.90.04"));
+        // L3c's 3.1.__.04 is a group of its own (less 3.1.90.04.15): see the 2022 condition.
+        QStringList l3c = t.value(QStringLiteral("L3"));
+        l3c.removeAll(QStringLiteral("3.1.__.04"));
+        l3c << QStringLiteral("3.1.92") << QStringLiteral("3.3.90.04");
+        t.insert(QStringLiteral("L3c"), l3c);
+        t.insert(QStringLiteral("L4"),
+            split("3.1.__.07; 3.1.__.13; 3.1.90.92.07; 3.1.90.92.13; 3.1.91.91.51; 3.1.91.91.52; "
+                  "3.1.91.91.53; 3.1.91.91.54; 3.1.91.92.13; 3.1.91.94.51; 3.1.91.92.05; 3.1.91.92.06; "
+                  "3.1.91.92.07; 3.1.91.92.08; 3.1.91.92.09; 3.1.91.92.10; 3.1.91.92.11; 3.1.91.92.12; "
+                  "3.1.91.92.51"));
+        t.insert(QStringLiteral("L4b"), t.value(QStringLiteral("L4")) + split("3.1.90.04.15"));
+        t.insert(QStringLiteral("L5a"),
+            split("3.1.90.05.01; 3.1.90.05.03; 3.1.90.04.04; 3.1.90.05.09; 3.1.90.05.10; 3.1.90.92.05"));
+        t.insert(QStringLiteral("L5b"),
+            split("3.1.90.05.01; 3.1.90.05.03; 3.1.90.04.04; 3.1.90.05.09; 3.1.90.05.10; 3.1.90.05.98; "
+                  "3.1.90.05.99; 3.1.90.92.05"));
+        t.insert(QStringLiteral("L7"),
+            split("3.1.90.01; 3.1.90.91.09; 3.1.90.91.12; 3.1.90.91.15; 3.1.90.91.18; 3.1.90.91.23; "
+                  "3.1.90.91.24; 3.1.90.91.28; 3.1.90.91.29; 3.1.90.92.01; 3.1.90.94.03; 3.1.90.94.04"));
+        t.insert(QStringLiteral("L8"),
+            split("3.1.90.03; 3.1.90.91.10; 3.1.90.91.13; 3.1.90.91.16; 3.1.90.91.19; 3.1.90.91.30; "
+                  "3.1.90.91.31; 3.1.90.91.36; 3.1.90.91.37; 3.1.90.92.59; 3.1.90.94.06; 3.1.90.94.13; "
+                  "3.1.90.92.03"));
+        t.insert(QStringLiteral("L9a"), split("3.1.90.05.05; 3.1.90.05.06; 3.1.90.05.07; 3.1.90.05.08"));
+        t.insert(QStringLiteral("L9b"), t.value(QStringLiteral("L9a")) + split("3.1.90.05.98; 3.1.90.05.99"));
+        t.insert(QStringLiteral("L10"), split("3.3.__.34; 3.3.90.92.34"));
+
+        // The previous exercise of 2019 (the older classification): own natures and N lists.
+        t.insert(QStringLiteral("P3own"),
+            split("3.1.__.04; 3.1.__.07; 3.1.__.08; 3.1.__.11; 3.1.90.12; 3.1.__.16; 3.1.90.17; 3.1.__.67; "
+                  "3.1.__.96; 3.1.__.99"));
+        t.insert(QStringLiteral("P3"),
+            split("3.1.__.91.01; 3.1.__.91.02; 3.1.__.91.08; 3.1.__.91.11; 3.1.__.91.14; 3.1.__.91.17; "
+                  "3.1.__.91.20; 3.1.__.91.25; 3.1.__.91.26; 3.1.__.91.27; 3.1.__.91.97; 3.1.__.91.99; "
+                  "3.1.__.94.01; 3.1.__.94.02; 3.1.__.94.14; 3.1.__.94.15; 3.1.__.94.99; 3.1.71.70; 3.1.__.92"));
+        t.insert(QStringLiteral("P3not"), split("3.1.__.92.01; 3.1.__.92.03; 3.1.__.92.05; 3.1.__.92.13; 3.1.__.92.59"));
+        t.insert(QStringLiteral("P4own"), split("3.1.__.13"));
+        t.insert(QStringLiteral("P4"), split("3.1.__.91.5; 3.1.__.92.13; 3.1.__.94.51"));
+        t.insert(QStringLiteral("P5"),
+            split("3.1.__.05.01; 3.1.__.05.03; 3.1.__.05.04; 3.1.__.05.09; 3.1.__.05.99; 3.1.__.92.05"));
+        t.insert(QStringLiteral("P5own"), split("3.1.__.09"));
+        t.insert(QStringLiteral("P7own"), split("3.1.__.01"));
+        t.insert(QStringLiteral("P7"),
+            split("3.1.__.91.09; 3.1.__.91.12; 3.1.__.91.15; 3.1.__.91.18; 3.1.__.91.23; 3.1.__.91.24; "
+                  "3.1.__.91.28; 3.1.__.91.29; 3.1.__.92.01; 3.1.__.92.03; 3.1.__.94.03; 3.1.__.94.04"));
+        t.insert(QStringLiteral("P8own"), split("3.1.__.03"));
+        t.insert(QStringLiteral("P8"),
+            split("3.1.__.91.10; 3.1.__.91.13; 3.1.__.91.16; 3.1.__.91.19; 3.1.__.91.3; 3.1.__.92.59; "
+                  "3.1.__.94.06; 3.1.__.94.13"));
+        t.insert(QStringLiteral("P9"), split("3.1.__.05.05; 3.1.__.05.06; 3.1.__.05.07; 3.1.__.05.08"));
+        t.insert(QStringLiteral("P15own"), split("3.1.__.01; 3.1.__.03; 3.1.__.09; 3.1.__.05"));
+
+        // Row 15, the retired and pensioners paid from tied resources.
+        t.insert(QStringLiteral("C15a"), split("3.1.90.01; 3.1.90.03; 3.1.90.05"));
+        t.insert(QStringLiteral("C15b"),
+            split("3.1.90.01; 3.1.90.03; 3.1.90.05; 3.1.90.92.01; 3.1.90.92.03; 3.1.90.92.05"));
+        t.insert(QStringLiteral("C15c"), split("3.1.90.01; 3.1.90.03; 3.1.90.92.01; 3.1.90.92.03"));
+        t.insert(QStringLiteral("C15source"), split("_.410; _.420"));
+        // Rows 12, 13, 14: indemnities, judicial decisions, earlier exercises.
+        t.insert(QStringLiteral("R12"), split("3.1.__.94"));
+        t.insert(QStringLiteral("R13"), split("3.1.__.91"));
+        t.insert(QStringLiteral("R14"), split("3.1.__.92"));
+        t.insert(QStringLiteral("R14b"), split("3.1.__.92; 3.3.90.92.34"));
+        t.insert(QStringLiteral("R14not"), split("3.1.90.92.01; 3.1.90.92.03"));
+        // 2022: the pension fund's and the chamber's retirement and pension expense.
+        t.insert(QStringLiteral("F15"), split("3.1.__.91; 3.1.__.92; 3.1.__.94; 3.1.__.01; 3.1.__.03"));
+        t.insert(QStringLiteral("S800"), split("_.800; _.801; _.802; _.803"));
+        t.insert(QStringLiteral("S800L"), split("_.800; _.801; _.802"));
+        t.insert(QStringLiteral("CPL"), split("1121; 2121"));
+        t.insert(QStringLiteral("CPE"), split("1111; 2111; 1151; 2151"));
+        return t;
+    }();
+    return table;
+}
+
+QString n(const char *list)
+{
+    return Rgf1Conditions::likeAny(kNature, Rgf1Conditions::patterns(QLatin1String(list)));
+}
+
+QString own(const char *list)
+{
+    return Rgf1Conditions::likeAny(kOwn, Rgf1Conditions::patterns(QLatin1String(list)));
+}
+
+QString source(const char *list)
+{
+    return Rgf1Conditions::likeAny(kSource, Rgf1Conditions::patterns(QLatin1String(list)));
+}
+
+QString complement(const char *list)
+{
+    return Rgf1Conditions::likeAny(kComplement, Rgf1Conditions::patterns(QLatin1String(list)));
+}
+
+QString all(const QStringList &parts)
+{
+    return u'(' + parts.join(QStringLiteral(" AND ")) + u')';
+}
+
+QString any(const QStringList &parts)
+{
+    return u'(' + parts.join(QStringLiteral(" OR ")) + u')';
+}
+
+using Row = Rgf1Conditions::Row;
+
+Row k(const QString &condition)
+{
+    return Row { condition, {}, false };
+}
+
+// Row 14's cut: commitments accrued before the first day of the window.
+QString accrualCut(const Rgf1Context &ctx)
+{
+    if (ctx.mesesAnoAnterior == QLatin1String("13"))
+        return QStringLiteral(" AND B.DT_APURACAO < '01.01.%1' ").arg(ctx.year);
+    return QStringLiteral(" AND B.DT_APURACAO < '01.%1.%2' ").arg(ctx.mesesAnoAnterior).arg(ctx.year - 1);
+}
+
+// R14: earlier exercises' expense less the retirements and pensions, plus 3.3.90.92.34.
+QString r14()
+{
+    return any({ all({ n("R14"), Rgf1Conditions::likeNone(kNature, Rgf1Conditions::patterns(QStringLiteral("R14not"))) }),
+        kNature + QStringLiteral(" LIKE '3.3.90.92.34%'") });
+}
+
+QString p15(const Rgf1Context &ctx)
+{
+    const bool applies = ctx.tipoEntidade == QLatin1String("C") || ctx.tipoEntidade == QLatin1String("E")
+        || (ctx.managementUnit() && ctx.tipoUG == QLatin1String("8"));
+    if (!applies)
+        return Rgf1Conditions::none(2019);
+    return all({ own("P15own"), Rgf1Conditions::entityOfType(8) });
+}
+
+std::optional<Row> national2019(const Rgf1Context &ctx, int code, bool current)
+{
+    switch (code) {
+    case 3:
+        return k(current ? n("L3")
+                         : all({ any({ own("P3own"), n("P3") }),
+                               Rgf1Conditions::likeNone(kNature, Rgf1Conditions::patterns(QStringLiteral("P3not"))) }));
+    case 4:
+        return k(current ? n("L4") : any({ own("P4own"), n("P4") }));
+    case 5:
+        return k(current ? n("L5b") : any({ n("P5"), own("P5own") }));
+    case 7:
+        return k(current ? n("L7") : any({ own("P7own"), n("P7") }));
+    case 8:
+        return k(current ? n("L8") : any({ own("P8own"), n("P8") }));
+    case 9:
+        return k(current ? n("L9a") : n("P9"));
+    case 10:
+        return k(n("L10"));
+    case 12:
+        return k(n("R12"));
+    case 13:
+        return k(n("R13"));
+    case 14:
+        return Row { n("R14"), accrualCut(ctx), false };
+    case 15:
+        return k(current ? all({ n("C15a"), source("C15source") }) : p15(ctx));
+    default:
+        return std::nullopt;
+    }
+}
+
+// 2022's rows 7 and 8 (L the row's list) and 15 in the current exercise, by entity.
+Row byEntity2022(const Rgf1Context &ctx, int number)
+{
+    const QString type2 = Rgf1Conditions::entityOfType(2);
+    const QString type8 = Rgf1Conditions::entityOfType(8);
+    const QString l = number == 4 ? n("L7") : n("L8");
+    if (ctx.legislative()) {
+        if (number == 11)
+            return Row { all({ n("F15"), source("S800L"), complement("CPL"), type8 }), {}, true };
+        return Row { any({ all({ l, type2 }), all({ l, type8, complement("CPL") }) }), {}, true };
+    }
+    if (number == 11)
+        return k(all({ n("F15"), source("S800"), complement("CPE") }));
+    if (ctx.tipoEntidade == QLatin1String("E"))
+        return Row { any({ all({ l, QStringLiteral("NOT ") + any({ type2, type8 }) }),
+                         all({ l, type8, complement("CPE") }) }),
+            {}, true };
+    // Consolidated (no entity condition anyway) and the other management units.
+    return k(l);
+}
+
+} // namespace
+
+const QStringList &Rgf1Conditions::patterns(const QString &name)
+{
+    static const QStringList empty;
+    const auto found = lists().constFind(name);
+    return found == lists().cend() ? empty : *found;
+}
+
+QString Rgf1Conditions::nature()
+{
+    return kNature;
+}
+
+QString Rgf1Conditions::likeAny(const QString &column, const QStringList &patterns)
+{
+    QStringList parts;
+    for (const QString &p : patterns)
+        parts << column + QStringLiteral(" LIKE '") + p + QStringLiteral("%'");
+    return u'(' + parts.join(QStringLiteral(" OR ")) + u')';
+}
+
+QString Rgf1Conditions::likeNone(const QString &column, const QStringList &patterns)
+{
+    QStringList parts;
+    for (const QString &p : patterns)
+        parts << column + QStringLiteral(" NOT LIKE '") + p + QStringLiteral("%'");
+    return parts.join(QStringLiteral(" AND "));
+}
+
+QString Rgf1Conditions::entityOfType(int tipo)
+{
+    return QStringLiteral("C.EMPRESA IN (SELECT TE.EMPRESA FROM TABEMPRESA TE WHERE TE.TIPO = %1)").arg(tipo);
+}
+
+QString Rgf1Conditions::none(int year)
+{
+    return year == 2019 ? QStringLiteral("B.CATEC LIKE '-1' ") : kNature + QStringLiteral(" LIKE '-1%'");
+}
+
+Rgf1Conditions::Row Rgf1Conditions::filtrosComuns(int year, int number, bool current, const Rgf1Context &ctx)
+{
+    const QString nothing = none(year);
+    switch (year) {
+    case 2020:
+        switch (number) {
+        case 1:
+            return k(n("L3"));
+        case 2:
+            return k(n("L4"));
+        case 3:
+            return k(current ? n("L5a") : n("L5b"));
+        case 4:
+            return k(n("L7"));
+        case 5:
+            return k(n("L8"));
+        case 6:
+            return k(current ? n("L9b") : n("L9a"));
+        case 7:
+            return k(n("L10"));
+        case 8:
+            return k(n("R12"));
+        case 9:
+            return k(n("R13"));
+        case 10:
+            return Row { current ? n("R14b") : n("R14"), accrualCut(ctx), false };
+        case 11:
+            return k(all({ current ? n("C15b") : n("C15a"), source("C15source") }));
+        default:
+            return {};
+        }
+    case 2021:
+        switch (number) {
+        case 1:
+            return k(current ? n("L3b") : n("L3"));
+        case 2:
+            return k(n("L4"));
+        case 3:
+            return k(current ? nothing : n("L5a"));
+        case 4:
+            return k(n("L7"));
+        case 5:
+            return k(n("L8"));
+        case 6:
+            return k(current ? nothing : n("L9b"));
+        case 7:
+            return k(n("L10"));
+        case 8:
+            return k(n("R12"));
+        case 9:
+            return k(n("R13"));
+        case 10:
+            return Row { current ? r14() : n("R14b"), accrualCut(ctx), false };
+        case 11:
+            return k(all({ current ? n("C15c") : n("C15b"), source("C15source") }));
+        default:
+            return {};
+        }
+    case 2022:
+        switch (number) {
+        case 1: {
+            if (!current)
+                return k(n("L3b"));
+            const QString group04 = all({ kNature + QStringLiteral(" LIKE '3.1.__.04%'"),
+                QStringLiteral("NOT ") + kNature + QStringLiteral(" LIKE '3.1.90.04.15%'") });
+            return k(any({ n("L3c"), group04 }));
+        }
+        case 2:
+            return k(current ? n("L4b") : n("L4"));
+        case 3:
+        case 6:
+            return k(nothing); // 2022 has no rows 5 and 9
+        case 4:
+            return current ? byEntity2022(ctx, 4) : k(n("L7"));
+        case 5:
+            return current ? byEntity2022(ctx, 5) : k(n("L8"));
+        case 7:
+            return k(n("L10"));
+        case 8:
+            return k(current ? all({ kNature + QStringLiteral(" LIKE '3.1.__.94%'"),
+                                   likeNone(kSource, patterns(QStringLiteral("S800"))) })
+                             : n("R12"));
+        case 9:
+            return k(n("R13"));
+        case 10:
+            return Row { r14(), accrualCut(ctx), false };
+        case 11:
+            return current ? byEntity2022(ctx, 11) : k(all({ n("C15c"), source("C15source") }));
+        default:
+            return {};
+        }
+    default:
+        return {};
+    }
+}
+
+std::optional<Rgf1Conditions::Row> Rgf1Conditions::national(const Rgf1Context &ctx, int code, bool current)
+{
+    if (ctx.year == 2019)
+        return national2019(ctx, code, current);
+    if (ctx.year < 2020 || ctx.year > 2022)
+        return std::nullopt;
+    static const QHash<int, int> numbers { { 3, 1 }, { 4, 2 }, { 5, 3 }, { 7, 4 }, { 8, 5 }, { 9, 6 }, { 10, 7 },
+        { 12, 8 }, { 13, 9 }, { 14, 10 }, { 15, 11 } };
+    const auto number = numbers.constFind(code);
+    if (number == numbers.cend())
+        return std::nullopt;
+    return filtrosComuns(ctx.year, *number, current, ctx);
+}
+
+} // namespace vqt

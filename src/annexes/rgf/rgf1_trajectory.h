@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace vqt {
+
+class Connection;
+
+// The return-to-limit trajectory of RGF annex 1 (ANEXO_RGF_01_TRAJETORIA): when the
+// personnel expenditure P (% of the adjusted RCL) exceeds the maximum limit L at the end
+// of a period, the excess, the minimum reduction (a third) and the two deadline periods
+// are recorded; at the deadlines the percentages reached are added. Percentages are kept
+// as texts such as "56,12%".
+class Rgf1Trajectory
+{
+public:
+    // PRAZO_TRAJETORIA: the two deadline periods, "2" + y + "/3" + y for period 1 of year y
+    // (doubled deadlines with low GDP growth, `pib` "S": "3" + y + "/1" + (y+1)); empty for a
+    // period outside 1..3 or another `pib` than "S", "N" or empty.
+    static QString prazo(int period, int year, const QString &pib);
+    // CONVERTE_PERCENTUAL: the number of a percent text ("56,12%", "56.12", " 2,1 % "), rounded
+    // to 2 decimals; 0 when it is not a number.
+    static double percentValue(const QString &text);
+    // A percentage as the table keeps it: at most 2 decimals, a comma, "%" ("56,12%", "54%"),
+    // cut to the column's 6 characters.
+    static QString percentText(double value);
+    // The period a reference month ends (4 or 6 → 1, 8 → 2, 12 → 3); 0 for another month.
+    static int period(int month);
+    // The month ends a period: 4, 8 and 12, or 6 and 12 by semesters.
+    static bool endsPeriod(int month, bool semestral);
+
+    struct Run
+    {
+        int year = 0;
+        int month = 0;
+        QString entityKind; // TipoEntidade
+        QString layout;
+        bool semestral = false;
+        QString pib; // PIB_TRAJETORIA
+        double expensePercent = 0; // P: the run's DTP percentage
+        double maximum = 0; // L: LMT_MAX
+        int dtpPercentRow = 0; // DTP_PERC, for April's stored percentage
+        // Stored April percentage of this entity and layout (for a second deadline reached
+        // before the first was recorded); none when it is not stored.
+        std::optional<double> aprilPercent;
+    };
+
+    // MONTA_TRAJETORIA, in one transaction on `connection`: at the first period of the year
+    // the entity's rows of the year are deleted, and those of the year before are replaced
+    // by the previous exercise's copy when `previous` (its database) is given and holds
+    // some; then, at a period end, the row of the year is inserted, updated, completed at a
+    // deadline or deleted when the excess is gone. Errors are raised (the transaction rolls
+    // back).
+    static void update(Connection &connection, Connection *previous, const Run &run);
+};
+
+} // namespace vqt

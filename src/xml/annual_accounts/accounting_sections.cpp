@@ -1,0 +1,500 @@
+// The sections computed from the accounting tables: anexo16 (obligations, from the daily
+// ledger entries), quadro01 and quadro02 (unpaid commitments, over the commitments'
+// situation procedure) and quadro03 (bank accounts).
+#include "core/app_error.h"
+#include "core/data/tdm.h"
+#include "core/field_format.h"
+#include "platform/db/sql_rows.h"
+#include "xml/annual_accounts/tdm_xml_contas_anuais.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace vqt::xml {
+namespace {
+
+Money moneyOf(const SqlRow &row, const QString &column)
+{
+    return Money::fromUnits(row.scaled(column, Money::kDecimals));
+}
+
+QString textOf(const SqlRow &row, const QString &column)
+{
+    return row.isNull(column) ? QString() : row.text(column);
+}
+
+// "YYYY-MM-DD"; a null date gives the format's "2017-12-31".
+QString dateText(const QVariant &value)
+{
+    return FormataCampo(QStringLiteral("D-"), 10,
+        value.isNull() ? QString() : value.toDate().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+// ---- anexo16
+
+// How a group's element is written: directly (lc, data, amounts); inside a wrapper with a
+// description; or its amounts alone (the court-ordered payments).
+enum class GroupShape { Plain, Wrapped, AmountsOnly };
+
+struct ObligationGroup
+{
+    const char *n1;
+    const char *nome1;
+    QString filter;
+    const char *element;
+    GroupShape shape;
+    const char *wrapper = nullptr;
+    const char *descricao = nullptr;
+};
+
+// "(CONDIA_VQT.BALCO = 'a' OR CONDIA_VQT.BALCO = 'b' ...) ".
+QString anyAccount(const QStringList &accounts)
+{
+    QStringList parts;
+    for (const QString &account : accounts)
+        parts << QStringLiteral("CONDIA_VQT.BALCO = '%1'").arg(account);
+    return u'(' + parts.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
+}
+
+const QList<ObligationGroup> &obligationGroups()
+{
+    // The groups with no account of their own select nothing ("Sequencia = -1" matches no
+    // entry): the court asks for them, the chart has no account for them.
+    static const QString none = QStringLiteral("(Sequencia = -1) ");
+    static const QList<ObligationGroup> groups {
+        { "1", "ObrigacaoINSSA16", QStringLiteral("(CONDIA_VQT.BALCO = '221430101') "), "obrigacaoINSSA16",
+            GroupShape::Plain },
+        { "2", "ObrigacaoFGTSA16", QStringLiteral("(CONDIA_VQT.BALCO = '221410300') "), "obrigacaoFGTSA16",
+            GroupShape::Plain },
+        { "3", "ObrigacaoPASEPA16", QStringLiteral("(CONDIA_VQT.BALCO = '221431202') "), "obrigacaoPASEPA16",
+            GroupShape::Plain },
+        { "4", "ObrigacaoPrevidenciaA16", QStringLiteral("(CONDIA_VQT.BALCO = '221420100') "),
+            "obrigacaoPrevidenciaA16", GroupShape::Plain },
+        { "5", "OutrasObrigacoesLegaisTributariasA16", QStringLiteral("(CONDIA_VQT.BALCO LIKE '224%') "),
+            "outrasObrigacoesLegaisTributariasA16", GroupShape::Wrapped, "outraObrigacaoLegalTributariaA16",
+            "Outras Obrigações Legais Tributárias" },
+        { "6", "OperacoesCreditosA16",
+            anyAccount({ "222110101", "222110198", "222110298", "222110302", "222120100", "222120201", "222129902",
+                "222130101", "222130198", "222130298", "222139902", "222140101", "222140198", "222140298",
+                "222140302", "222150101", "222150198", "222150298", "222150302", "222310101", "222310102",
+                "222310198", "222310300", "222330100", "222330200", "222330300", "222340100", "222340200",
+                "222340300", "222350000", "222510101", "222510102", "222510201", "222510202", "222510301",
+                "222510302", "222510401", "222510402", "222530100", "222530200", "222540100", "222540200",
+                "222550000" }),
+            "operacoesCreditosA16", GroupShape::Wrapped, "operacaoCreditoA16", "Operações de Crédito" },
+        { "7", "precatoriosTJA16",
+            anyAccount({ "221110301", "221110302", "221110303", "221210201", "221210202", "221210203", "221310201",
+                "221310202", "221310203", "223110401", "223110402", "223110403", "223110601", "223110602",
+                "223110603" }),
+            "precatoriosTJA16", GroupShape::AmountsOnly },
+        { "8", "precatoriosTRTA16", none, "precatoriosTRTA16", GroupShape::AmountsOnly },
+        { "9", "rpvsA16", none, "rpvsA16", GroupShape::AmountsOnly },
+        { "10", "ObrigacaoEnergiaA16", none, "obrigacaoEnergiaA16", GroupShape::Plain },
+        { "11", "ObrigacaoSaneamentoA16", none, "obrigacaoSaneamentoA16", GroupShape::Plain },
+        { "12", "OutrasObrigacoesA16", QStringLiteral("(CONDIA_VQT.BALCO = '223110103') "), "outrasObrigacoesA16",
+            GroupShape::Wrapped, "outraObrigacaoA16", "Outras Obrigações" },
+    };
+    return groups;
+}
+
+const QString kFrom = QStringLiteral(
+    " FROM CONDIA_VQT INNER JOIN CONPLA_VQT ON CONPLA_VQT.BALCO = CONDIA_VQT.BALCO WHERE ");
+
+// ---- quadro01 and quadro02
+
+const QString kNotProcessed = QStringLiteral("C.RPROC IS NULL OR RPROC = 'N'");
+const QString kProcessed = QStringLiteral("C.RPROC = 'S'");
+const QString kOpenNotLiquidated = QStringLiteral(
+    "CAST(SUM(((A.VADEM + A.VADEMANULA) - (A.VAPAG + A.VAPAGANULA)) - ((A.VALIQ + A.VALIQANULA) - (A.VAPAG + "
+    "A.VAPAGANULA))) AS NUMERIC(18,2))");
+const QString kOpenLiquidated = QStringLiteral(
+    "CAST(SUM(((A.VADEM + A.VADEMANULA) - (A.VAPAG + A.VAPAGANULA)) - (((A.VADEM + A.VADEMANULA) - (A.VAPAG + "
+    "A.VAPAGANULA)) - ((A.VALIQ + A.VALIQANULA) - (A.VAPAG + A.VAPAGANULA)))) AS NUMERIC(18,2))");
+
+QString paid(const QString &test)
+{
+    return QStringLiteral("SUM(CASE WHEN %1 THEN COALESCE(A.VAPAG, 0) + COALESCE(A.VAPAGANULA, 0) ELSE 0 END)")
+        .arg(test);
+}
+
+QString cancelled(const QString &test)
+{
+    return QStringLiteral("SUM(CASE WHEN %1 THEN (A.VADEMANULA) * -1 ELSE 0 END)").arg(test);
+}
+
+QString carriedOver(const QString &test)
+{
+    return QStringLiteral("CAST(SUM(CASE WHEN %1 THEN COALESCE(A.VADEM + A.VADEMANULA, 0) - COALESCE(A.VAPAG + "
+                          "A.VAPAGANULA, 0) ELSE 0 END) AS NUMERIC(18,2))")
+        .arg(test);
+}
+
+QString situation(const QString &date)
+{
+    return QStringLiteral(" FROM CALCULA_SITUACAO_COM_ANULACAO('%1') A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                          "INNER JOIN DESDIS C ON C.FICHA = B.FICHA ")
+        .arg(date);
+}
+
+// The unpaid commitments carried over into the year: budget items outside the budget on
+// the unpaid-commitments accounts.
+const QString kCarriedItem = QStringLiteral("(C.EXTRA = 'S' AND C.BALCO LIKE '3211%')");
+
+} // namespace
+
+// ---- anexo16: obligations
+
+void TdmXML_Contas_Anuais::GERA_ANEXO16()
+{
+    CDSATIVO.close();
+    CDSATIVO.clearFields();
+    CDSATIVO.addField(QStringLiteral("BALCO"), FieldType::String, 21);
+    CDSATIVO.addField(QStringLiteral("NOME2"), FieldType::String, 60);
+    CDSATIVO.addField(QStringLiteral("N1"), FieldType::String, 13);
+    CDSATIVO.addField(QStringLiteral("NOME1"), FieldType::String, 60);
+    // Exact fixed point: the sums are added row by row.
+    CDSATIVO.addField({ QStringLiteral("INICIO"), FieldType::Bcd, 18, Money::kDecimals, true });
+    for (const char *amount : { "CREDI", "DEBIT", "SALDO", "CANCELAMENTO" })
+        CDSATIVO.addField({ QLatin1String(amount), FieldType::Bcd, 18, Money::kDecimals });
+    CDSATIVO.createDataSet();
+
+    for (const ObligationGroup &group : obligationGroups())
+        SALDO_GRUPO_CONTAS(group.filter, QLatin1String(group.n1), QLatin1String(group.nome1));
+
+    auto amount = [this](const char *field) {
+        return Money::fromUnits(CDSATIVO.fieldByName(QLatin1String(field)).asScaled(Money::kDecimals));
+    };
+    xml().beginTag(QStringLiteral("anexo16")).beginTag(QStringLiteral("anexoDados16"));
+    for (CDSATIVO.first(); !CDSATIVO.eof(); CDSATIVO.next()) {
+        const QString n1 = CDSATIVO.fieldByName(QStringLiteral("N1")).asString();
+        const auto group = std::find_if(obligationGroups().begin(), obligationGroups().end(),
+            [&](const ObligationGroup &g) { return n1 == QLatin1String(g.n1); });
+        if (group == obligationGroups().end())
+            continue;
+        const QString element = QLatin1String(group->element);
+        xml().beginTag(element);
+        if (group->shape == GroupShape::Wrapped) {
+            xml().beginTag(QLatin1String(group->wrapper));
+            writeText(QStringLiteral("descricao"), QString::fromUtf8(group->descricao));
+        }
+        if (group->shape != GroupShape::AmountsOnly) {
+            // The court's schema asks for a law and a date the ledger does not keep.
+            writeText(QStringLiteral("lc"), QStringLiteral("000"));
+            writeText(QStringLiteral("data"), FormataCampo(QStringLiteral("D-"), 0, QString()));
+        }
+        writeAmount(QStringLiteral("valorAutorizacaoEmissao"), amount("CREDI"));
+        writeAmount(QStringLiteral("valorSaldoExercicioAnterior"), amount("INICIO"));
+        writeAmount(QStringLiteral("valorMovimentoEmissao"), amount("CREDI"));
+        writeAmount(QStringLiteral("valorMovimentoPagamento"), amount("DEBIT"));
+        writeAmount(QStringLiteral("valorMovimentoCancelamento"), amount("CANCELAMENTO"));
+        if (group->shape == GroupShape::Wrapped)
+            xml().endTag(QLatin1String(group->wrapper));
+        xml().endTag(element);
+    }
+    xml().endTag(QStringLiteral("anexoDados16")).endTag(QStringLiteral("anexo16"));
+    sectionDone();
+}
+
+// Every account of the filter with entries since 1 January adds into the group's row;
+// without any, the row is still made, with zeros.
+void TdmXML_Contas_Anuais::SALDO_GRUPO_CONTAS(const QString &filtro, const QString &n1, const QString &nome1)
+{
+    const SqlRows accounts = select(QStringLiteral("SELECT CONDIA_VQT.BALCO, CONPLA_VQT.TITCO, "
+                                                   "CAST(SUM(CONDIA_VQT.CREDI) AS NUMERIC(14,2))-CAST(SUM("
+                                                   "CONDIA_VQT.DEBIT) AS NUMERIC(14,2)) SALDO")
+        + kFrom + QStringLiteral("CONDIA_VQT.DATAE >= '01.01.") + _Exercicio + QStringLiteral("' AND ") + filtro
+        + QStringLiteral(" GROUP BY 1,2 ORDER BY 1"));
+    if (accounts.isEmpty()) {
+        SALDO_CONTA(filtro, n1, nome1, QString());
+        return;
+    }
+    for (qsizetype i = 0; i < accounts.size(); ++i)
+        SALDO_CONTA(filtro, n1, nome1, textOf(accounts.row(i), QStringLiteral("BALCO")));
+}
+
+// One account's opening balance (entries of 1 January, whatever their kind), credits and
+// debits of the year up to the closing entries (kinds up to 33; cancellations, kind 10,
+// apart) added into the group's row.
+void TdmXML_Contas_Anuais::SALDO_CONTA(
+    const QString &filtro, const QString &n1, const QString &nome1, const QString &balco)
+{
+    if (!CDSATIVO.locate(QStringLiteral("N1"), n1)) {
+        CDSATIVO.append();
+        CDSATIVO.fieldByName(QStringLiteral("INICIO")).setScaled(0, Money::kDecimals);
+        for (const char *field : { "CREDI", "DEBIT", "SALDO", "CANCELAMENTO" })
+            CDSATIVO.fieldByName(QLatin1String(field)).setScaled(0, Money::kDecimals);
+    } else {
+        CDSATIVO.edit();
+    }
+    CDSATIVO.fieldByName(QStringLiteral("N1")).setAsString(n1);
+    CDSATIVO.fieldByName(QStringLiteral("NOME1")).setAsString(nome1);
+
+    const QString firstDay = QStringLiteral("'01.01.") + _Exercicio + u'\'';
+    const QString year = QStringLiteral(" AND CONDIA_VQT.DATAE > ") + firstDay + QStringLiteral(
+                             " AND CONDIA_VQT.DATAE <= '31.12.")
+        + _Exercicio + QStringLiteral("' ");
+    const QString credits = QStringLiteral("SELECT CAST(SUM(CONDIA_VQT.CREDI) AS NUMERIC(14,2)) SALDO") + kFrom;
+    const QString debits = QStringLiteral("SELECT CAST(SUM(CONDIA_VQT.DEBIT) AS NUMERIC(14,2)) SALDO") + kFrom;
+    const std::pair<const char *, QString> sums[] {
+        { "INICIO",
+            QStringLiteral("SELECT CAST(SUM(CONDIA_VQT.CREDI) AS NUMERIC(14,2))-CAST(SUM(CONDIA_VQT.DEBIT) AS "
+                           "NUMERIC(14,2)) SALDO")
+                + kFrom + QStringLiteral("CONDIA_VQT.DATAE = ") + firstDay },
+        { "CREDI", credits + QStringLiteral("CONDIA_VQT.IE <= 33 ") + year },
+        { "DEBIT", debits + QStringLiteral("(CONDIA_VQT.IE <= 33 AND CONDIA_VQT.IE <> 10) ") + year },
+        { "CANCELAMENTO", debits + QStringLiteral("(CONDIA_VQT.IE = 10) ") + year },
+    };
+    if (!balco.isEmpty()) {
+        for (const auto &[field, sql] : sums) {
+            const SqlRows rows = select(
+                sql + QStringLiteral(" AND ") + filtro + QStringLiteral(" AND CONPLA_VQT.BALCO = ?"), { balco });
+            const FieldRef target = CDSATIVO.fieldByName(QLatin1String(field));
+            const Money total = Money::fromUnits(target.asScaled(Money::kDecimals))
+                + (rows.isEmpty() ? Money() : moneyOf(rows.first(), QStringLiteral("SALDO")));
+            target.setScaled(total.units(), Money::kDecimals);
+        }
+    }
+    auto amount = [this](const char *field) {
+        return Money::fromUnits(CDSATIVO.fieldByName(QLatin1String(field)).asScaled(Money::kDecimals));
+    };
+    CDSATIVO.fieldByName(QStringLiteral("SALDO"))
+        .setScaled((amount("INICIO") + amount("CREDI") - amount("DEBIT")).units(), Money::kDecimals);
+    CDSATIVO.post();
+}
+
+// ---- quadro01: unpaid commitments by organ, unit and source
+
+void TdmXML_Contas_Anuais::GERA_QUADRO01()
+{
+    xml().beginTag(QStringLiteral("quadro01"));
+    const SqlRows organs = select(QStringLiteral(
+        "SELECT DISTINCT COALESCE(SUBSTRING(Z.CODLO_ANT FROM 1 FOR 4), (C.PODER||C.ORGAO)) AS ORGAO, B.NOME AS "
+        "ORGAONOME FROM DESPES Z INNER JOIN DESDIS C ON C.FICHA = Z.FICHA INNER JOIN TABORGAO B ON B.PODER = "
+        "COALESCE(SUBSTRING(Z.CODLO_ANT FROM 1 FOR 2), C.PODER) AND B.ORGAO = COALESCE(SUBSTRING(Z.CODLO_ANT "
+        "FROM 3 FOR 2), C.ORGAO) WHERE (C.EXTRA = 'N') OR (C.EXTRA = 'S' AND C.BALCO LIKE '3211%') ORDER BY 1, 2"));
+    if (organs.isEmpty()) {
+        writeJustification(QStringLiteral("quadroJustificativa01"), QStringLiteral("NÃO EXISTE RESTOS A PAGAR."));
+    } else {
+        // The units of every organ in one statement, keyed by the organ's code (the slice of
+        // the unit code its conditions compare): the situation procedure runs four times,
+        // not four times per organ.
+        const QString columns = QStringLiteral("UNIDADE, D.NOME AS UNIDADENOME, REPLACE(C.FONTE_STN, '.', '') AS FONTE");
+        const QString carriedOrgan = QStringLiteral("SELECT SUBSTRING(B.CODLO_ANT FROM 1 FOR 4) AS ORGAO, B.CODLO_ANT AS ");
+        auto values = [](const QMap<QString, QString> &computed) {
+            QStringList out;
+            for (const char *column : { "INSCR_NAOPROC", "INSCR_PROC", "PAGO_NAOPROC", "PAGO_PROC", "ANULA_NAOPROC",
+                     "ANULA_PROC", "INSCR_NAOPROC_ANT", "INSCR_PROC_ANT" }) {
+                const QString name = QLatin1String(column);
+                out << computed.value(name, QStringLiteral("0")) + QStringLiteral(" AS ") + name;
+            }
+            return out.join(QStringLiteral(", "));
+        };
+        const QString carriedUnit = QStringLiteral("INNER JOIN TABUNIDADE D ON D.CODLO = COALESCE(B.CODLO_ANT, "
+                                                   "C.CODLO) ");
+        const QString carriedSources = QStringLiteral("LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = B.FRG LEFT JOIN "
+                                                      "FONCODIGO FC ON FC.FONCODIGO = B.FRC ");
+        const QString carriedWhere = QStringLiteral("WHERE ") + kCarriedItem
+            + QStringLiteral(" AND B.CODLO_ANT IS NOT NULL GROUP BY 1, 2, 3, 4");
+        const QString first = firstDay().trimmed();
+        const QString last = lastDay();
+        const QString sql = QStringLiteral("WITH RECURSIVE TABELA AS (") + carriedOrgan + columns + u','
+            + values({ { QStringLiteral("INSCR_NAOPROC_ANT"), carriedOver(kNotProcessed) },
+                { QStringLiteral("INSCR_PROC_ANT"), carriedOver(kProcessed) } })
+            + situation(first) + carriedUnit + carriedSources + carriedWhere
+            + QStringLiteral(" UNION ALL SELECT SUBSTRING(C.CODLO FROM 1 FOR 4) AS ORGAO, C.CODLO AS ") + columns + u','
+            + values({ { QStringLiteral("INSCR_NAOPROC"), kOpenNotLiquidated },
+                { QStringLiteral("INSCR_PROC"), kOpenLiquidated } })
+            + situation(last)
+            + QStringLiteral("INNER JOIN TABUNIDADE D ON D.PODER = C.PODER AND D.ORGAO = C.ORGAO AND D.UNIDADE = "
+                             "C.UNIDADE LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = C.FONGRUPO LEFT JOIN FONCODIGO FC "
+                             "ON FC.FONCODIGO = C.FONCODIGO WHERE (C.EXTRA = 'N') AND C.CODLO IS NOT NULL GROUP BY "
+                             "1, 2, 3, 4")
+            + QStringLiteral(" UNION ALL ") + carriedOrgan + columns + u','
+            + values({ { QStringLiteral("PAGO_NAOPROC"), paid(kNotProcessed) },
+                { QStringLiteral("PAGO_PROC"), paid(kProcessed) } })
+            + situation(last) + carriedUnit + carriedSources + carriedWhere
+            + QStringLiteral(" UNION ALL ") + carriedOrgan + columns + u','
+            + values({ { QStringLiteral("ANULA_NAOPROC"), cancelled(kNotProcessed) },
+                { QStringLiteral("ANULA_PROC"), cancelled(kProcessed) } })
+            + situation(last) + carriedUnit + carriedSources + carriedWhere
+            + QStringLiteral(" ORDER BY 1, 2, 3, 4) SELECT ORGAO, UNIDADE, FONTE, UNIDADENOME, "
+                             "SUM(INSCR_NAOPROC) AS INSCR_NAOPROC, SUM(INSCR_PROC) AS INSCR_PROC, "
+                             "SUM(PAGO_NAOPROC) AS PAGO_NAOPROC, SUM(PAGO_PROC) AS PAGO_PROC, "
+                             "SUM(ANULA_NAOPROC) AS ANULA_NAOPROC, SUM(ANULA_PROC) AS ANULA_PROC, "
+                             "SUM(INSCR_NAOPROC_ANT) AS INSCR_NAOPROC_ANT, SUM(INSCR_PROC_ANT) AS INSCR_PROC_ANT "
+                             "FROM TABELA GROUP BY 1,2,3,4 ORDER BY 1,2,3,4");
+        const SqlRows units = select(sql);
+        QHash<QString, QList<qsizetype>> unitsOf;
+        for (qsizetype u = 0; u < units.size(); ++u)
+            unitsOf[textOf(units.row(u), QStringLiteral("ORGAO"))] << u;
+
+        xml().beginTag(QStringLiteral("quadroDados01")).beginTag(QStringLiteral("orgaosQ01"));
+        for (qsizetype o = 0; o < organs.size(); ++o) {
+            const SqlRow organ = organs.row(o);
+            const QString code = textOf(organ, QStringLiteral("ORGAO"));
+            xml().beginTag(QStringLiteral("orgaoQ01"));
+            writeText(QStringLiteral("codigoOrgao"), code);
+            writeText(QStringLiteral("nomeOrgao"), textOf(organ, QStringLiteral("ORGAONOME")));
+            xml().beginTag(QStringLiteral("unidadesQ01"));
+            for (const qsizetype u : unitsOf.value(code)) {
+                const SqlRow unit = units.row(u);
+                xml().beginTag(QStringLiteral("unidadeQ01"));
+                writeText(QStringLiteral("codigoUnidade"), textOf(unit, QStringLiteral("UNIDADE")));
+                writeText(QStringLiteral("nomeUnidade"), textOf(unit, QStringLiteral("UNIDADENOME")));
+                writeText(QStringLiteral("fonteRecurso"),
+                    QString(textOf(unit, QStringLiteral("FONTE")) + QStringLiteral("0000")).left(8));
+                for (const auto &[element, suffix] : { std::pair { "restoPagarProcessadoQ01", "PROC" },
+                         std::pair { "restoPagarNaoProcessadoQ01", "NAOPROC" } }) {
+                    const QString kind = QLatin1String(suffix);
+                    xml().beginTag(QLatin1String(element));
+                    writeAmount(QStringLiteral("inscritosExerciciosAnteriores"),
+                        moneyOf(unit, QStringLiteral("INSCR_") + kind + QStringLiteral("_ANT")));
+                    writeAmount(QStringLiteral("inscritosDezembro"), moneyOf(unit, QStringLiteral("INSCR_") + kind));
+                    writeAmount(QStringLiteral("pagos"), moneyOf(unit, QStringLiteral("PAGO_") + kind));
+                    writeAmount(QStringLiteral("cancelados"), moneyOf(unit, QStringLiteral("ANULA_") + kind));
+                    xml().endTag(QLatin1String(element));
+                }
+                xml().endTag(QStringLiteral("unidadeQ01"));
+            }
+            xml().endTag(QStringLiteral("unidadesQ01")).endTag(QStringLiteral("orgaoQ01"));
+        }
+        xml().endTag(QStringLiteral("orgaosQ01")).endTag(QStringLiteral("quadroDados01"));
+    }
+    xml().endTag(QStringLiteral("quadro01"));
+    sectionDone();
+}
+
+// ---- quadro02: unpaid commitments one by one
+
+void TdmXML_Contas_Anuais::GERA_QUADRO02()
+{
+    xml().beginTag(QStringLiteral("quadro02"));
+    const QString from = situation(lastDay())
+        + QStringLiteral("INNER JOIN TABUNIDADE U ON U.PODER = C.PODER AND U.ORGAO = C.ORGAO AND U.UNIDADE = C.UNIDADE "
+                         "INNER JOIN DESFOR D ON D.CODIF = A.CODIF ");
+    auto statement = [&](const QString &unit, const QString &funcional, const QString &catec, const QString &joins,
+                         const QString &where, const QString &first, const QString &second) -> QString {
+        return QStringLiteral("SELECT A.NEMPG, B.DATAE, D.NOME AS DESFORNOME, %1 AS UNIDADE, U.NOME AS UNIDADENOME, "
+                              "REPLACE(C.FONTE_STN, '.', '') AS FONTE, %2 AS FUNCIONAL, %3 AS CATEC, %4 AS VALOR1, "
+                              "%5 AS VALOR2")
+                   .arg(unit, funcional, catec, first, second)
+            + from + joins + QStringLiteral("WHERE ") + where
+            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 HAVING (%1 <> 0) OR (%2 <> 0) ORDER BY 1, 2, 3")
+                  .arg(first, second);
+    };
+    const QString registrations = statement(QStringLiteral("C.CODLO"),
+        QStringLiteral("C.ORGAO || RIGHT('000'||C.UNIDADE,3) || COALESCE(TF.FUNCAO_VQT,C.FUNCAO) || "
+                       "COALESCE(TS.SUBFUNCAO_VQT,C.SUBFUNCAO) || SUBSTRING(C.CFPRO FROM 8 FOR 9)"),
+        QStringLiteral("SUBSTRING(REPLACE(C.CATEC,'.','') FROM 1 FOR 6)||'00'"),
+        QStringLiteral("LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = C.FONGRUPO LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = "
+                       "C.FONCODIGO LEFT JOIN TABFUNCAO TF ON TF.FUNCAO = C.FUNCAO LEFT JOIN TABSUBFUNCAO TS ON "
+                       "TS.SUBFUNCAO = C.SUBFUNCAO "),
+        QStringLiteral("(C.EXTRA = 'N')"), kOpenNotLiquidated, kOpenLiquidated);
+    // A carried-over commitment whose function or subfunction has no court code keeps its
+    // own, as the registrations do: a null would drop the whole classification.
+    const QString carriedFuncional = QStringLiteral(
+        "SUBSTRING(B.CODLO_ANT FROM 3 FOR 2) || RIGHT('000'||SUBSTRING(B.CODLO_ANT FROM 5 FOR 2),3) || "
+        "COALESCE(TF.FUNCAO_VQT, SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2)) || COALESCE(TS.SUBFUNCAO_VQT, "
+        "SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3)) || SUBSTRING(B.CFPRO_ANT FROM 8 FOR 9)");
+    const QString carriedCatec = QStringLiteral("SUBSTRING(REPLACE(B.CATEC_ANT,'.','') FROM 1 FOR 6)||'00'");
+    const QString carriedJoins = QStringLiteral(
+        "LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = B.FRG LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = B.FRC LEFT JOIN "
+        "TABFUNCAO TF ON TF.FUNCAO = CAST(SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2) AS VARCHAR(2)) LEFT JOIN TABSUBFUNCAO "
+        "TS ON TS.SUBFUNCAO = CAST(SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3) AS VARCHAR(3)) ");
+
+    const SqlRows inscritos = select(registrations);
+    if (inscritos.isEmpty()) {
+        writeJustification(QStringLiteral("quadroJustificativa02"), QStringLiteral("NÃO EXISTEM RESTOS A PAGAR."));
+    } else {
+        xml().beginTag(QStringLiteral("quadroDados02"));
+        writeCommitmentList(QStringLiteral("inscritosQ02"), inscritos);
+        writeCommitmentList(QStringLiteral("pagosQ02"),
+            select(statement(QStringLiteral("B.CODLO_ANT"), carriedFuncional, carriedCatec, carriedJoins,
+                kCarriedItem, paid(kNotProcessed), paid(kProcessed))));
+        writeCommitmentList(QStringLiteral("canceladosQ02"),
+            select(statement(QStringLiteral("B.CODLO_ANT"), carriedFuncional, carriedCatec, carriedJoins,
+                kCarriedItem, cancelled(kNotProcessed), cancelled(kProcessed))));
+        xml().endTag(QStringLiteral("quadroDados02"));
+    }
+    xml().endTag(QStringLiteral("quadro02"));
+    sectionDone();
+}
+
+// One list of quadro02 (left out when empty); VALOR1 is the non-processed amount, VALOR2
+// the processed one.
+void TdmXML_Contas_Anuais::writeCommitmentList(const QString &element, const SqlRows &rows)
+{
+    if (rows.isEmpty())
+        return;
+    xml().beginTag(element).beginTag(QStringLiteral("unidadesQ02"));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const SqlRow row = rows.row(i);
+        const QString fonte = textOf(row, QStringLiteral("FONTE"));
+        xml().beginTag(QStringLiteral("unidadeQ02"));
+        writeText(QStringLiteral("codigoUnidade"), textOf(row, QStringLiteral("UNIDADE")));
+        writeText(QStringLiteral("nomeUnidade"), textOf(row, QStringLiteral("UNIDADENOME")));
+        writeText(QStringLiteral("fonteRecurso"), fonte.left(8));
+        writeText(QStringLiteral("numeroEmpenho"), textOf(row, QStringLiteral("NEMPG")));
+        writeText(QStringLiteral("data"), dateText(row.value(QStringLiteral("DATAE"))));
+        writeText(QStringLiteral("classificacaoFuncionalProgramatica"),
+            QStringLiteral("10") + textOf(row, QStringLiteral("FUNCIONAL")).remove(u'.') + fonte
+                + textOf(row, QStringLiteral("CATEC")));
+        writeText(QStringLiteral("credor"), textOf(row, QStringLiteral("DESFORNOME")));
+        writeAmount(QStringLiteral("valorProcessado"), moneyOf(row, QStringLiteral("VALOR2")));
+        writeAmount(QStringLiteral("valorNaoProcessado"), moneyOf(row, QStringLiteral("VALOR1")));
+        xml().endTag(QStringLiteral("unidadeQ02"));
+    }
+    xml().endTag(QStringLiteral("unidadesQ02")).endTag(element);
+}
+
+// ---- quadro03: bank accounts
+
+// The balances at 31 December of the client record's year, split into current account and
+// investments (ledger accounts 3114); the cash accounts (3111) are no bank accounts.
+void TdmXML_Contas_Anuais::GERA_QUADRO03()
+{
+    xml().beginTag(QStringLiteral("quadro03"));
+    QueryTable &cliente = DM->qrCliente;
+    cliente.close();
+    cliente.open();
+    const QString mexer = cliente.isEmpty() ? QString() : cliente.fieldByName(QStringLiteral("MEXER")).asString();
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    if (!fourDigits.match(mexer.trimmed()).hasMatch())
+        throw AppError(QStringLiteral("Contas Anuais, quadro03: o exercício do cliente (CADCLI.MEXER = \"%1\") não é "
+                                      "um ano.")
+                .arg(mexer));
+    const QDate cutOff(mexer.trimmed().toInt(), 12, 31);
+    const QString balance = QStringLiteral("CAST((SELECT (SUM(B.CREDI) - SUM(B.DEBIT)) FROM ORDCAI B WHERE B.CONTA = "
+                                           "DD.CONTA AND B.CONTAD = DD.CONTAD AND B.DTLAN <= ?) AS NUMERIC(18,2))");
+    const QString zero = QStringLiteral("CAST(0 AS NUMERIC(18,2))");
+    const QString select1 = QStringLiteral(
+        "SELECT A.BANCO, COALESCE(A.AGENCIA, '00000') AS AGENCIA, COALESCE(A.CONTAC, A.CONTA) AS CONTA, A.RECUR AS "
+        "DENOMINACAO, REPLACE(DD.FONTE_STN, '.', '') AS FONTE, %1 AS DISPONIVEL, %2 AS APLICACAO FROM "
+        "DESCON_DETALHE DD INNER JOIN DESCON A ON A.CONTA = DD.CONTA LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = "
+        "DD.FONGRUPO LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = DD.FONCODIGO WHERE ");
+    const SqlRows accounts = select(QStringLiteral("WITH RECURSIVE TABELA AS (")
+            + select1.arg(balance, zero)
+            + QStringLiteral("SUBSTRING(DD.BALCO_ZOLT FROM 1 FOR 4) NOT IN ('3114', '3111') UNION ALL ")
+            + select1.arg(zero, balance)
+            + QStringLiteral("SUBSTRING(DD.BALCO_ZOLT FROM 1 FOR 4) = '3114') SELECT BANCO, AGENCIA, CONTA, "
+                             "DENOMINACAO, FONTE, SUM(DISPONIVEL) AS DISPONIVEL, SUM(APLICACAO) AS APLICACAO, "
+                             "SUM(DISPONIVEL) + SUM(APLICACAO) AS SALDO FROM TABELA GROUP BY 1,2,3,4,5 "
+                             "ORDER BY 1,2,3,4,5"),
+        { cutOff, cutOff });
+    xml().beginTag(QStringLiteral("quadroDados03")).beginTag(QStringLiteral("contasQ03"));
+    for (qsizetype i = 0; i < accounts.size(); ++i) {
+        const SqlRow account = accounts.row(i);
+        xml().beginTag(QStringLiteral("contaQ03"));
+        writeText(QStringLiteral("banco"), textOf(account, QStringLiteral("BANCO")));
+        writeText(QStringLiteral("conta"), textOf(account, QStringLiteral("CONTA")));
+        writeText(QStringLiteral("fonte"), textOf(account, QStringLiteral("FONTE")));
+        writeAmount(QStringLiteral("saldoCorrente"), moneyOf(account, QStringLiteral("DISPONIVEL")));
+        writeAmount(QStringLiteral("saldoInvestimentos"), moneyOf(account, QStringLiteral("APLICACAO")));
+        writeText(QStringLiteral("valorAjustes"), QStringLiteral("0.00"));
+        xml().endTag(QStringLiteral("contaQ03"));
+    }
+    xml().endTag(QStringLiteral("contasQ03")).endTag(QStringLiteral("quadroDados03")).endTag(QStringLiteral("quadro03"));
+    sectionDone();
+}
+
+} // namespace vqt::xml

@@ -1,0 +1,164 @@
+#include "rgf1_fixture.h"
+
+#include "annexes/engine/annex_report_setup.h"
+#include "annexes/rgf/rgf1_rcl_detail.h"
+#include "annexes/rgf/rgf1_report.h"
+#include "core/report_printing.h"
+#include "platform/report/report_data_source.h"
+#include "platform/report/report_pdf_writer.h"
+#include "platform/report/sub_report.h"
+#include "support/pdf_text.h"
+#include "support/qt_printers.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vqt {
+namespace {
+
+using test::Rgf1Fixture;
+using Db = Rgf1Fixture::Db;
+using T = Rgf1Report::Trajectory;
+
+TEST(Rgf1Report, TrajectoryTableChoice)
+{
+    struct Case
+    {
+        int month;
+        bool semestral;
+        int quad;
+        int ano;
+        QString prazo;
+        T table;
+    };
+    const QList<Case> cases {
+        { 4, false, 1, 2022, "22022/32022", T::One }, // the excess, found now
+        { 5, false, 1, 2022, "22022/32022", T::None }, // no period end
+        { 8, false, 1, 2022, "22022/32022", T::Two }, // the first deadline
+        { 12, false, 1, 2022, "22022/32022", T::Three }, // the second
+        { 12, false, 3, 2022, "12023/22023", T::One }, // found in December
+        { 4, false, 3, 2021, "12022/22022", T::Two }, // the year before's excess, first deadline now
+        { 8, false, 3, 2021, "12022/22022", T::Three },
+        { 6, true, 1, 2022, "22022/32022", T::One },
+        { 1, false, 3, 2021, "12022/22022", T::None }, // January: no period of the path
+        { 8, false, 1, 2020, "22020/32020", T::None }, // long gone
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(int(Rgf1Report::trajectoryTable(c.month, 2022, c.semestral ? 6 : 4, c.semestral, c.quad, c.ano, c.prazo)),
+            int(c.table))
+            << c.month << ' ' << c.quad << ' ' << c.ano << ' ' << c.prazo.toStdString();
+}
+
+// The monthly RCL rows from RREO annex 3's rows and the limits; the detail percentage.
+TEST(Rgf1Report, RclDetailByYear)
+{
+    using M = Rgf1RclDetail::Months;
+    const auto all = [](double v) { return M(12, v); };
+    Rgf1RclDetail::Input in;
+    in.year = 2020;
+    in.rclRows = 8;
+    in.annex3 = { all(1000), all(100), all(900), all(50), all(850) };
+    in.deduction = all(0);
+    in.expense = all(85);
+    in.maximum = 54;
+    in.prudential = 51.3;
+    in.alert = 48.6;
+    Rgf1RclDetail::Result r = Rgf1RclDetail::build(in);
+    ASSERT_EQ(r.rows.size(), 8);
+    EXPECT_EQ(r.rows.at(0), all(1000));
+    EXPECT_EQ(r.rows.at(1), all(100));
+    EXPECT_EQ(r.rows.at(2), all(50)); // the bench amendments: the debt limits' RCL is skipped
+    EXPECT_EQ(r.rows.at(3), all(850));
+    EXPECT_FALSE(r.rows.at(4).has_value()); // the DTP row keeps its stored months
+    EXPECT_EQ(r.rows.at(5), all(459));
+    EXPECT_EQ(r.rows.at(6), all(436.05));
+    EXPECT_EQ(r.rows.at(7), all(413.1));
+    EXPECT_EQ(r.percent, all(10));
+
+    in.year = 2019;
+    in.rclRows = 7;
+    in.annex3 = { all(1000) };
+    in.deduction = all(0);
+    in.deduction[11] = 100; // the reference month's revenue 1718.08
+    r = Rgf1RclDetail::build(in);
+    EXPECT_EQ(r.rows.at(1), in.deduction);
+    EXPECT_EQ(r.rows.at(2)->at(11), 900);
+    EXPECT_EQ(r.rows.at(2)->at(0), 1000);
+    EXPECT_FALSE(r.rows.at(3).has_value());
+    EXPECT_EQ(r.rows.at(4), all(540)); // limits over the RCL itself
+    EXPECT_EQ(r.percent->at(11), 9.44);
+    EXPECT_EQ(r.percent->at(0), 8.5);
+
+    in.expense.reset(); // no DTP row: no detail row
+    in.annex3.clear(); // no annex-3 row: nothing changes
+    r = Rgf1RclDetail::build(in);
+    EXPECT_FALSE(r.percent.has_value());
+    EXPECT_FALSE(r.rows.at(0).has_value());
+}
+
+// With the RCL detail the statement prints the monthly RCL table and the percentage row
+// in place of the plain RCL table.
+TEST(Rgf1Report, DetailedRclTables)
+{
+    Rgf1Fixture f(2022);
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 1, .amount = 1000 }); // MES9
+    for (const int code : { 29, 30, 31, 32, 33 })
+        f.rreo3Row({ { "CODIGO", code }, { "NIVEL_1", code }, { "MES", "04" }, { "ANO", "2022" }, { "LAYOUT_STN", "S" },
+            { "TIPO_RELATORIO", "RECEITA" }, { "FILTRO", "SOMA" }, { "TOTAL", code % 2 ? 100000 : 0 },
+            { "MES9", code % 2 ? 10000 : 0 } });
+    auto annex = f.annex("04", "C", 1, {}, {}, true);
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    Report report = annex->Relatorio();
+    EXPECT_EQ(report.findSubReport(Rgf1Report::kRcl), nullptr);
+    SubReport *monthly = report.findSubReport(Rgf1Report::kRclMonthly);
+    SubReport *detail = report.findSubReport(Rgf1Report::kDetail);
+    ASSERT_NE(monthly, nullptr);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(monthly->data->rowCount(), 8);
+    EXPECT_EQ(monthly->data->value(0, "MES9").toDouble(), 10000);
+    EXPECT_EQ(monthly->data->value(3, "MES9").toDouble(), 10000);
+    EXPECT_EQ(monthly->data->value(5, "MES9").toDouble(), 6000); // 60 % of the adjusted RCL
+    EXPECT_EQ(monthly->data->value(0, "VALOR").toDouble(), 100000); // the stored value stays
+    ASSERT_EQ(detail->data->rowCount(), 1);
+    EXPECT_EQ(detail->data->value(0, "DESCRICAO").toString(), QStringLiteral("% DA DESPESA SOBRE A RCL"));
+    EXPECT_EQ(detail->data->value(0, "MES9").toDouble(), 10);
+    EXPECT_EQ(detail->data->value(0, "MES1").toDouble(), 0);
+}
+
+TEST(Rgf1Report, RunWithPrintingGivesThePdf)
+{
+    Rgf1Fixture f(2022);
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 1, .amount = 612345.67 });
+    f.storedRcl("04", 1000000);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rgf1.pdf"));
+    int printed = 0;
+    setReportPresenter([&](const Report &report, const ReportOutputOptions &options, QWidget *) {
+        ++printed;
+        return ReportPdfWriter::write(report, path, options);
+    });
+    auto annex = f.annex();
+    const bool ok = annex->CALCULA_ANEXO_RGF1(true, false);
+    setReportPresenter({});
+    ASSERT_TRUE(ok) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    EXPECT_EQ(printed, 1);
+
+    // The excess of April (61.23 % against 60 %) gives its trajectory row and table.
+    Report report = annex->Relatorio();
+    EXPECT_EQ(report.variable(AnnexReportSetup::kPeriod), QStringLiteral("maio2021 A abril2022"));
+    EXPECT_EQ(report.variable(Rgf1Report::kTitle), QStringLiteral("DEMONSTRATIVO CONSOLIDADO DA DESPESA COM PESSOAL"));
+    ASSERT_NE(report.findSubReport(Rgf1Report::kTrajectory), nullptr);
+    EXPECT_TRUE(report.findSubReport(Rgf1Report::kTrajectory)->visible);
+    EXPECT_EQ(f.db.query("SELECT DTP_E FROM ANEXO_RGF_01_TRAJETORIA WHERE ANO = 2022").value(0, 0).toString(), "61,23%");
+
+    const test::PdfText pdf = test::pdfText(path);
+    if (!pdf.toolFound)
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const char *text : { "RELATÓRIO DE GESTÃO FISCAL", "DEMONSTRATIVO CONSOLIDADO DA DESPESA COM PESSOAL",
+             "maio2021 A abril2022", "612.345,67", "APURAÇÃO DO CUMPRIMENTO DO LIMITE LEGAL", "1.000.000,00",
+             "TRAJETÓRIA DE RETORNO AO LIMITE DA DESPESA TOTAL COM PESSOAL", "R$ 1" })
+        EXPECT_TRUE(pdf.text.contains(QString::fromUtf8(text))) << text << "\n" << pdf.text.toStdString();
+}
+
+} // namespace
+} // namespace vqt

@@ -1,0 +1,412 @@
+#include "rgf1_fixture.h"
+
+#include "annexes/engine/annex_amount.h"
+#include "annexes/engine/month_window.h"
+#include "annexes/rgf/rgf1_conditions.h"
+#include "annexes/rgf/tdm_monta_anexo_rgf1.h"
+#include "core/app_error.h"
+#include "platform/db/sql_rows.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace vqt {
+namespace {
+
+using test::Rgf1Fixture;
+using Db = Rgf1Fixture::Db;
+using Paid = Rgf1Fixture::Paid;
+
+// Reference month 04 throughout unless said: MES12 April, MES9 January, MES8 December of
+// the previous year, MES1 May of it.
+
+// The 2022 national statement: the 2022 conditions in the exercise, the 2021 ones in the
+// previous exercise; commitments on both sides of the patterns, of the accrual-date cut of
+// row 14 and of the window; the payables of the previous year ("RE").
+void national2022(Rgf1Fixture &f)
+{
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 1, .amount = 100 }); // row 3 (3.1.__.11)
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 4, .amount = 200 });
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 5, .amount = 999 }); // after the window
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 2, .amount = 5000, .extra = "S" }); // not budget
+    f.paid(Db::Current, { .nature = "3.1.90.04.15", .month = 1, .amount = 50 }); // row 4 from 2022, not 3
+    f.paid(Db::Current, { .nature = "3.1.90.13.01", .month = 2, .amount = 30 }); // row 4
+    f.paid(Db::Current, { .nature = "3.1.90.94.01", .month = 3, .amount = 40 }); // rows 3 and 12
+    f.paid(Db::Current, { .nature = "3.3.90.34.01", .month = 4, .amount = 10 }); // row 10
+    f.paid(Db::Current, // row 14: accrued before the window's first day
+        { .nature = "3.1.90.92.50", .month = 4, .amount = 20, .accrual = QDate(2021, 4, 30) });
+    f.paid(Db::Current, // accrued inside the window: not an earlier period's expense
+        { .nature = "3.1.90.92.50", .month = 4, .amount = 7, .accrual = QDate(2021, 5, 1) });
+    f.paid(Db::Current, { .nature = "3.1.90.01.01", .month = 2, .amount = 300, .entity = 8 }); // row 7
+    f.paid(Db::Current, // rows 7 and 15 (source 800, executive complement)
+        { .nature = "3.1.90.01.02", .month = 2, .amount = 70, .entity = 8, .fonte = "1.800", .compfr = "1111" });
+    // Payables of 2021 kept on extra-budget allocations: 500 committed, 200 liquidated in 2021.
+    f.paid(Db::Current,
+        { .nature = "3.1.90.11.01", .month = 12, .amount = 500, .extra = "S", .year = 2021, .liquidated = 200 });
+
+    f.paid(Db::Previous, { .nature = "3.1.90.11.01", .month = 5, .amount = 1000 }); // MES1
+    f.paid(Db::Previous, { .nature = "3.1.90.11.01", .month = 12, .amount = 2000 }); // MES8
+    f.paid(Db::Previous, { .nature = "3.1.90.11.01", .month = 4, .amount = 7777 }); // before the window
+    f.paid(Db::Previous, { .nature = "3.3.90.04.01", .month = 6, .amount = 60 }); // row 3 in 2021 (L3b)
+    f.paid(Db::Previous, { .nature = "3.1.90.92.50", .month = 11, .amount = 15, .accrual = QDate(2021, 2, 1) });
+    f.paid(Db::Previous, { .nature = "3.1.90.92.50", .month = 11, .amount = 25, .accrual = QDate(2021, 8, 1) });
+
+    f.storedRcl("04", 100000);
+    f.receipt(Db::Current, "1719.99.0.1", "3110", 2, 500); // individual amendments
+    f.receipt(Db::Previous, "1719.99.0.1", "3110", 6, 200);
+    f.receipt(Db::Previous, "1719.99.0.1", "3110", 3, 999); // before the window
+    f.receipt(Db::Current, "1719.98.0.1", "3120", 3, 100); // bench amendments
+}
+
+TEST(Rgf1, National2022WithThePreviousDatabase)
+{
+    Rgf1Fixture f(2022);
+    national2022(f);
+    auto annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join('\n').toStdString();
+
+    // Row 3: May, June and December of 2021, January, March and April of 2022.
+    const QList<double> row3 { 1000, 60, 0, 0, 0, 0, 0, 2000, 100, 0, 40, 200 };
+    for (int position = 1; position <= 12; ++position)
+        EXPECT_EQ(f.stored(3, MonthWindow::column(position)), row3.at(position - 1)) << position;
+    EXPECT_EQ(f.stored(3, "TOTAL"), 3400);
+    EXPECT_EQ(f.stored(3, "RNPROC"), 300);
+    EXPECT_EQ(f.stored(4, "TOTAL"), 80);
+    EXPECT_EQ(f.stored(7, "TOTAL"), 370);
+    EXPECT_EQ(f.stored(10, "MES12"), 10);
+    EXPECT_EQ(f.stored(12, "MES11"), 40);
+    EXPECT_EQ(f.stored(14, "MES12"), 20);
+    EXPECT_EQ(f.stored(14, "MES7"), 15);
+    EXPECT_EQ(f.stored(14, "TOTAL"), 35);
+    EXPECT_EQ(f.stored(15, "MES10"), 70);
+
+    // Sums: rows 1, 11 and 16 by month, TOTAL and RNPROC.
+    EXPECT_EQ(f.stored(1, "TOTAL"), 3860); // 3400 + 80 + 370 + 10
+    EXPECT_EQ(f.stored(1, "MES12"), 210);
+    EXPECT_EQ(f.stored(1, "RNPROC"), 300);
+    EXPECT_EQ(f.stored(11, "TOTAL"), 145); // 40 + 35 + 70
+    EXPECT_EQ(f.stored(11, "MES10"), 70);
+    EXPECT_EQ(f.stored(16, "TOTAL"), 3715);
+    EXPECT_EQ(f.stored(16, "MES12"), 190);
+    EXPECT_EQ(f.stored(16, "MES10"), 330); // 30 + 370 - 70
+    EXPECT_EQ(f.stored(16, "RNPROC"), 300);
+    EXPECT_EQ(f.stored(0, "MES1"), 52021);
+    EXPECT_EQ(f.stored(0, "MES12"), 42022);
+
+    // The RCL and its limits: 100000 less 500 + 200 individual and 100 bench amendments.
+    EXPECT_EQ(f.stored(17, "VALOR"), 100000);
+    EXPECT_EQ(f.stored(18, "VALOR"), 700);
+    EXPECT_EQ(f.stored(19, "VALOR"), 100);
+    EXPECT_EQ(f.stored(20, "VALOR"), 99200);
+    EXPECT_EQ(f.stored(21, "VALOR"), 4015); // row 16's TOTAL + RNPROC
+    EXPECT_EQ(f.stored(21, "PERC1"), 4.05);
+    EXPECT_EQ(f.stored(22, "VALOR"), 59520);
+    EXPECT_EQ(f.stored(22, "PERC1"), 60);
+    EXPECT_EQ(f.stored(23, "VALOR"), 56544);
+    EXPECT_EQ(f.stored(23, "PERC1"), 57);
+    EXPECT_EQ(f.stored(24, "VALOR"), 53568);
+    EXPECT_EQ(f.stored(24, "PERC1"), 54);
+    const SqlRows nullPerc = f.db.query(QStringLiteral("SELECT PERC1 FROM ANEXO_RGF_01 WHERE CODIGO = 17"));
+    EXPECT_TRUE(nullPerc.value(0, 0).isNull());
+}
+
+TEST(Rgf1, TypedPreviousRowsReplaceThePreviousDatabase)
+{
+    Rgf1Fixture f(2022, false);
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 1, .amount = 100 });
+    f.storedRcl("04", 1000);
+    const auto typed = [&](int code, const QVariantMap &months) {
+        QVariantMap row { { "CODIGO", code }, { "MES", "12" }, { "ANO", "2021" }, { "TIPO_ENTIDADE", "C" },
+            { "LAYOUT_STN", "S" }, { "TIPO_RELATORIO", "DESPESA" }, { "FILTRO", "SQL" } };
+        row.insert(months);
+        f.rgf1Row(row);
+    };
+    typed(3, { { "MES5", 11 }, { "MES12", 22 }, { "MES4", 999 } }); // April is before the window
+    typed(18, { { "MES6", 33 } }); // the individual amendments of June 2021
+    f.receipt(Db::Current, "1719.99.0.1", "3110", 2, 500);
+
+    auto annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << f.errors.join('\n').toStdString();
+    EXPECT_EQ(f.stored(3, "MES1"), 11);
+    EXPECT_EQ(f.stored(3, "MES8"), 22);
+    EXPECT_EQ(f.stored(3, "MES9"), 100);
+    EXPECT_EQ(f.stored(3, "TOTAL"), 133);
+    EXPECT_EQ(f.stored(18, "VALOR"), 533);
+    // The typed rows are the user's: the run keeps them.
+    EXPECT_EQ(f.db.query("SELECT COUNT(*) FROM ANEXO_RGF_01 WHERE ANO = '2021'").value(0, 0).toInt(), 2);
+}
+
+TEST(Rgf1, WithoutPreviousExerciseNorTypedRowsTheRunIsRefusedAndKeepsTheStoredRows)
+{
+    Rgf1Fixture f(2022, false);
+    f.rgf1Row({ { "CODIGO", 3 }, { "MES", "04" }, { "ANO", "2022" }, { "TIPO_ENTIDADE", "C" }, { "LAYOUT_STN", "S" },
+        { "TOTAL", 123 } });
+    auto annex = f.annex();
+    EXPECT_FALSE(annex->CALCULA_ANEXO_RGF1(false, false));
+    ASSERT_EQ(f.prompter.texts().size(), 1);
+    EXPECT_EQ(f.prompter.texts().first(),
+        "A base de 2021, bem como os valores digitados não foram encontrados. Por favor, digite os valores do ano "
+        "anterior na aba Digitação -> Digitação para Preenchimento de Dados do Exercício Anterior.");
+    EXPECT_EQ(f.stored(3, "TOTAL"), 123);
+    EXPECT_EQ(f.storedRows(), 1);
+}
+
+TEST(Rgf1, DecemberReadsOnlyTheExercise)
+{
+    Rgf1Fixture f(2022);
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 1, .amount = 100 });
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 12, .amount = 200 });
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 10, .amount = 400, .liquidated = 150 });
+    f.paid(Db::Current, // row 14 in December: accrued before 1 January of the exercise
+        { .nature = "3.1.90.92.50", .month = 6, .amount = 20, .accrual = QDate(2021, 12, 31) });
+    f.paid(Db::Current, { .nature = "3.1.90.92.50", .month = 6, .amount = 7, .accrual = QDate(2022, 1, 1) });
+    f.paid(Db::Previous, { .nature = "3.1.90.11.01", .month = 12, .amount = 9999 });
+    f.receipt(Db::Previous, "1719.99.0.1", "3110", 12, 888); // no deduction from the previous exercise
+    f.receipt(Db::Current, "1719.99.0.1", "3110", 11, 50);
+    f.storedRcl("12", 10000);
+
+    auto annex = f.annex("12");
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << f.errors.join('\n').toStdString();
+    EXPECT_EQ(f.stored(3, "MES1", "12"), 100);
+    EXPECT_EQ(f.stored(3, "MES10", "12"), 150);
+    EXPECT_EQ(f.stored(3, "MES12", "12"), 200);
+    EXPECT_EQ(f.stored(3, "TOTAL", "12"), 450);
+    // The payables of December: commitments of the exercise less their liquidations in it.
+    EXPECT_EQ(f.stored(3, "RNPROC", "12"), 250);
+    EXPECT_EQ(f.stored(14, "TOTAL", "12"), 20);
+    EXPECT_EQ(f.stored(0, "MES1", "12"), 12022);
+    EXPECT_EQ(f.stored(18, "VALOR", "12"), 50);
+}
+
+// The limits and the entity condition of each kind: 100 at the city hall, 10 at the
+// chamber and 1 at the pension fund in January.
+struct KindCase
+{
+    QString kind;
+    QString entidade;
+    QString tipoUG;
+    double january;
+    double max;
+    double prudential;
+    double alert;
+};
+
+TEST(Rgf1, LimitsAndEntitiesByKind)
+{
+    const QList<KindCase> cases {
+        { "C", {}, {}, 111, 60, 57, 54 },
+        { "E", {}, {}, 101, 54, 51.3, 48.6 },
+        { "L", {}, {}, 10, 6, 5.7, 5.4 },
+        { "UG", "2", "2", 10, 6, 5.7, 5.4 },
+        { "UG", "8", "8", 1, 54, 51.3, 48.6 },
+    };
+    Rgf1Fixture f(2022);
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 1, .amount = 100, .entity = 1 });
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 1, .amount = 10, .entity = 2 });
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 1, .amount = 1, .entity = 8 });
+    f.storedRcl("04", 1000.01);
+    for (const KindCase &c : cases) {
+        SCOPED_TRACE(QString(c.kind + c.entidade).toStdString());
+        auto annex = f.annex("04", c.kind, 1, c.entidade, c.tipoUG);
+        ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << f.errors.join('\n').toStdString();
+        const QString scope = c.entidade.isEmpty() ? c.kind : c.entidade;
+        EXPECT_EQ(f.stored(3, "MES9", "04", scope), c.january);
+        EXPECT_EQ(f.stored(22, "PERC1", "04", scope), c.max);
+        EXPECT_EQ(f.stored(23, "PERC1", "04", scope), c.prudential);
+        EXPECT_EQ(f.stored(24, "PERC1", "04", scope), c.alert);
+        // The limits of the adjusted RCL, each rounded once.
+        const double maximum = f.stored(22, "VALOR", "04", scope);
+        EXPECT_EQ(maximum, AnnexAmount::percentOf(1000.01, c.max));
+        EXPECT_EQ(f.stored(23, "VALOR", "04", scope), AnnexAmount::percentOf(maximum, 95));
+        EXPECT_EQ(f.stored(21, "PERC1", "04", scope), AnnexAmount::percentage(c.january, 1000.01));
+    }
+    EXPECT_EQ(AnnexAmount::percentOf(1000.01, 51.3), 513.01);
+    // Each kind keeps its own rows.
+    EXPECT_EQ(f.db.query("SELECT COUNT(DISTINCT COALESCE(ENTIDADE, TIPO_ENTIDADE)) FROM ANEXO_RGF_01").value(0, 0).toInt(),
+        5);
+}
+
+TEST(Rgf1, TheChamberTypesItsRclAndTransfers)
+{
+    Rgf1Fixture f(2022, true, 2);
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 1, .amount = 10, .entity = 2 });
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 1, .amount = 100, .entity = 1 });
+    auto refused = f.annex("04", "C");
+    EXPECT_FALSE(refused->CALCULA_ANEXO_RGF1(false, false));
+    ASSERT_FALSE(f.prompter.texts().isEmpty());
+    EXPECT_EQ(f.prompter.texts().last(),
+        "Não Foram encontrados os valores digitados da RCL para a Camara.\r Por favor, digite os valores na aba "
+        "Digitação -> Digitação para Preenchimento de Dados do Exercício Anterior.");
+    EXPECT_EQ(f.storedRows(), 0);
+
+    f.rreo3Row({ { "CODIGO", 1 }, { "MES", "12" }, { "ANO", "2022" }, { "LAYOUT_STN", "S" },
+        { "TIPO_RELATORIO", "RECEITA" }, { "MES4", 5000 }, { "MES3", 7777 } });
+    f.rreo3Row({ { "CODIGO", 1 }, { "MES", "12" }, { "ANO", "2022" }, { "LAYOUT_STN", "S" },
+        { "TIPO_RELATORIO", "TRANSF" }, { "MES1", 10 }, { "MES2", 20 }, { "MES5", 999 } });
+    f.rreo3Row({ { "CODIGO", 1 }, { "MES", "12" }, { "ANO", "2021" }, { "LAYOUT_STN", "S" },
+        { "TIPO_RELATORIO", "TRANSF" }, { "MES5", 5 }, { "MES4", 999 } });
+    auto annex = f.annex("04", "C");
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << f.errors.join('\n').toStdString();
+    // The chamber's own commitments and limits, whatever the kind asked.
+    EXPECT_EQ(f.stored(3, "MES9"), 10);
+    EXPECT_EQ(f.stored(22, "PERC1"), 6);
+    EXPECT_EQ(f.stored(17, "VALOR"), 5000);
+    EXPECT_EQ(f.stored(18, "VALOR"), 35);
+    EXPECT_EQ(f.stored(20, "VALOR"), 4965);
+    // Annex 3 was not computed for the chamber.
+    EXPECT_EQ(f.db.query("SELECT COUNT(*) FROM ANEXO_RREO_03 WHERE MES = '04'").value(0, 0).toInt(), 0);
+}
+
+TEST(Rgf1, AMissingRclMonthComputesAnnex3InReais)
+{
+    Rgf1Fixture f(2022);
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 1, .amount = 1000 });
+    const int iptu = f.current->revenueLine({ .codre = "1112.50.0.1" });
+    f.current->receipt(iptu, QDate(2022, 1, 10), 12345.67);
+    auto annex = f.annex("04", "C", 1000);
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    const double rcl = f.db.query("SELECT TOTAL FROM ANEXO_RREO_03 WHERE CODIGO = 29 AND MES = '04' AND ANO = '2022' "
+                                  "AND LAYOUT_STN = 'S'")
+                           .value(0, 0)
+                           .toDouble();
+    EXPECT_EQ(rcl, 12345.67); // annex 3 in R$ 1, for the court export
+    EXPECT_EQ(f.stored(17, "VALOR"), 12.35); // the RGF in thousands
+    EXPECT_EQ(f.stored(3, "MES9"), 1);
+}
+
+TEST(Rgf1, Annex3RefusingItsMonthKeepsTheStoredRows)
+{
+    Rgf1Fixture f(2022, false);
+    f.rgf1Row({ { "CODIGO", 3 }, { "MES", "12" }, { "ANO", "2021" }, { "TIPO_ENTIDADE", "C" }, { "LAYOUT_STN", "S" },
+        { "MES5", 1 } });
+    f.rgf1Row({ { "CODIGO", 3 }, { "MES", "04" }, { "ANO", "2022" }, { "TIPO_ENTIDADE", "C" }, { "LAYOUT_STN", "S" },
+        { "TOTAL", 123 } });
+    auto annex = f.annex();
+    EXPECT_FALSE(annex->CALCULA_ANEXO_RGF1(false, false));
+    // Annex 3's own refusal, told once; no error on top of it.
+    ASSERT_EQ(f.prompter.texts().size(), 1);
+    EXPECT_TRUE(f.prompter.texts().first().contains("DO ANEXO III")) << f.prompter.texts().first().toStdString();
+    EXPECT_TRUE(f.errors.isEmpty()) << f.errors.join('\n').toStdString();
+    EXPECT_EQ(f.stored(3, "TOTAL"), 123);
+}
+
+// 2019: the previous exercise's older classification; 3.1.90.92.13 is an employer's
+// contribution (row 4), not a salary (row 3).
+TEST(Rgf1, National2019PreviousExerciseClassification)
+{
+    Rgf1Fixture f(2019);
+    f.paid(Db::Previous, { .nature = "3.1.90.92.13", .month = 6, .amount = 13 });
+    f.paid(Db::Previous, { .nature = "3.1.90.92.99", .month = 6, .amount = 99 }); // row 3 (3.1.__.92)
+    f.paid(Db::Current, { .nature = "3.1.90.92.13", .month = 2, .amount = 3 });
+    f.storedRcl("04", 1000);
+    auto annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << f.errors.join('\n').toStdString();
+    EXPECT_EQ(f.stored(4, "MES2"), 13);
+    EXPECT_EQ(f.stored(4, "MES10"), 3);
+    EXPECT_EQ(f.stored(3, "MES2"), 99);
+    EXPECT_EQ(f.stored(3, "TOTAL"), 99);
+    EXPECT_EQ(f.stored(20, "PERC1"), AnnexAmount::percentage(f.stored(16, "TOTAL"), 1000)); // 2019's DTP row
+    EXPECT_EQ(f.stored(21, "PERC1"), 60);
+}
+
+// Every year's statements run on both databases, for every kind (their texts differ by
+// year: the payables' aliases, the 2021 cut, the 2022 entity conditions).
+TEST(Rgf1, EveryYearAndKindRuns)
+{
+    for (const int year : { 2019, 2020, 2021, 2022 }) {
+        Rgf1Fixture f(year);
+        f.paid(Db::Current, { .nature = "3.1.90.01.01", .month = 3, .amount = 7, .entity = 1 });
+        f.paid(Db::Previous, { .nature = "3.1.90.01.01", .month = 9, .amount = 5, .entity = 1 });
+        f.storedRcl("04", 1000);
+        for (const QString kind : { "C", "E", "L", "UG" }) {
+            SCOPED_TRACE(QString(QString::number(year) + kind).toStdString());
+            auto annex = f.annex("04", kind, 1, kind == "UG" ? "1" : QString(), kind == "UG" ? "1" : QString());
+            ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << f.errors.join('\n').toStdString();
+            const QString scope = kind == "UG" ? "1" : kind;
+            EXPECT_EQ(f.stored(7, "TOTAL", "04", scope), kind == "L" ? 0 : 12);
+            EXPECT_EQ(f.stored(16, "TOTAL", "04", scope), kind == "L" ? 0 : 12);
+        }
+    }
+}
+
+// 2022, legislative: rows 7, 8 and 15 select the chamber and the pension fund's commitments
+// for the chamber's servants by entity type and complement, and add the executed amounts.
+TEST(Rgf1, Legislative2022PensionFundAndExecutedAmounts)
+{
+    Rgf1Fixture f(2022);
+    f.paid(Db::Current, { .nature = "3.1.90.01.01", .month = 1, .amount = 10, .entity = 2 });
+    f.paid(Db::Current,
+        { .nature = "3.1.90.01.01", .month = 1, .amount = 20, .entity = 8, .fonte = "1.800", .compfr = "1121" });
+    f.paid(Db::Current,
+        { .nature = "3.1.90.01.01", .month = 1, .amount = 40, .entity = 8, .fonte = "1.800", .compfr = "1111" });
+    f.paid(Db::Current, { .nature = "3.1.90.01.01", .month = 1, .amount = 80, .entity = 1 });
+    f.current->insert("ANEXO_RGF_01_EXECUTADA",
+        { { "CODIGO", 7 }, { "MES1", 5 }, { "MES6", 999 }, { "TIPO_ENTIDADE", "L" }, { "LAYOUT_STN", "S" } });
+    f.storedRcl("04", 1000);
+
+    auto legislative = f.annex("04", "L");
+    ASSERT_TRUE(legislative->CALCULA_ANEXO_RGF1(false, false)) << f.errors.join('\n').toStdString();
+    EXPECT_EQ(f.stored(7, "MES9", "04", "L"), 35); // 10 + 20 + 5 executed
+    EXPECT_EQ(f.stored(7, "TOTAL", "04", "L"), 35);
+    EXPECT_EQ(f.stored(15, "MES9", "04", "L"), 25); // 20 + code 7's 5
+    EXPECT_EQ(f.stored(15, "TOTAL", "04", "L"), 25);
+
+    auto executive = f.annex("04", "E");
+    ASSERT_TRUE(executive->CALCULA_ANEXO_RGF1(false, false)) << f.errors.join('\n').toStdString();
+    EXPECT_EQ(f.stored(7, "MES9", "04", "E"), 120); // 80 + the fund's 40 for the executive
+    EXPECT_EQ(f.stored(15, "MES9", "04", "E"), 40);
+}
+
+TEST(Rgf1, Pieces)
+{
+    EXPECT_EQ(Rgf1Conditions::patterns("L3").size(), 74);
+    EXPECT_EQ(Rgf1Conditions::patterns("L4").size(), 19);
+    EXPECT_EQ(TDmMontaAnexoRgf1::CADDESPESA("15", "S", "2022"), "7,8");
+    EXPECT_EQ(TDmMontaAnexoRgf1::CADDESPESA("15", "S", "2023"), "15");
+    EXPECT_EQ(TDmMontaAnexoRgf1::CADDESPESA("28", "S", "2021"), "25");
+    EXPECT_EQ(TDmMontaAnexoRgf1::CADDESPESA("16", "S", "x"), "16");
+
+    Rgf1Context ctx;
+    ctx.year = 2023;
+    EXPECT_FALSE(TDmMontaAnexoRgf1::temVariante(ctx));
+    EXPECT_TRUE(TDmMontaAnexoRgf1::catalogue(ctx).isEmpty());
+    EXPECT_TRUE(TDmMontaAnexoRgf1::GetFiltro(ctx, 3, true, "<=", "04").isEmpty());
+    ctx.year = 2022;
+    int rows = 0;
+    for (const auto &[section, entries] : TDmMontaAnexoRgf1::catalogue(ctx)) {
+        for (const AnnexRowEntry &e : entries) {
+            EXPECT_NE(e.codigo, 5);
+            EXPECT_NE(e.codigo, 9);
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 16 + 8); // 1..16 less 5 and 9, plus 25 and the month header; 8 RCL rows
+    EXPECT_TRUE(TDmMontaAnexoRgf1::GetFiltro(ctx, 3, true, "<=", "04'--").isEmpty());
+    EXPECT_TRUE(TDM_RGF_ANEXO1::RETORNA_RGF("13", "2022").isEmpty());
+
+}
+
+TEST(Rgf1, CreationRefusesABadMonthKindOrUnit)
+{
+    Rgf1Fixture f(2022, false);
+    EXPECT_THROW(f.annex("4"), AppError);
+    EXPECT_THROW(f.annex("13"), AppError);
+    EXPECT_THROW(f.annex("04", "X"), AppError);
+    EXPECT_THROW(f.annex("04", "UG"), AppError);
+    EXPECT_THROW(f.annex("04", "C", 0), AppError);
+}
+
+TEST(Rgf1, CommitmentListRuns)
+{
+    Rgf1Fixture f(2022);
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 3, .amount = 7 });
+    f.paid(Db::Current, { .nature = "3.3.90.39.01", .month = 3, .amount = 9 });
+    for (const QString year : { "2019", "2020", "2022" }) {
+        const SqlRows rows = f.db.query(TDM_RGF_ANEXO1::RETORNA_RGF("03", year));
+        EXPECT_EQ(rows.size(), 1) << year.toStdString();
+    }
+}
+
+} // namespace
+} // namespace vqt

@@ -1,0 +1,275 @@
+// The sections computed from the accounting tables: anexo16 (obligations), quadro01 and
+// quadro02 (unpaid commitments), quadro03 (bank accounts).
+#include "contas_anuais_fixture.h"
+#include "support/accounting_rows.h"
+#include "support/qt_printers.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace vqt::xml::test {
+namespace {
+
+using vqt::test::AccountingRows;
+
+class ContasAnuaisAccounting : public ::testing::Test, public ContasAnuaisFixture
+{
+protected:
+    AccountingRows rows { fx.db.connection(), 2019 };
+
+    // The leaves of one element under a section, by its path below the section
+    // ("anexoDados16/obrigacaoINSSA16/"), without that path.
+    QStringList under(const QString &path)
+    {
+        QStringList out;
+        for (const QString &leaf : leaves(document())) {
+            if (leaf.startsWith(path))
+                out << leaf.mid(path.size());
+        }
+        return out;
+    }
+    QStringList amounts16(const QString &group)
+    {
+        return under(QStringLiteral("anexo16/anexoDados16/") + group).filter(QStringLiteral("valor"));
+    }
+    static QStringList expected16(const char *emissao, const char *anterior, const char *pagamento,
+        const char *cancelamento, const QString &prefix = {})
+    {
+        return { prefix + QStringLiteral("valorAutorizacaoEmissao=") + QLatin1String(emissao),
+            prefix + QStringLiteral("valorSaldoExercicioAnterior=") + QLatin1String(anterior),
+            prefix + QStringLiteral("valorMovimentoEmissao=") + QLatin1String(emissao),
+            prefix + QStringLiteral("valorMovimentoPagamento=") + QLatin1String(pagamento),
+            prefix + QStringLiteral("valorMovimentoCancelamento=") + QLatin1String(cancelamento) };
+    }
+    void unit(const char *poder, const char *orgao, const char *unidade, const char *nome)
+    {
+        fx.db.exec(QStringLiteral("UPDATE OR INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+                                  "('%1', '%2', '%3', '%1%2%3', '%4') MATCHING (PODER, ORGAO, UNIDADE)")
+                .arg(QLatin1String(poder), QLatin1String(orgao), QLatin1String(unidade), QString::fromUtf8(nome)));
+    }
+    void organ(const char *poder, const char *orgao, const char *nome)
+    {
+        fx.db.exec(QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('%1', '%2', '%3')")
+                .arg(QLatin1String(poder), QLatin1String(orgao), QString::fromUtf8(nome)));
+    }
+    // A budget line of the year in the unit, with the source.
+    int line(const char *orgao, const char *unidade, const char *fonte, const QVariantMap &more = {})
+    {
+        QVariantMap columns { { QStringLiteral("PODER"), QStringLiteral("01") },
+            { QStringLiteral("ORGAO"), QLatin1String(orgao) }, { QStringLiteral("UNIDADE"), QLatin1String(unidade) },
+            { QStringLiteral("CODLO"), QString(QStringLiteral("01") + QLatin1String(orgao) + QLatin1String(unidade)) } };
+        columns.insert(more);
+        return rows.budgetLine({ .fonteStn = QLatin1String(fonte), .columns = columns });
+    }
+};
+
+// ---- anexo16
+
+// Each entry of the obligation INSS counts where its date and kind put it: 1 January in the
+// opening balance whatever its kind, kinds up to 33 in the year (a debit of kind 10 as a
+// cancellation), later kinds and later dates nowhere.
+TEST_F(ContasAnuaisAccounting, Anexo16SortsEachEntryByDateAndKind)
+{
+    const QString inss = QStringLiteral("221430101");
+    rows.ledgerEntry({ .balco = inss, .date = rows.day(1, 1), .credit = 100, .ie = 50 });
+    rows.ledgerEntry({ .balco = inss, .date = rows.day(3, 15), .credit = 40, .ie = 5 });
+    rows.ledgerEntry({ .balco = inss, .date = rows.day(3, 16), .debit = 20, .ie = 5 });
+    rows.ledgerEntry({ .balco = inss, .date = rows.day(3, 20), .debit = 7, .ie = 10 });
+    rows.ledgerEntry({ .balco = inss, .date = rows.day(3, 21), .credit = 3, .ie = 10 });
+    rows.ledgerEntry({ .balco = inss, .date = rows.day(12, 31), .debit = 5, .credit = 1000, .ie = 34 });
+    rows.ledgerEntry({ .balco = inss, .date = QDate(2020, 1, 5), .credit = 500, .ie = 5 });
+    // Several accounts of one filter add up exactly; an account outside every group counts
+    // nowhere.
+    rows.ledgerEntry({ .balco = QStringLiteral("224100000"), .date = rows.day(2, 5), .credit = 10.10 });
+    rows.ledgerEntry({ .balco = QStringLiteral("224200000"), .date = rows.day(2, 6), .credit = 20.20 });
+    rows.ledgerEntry({ .balco = QStringLiteral("224200000"), .date = rows.day(1, 1), .credit = 5 });
+    rows.ledgerEntry({ .balco = QStringLiteral("222110101"), .date = rows.day(1, 1), .credit = 0.10 });
+    rows.ledgerEntry({ .balco = QStringLiteral("222550000"), .date = rows.day(1, 1), .credit = 0.20 });
+    rows.ledgerEntry({ .balco = QStringLiteral("223110601"), .date = rows.day(4, 1), .credit = 9 });
+    rows.ledgerEntry({ .balco = QStringLiteral("111110000"), .date = rows.day(4, 1), .credit = 9 });
+    // An opening debit balance is written 0.00.
+    rows.ledgerEntry({ .balco = QStringLiteral("223110103"), .date = rows.day(1, 1), .debit = 8 });
+    run();
+
+    EXPECT_EQ(amounts16(QStringLiteral("obrigacaoINSSA16/")), expected16("43.00", "100.00", "20.00", "7.00"));
+    EXPECT_EQ(under(QStringLiteral("anexo16/anexoDados16/obrigacaoINSSA16/")).mid(0, 2),
+        (QStringList { QStringLiteral("lc=000"), QStringLiteral("data=2017-12-31") }));
+    EXPECT_EQ(amounts16(QStringLiteral("outrasObrigacoesLegaisTributariasA16/outraObrigacaoLegalTributariaA16/")),
+        expected16("30.30", "5.00", "0.00", "0.00"));
+    EXPECT_EQ(amounts16(QStringLiteral("operacoesCreditosA16/operacaoCreditoA16/")),
+        expected16("0.00", "0.30", "0.00", "0.00"));
+    EXPECT_EQ(under(QStringLiteral("anexo16/anexoDados16/precatoriosTJA16/")),
+        expected16("9.00", "0.00", "0.00", "0.00"));
+    EXPECT_EQ(amounts16(QStringLiteral("outrasObrigacoesA16/outraObrigacaoA16/")),
+        expected16("0.00", "0.00", "0.00", "0.00"));
+    EXPECT_EQ(amounts16(QStringLiteral("obrigacaoFGTSA16/")), expected16("0.00", "0.00", "0.00", "0.00"));
+    EXPECT_TRUE(under(QStringLiteral("anexo16/anexoDados16/outrasObrigacoesA16/"))
+                    .contains(QStringLiteral("outraObrigacaoA16/descricao=Outras Obrigações")));
+}
+
+// ---- quadro01
+
+TEST_F(ContasAnuaisAccounting, Quadro01GivesEachUnitAndSourceOfAnOrgan)
+{
+    organ("01", "02", "SECRETARIA DE OBRAS");
+    organ("01", "05", "SEM UNIDADES");
+    unit("01", "02", "03", "UNIDADE A");
+    unit("01", "02", "04", "UNIDADE B");
+    // The year's commitments: 1000 committed, 600 liquidated, 100 paid.
+    rows.commitment({ .ficha = line("02", "03", "1.500"), .date = rows.day(2, 1), .amount = 1000,
+        .liquidated = 600, .paid = 100 });
+    rows.commitment({ .ficha = line("02", "03", "1.500.0001"), .date = rows.day(2, 1), .amount = 50 });
+    rows.commitment({ .ficha = line("02", "03", "2.600.12345"), .date = rows.day(2, 1), .amount = 5 });
+    rows.commitment({ .ficha = line("05", "01", "1.500"), .date = rows.day(2, 1), .amount = 10 });
+    // Carried over into unit 04: a non-processed one (no flag) partly paid and cancelled
+    // in the year, a processed one partly paid.
+    const int notProcessed = rows.carriedLine(0, false, { { QStringLiteral("RPROC"), QVariant() } });
+    const QVariantMap carried { { QStringLiteral("CODLO_ANT"), QStringLiteral("010204") } };
+    const int old = rows.commitment({ .ficha = notProcessed, .date = QDate(2018, 6, 1), .amount = 300,
+        .liquidated = 70, .liquidatedOn = rows.day(4, 1), .paid = 70, .columns = carried });
+    QVariantMap annulment = carried;
+    annulment.insert(QStringLiteral("PKEMPA"), old);
+    rows.commitment({ .ficha = notProcessed, .date = rows.day(5, 1), .amount = -30, .tpem = QStringLiteral("AN"),
+        .columns = annulment });
+    rows.commitment({ .ficha = rows.carriedLine(0, true), .date = QDate(2017, 4, 1), .amount = 200,
+        .liquidated = 200, .paid = 150, .paidOn = rows.day(6, 1), .columns = carried });
+    run();
+
+    const QString organs = QStringLiteral("quadro01/quadroDados01/orgaosQ01/orgaoQ01/");
+    EXPECT_EQ(under(organs).filter(QStringLiteral("codigoOrgao")),
+        (QStringList { QStringLiteral("codigoOrgao=0102"), QStringLiteral("codigoOrgao=0105") }));
+    EXPECT_TRUE(under(organs).contains(QStringLiteral("unidadesQ01="))); // the organ without units
+    const QString units = organs + QStringLiteral("unidadesQ01/unidadeQ01/");
+    EXPECT_EQ(under(units).filter(QRegularExpression(QStringLiteral("^(codigoUnidade|fonteRecurso)"))),
+        (QStringList { QStringLiteral("codigoUnidade=010203"), QStringLiteral("fonteRecurso=15000000"),
+            QStringLiteral("codigoUnidade=010203"), QStringLiteral("fonteRecurso=15000001"),
+            QStringLiteral("codigoUnidade=010203"), QStringLiteral("fonteRecurso=26001234"),
+            QStringLiteral("codigoUnidade=010204"), QStringLiteral("fonteRecurso=15000000") }));
+    const QStringList processed = under(units + QStringLiteral("restoPagarProcessadoQ01/"));
+    const QStringList notProc = under(units + QStringLiteral("restoPagarNaoProcessadoQ01/"));
+    ASSERT_EQ(processed.size(), 16);
+    ASSERT_EQ(notProc.size(), 16);
+    // Unit 03, source 1500: the year's open amounts, liquidated (processed) or not.
+    EXPECT_EQ(processed.mid(0, 4),
+        (QStringList { QStringLiteral("inscritosExerciciosAnteriores=0.00"), QStringLiteral("inscritosDezembro=500.00"),
+            QStringLiteral("pagos=0.00"), QStringLiteral("cancelados=0.00") }));
+    EXPECT_EQ(notProc.mid(0, 4).at(1), QStringLiteral("inscritosDezembro=400.00"));
+    EXPECT_EQ(notProc.mid(4, 4).at(1), QStringLiteral("inscritosDezembro=50.00"));
+    // Unit 04: carried over; a cancellation (a negative annulment) written positive.
+    EXPECT_EQ(processed.mid(12, 4),
+        (QStringList { QStringLiteral("inscritosExerciciosAnteriores=200.00"),
+            QStringLiteral("inscritosDezembro=0.00"), QStringLiteral("pagos=150.00"),
+            QStringLiteral("cancelados=0.00") }));
+    EXPECT_EQ(notProc.mid(12, 4),
+        (QStringList { QStringLiteral("inscritosExerciciosAnteriores=300.00"),
+            QStringLiteral("inscritosDezembro=0.00"), QStringLiteral("pagos=70.00"),
+            QStringLiteral("cancelados=30.00") }));
+    EXPECT_TRUE(under(units).contains(QStringLiteral("nomeUnidade=UNIDADE B")));
+}
+
+// ---- quadro02
+
+TEST_F(ContasAnuaisAccounting, Quadro02ListsOpenCommitmentsWithTheirClassification)
+{
+    fx.db.exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (7, 'FORNECEDOR & CIA')"));
+    fx.db.exec(QStringLiteral("INSERT INTO TABFUNCAO (FUNCAO, FUNCAO_VQT) VALUES ('04', '04')"));
+    fx.db.exec(QStringLiteral("INSERT INTO TABSUBFUNCAO (SUBFUNCAO, SUBFUNCAO_VQT) VALUES ('122', '122')"));
+    unit("01", "02", "3", "ADMINISTRAÇÃO");
+    const QVariantMap creditor { { QStringLiteral("CODIF"), 7 } };
+    const int ficha = line("02", "3", "1.500.0000",
+        { { QStringLiteral("FUNCAO"), QStringLiteral("04") }, { QStringLiteral("SUBFUNCAO"), QStringLiteral("122") },
+            { QStringLiteral("CFPRO"), QStringLiteral("04.122.0001.2001") },
+            { QStringLiteral("CATEC"), QStringLiteral("3.3.90.39.00") } });
+    rows.commitment({ .ficha = ficha, .date = rows.day(3, 5), .amount = 100, .liquidated = 100, .paid = 100,
+        .pkemp = 1, .columns = creditor }); // fully paid: left out
+    rows.commitment({ .ficha = ficha, .date = rows.day(3, 5), .amount = 80, .liquidated = 80, .paid = 30,
+        .pkemp = 2, .columns = creditor });
+    // Carried over: its subfunction has no court code, its own is kept.
+    const QVariantMap carried { { QStringLiteral("CODIF"), 7 }, { QStringLiteral("CODLO_ANT"), QStringLiteral("010203") },
+        { QStringLiteral("CFPRO_ANT"), QStringLiteral("04.999.0002.2002") },
+        { QStringLiteral("CATEC_ANT"), QStringLiteral("3.1.90.11.00") } };
+    const int carriedLine = rows.carriedLine(0, true,
+        { { QStringLiteral("PODER"), QStringLiteral("01") }, { QStringLiteral("ORGAO"), QStringLiteral("02") },
+            { QStringLiteral("UNIDADE"), QStringLiteral("3") } });
+    rows.commitment({ .ficha = carriedLine, .date = QDate(2018, 7, 1), .amount = 60, .liquidated = 60,
+        .liquidatedOn = QDate(2018, 7, 1), .paid = 25, .paidOn = rows.day(2, 1), .pkemp = 3, .columns = carried });
+    run();
+
+    const QString registrations = QStringLiteral("quadro02/quadroDados02/inscritosQ02/unidadesQ02/unidadeQ02/");
+    EXPECT_EQ(under(registrations),
+        (QStringList { QStringLiteral("codigoUnidade=01023"), QStringLiteral("nomeUnidade=ADMINISTRAÇÃO"),
+            QStringLiteral("fonteRecurso=15000000"), QStringLiteral("numeroEmpenho=2"),
+            QStringLiteral("data=2019-03-05"),
+            QStringLiteral("classificacaoFuncionalProgramatica=100200304122000120011500000033903900"),
+            QStringLiteral("credor=FORNECEDOR & CIA"), QStringLiteral("valorProcessado=50.00"),
+            QStringLiteral("valorNaoProcessado=0.00") }));
+    const QStringList payments = under(QStringLiteral("quadro02/quadroDados02/pagosQ02/unidadesQ02/unidadeQ02/"));
+    EXPECT_TRUE(payments.contains(QStringLiteral("codigoUnidade=010203")));
+    EXPECT_TRUE(payments.contains(
+        QStringLiteral("classificacaoFuncionalProgramatica=100200304999000220021500") + QStringLiteral("31901100")));
+    EXPECT_TRUE(payments.contains(QStringLiteral("valorProcessado=25.00")));
+    EXPECT_TRUE(leaves(document()).filter(QStringLiteral("canceladosQ02")).isEmpty());
+}
+
+TEST_F(ContasAnuaisAccounting, Quadro02WithoutRegistrationsIsItsJustificationAlone)
+{
+    fx.db.exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (7, 'F')"));
+    unit("01", "02", "3", "U");
+    const int carriedLine = rows.carriedLine(0, false,
+        { { QStringLiteral("PODER"), QStringLiteral("01") }, { QStringLiteral("ORGAO"), QStringLiteral("02") },
+            { QStringLiteral("UNIDADE"), QStringLiteral("3") } });
+    rows.commitment({ .ficha = carriedLine, .date = QDate(2018, 7, 1), .amount = 60, .liquidated = 60,
+        .liquidatedOn = rows.day(2, 1), .paid = 25, .paidOn = rows.day(2, 1),
+        .columns = { { QStringLiteral("CODIF"), 7 }, { QStringLiteral("CODLO_ANT"), QStringLiteral("010203") } } });
+    run();
+    EXPECT_EQ(leaves(document()).filter(QRegularExpression(QStringLiteral("^quadro02[/=]"))),
+        QStringList { QStringLiteral("quadro02/quadroJustificativa02=NÃO EXISTEM RESTOS A PAGAR.") });
+}
+
+// ---- quadro03
+
+TEST_F(ContasAnuaisAccounting, Quadro03SplitsEachAccountsBalanceAtTheYearsEnd)
+{
+    fx.db.exec(QStringLiteral("INSERT INTO DESCON (CONTA, BANCO, AGENCIA, CONTAC, RECUR) VALUES ('1', '001', '1234', "
+                              "'55-1', 'MOVIMENTO')"));
+    fx.db.exec(QStringLiteral("INSERT INTO DESCON (CONTA, BANCO, RECUR) VALUES ('2', '104', 'SALDO NEGATIVO')"));
+    const auto detail = [&](int contad, const char *conta, const char *balco, const char *fonte) {
+        fx.db.exec(QStringLiteral("INSERT INTO DESCON_DETALHE (CONTAD, CONTA, BALCO_ZOLT, FONTE_STN) VALUES (%1, "
+                                  "'%2', '%3', '%4')")
+                .arg(contad)
+                .arg(QLatin1String(conta), QLatin1String(balco), QLatin1String(fonte)));
+    };
+    const auto movement = [&](int contad, const char *conta, const char *date, double credi, double debit) {
+        fx.db.exec(QStringLiteral("INSERT INTO ORDCAI (CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES ('%1', %2, '%3', "
+                                  "%4, %5)")
+                .arg(QLatin1String(conta))
+                .arg(contad)
+                .arg(QLatin1String(date))
+                .arg(credi)
+                .arg(debit));
+    };
+    detail(1, "1", "311200000", "1.500");
+    detail(2, "1", "311400000", "1.500");
+    detail(3, "2", "311300000", "1.500");
+    detail(4, "1", "311100000", "1.600"); // cash: no bank account
+    detail(5, "2", "311300000", "1.700"); // no movement
+    movement(1, "1", "2019-01-01", 2000, 0);
+    movement(1, "1", "2019-05-01", 0, 499.75);
+    movement(1, "1", "2020-01-02", 999, 0); // after the year
+    movement(2, "1", "2019-03-01", 200, 0);
+    movement(3, "2", "2019-03-01", 0, 50);
+    movement(4, "1", "2019-03-01", 77, 0);
+    run();
+
+    EXPECT_EQ(under(QStringLiteral("quadro03/quadroDados03/contasQ03/contaQ03/")),
+        (QStringList { QStringLiteral("banco=001"), QStringLiteral("conta=55-1"), QStringLiteral("fonte=1500"),
+            QStringLiteral("saldoCorrente=1500.25"), QStringLiteral("saldoInvestimentos=200.00"),
+            QStringLiteral("valorAjustes=0.00"), QStringLiteral("banco=104"), QStringLiteral("conta=2"),
+            QStringLiteral("fonte=1500"), QStringLiteral("saldoCorrente=0.00"),
+            QStringLiteral("saldoInvestimentos=0.00"), QStringLiteral("valorAjustes=0.00"), QStringLiteral("banco=104"),
+            QStringLiteral("conta=2"), QStringLiteral("fonte=1700"), QStringLiteral("saldoCorrente=0.00"),
+            QStringLiteral("saldoInvestimentos=0.00"), QStringLiteral("valorAjustes=0.00") }));
+}
+
+} // namespace
+} // namespace vqt::xml::test
