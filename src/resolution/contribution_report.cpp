@@ -29,8 +29,10 @@ void setEntity(Report &report)
     if (!cliente.isActive())
         cliente.open();
     const bool row = !cliente.isEmpty();
-    report.setVariable(QStringLiteral("CLNT1"), row ? cliente.fieldByName(QStringLiteral("CLNT1")).asString() : QString());
-    report.setVariable(QStringLiteral("MEXER"), row ? cliente.fieldByName(QStringLiteral("MEXER")).asString() : QString());
+    report.setVariable(
+        QStringLiteral("CLNT1"), row ? cliente.fieldByName(QStringLiteral("CLNT1")).asString() : QString());
+    report.setVariable(
+        QStringLiteral("MEXER"), row ? cliente.fieldByName(QStringLiteral("MEXER")).asString() : QString());
 }
 
 double addHeading(ReportBand &band, const QString &title)
@@ -58,7 +60,8 @@ SubReport &addMonthBlock(ReportBand &band, const QString &name, MemTable &table,
         bool amount;
     };
     const QList<Column> columns = { { QStringLiteral("COMPETÊNCIA"), QStringLiteral("MES"), 35, false },
-        { QStringLiteral("VALOR"), QStringLiteral("VALOR"), 35, true }, { secondCaption, secondField, 35, true },
+        { QStringLiteral("VALOR"), QStringLiteral("VALOR"), 35, true },
+        { secondCaption, secondField, 35, true },
         { QStringLiteral("CONTABILIZADA"), QStringLiteral("CONTABILIZADA"), 35, true },
         { QStringLiteral("BENEFÍCIOS PAGOS DIRETAMENTE"), QStringLiteral("BENEF"), 40, true },
         { QStringLiteral("RECOLHIDA"), QStringLiteral("RECOLHIDA"), 35, true },
@@ -106,7 +109,8 @@ SubReport &addPlanBlock(ReportBand &band, const QString &name, MemTable &plans, 
     t.height = 20;
     t.addLabel(QRectF(0, 2, kWidth, 4), bloco).setFont(8, true);
     t.addLabel(QRectF(0, 6, kWidth, 4), heading).setFont(8, true);
-    t.addLabel(QRectF(0, 10, kWidth, 4), QStringLiteral("Informações Gerais Sobre o Parcelamento")).setFont(8, true);
+    t.addLabel(QRectF(0, 10, kWidth, 4), QStringLiteral("Informações Gerais Sobre o Parcelamento"))
+        .setFont(8, true);
     t.addLabel(QRectF(0, 14, kWidth, 4), kNota).setFont(7);
 
     ReportBand &d = sub.detail;
@@ -114,10 +118,11 @@ SubReport &addPlanBlock(ReportBand &band, const QString &name, MemTable &plans, 
     captioned(d, 0, 1, 38, QStringLiteral("Termo de Parcelamento Nº"), QStringLiteral("TERMO"), 25);
     captioned(d, 65, 1, 6, QStringLiteral(", de"), QStringLiteral("DATATERMO"), 25, kDate);
     captioned(d, 0, 6, 25, QStringLiteral("Origem da dívida:"), QStringLiteral("ORIGEM_DIVIDA"), 240);
-    const auto money = [&d](double left, double top, double captionWidth, const QString &caption, const QString &field) {
-        d.addLabel(QRectF(left, top, captionWidth, 4), caption).setFont(7, true);
-        amountField(d, QRectF(left + captionWidth + 1, top, 30, 4), field).setFont(7);
-    };
+    const auto money
+        = [&d](double left, double top, double captionWidth, const QString &caption, const QString &field) {
+              d.addLabel(QRectF(left, top, captionWidth, 4), caption).setFont(7, true);
+              amountField(d, QRectF(left + captionWidth + 1, top, 30, 4), field).setFont(7);
+          };
     money(0, 11, 38, QStringLiteral("Contribuições do ente:R$"), QStringLiteral("CONTR_ENTE"));
     money(90, 11, 45, QStringLiteral("Contribuições dos segurados:R$"), QStringLiteral("CONTR_SEGURADOS"));
     money(0, 16, 38, QStringLiteral("Acréscimos legais:R$"), QStringLiteral("ACRESCIMOS"));
@@ -125,8 +130,8 @@ SubReport &addPlanBlock(ReportBand &band, const QString &name, MemTable &plans, 
     captioned(d, 0, 21, 38, QStringLiteral("Número total deparcelas:"), QStringLiteral("TOTAL_PARCELAS"), 20);
     d.addLabel(QRectF(90, 21, 45, 4), QStringLiteral("Índice de atualização legal:")).setFont(7, true);
     amountField(d, QRectF(136, 21, 30, 4), QStringLiteral("INDICE")).setFont(7);
-    captioned(d, 170, 21, 50, QStringLiteral("Data de vencimento de cada parcela:"), QStringLiteral("VENC_PARCELA"), 25,
-        kDate);
+    captioned(d, 170, 21, 50, QStringLiteral("Data de vencimento de cada parcela:"),
+        QStringLiteral("VENC_PARCELA"), 25, kDate);
 
     // Every payment, whatever the screen's filter shows; the link picks each plan's own.
     const bool filtered = payments.filtered();
@@ -138,9 +143,9 @@ SubReport &addPlanBlock(ReportBand &band, const QString &name, MemTable &plans, 
     ReportBand &pt = pagamentos.title;
     pt.height = 16;
     pt.addLabel(QRectF(0, 1, kWidth, 4), QStringLiteral("Discriminação dos Pagamentos")).setFont(8, true);
-    const QList<std::pair<QString, double>> heads = { { QStringLiteral("NÚMERO DE ORDEM DA PARCELA"), 60 },
-        { QStringLiteral("DATA DO REPASSE"), 60 }, { QStringLiteral("VALOR DA PARCELA"), 60 },
-        { QStringLiteral("SALDO DA DÍVIDA"), 60 } };
+    const QList<std::pair<QString, double>> heads
+        = { { QStringLiteral("NÚMERO DE ORDEM DA PARCELA"), 60 }, { QStringLiteral("DATA DO REPASSE"), 60 },
+              { QStringLiteral("VALOR DA PARCELA"), 60 }, { QStringLiteral("SALDO DA DÍVIDA"), 60 } };
     double left = 0;
     for (const auto &[caption, width] : heads) {
         headCell(pt, QRectF(left, 6, width, 9), caption);
@@ -148,7 +153,9 @@ SubReport &addPlanBlock(ReportBand &band, const QString &name, MemTable &plans, 
     }
     ReportBand &pd = pagamentos.detail;
     pd.height = 4;
-    pd.addField(QRectF(0.5, 0.3, 59, 3.5), QStringLiteral("PARCELA")).setFont(7).setAlignment(ReportAlignment::Center);
+    pd.addField(QRectF(0.5, 0.3, 59, 3.5), QStringLiteral("PARCELA"))
+        .setFont(7)
+        .setAlignment(ReportAlignment::Center);
     pd.addField(QRectF(60.5, 0.3, 59, 3.5), QStringLiteral("DATAREPASSE"), kDate)
         .setFont(7)
         .setAlignment(ReportAlignment::Center);

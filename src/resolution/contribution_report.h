@@ -14,9 +14,9 @@ class SubReport;
 // block (each plan's particulars followed by its own payments, linked by the plan's code).
 namespace ContributionReport {
 
-inline const QString kNota = QStringLiteral(
-    "(Demonstrativo consolidado, englobando as contribuições do Poder Legislativo e dos órgãos e entidades da "
-    "administração direta e indireta do Poder Executivo)");
+inline const QString kNota = QStringLiteral("(Demonstrativo consolidado, englobando as contribuições do "
+                                            "Poder Legislativo e dos órgãos e entidades da "
+                                            "administração direta e indireta do Poder Executivo)");
 
 // Sets the variables CLNT1 and MEXER from DM's entity row.
 void setEntity(Report &report);

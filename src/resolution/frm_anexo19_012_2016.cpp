@@ -36,7 +36,8 @@ TFrmAnexo19_012_2016::TFrmAnexo19_012_2016(QWidget *parent)
     const QStringList titles = { QStringLiteral("Saldo Inicial Exercício Anterior"),
         QStringLiteral("Ajustes Exercícios Anteriores Anterior"), QStringLiteral("Aumento Capital Anterior"),
         QStringLiteral("Resgate Ações Anterior"), QStringLiteral("Juros Capital Proprio Anterior"),
-        QStringLiteral("Resultado Exercício Anterior"), QStringLiteral("Ajustes Avaliacão Patrimonial Anterior"),
+        QStringLiteral("Resultado Exercício Anterior"),
+        QStringLiteral("Ajustes Avaliacão Patrimonial Anterior"),
         QStringLiteral("Constituição Reservas Anterior"), QStringLiteral("Dividendos Distribuir Anterior"),
         QStringLiteral("Ajustes Exercícios Anteriores no Atual"), QStringLiteral("Aumento Capital Atual"),
         QStringLiteral("Resgate Ações Atual"), QStringLiteral("Juros Capital Proprio Atual"),
@@ -71,9 +72,8 @@ TFrmAnexo19_012_2016::TFrmAnexo19_012_2016(QWidget *parent)
         bottom->addWidget(b);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    auto *heading = new QLabel(
-        QStringLiteral("Digitação do Anexo 19 - Demonstrativo das Mutações do Patrimônio Líquido"), this);
-    heading->setStyleSheet(QStringLiteral("font-weight: bold"));
+    auto *heading = PacketScreenControls::heading(
+        this, QStringLiteral("Digitação do Anexo 19 - Demonstrativo das Mutações do Patrimônio Líquido"));
     layout->addWidget(heading);
     layout->addWidget(Grid1, 1);
     layout->addLayout(bottom);

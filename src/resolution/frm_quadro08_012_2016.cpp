@@ -21,8 +21,9 @@ namespace {
 
 QList<GridColumn> monthColumns(const QString &second, const QString &secondTitle, const QString &benef)
 {
-    return { { QStringLiteral("MES"), QStringLiteral("Competência") }, { QStringLiteral("VALOR"), QStringLiteral("Valor") },
-        { second, secondTitle }, { QStringLiteral("CONTABILIZADA"), QStringLiteral("Contabilizada") },
+    return { { QStringLiteral("MES"), QStringLiteral("Competência") },
+        { QStringLiteral("VALOR"), QStringLiteral("Valor") }, { second, secondTitle },
+        { QStringLiteral("CONTABILIZADA"), QStringLiteral("Contabilizada") },
         { QStringLiteral("BENEF"), benef }, { QStringLiteral("RECOLHIDA"), QStringLiteral("Recolhida") },
         { QStringLiteral("DATAVENC"), QStringLiteral("Dt. Vencimento") },
         { QStringLiteral("DATAREPASSE"), QStringLiteral("Dt. Repasse") } };
@@ -57,13 +58,16 @@ TFrmQuadro08_012_2016::TFrmQuadro08_012_2016(QWidget *parent)
     GridA = editableGrid(PageControl, QStringLiteral("GridA"), &dm.CdsBlocoA,
         monthColumns(QStringLiteral("RETIDA"), QStringLiteral("Retida"), benef));
     GridB = editableGrid(PageControl, QStringLiteral("GridB"), &dm.CdsBlocoB,
-        monthColumns(QStringLiteral("DEVIDA"), QStringLiteral("Devida"), QStringLiteral("Benefícios pagos diretamente")));
+        monthColumns(QStringLiteral("DEVIDA"), QStringLiteral("Devida"),
+            QStringLiteral("Benefícios pagos diretamente")));
     GridC = editableGrid(PageControl, QStringLiteral("GridC"), &dm.CdsBlocoC,
         monthColumns(QStringLiteral("DEVIDA"), QStringLiteral("Devida"), benef));
     GridE = editableGrid(PageControl, QStringLiteral("GridE"), &dm.CdsBlocoE,
-        { { QStringLiteral("VALOR"), QStringLiteral("Valor") }, { QStringLiteral("DATAREPASSE"), QStringLiteral("Dt. Repasse") } });
+        { { QStringLiteral("VALOR"), QStringLiteral("Valor") },
+            { QStringLiteral("DATAREPASSE"), QStringLiteral("Dt. Repasse") } });
     Parcelamentos = new InstalmentPlanPanel(dm.CdsBlocoD, dm.CdsBlocoD2,
-        { { QStringLiteral("ID"), QStringLiteral("Código") }, { QStringLiteral("TERMO"), QStringLiteral("Termo") },
+        { { QStringLiteral("ID"), QStringLiteral("Código") },
+            { QStringLiteral("TERMO"), QStringLiteral("Termo") },
             { QStringLiteral("DATATERMO"), QStringLiteral("Dt. Termo") },
             { QStringLiteral("CONTR_ENTE"), QStringLiteral("Cont. Ente") },
             { QStringLiteral("ACRESCIMOS"), QStringLiteral("Acréscimos") },
@@ -73,18 +77,23 @@ TFrmQuadro08_012_2016::TFrmQuadro08_012_2016(QWidget *parent)
             { QStringLiteral("CONTR_SEGURADOS"), QStringLiteral("Cont. Segurados") },
             { QStringLiteral("TOTAL_CONFESSADO"), QStringLiteral("Total Confessado") },
             { QStringLiteral("VENC_PARCELA"), QStringLiteral("Dt. Vencimento") } },
-        QStringLiteral("Parcelamento de Dívida Previdenciária - Demonstrativo de Recolhimento (RPPS)"), PageControl);
+        QStringLiteral("Parcelamento de Dívida Previdenciária - Demonstrativo de Recolhimento (RPPS)"),
+        PageControl);
     Parcelamentos->controls.EdTermo->setObjectName(QStringLiteral("edTermo"));
     Parcelamentos->controls.EdDataTermo->setObjectName(QStringLiteral("edDataTermo"));
     PageControl->addTab(
-        page(PageControl, QStringLiteral("Contribuição dos Servidores Ativos, Inativos e dos Pensionistas (RPPS)"), GridA),
+        PacketScreenControls::page(PageControl,
+            QStringLiteral("Contribuição dos Servidores Ativos, Inativos e dos Pensionistas (RPPS)"), GridA),
         QStringLiteral("Quadro A"));
-    PageControl->addTab(page(PageControl, QStringLiteral("Contribuição Normal do Município (RPPS)"), GridB),
+    PageControl->addTab(PacketScreenControls::page(
+                            PageControl, QStringLiteral("Contribuição Normal do Município (RPPS)"), GridB),
         QStringLiteral("Quadro B"));
-    PageControl->addTab(page(PageControl, QStringLiteral("Contribuição do Município - Compromisso Especial (RPPS)"), GridC),
+    PageControl->addTab(PacketScreenControls::page(PageControl,
+                            QStringLiteral("Contribuição do Município - Compromisso Especial (RPPS)"), GridC),
         QStringLiteral("Quadro C"));
     PageControl->addTab(Parcelamentos, QStringLiteral("Quadro D"));
-    PageControl->addTab(page(PageControl, QStringLiteral("Cobertura de Insuficiência Financeira Eventual (RPPS)"), GridE),
+    PageControl->addTab(PacketScreenControls::page(PageControl,
+                            QStringLiteral("Cobertura de Insuficiência Financeira Eventual (RPPS)"), GridE),
         QStringLiteral("Quadro E"));
     PageControl->setCurrentIndex(0);
 
@@ -122,9 +131,8 @@ TFrmQuadro08_012_2016::TFrmQuadro08_012_2016(QWidget *parent)
         bottom->addWidget(b);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    auto *heading = new QLabel(
-        QStringLiteral("Digitação do Anexo 8 - Demonstrativo de Recolhimento das Contribuições ao RPPS"), this);
-    heading->setStyleSheet(QStringLiteral("font-weight: bold"));
+    auto *heading = PacketScreenControls::heading(this,
+        QStringLiteral("Digitação do Anexo 8 - Demonstrativo de Recolhimento das Contribuições ao RPPS"));
     layout->addWidget(heading);
     layout->addWidget(PageControl, 1);
     layout->addLayout(bottom);
@@ -166,9 +174,7 @@ QWidget *TFrmQuadro08_012_2016::buildPrincipal()
     form->addRow(QStringLiteral("Contr. Adicional"), EdContrAdicional);
     form->addRow(QStringLiteral("Dt. Repasse (Previsão Legal)"), EdDtRepasse);
     auto *layout = new QVBoxLayout(w);
-    auto *title = new QLabel(QStringLiteral("Alíquotas de Contribuição"), w);
-    title->setStyleSheet(QStringLiteral("font-weight: bold"));
-    layout->addWidget(title);
+    layout->addWidget(PacketScreenControls::heading(w, QStringLiteral("Alíquotas de Contribuição")));
     layout->addLayout(form);
     layout->addStretch(1);
     return w;

@@ -19,10 +19,10 @@ namespace {
 
 QList<GridColumn> monthColumns(const QString &second, bool monthReadOnly)
 {
-    return { { QStringLiteral("MES"), QStringLiteral("COMPETÊNCIA"), monthReadOnly }, { QStringLiteral("VALOR") },
-        { second }, { QStringLiteral("CONTABILIZADA") },
-        { QStringLiteral("BENEF"), QStringLiteral("BENEFÍCIOS PAGOS DIRETAMENTE") }, { QStringLiteral("RECOLHIDA") },
-        { QStringLiteral("DATAVENC"), QStringLiteral("DATA VENCIMENTO") },
+    return { { QStringLiteral("MES"), QStringLiteral("COMPETÊNCIA"), monthReadOnly },
+        { QStringLiteral("VALOR") }, { second }, { QStringLiteral("CONTABILIZADA") },
+        { QStringLiteral("BENEF"), QStringLiteral("BENEFÍCIOS PAGOS DIRETAMENTE") },
+        { QStringLiteral("RECOLHIDA") }, { QStringLiteral("DATAVENC"), QStringLiteral("DATA VENCIMENTO") },
         { QStringLiteral("DATAREPASSE"), QStringLiteral("DATA REPASSE") } };
 }
 
@@ -47,10 +47,13 @@ TFrmQuadro09_012_2016::TFrmQuadro09_012_2016(QWidget *parent)
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    GridA = editableGrid(PageControl, QStringLiteral("GridA"), &dm.CdsBlocoA, monthColumns(QStringLiteral("RETIDA"), true));
-    GridB = editableGrid(PageControl, QStringLiteral("GridB"), &dm.CdsBlocoB, monthColumns(QStringLiteral("DEVIDA"), false));
+    GridA = editableGrid(
+        PageControl, QStringLiteral("GridA"), &dm.CdsBlocoA, monthColumns(QStringLiteral("RETIDA"), true));
+    GridB = editableGrid(
+        PageControl, QStringLiteral("GridB"), &dm.CdsBlocoB, monthColumns(QStringLiteral("DEVIDA"), false));
     Parcelamentos = new InstalmentPlanPanel(dm.CdsBlocoC, dm.CdsBlocoC2,
-        { { QStringLiteral("ID"), QStringLiteral("Código") }, { QStringLiteral("TERMO"), QStringLiteral("Termo") },
+        { { QStringLiteral("ID"), QStringLiteral("Código") },
+            { QStringLiteral("TERMO"), QStringLiteral("Termo") },
             { QStringLiteral("DATATERMO"), QStringLiteral("Data Termo") },
             { QStringLiteral("CONTR_ENTE"), QStringLiteral("Contribuição do Ente") },
             { QStringLiteral("ACRESCIMOS"), QStringLiteral("Acréscimos") },
@@ -60,11 +63,14 @@ TFrmQuadro09_012_2016::TFrmQuadro09_012_2016(QWidget *parent)
             { QStringLiteral("CONTR_SEGURADOS"), QStringLiteral("Contribuições Segurados") },
             { QStringLiteral("TOTAL_CONFESSADO"), QStringLiteral("Total Confessado") },
             { QStringLiteral("VENC_PARCELA"), QStringLiteral("Data Vencimento") } },
-        QStringLiteral("Parcelamento de Dívida Previdenciária - Demonstrativo de Recolhimento (RGPS)"), PageControl);
+        QStringLiteral("Parcelamento de Dívida Previdenciária - Demonstrativo de Recolhimento (RGPS)"),
+        PageControl);
     Parcelamentos->controls.EdAcrescimos->setObjectName(QStringLiteral("EdAcrecimos"));
-    PageControl->addTab(page(PageControl, QStringLiteral("Contribuição dos Segurados (RGPS)"), GridA),
+    PageControl->addTab(
+        PacketScreenControls::page(PageControl, QStringLiteral("Contribuição dos Segurados (RGPS)"), GridA),
         QStringLiteral("Quadro A"));
-    PageControl->addTab(page(PageControl, QStringLiteral("Contribuição do Município (RGPS)"), GridB),
+    PageControl->addTab(
+        PacketScreenControls::page(PageControl, QStringLiteral("Contribuição do Município (RGPS)"), GridB),
         QStringLiteral("Quadro B"));
     PageControl->addTab(Parcelamentos, QStringLiteral("Quadro C"));
 
@@ -108,9 +114,8 @@ TFrmQuadro09_012_2016::TFrmQuadro09_012_2016(QWidget *parent)
     bottom->addWidget(BtnCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    auto *heading = new QLabel(
-        QStringLiteral("Digitação do Anexo 9 - Demonstrativo de Recolhimento das Contribuições ao RGPS"), this);
-    heading->setStyleSheet(QStringLiteral("font-weight: bold"));
+    auto *heading = PacketScreenControls::heading(this,
+        QStringLiteral("Digitação do Anexo 9 - Demonstrativo de Recolhimento das Contribuições ao RGPS"));
     layout->addWidget(heading);
     layout->addWidget(PageControl, 1);
     layout->addLayout(bottom);

@@ -43,18 +43,20 @@ InstalmentPlanEditor::InstalmentPlanEditor(PacketScreenModule &module, int planP
 std::vector<FieldDef> InstalmentPlanEditor::planFields()
 {
     using M = PacketScreenModule;
-    return { M::integer(QStringLiteral("ID")), M::text(QStringLiteral("TERMO"), 10), M::date(QStringLiteral("DATATERMO")),
-        M::money(QStringLiteral("CONTR_ENTE")), M::money(QStringLiteral("ACRESCIMOS")),
-        M::integer(QStringLiteral("TOTAL_PARCELAS")), M::money(QStringLiteral("INDICE")),
-        M::text(QStringLiteral("ORIGEM_DIVIDA"), 100), M::money(QStringLiteral("CONTR_SEGURADOS")),
-        M::money(QStringLiteral("TOTAL_CONFESSADO")), M::date(QStringLiteral("VENC_PARCELA")) };
+    return { M::integer(QStringLiteral("ID")), M::text(QStringLiteral("TERMO"), 10),
+        M::date(QStringLiteral("DATATERMO")), M::money(QStringLiteral("CONTR_ENTE")),
+        M::money(QStringLiteral("ACRESCIMOS")), M::integer(QStringLiteral("TOTAL_PARCELAS")),
+        M::money(QStringLiteral("INDICE")), M::text(QStringLiteral("ORIGEM_DIVIDA"), 100),
+        M::money(QStringLiteral("CONTR_SEGURADOS")), M::money(QStringLiteral("TOTAL_CONFESSADO")),
+        M::date(QStringLiteral("VENC_PARCELA")) };
 }
 
 std::vector<FieldDef> InstalmentPlanEditor::paymentFields()
 {
     using M = PacketScreenModule;
     return { M::integer(QStringLiteral("ID_BLOCOD")), M::integer(QStringLiteral("PARCELA")),
-        M::date(QStringLiteral("DATAREPASSE")), M::money(QStringLiteral("VALOR")), M::money(QStringLiteral("SALDO")) };
+        M::date(QStringLiteral("DATAREPASSE")), M::money(QStringLiteral("VALOR")),
+        M::money(QStringLiteral("SALDO")) };
 }
 
 MemTable &InstalmentPlanEditor::plans() const
@@ -80,7 +82,8 @@ void InstalmentPlanEditor::limpar(const QString &kind, QWidget *control) const
     m_controlaTela(kind, QStringLiteral("LIMPAR"), nada, {}, control);
 }
 
-void InstalmentPlanEditor::atribuir(MemTable &table, const QString &field, const QString &kind, QWidget *control) const
+void InstalmentPlanEditor::atribuir(
+    MemTable &table, const QString &field, const QString &kind, QWidget *control) const
 {
     const QString text = texto(kind, control);
     // A blank date box reads "/  /" (or nothing): the field stays empty.
@@ -132,7 +135,8 @@ void InstalmentPlanEditor::incluirPlano()
     for (planos.first(); !planos.eof(); planos.next()) {
         const FieldRef id = planos.fieldByName(QStringLiteral("ID"));
         if (!id.isNull() && id.asInteger() == numero) {
-            Mensagem(QStringLiteral("Código já existe! ") + kCodigoUnico, m_kinds.codigoRepetido, DialogButton::Ok);
+            Mensagem(QStringLiteral("Código já existe! ") + kCodigoUnico, m_kinds.codigoRepetido,
+                DialogButton::Ok);
             return;
         }
     }
@@ -153,9 +157,9 @@ void InstalmentPlanEditor::incluirPlano()
     guard.posted = true;
     m_module.gravar(m_planPacket);
     m_module.carregar(m_planPacket);
-    for (QWidget *box : std::initializer_list<QWidget *> { m_tela.EdId, m_tela.EdTermo, m_tela.EdContr,
-             m_tela.EdAcrescimos, m_tela.EdTotalParc, m_tela.EdIndice, m_tela.EdOrigem, m_tela.EdContr_Seg,
-             m_tela.EdConfessado })
+    for (QWidget *box :
+        std::initializer_list<QWidget *> { m_tela.EdId, m_tela.EdTermo, m_tela.EdContr, m_tela.EdAcrescimos,
+            m_tela.EdTotalParc, m_tela.EdIndice, m_tela.EdOrigem, m_tela.EdContr_Seg, m_tela.EdConfessado })
         limpar(QStringLiteral("EDIT"), box);
     limpar(QStringLiteral("DATE"), m_tela.EdDataTermo);
     limpar(QStringLiteral("DATE"), m_tela.EdDataVenc);
@@ -203,8 +207,9 @@ void InstalmentPlanEditor::removerPlano()
     MemTable &planos = plans();
     if (!planos.isActive() || planos.isEmpty())
         return;
-    if (Pergunta(QStringLiteral("Deseja realmente excluir este Parcelamento de Dívida e suas Discriminações de "
-                                "Pagamentos?"),
+    if (Pergunta(
+            QStringLiteral("Deseja realmente excluir este Parcelamento de Dívida e suas Discriminações de "
+                           "Pagamentos?"),
             MessageKind::Confirmation, DialogButton::Yes | DialogButton::No)
         != DialogButton::Yes)
         return;

@@ -20,12 +20,14 @@ namespace {
 // A click on a column title orders the table by that column, for the life of the screen.
 void sortOnTitleClick(DataGrid *grid, MemTable &table)
 {
-    QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, grid, [grid, &table](int section) {
-        const QString field =
-            grid->model()->headerData(section, Qt::Horizontal, QueryTableModel::FieldNameRole).toString();
-        if (!field.isEmpty() && table.isActive())
-            table.setIndexFieldNames(field);
-    });
+    QObject::connect(
+        grid->horizontalHeader(), &QHeaderView::sectionClicked, grid, [grid, &table](int section) {
+            const QString field = grid->model()
+                                      ->headerData(section, Qt::Horizontal, QueryTableModel::FieldNameRole)
+                                      .toString();
+            if (!field.isEmpty() && table.isActive())
+                table.setIndexFieldNames(field);
+        });
 }
 
 DateEdit *dateBox(QWidget *parent, const QString &name)
@@ -37,8 +39,8 @@ DateEdit *dateBox(QWidget *parent, const QString &name)
 
 } // namespace
 
-InstalmentPlanPanel::InstalmentPlanPanel(
-    MemTable &plans, MemTable &payments, QList<GridColumn> planColumns, const QString &heading, QWidget *parent)
+InstalmentPlanPanel::InstalmentPlanPanel(MemTable &plans, MemTable &payments, QList<GridColumn> planColumns,
+    const QString &heading, QWidget *parent)
     : QWidget(parent)
     , m_plans(plans)
 {
@@ -75,16 +77,19 @@ InstalmentPlanPanel::InstalmentPlanPanel(
     DbGrid3 = browseGrid(this, QStringLiteral("DbGrid3"), &payments,
         { { QStringLiteral("PARCELA"), QStringLiteral("Parcela") },
             { QStringLiteral("DATAREPASSE"), QStringLiteral("Data Repasse") },
-            { QStringLiteral("VALOR"), QStringLiteral("Valor") }, { QStringLiteral("SALDO"), QStringLiteral("Saldo") } });
+            { QStringLiteral("VALOR"), QStringLiteral("Valor") },
+            { QStringLiteral("SALDO"), QStringLiteral("Saldo") } });
     sortOnTitleClick(DbGrid2, plans);
     sortOnTitleClick(DbGrid3, payments);
 
     auto *planBoxes = new QGridLayout;
     const QList<std::pair<QString, QWidget *>> planFields = { { QStringLiteral("Código"), c.EdId },
         { QStringLiteral("Termo"), c.EdTermo }, { QStringLiteral("Data Termo"), c.EdDataTermo },
-        { QStringLiteral("Contribuições do Ente"), c.EdContr }, { QStringLiteral("Acréscimos"), c.EdAcrescimos },
+        { QStringLiteral("Contribuições do Ente"), c.EdContr },
+        { QStringLiteral("Acréscimos"), c.EdAcrescimos },
         { QStringLiteral("Nº Total de Parcelas"), c.EdTotalParc },
-        { QStringLiteral("Índice Atualização Legal"), c.EdIndice }, { QStringLiteral("Origem da Dívida"), c.EdOrigem },
+        { QStringLiteral("Índice Atualização Legal"), c.EdIndice },
+        { QStringLiteral("Origem da Dívida"), c.EdOrigem },
         { QStringLiteral("Contribuição de Segurados"), c.EdContr_Seg },
         { QStringLiteral("Total Confessado"), c.EdConfessado },
         { QStringLiteral("Data Vencimento Parcela"), c.EdDataVenc } };
@@ -107,14 +112,10 @@ InstalmentPlanPanel::InstalmentPlanPanel(
     paymentBoxes->addWidget(BtnRem2, 1, int(paymentFields.size()) + 1);
 
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(heading, this);
-    title->setStyleSheet(QStringLiteral("font-weight: bold"));
-    layout->addWidget(title);
+    layout->addWidget(PacketScreenControls::heading(this, heading));
     layout->addLayout(planBoxes);
     layout->addWidget(DbGrid2, 1);
-    auto *payTitle = new QLabel(QStringLiteral("Discriminação dos Pagamentos"), this);
-    payTitle->setStyleSheet(QStringLiteral("font-weight: bold"));
-    layout->addWidget(payTitle);
+    layout->addWidget(PacketScreenControls::heading(this, QStringLiteral("Discriminação dos Pagamentos")));
     layout->addLayout(paymentBoxes);
     layout->addWidget(DbGrid3, 1);
 

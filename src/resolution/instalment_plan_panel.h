@@ -21,8 +21,8 @@ class InstalmentPlanPanel : public QWidget
     Q_OBJECT
 
 public:
-    InstalmentPlanPanel(MemTable &plans, MemTable &payments, QList<GridColumn> planColumns, const QString &heading,
-        QWidget *parent = nullptr);
+    InstalmentPlanPanel(MemTable &plans, MemTable &payments, QList<GridColumn> planColumns,
+        const QString &heading, QWidget *parent = nullptr);
     ~InstalmentPlanPanel() override;
 
     InstalmentPlanControls controls;

@@ -59,13 +59,18 @@ QLineEdit *edit(QWidget *parent, const QString &name, bool numeric, int maxLengt
     return e;
 }
 
-QWidget *page(QWidget *parent, const QString &heading, QWidget *content)
+QLabel *heading(QWidget *parent, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("font-weight: bold"));
+    return label;
+}
+
+QWidget *page(QWidget *parent, const QString &headingText, QWidget *content)
 {
     auto *w = new QWidget(parent);
     auto *layout = new QVBoxLayout(w);
-    auto *title = new QLabel(heading, w);
-    title->setStyleSheet(QStringLiteral("font-weight: bold"));
-    layout->addWidget(title);
+    layout->addWidget(heading(w, headingText));
     layout->addWidget(content, 1);
     return w;
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -26,8 +27,10 @@ DataGrid *browseGrid(QWidget *parent, const QString &name, MemTable *table, QLis
 // A plain entry box; `numeric` takes only digits, the comma and backspace.
 QLineEdit *edit(QWidget *parent, const QString &name, bool numeric, int maxLength = 0);
 
-// A tab page: the packet's heading in bold over its content.
-QWidget *page(QWidget *parent, const QString &heading, QWidget *content);
+// A bold heading line.
+QLabel *heading(QWidget *parent, const QString &text);
+// A tab page: its heading over its content.
+QWidget *page(QWidget *parent, const QString &headingText, QWidget *content);
 
 // Deletes the form's controls; a form calls it first in its destructor, so the grids and
 // bindings stop observing the module's tables before the module goes.
@@ -35,8 +38,7 @@ void deleteControls(QWidget *form);
 
 // Runs a handler's step; what it raises ends the step and is explained by the
 // application's handler, as an event handler's uncaught error is.
-template<typename Step>
-void guarded(Step &&step)
+template<typename Step> void guarded(Step &&step)
 {
     try {
         step();

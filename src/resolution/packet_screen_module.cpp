@@ -161,8 +161,9 @@ PacketScreenModule::Exclusao PacketScreenModule::excluirTodos()
 std::vector<FieldDef> PacketScreenModule::monthFields(const QString &second)
 {
     return { text(QStringLiteral("MES"), 15), money(QStringLiteral("VALOR")), money(second),
-        money(QStringLiteral("CONTABILIZADA")), money(QStringLiteral("BENEF")), money(QStringLiteral("RECOLHIDA")),
-        date(QStringLiteral("DATAVENC")), date(QStringLiteral("DATAREPASSE")) };
+        money(QStringLiteral("CONTABILIZADA")), money(QStringLiteral("BENEF")),
+        money(QStringLiteral("RECOLHIDA")), date(QStringLiteral("DATAVENC")),
+        date(QStringLiteral("DATAREPASSE")) };
 }
 
 QList<QVariantList> PacketScreenModule::monthRows()

@@ -6,6 +6,7 @@
 #include "core/data/tdm.h"
 #include "core/prompter.h"
 #include "resolution/frm_modelo23.h"
+#include "resolution/frm_nota_explicativa.h"
 #include "resolution/frm_quadro08_012_2016.h"
 #include "resolution/frm_quadro09_012_2016.h"
 #include "resolution/frm_quadro7.h"
@@ -87,6 +88,7 @@ void fillStatementsMenuActions(StatementsMenu &menu)
     menu.setAction(6, &showModal<TFrmQuadro7>);
     menu.setAction(7, &showModal<TFrmQuadro08_012_2016>);
     menu.setAction(8, &showModal<TFrmQuadro09_012_2016>);
+    menu.setAction(12, &showModal<TFrmNotaExplicativa>);
     menu.setAction(StatementsMenu::kSeparatorRow, &separator);
     menu.setAction(18, &showModal<TFrmModelo23>);
 }

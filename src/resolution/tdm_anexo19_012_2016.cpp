@@ -6,14 +6,15 @@ namespace vqt {
 
 namespace {
 
-const QStringList kMoneyFields = { QStringLiteral("SaldoInicialExercAnt"), QStringLiteral("AjustesExercAntAnt"),
-    QStringLiteral("AumentoCapitalAnt"), QStringLiteral("ResgateAcoesAnt"), QStringLiteral("JurosCapitalProprioAnt"),
+const QStringList kMoneyFields = { QStringLiteral("SaldoInicialExercAnt"),
+    QStringLiteral("AjustesExercAntAnt"), QStringLiteral("AumentoCapitalAnt"),
+    QStringLiteral("ResgateAcoesAnt"), QStringLiteral("JurosCapitalProprioAnt"),
     QStringLiteral("ResultadoExercAnt"), QStringLiteral("AjustesAvaliacaoPatAnt"),
     QStringLiteral("ConstituicaoReservasAnt"), QStringLiteral("DividendosDistribuirAnt"),
-    QStringLiteral("AjustesExercAntAtual"), QStringLiteral("AumentoCapitalAtual"), QStringLiteral("ResgateAcoesAtual"),
-    QStringLiteral("JurosCapitalProprioAtual"), QStringLiteral("ResultadoExercAtual"),
-    QStringLiteral("AjustesAvaliacaoPatAtual"), QStringLiteral("ConstituicaoReservasAtual"),
-    QStringLiteral("DividendosDistribuirAtual") };
+    QStringLiteral("AjustesExercAntAtual"), QStringLiteral("AumentoCapitalAtual"),
+    QStringLiteral("ResgateAcoesAtual"), QStringLiteral("JurosCapitalProprioAtual"),
+    QStringLiteral("ResultadoExercAtual"), QStringLiteral("AjustesAvaliacaoPatAtual"),
+    QStringLiteral("ConstituicaoReservasAtual"), QStringLiteral("DividendosDistribuirAtual") };
 
 } // namespace
 
@@ -24,7 +25,8 @@ TDMAnexo19_012_2016::TDMAnexo19_012_2016()
 
 std::vector<FieldDef> TDMAnexo19_012_2016::campos()
 {
-    std::vector<FieldDef> fields = { text(QStringLiteral("CAMPO"), 30), text(QStringLiteral("DESCRICAO"), 250) };
+    std::vector<FieldDef> fields
+        = { text(QStringLiteral("CAMPO"), 30), text(QStringLiteral("DESCRICAO"), 250) };
     for (const QString &name : kMoneyFields)
         fields.push_back(money(name));
     return fields;

@@ -46,7 +46,8 @@ public:
 private:
     void botao(const QString &action, QPushButton *button, const QVariant &value = {});
 
-    const vqt::ControlaTela ControlaTela { { "BOTAO", { "ATRIBUIR", "HABILITAR", "CLICK", "PEGA_ENABLED" } } };
+    const vqt::ControlaTela ControlaTela { { "BOTAO",
+        { "ATRIBUIR", "HABILITAR", "CLICK", "PEGA_ENABLED" } } };
 };
 
 } // namespace vqt

@@ -31,10 +31,10 @@ TDMQuadro08_012_2016::TDMQuadro08_012_2016()
 std::vector<FieldDef> TDMQuadro08_012_2016::camposPrincipais()
 {
     // AL_Ativos keeps its mixed case: the annual-accounts document reads it so.
-    return { text(QStringLiteral("LEI"), 10), date(QStringLiteral("DTLEI")), money(QStringLiteral("AL_Ativos")),
-        money(QStringLiteral("AL_INATIVOS")), money(QStringLiteral("AL_PENSIONI")),
-        money(QStringLiteral("CONTR_NORMAL")), money(QStringLiteral("CONTR_ADICIONAL")),
-        date(QStringLiteral("DTREPASSE")) };
+    return { text(QStringLiteral("LEI"), 10), date(QStringLiteral("DTLEI")),
+        money(QStringLiteral("AL_Ativos")), money(QStringLiteral("AL_INATIVOS")),
+        money(QStringLiteral("AL_PENSIONI")), money(QStringLiteral("CONTR_NORMAL")),
+        money(QStringLiteral("CONTR_ADICIONAL")), date(QStringLiteral("DTREPASSE")) };
 }
 
 void TDMQuadro08_012_2016::carregado(int packet)
@@ -108,12 +108,14 @@ Report TDMQuadro08_012_2016::Relatorio()
     report.data = rowsOf(CdsPrinc);
     ReportBand &t = report.title;
     t.height = ContributionReport::addHeading(t,
-        QStringLiteral("QUADRO Nº 08 - DEMONSTRATIVO DE RECOLHIMENTO DAS CONTRIBUIÇÕES PREVIDENCIÁRIAS AO REGIME "
-                       "PRÓPRIO DE PREVIÊNCIA SOCIAL (RPPS)"));
+        QStringLiteral(
+            "QUADRO Nº 08 - DEMONSTRATIVO DE RECOLHIMENTO DAS CONTRIBUIÇÕES PREVIDENCIÁRIAS AO REGIME "
+            "PRÓPRIO DE PREVIÊNCIA SOCIAL (RPPS)"));
 
     ReportBand &d = report.detail;
     d.height = 28;
-    d.addLabel(QRectF(0, 1, 78, 4), QStringLiteral("Alíquotas de contribuição, previstas na lei municipal nº"))
+    d.addLabel(
+         QRectF(0, 1, 78, 4), QStringLiteral("Alíquotas de contribuição, previstas na lei municipal nº"))
         .setFont(8, true);
     d.addField(QRectF(79, 1, 20, 4), QStringLiteral("LEI")).setFont(8);
     d.addLabel(QRectF(100, 1, 6, 4), QStringLiteral(", de")).setFont(8, true);
@@ -124,7 +126,8 @@ Report TDMQuadro08_012_2016::Relatorio()
     };
     rate(6, QStringLiteral("% Servidores Ativos:"), QStringLiteral("AL_Ativos"));
     rate(10.5, QStringLiteral("% Inativos e Pensionistas:"), QStringLiteral("AL_INATIVOS"));
-    rate(15, QStringLiteral("% Órgão ou Entidade (contribuição \"normal\"):"), QStringLiteral("CONTR_NORMAL"));
+    rate(
+        15, QStringLiteral("% Órgão ou Entidade (contribuição \"normal\"):"), QStringLiteral("CONTR_NORMAL"));
     rate(19.5, QStringLiteral("% Órgão ou Entidade (contribuição adicional/compromisso especial):"),
         QStringLiteral("CONTR_ADICIONAL"));
     d.addLabel(QRectF(0, 24, 110, 4),
@@ -136,17 +139,21 @@ Report TDMQuadro08_012_2016::Relatorio()
         QStringLiteral("CONTRIBUIÇÃO DOS SERVIDORES ATIVOS, INATIVOS E DOS PENSIONISTAS (RPPS)"),
         QStringLiteral("RETIDA"), QStringLiteral("RETIDA"));
     ContributionReport::addMonthBlock(d, QStringLiteral("BlocoB"), CdsBlocoB, QStringLiteral("BLOCO - B"),
-        QStringLiteral("CONTRIBUIÇÃO NORMAL DO MUNICÍPIO (RPPS)"), QStringLiteral("DEVIDA"), QStringLiteral("DEVIDA"));
+        QStringLiteral("CONTRIBUIÇÃO NORMAL DO MUNICÍPIO (RPPS)"), QStringLiteral("DEVIDA"),
+        QStringLiteral("DEVIDA"));
     ContributionReport::addMonthBlock(d, QStringLiteral("BlocoC"), CdsBlocoC, QStringLiteral("BLOCO - C"),
         QStringLiteral("CONTRIBUIÇÃO DO MUNICÍPIO - COMPROMISSO ESPECIAL (RPPS)"), QStringLiteral("DEVIDA"),
         QStringLiteral("DEVIDA"));
-    ContributionReport::addPlanBlock(d, QStringLiteral("BlocoD"), CdsBlocoD, CdsBlocoD2, QStringLiteral("BLOCO - D"),
+    ContributionReport::addPlanBlock(d, QStringLiteral("BlocoD"), CdsBlocoD, CdsBlocoD2,
+        QStringLiteral("BLOCO - D"),
         QStringLiteral("PARCELAMENTO DE DÍVIDA PREVIDENCIÁRIA - DEMONSTRATIVO DE RECOLHIMENTO (RPPS)"));
 
     SubReport &e = d.addSubReport(QStringLiteral("BlocoE"), rowsOf(CdsBlocoE));
     e.title.height = 16;
     e.title.addLabel(QRectF(0, 2, kWidth, 4), QStringLiteral("BLOCO - E")).setFont(8, true);
-    e.title.addLabel(QRectF(0, 6, kWidth, 4), QStringLiteral("COBERTURA DE INSUFICIÊNCIA FINANCEIRA EVENTUAL (RPPS)"))
+    e.title
+        .addLabel(
+            QRectF(0, 6, kWidth, 4), QStringLiteral("COBERTURA DE INSUFICIÊNCIA FINANCEIRA EVENTUAL (RPPS)"))
         .setFont(8, true);
     headCell(e.title, QRectF(0, 11, 60, 5), QStringLiteral("VALOR"));
     headCell(e.title, QRectF(60, 11, 60, 5), QStringLiteral("DATA DO REPASSE"));

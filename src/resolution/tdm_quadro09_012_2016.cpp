@@ -95,14 +95,18 @@ Report TDMQuadro09_012_2016::Relatorio()
     ContributionReport::setEntity(report);
     ReportBand &t = report.title;
     t.height = ContributionReport::addHeading(t,
-        QStringLiteral("QUADRO Nº 09 - DEMONSTRATIVO DE RECOLHIMENTO DAS CONTRIBUIÇÕES PREVIDENCIÁRIAS AO REGIME "
-                       "GERAL DE PREVIÊNCIA SOCIAL")
+        QStringLiteral(
+            "QUADRO Nº 09 - DEMONSTRATIVO DE RECOLHIMENTO DAS CONTRIBUIÇÕES PREVIDENCIÁRIAS AO REGIME "
+            "GERAL DE PREVIÊNCIA SOCIAL")
             + QStringLiteral(" (RGPS)"));
     ContributionReport::addMonthBlock(t, QStringLiteral("BlocoA"), CdsBlocoA, QStringLiteral("BLOCO - A"),
-        QStringLiteral("CONTRIBUIÇÃO DOS SEGURADOS (RGPS)"), QStringLiteral("RETIDA"), QStringLiteral("RETIDA"));
+        QStringLiteral("CONTRIBUIÇÃO DOS SEGURADOS (RGPS)"), QStringLiteral("RETIDA"),
+        QStringLiteral("RETIDA"));
     ContributionReport::addMonthBlock(t, QStringLiteral("BlocoB"), CdsBlocoB, QStringLiteral("BLOCO - B"),
-        QStringLiteral("CONTRIBUIÇÃO DO MUNICÍPIO (RGPS)"), QStringLiteral("DEVIDA"), QStringLiteral("DEVIDA"));
-    ContributionReport::addPlanBlock(t, QStringLiteral("BlocoC"), CdsBlocoC, CdsBlocoC2, QStringLiteral("BLOCO - C"),
+        QStringLiteral("CONTRIBUIÇÃO DO MUNICÍPIO (RGPS)"), QStringLiteral("DEVIDA"),
+        QStringLiteral("DEVIDA"));
+    ContributionReport::addPlanBlock(t, QStringLiteral("BlocoC"), CdsBlocoC, CdsBlocoC2,
+        QStringLiteral("BLOCO - C"),
         QStringLiteral("PARCELAMENTO DE DÍVIDA PREVIDENCIÁRIA - DEMONSTRATIVO DE RECOLHIMENTO (RGPS)"));
     return report;
 }

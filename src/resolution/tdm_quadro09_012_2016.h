@@ -71,7 +71,8 @@ protected:
 private:
     void botao(const QString &action, QPushButton *button, const QVariant &value = {});
 
-    const vqt::ControlaTela ControlaTela { { "EDIT", { "PEGA_TEXTO", "LIMPAR" } }, { "DATE", { "PEGA_TEXTO", "LIMPAR" } },
+    const vqt::ControlaTela ControlaTela { { "EDIT", { "PEGA_TEXTO", "LIMPAR" } },
+        { "DATE", { "PEGA_TEXTO", "LIMPAR" } },
         { "BOTAO", { "HABILITAR", "PEGA_ENABLED", "RENOMEAR", "CLICK" } }, { "LABEL", { "PEGA_TEXTO" } } };
     InstalmentPlanEditor m_planos;
 };

@@ -99,7 +99,8 @@ TEST(InstalmentPlans, CodesAndPaymentsWithoutPlan)
     // A second plan with its agreement date left blank: the field stays empty.
     typePlan(p, "2", "T-2");
     EXPECT_EQ(stored(kPlans, "DATATERMO"), QStringList({ "10/03/2021", "" }));
-    EXPECT_EQ(stored(kPlans, "ORIGEM_DIVIDA"), QStringList({ "Contribuições de 2015", "Contribuições de 2015" }));
+    EXPECT_EQ(
+        stored(kPlans, "ORIGEM_DIVIDA"), QStringList({ "Contribuições de 2015", "Contribuições de 2015" }));
 }
 
 // Removals are stored at once, also when nothing is left, and reopening does not bring

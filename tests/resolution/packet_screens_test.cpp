@@ -69,25 +69,32 @@ QPushButton *button(QDialog &screen, const QString &name)
 std::vector<ScreenCase> screenCases()
 {
     return {
-        { "Quadro08", [] { return std::unique_ptr<QDialog>(new TFrmQuadro08_012_2016); }, "BtnIncluir", "BtnAlterar", "BtnExcluir",
-            "BtnOk", "BtnCancel",
-            [](QDialog &s) -> MemTable & { return static_cast<TFrmQuadro08_012_2016 &>(s).module().CdsBlocoA; },
-            { "QUADRO8_012_2016.XML", "QUADRO8_A_012_2016.XML", "QUADRO8_B_012_2016.XML", "QUADRO8_C_012_2016.XML",
-                "QUADRO8_E_012_2016.XML" },
+        { "Quadro08", [] { return std::unique_ptr<QDialog>(new TFrmQuadro08_012_2016); }, "BtnIncluir",
+            "BtnAlterar", "BtnExcluir", "BtnOk", "BtnCancel",
+            [](QDialog &s) -> MemTable & {
+                return static_cast<TFrmQuadro08_012_2016 &>(s).module().CdsBlocoA;
+            },
+            { "QUADRO8_012_2016.XML", "QUADRO8_A_012_2016.XML", "QUADRO8_B_012_2016.XML",
+                "QUADRO8_C_012_2016.XML", "QUADRO8_E_012_2016.XML" },
             "VALOR" },
-        { "Quadro09", [] { return std::unique_ptr<QDialog>(new TFrmQuadro09_012_2016); }, "BtnIncluir", "BtnEditar", "BtnExcluir",
-            "BtnOk", "BtnCancel",
-            [](QDialog &s) -> MemTable & { return static_cast<TFrmQuadro09_012_2016 &>(s).module().CdsBlocoA; },
+        { "Quadro09", [] { return std::unique_ptr<QDialog>(new TFrmQuadro09_012_2016); }, "BtnIncluir",
+            "BtnEditar", "BtnExcluir", "BtnOk", "BtnCancel",
+            [](QDialog &s) -> MemTable & {
+                return static_cast<TFrmQuadro09_012_2016 &>(s).module().CdsBlocoA;
+            },
             { "QUADRO9_A_012_2016.XML", "QUADRO9_B_012_2016.XML" }, "VALOR" },
-        { "Anexo19", [] { return std::unique_ptr<QDialog>(new TFrmAnexo19_012_2016); }, "BtnIncluir", "btnEditar", "BtnExcluir",
-            "btnok", "BTNCANCEL",
-            [](QDialog &s) -> MemTable & { return static_cast<TFrmAnexo19_012_2016 &>(s).module().CdsBlocoA; },
+        { "Anexo19", [] { return std::unique_ptr<QDialog>(new TFrmAnexo19_012_2016); }, "BtnIncluir",
+            "btnEditar", "BtnExcluir", "btnok", "BTNCANCEL",
+            [](QDialog &s) -> MemTable & {
+                return static_cast<TFrmAnexo19_012_2016 &>(s).module().CdsBlocoA;
+            },
             { "ANEXO19_012_2016.XML" }, "SaldoInicialExercAnt" },
     };
 }
 
 class PacketScreens : public ::testing::TestWithParam<ScreenCase>
-{ };
+{
+};
 
 // The first "Incluir" stores exactly the packets with rows; a typed value is stored by
 // "Confirmar", undone by the cancel button, shown again on reopening; "Excluir" asks,
@@ -173,7 +180,8 @@ TEST(PacketScreenDefaults, MonthAndAnexo19Rows)
     TFrmAnexo19_012_2016 a19;
     a19.show();
     a19.BtnIncluir->click();
-    const QStringList rows = f.stored("ANEXO19_012_2016.XML", { "CAMPO", "DESCRICAO", "DividendosDistribuirAtual" });
+    const QStringList rows
+        = f.stored("ANEXO19_012_2016.XML", { "CAMPO", "DESCRICAO", "DividendosDistribuirAtual" });
     ASSERT_EQ(rows.size(), 8);
     EXPECT_EQ(rows.first(), "capitalSocialA19|Capital Social|0");
     EXPECT_EQ(rows.last(), "acoesTesourariaA19|Ações e Cotas em Tesouraria|0");
@@ -208,7 +216,8 @@ TEST(PacketScreenDefaults, ForeignPacketRoundTrips)
     PacketFixture f;
     const QByteArray packet = QByteArrayLiteral(
         "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
-        "<FIELD attrname=\"LEI\" fieldtype=\"string\" WIDTH=\"10\"/><FIELD attrname=\"DTLEI\" fieldtype=\"date\"/>"
+        "<FIELD attrname=\"LEI\" fieldtype=\"string\" WIDTH=\"10\"/><FIELD attrname=\"DTLEI\" "
+        "fieldtype=\"date\"/>"
         "<FIELD attrname=\"AL_Ativos\" fieldtype=\"r8\" SUBTYPE=\"Money\"/>"
         "<FIELD attrname=\"AL_INATIVOS\" fieldtype=\"r8\" SUBTYPE=\"Money\"/>"
         "<FIELD attrname=\"AL_PENSIONI\" fieldtype=\"r8\" SUBTYPE=\"Money\"/>"
@@ -234,7 +243,8 @@ TEST(PacketScreenDefaults, ForeignPacketRoundTrips)
         QStringLiteral("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = 'QUADRO8_012_2016.XML'"));
     ASSERT_EQ(rows.size(), 1);
     const QString xml = QString::fromUtf8(rows.first().value(0).toByteArray());
-    EXPECT_TRUE(xml.contains("attrname=\"AL_Ativos\" fieldtype=\"r8\" SUBTYPE=\"Money\"")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("attrname=\"AL_Ativos\" fieldtype=\"r8\" SUBTYPE=\"Money\""))
+        << xml.toStdString();
     EXPECT_TRUE(xml.contains("attrname=\"DTLEI\" fieldtype=\"date\"")) << xml.toStdString();
     EXPECT_EQ(f.stored("QUADRO8_012_2016.XML", { "LEI", "DTLEI", "AL_Ativos", "AL_PENSIONI", "DTREPASSE" }),
         QStringList { "1.234|15/03/2017|11|3,25|20/04/2017" });

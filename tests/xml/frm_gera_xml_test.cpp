@@ -1,10 +1,13 @@
 #include "core/analytics/google_analytics.h"
 #include "core/module_params.h"
+#include "core/report_printing.h"
+#include "platform/report/report.h"
 #include "platform/ini/ini_file.h"
 #include "support/qt_printers.h"
 #include "xml/export/frm_gera_xml.h"
 #include "xml_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -100,7 +104,7 @@ TEST_F(ScreenTest, WithoutARememberedFolderItSaysSoAndLeavesTheFieldEmpty)
     EXPECT_TRUE(screen->CkAnuais->isEnabled());
     EXPECT_EQ(screen->bim_ref->currentIndex(), -1);
     EXPECT_EQ(screen->bim_ref->count(), 12);
-    EXPECT_EQ(screen->lstMensais->topLevelItemCount(), 0);
+    EXPECT_EQ(screen->lstMensais->topLevelItemCount(), 12);
 }
 
 TEST_F(ScreenTest, ARememberedFolderIsShownAndACancelledDialogStillStoresTheField)
@@ -168,6 +172,101 @@ TEST_F(ScreenTest, AnErrorOfTheRunGoesToTheHandler)
                                      "no mesmo caminho do arquivo XML.") });
     EXPECT_TRUE(screen->gerar->isEnabled());
     EXPECT_FALSE(screen->running());
+}
+
+} // namespace
+} // namespace vqt::xml
+
+namespace vqt::xml {
+namespace {
+
+// A click on a checklist row, as the mouse gives it; -1 clicks below the last row.
+void clickRow(TFrmGeraXML &screen, int row)
+{
+    QTreeWidget *list = screen.lstMensais;
+    QPoint at;
+    if (row >= 0) {
+        at = list->visualItemRect(list->topLevelItem(row)).center();
+    } else {
+        const QRect last = list->visualItemRect(list->topLevelItem(list->topLevelItemCount() - 1));
+        at = QPoint(last.center().x(), last.bottom() + 20);
+    }
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Closes the next modal screen once it shows, noting its class.
+void closeNextModal(QString &opened)
+{
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened = QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+}
+
+class ChecklistTest : public ScreenTest
+{ };
+
+// Rows 0 to 6 say what to print in the ledger module; every visited row but the notes'
+// takes its mark; a click below the rows does nothing.
+TEST_F(ChecklistTest, RowsTellOrOpenTheirScreens)
+{
+    ScriptedPrompter prompter;
+    open();
+    screen->lstMensais->resize(1000, 600);
+    ASSERT_EQ(screen->lstMensais->topLevelItemCount(), 12);
+    EXPECT_EQ(screen->lstMensais->topLevelItem(7)->text(0),
+        "   ANEXO 19 - Demonstração das Mutações do Patrimônio Líquido");
+    prompter.clear();
+
+    const QStringList reports = { "12 - Balanço Orçamentário.", "13 - Balanço Financeiro.",
+        "14 - Balanço Patrimonial.",
+        "14 C - Demonstrativo do Superávit/Déficit Financeiro Apurado no Balanço Patrimonial.",
+        "15 - Demonstrativo das Variações Patrimoniais.", "17 - Demonstrativo da Dívida Flutuante.",
+        "18 - Demonstrativo dos Fluxos de Caixas." };
+    for (int row = 0; row < 7; ++row) {
+        clickRow(*screen, row);
+        EXPECT_EQ(prompter.texts().last(),
+            "Realize a impressão através do módulo \r Módulo Diário Razão >> " + reports.at(row));
+        EXPECT_TRUE(screen->rowMarked(row)) << row;
+    }
+
+    // Row 8 answered No: nothing printed, the row marked all the same.
+    int printed = 0;
+    setReportPresenter([&printed](const Report &, const ReportOutputOptions &, QWidget *) {
+        ++printed;
+        return true;
+    });
+    prompter.answer(DialogButton::No);
+    clickRow(*screen, 8);
+    EXPECT_TRUE(prompter.texts().last().startsWith(
+        "Primeiramente é necessário realizar a impressão do último bimestre do relatório \r RA101 >> RREO"));
+    EXPECT_EQ(printed, 0);
+    EXPECT_TRUE(screen->rowMarked(8));
+    setReportPresenter({});
+
+    const struct
+    {
+        int row;
+        const char *screenClass;
+        bool marked;
+    } screens[] = { { 7, "vqt::TFrmAnexo19_012_2016", true }, { 9, "vqt::TFrmQuadro08_012_2016", true },
+        { 10, "vqt::TFrmQuadro09_012_2016", true }, { 11, "vqt::TFrmNotaExplicativa", false } };
+    for (const auto &s : screens) {
+        QString opened;
+        closeNextModal(opened);
+        clickRow(*screen, s.row);
+        EXPECT_EQ(opened, QString::fromLatin1(s.screenClass)) << s.row;
+        EXPECT_EQ(screen->rowMarked(s.row), s.marked) << s.row;
+        EXPECT_EQ(screen->module().formCriado(), nullptr) << "freed after the showing";
+    }
+
+    prompter.clear();
+    clickRow(*screen, -1);
+    EXPECT_TRUE(prompter.texts().isEmpty());
+    EXPECT_TRUE(screen->lstMensais->selectedItems().isEmpty());
+    EXPECT_EQ(reported, 0);
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace vqt {
 
@@ -49,6 +51,20 @@ void RecordBinding::bind(DateEdit *edit, const QString &field)
     const int i = int(m_links.size());
     add({ Kind::Date, edit, nullptr, field });
     connect(edit, &QDateEdit::dateChanged, this, [this, i] { userChanged(i); });
+}
+
+void RecordBinding::bind(QPlainTextEdit *memo, const QString &field)
+{
+    const int i = int(m_links.size());
+    add({ Kind::Memo, memo, nullptr, field });
+    connect(memo, &QPlainTextEdit::textChanged, this, [this, i] { userChanged(i); });
+}
+
+void RecordBinding::bind(QComboBox *list, const QString &field)
+{
+    const int i = int(m_links.size());
+    add({ Kind::Combo, list, nullptr, field });
+    connect(list, &QComboBox::activated, this, [this, i] { userChanged(i); });
 }
 
 void RecordBinding::bind(QButtonGroup *group, const QString &field)
@@ -113,6 +129,14 @@ void RecordBinding::show(Link &link)
         if (auto *edit = qobject_cast<DateEdit *>(link.widget))
             edit->setValue(stored.isValid() ? memvalue::toDateTime(def, stored).date() : QDate());
         break;
+    case Kind::Memo:
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(link.widget))
+            memo->setPlainText(field >= 0 ? fieldDisplayText(def, stored) : QString());
+        break;
+    case Kind::Combo:
+        if (auto *list = qobject_cast<QComboBox *>(link.widget))
+            list->setCurrentIndex(stored.isValid() ? list->findData(memvalue::toText(def, stored).trimmed()) : -1);
+        break;
     case Kind::Buttons: {
         QAbstractButton *button
             = stored.isValid() ? link.group->button(memvalue::toText(def, stored).toInt()) : nullptr;
@@ -176,6 +200,14 @@ void RecordBinding::write(Link &link)
     case Kind::Date:
         if (auto *edit = qobject_cast<DateEdit *>(link.widget))
             value = edit->value().isValid() ? QVariant(edit->value()) : QVariant();
+        break;
+    case Kind::Memo:
+        if (auto *memo = qobject_cast<QPlainTextEdit *>(link.widget))
+            value = memo->toPlainText();
+        break;
+    case Kind::Combo:
+        if (auto *list = qobject_cast<QComboBox *>(link.widget))
+            value = list->currentData();
         break;
     case Kind::Buttons:
         if (link.group->checkedId() >= 0)

@@ -6,6 +6,8 @@
 #include <QString>
 
 class QButtonGroup;
+class QComboBox;
+class QPlainTextEdit;
 class QLineEdit;
 class QWidget;
 
@@ -38,6 +40,9 @@ public:
 
     void bind(QLineEdit *edit, const QString &field);
     void bind(DateEdit *edit, const QString &field);
+    void bind(QPlainTextEdit *memo, const QString &field);
+    // A drop-down list whose items' data are the stored values (the text shown is the item's).
+    void bind(QComboBox *list, const QString &field);
     // The group's button ids are the field's values (SITOBRA 1 to 7); no value, no button.
     void bind(QButtonGroup *group, const QString &field);
 
@@ -45,7 +50,7 @@ public:
     void updateRecord();
 
 private:
-    enum class Kind { Line, Date, Buttons };
+    enum class Kind { Line, Date, Buttons, Memo, Combo };
     struct Link
     {
         Kind kind;

@@ -15,10 +15,10 @@ const QSet<QByteArray> &skippedDestinations()
 {
     static const QSet<QByteArray> names = { "fonttbl", "colortbl", "stylesheet", "info", "pict", "object",
         "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "listtable",
-        "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "themedata", "colorschememapping", "datastore",
-        "latentstyles", "filetbl", "revtbl", "pgdsctbl", "nonshppict", "fldinst", "bkmkstart", "bkmkend",
-        "footnote", "annotation", "atnid", "atnauthor", "mmathPr", "wgrffmtfilter", "pnseclvl", "pntext",
-        "pntxta", "pntxtb", "falt", "panose", "fcharset", "listtext", "shpinst", "sp" };
+        "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "themedata", "colorschememapping",
+        "datastore", "latentstyles", "filetbl", "revtbl", "pgdsctbl", "nonshppict", "fldinst", "bkmkstart",
+        "bkmkend", "footnote", "annotation", "atnid", "atnauthor", "mmathPr", "wgrffmtfilter", "pnseclvl",
+        "pntext", "pntxta", "pntxtb", "falt", "panose", "fcharset", "listtext", "shpinst", "sp" };
     return names;
 }
 
@@ -132,7 +132,8 @@ private:
         bool hasParam = false;
         bool negative = false;
         long long param = 0;
-        if (m_pos < m_in.size() && m_in.at(m_pos) == '-' && m_pos + 1 < m_in.size() && isDigit(m_in.at(m_pos + 1))) {
+        if (m_pos < m_in.size() && m_in.at(m_pos) == '-' && m_pos + 1 < m_in.size()
+            && isDigit(m_in.at(m_pos + 1))) {
             negative = true;
             ++m_pos;
         }
@@ -160,7 +161,11 @@ private:
             emitByte(c);
             return;
         case '\'': {
-            if (m_pos + 1 < m_in.size()) {
+            if (m_pos + 1 >= m_in.size()) {
+                m_pos = m_in.size(); // an escape cut by the end of the document
+                return;
+            }
+            {
                 const int hi = hexValue(m_in.at(m_pos));
                 const int lo = hexValue(m_in.at(m_pos + 1));
                 if (hi >= 0 && lo >= 0) {

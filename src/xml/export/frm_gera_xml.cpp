@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -60,9 +61,47 @@ TFrmGeraXML::TFrmGeraXML(Services services, QWidget *parent)
     dm.OnBarraGeral = [this](BarAction action, int value) { barra(p2, action, value); };
     dm.OnProcessaMensagens = [] { QApplication::processEvents(); };
     dm.OnFocoLocal = [this] { edtLocal->setFocus(); };
+    dm.Tela.LstMensais = lstMensais;
+    dm.Tela.Form = this;
 }
 
 TFrmGeraXML::~TFrmGeraXML() = default;
+
+bool TFrmGeraXML::eventFilter(QObject *watched, QEvent *event)
+{
+    if (lstMensais && watched == lstMensais->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            QTreeWidgetItem *item = lstMensais->itemAt(mouse->position().toPoint());
+            if (!item)
+                lstMensais->clearSelection();
+            else
+                lstMensais->setCurrentItem(item);
+            lstMensaisClick();
+        }
+    }
+    return ReportedForm::eventFilter(watched, event);
+}
+
+void TFrmGeraXML::lstMensaisClick()
+{
+    const QList<QTreeWidgetItem *> selected = lstMensais->selectedItems();
+    const int row = selected.isEmpty() ? -1 : lstMensais->indexOfTopLevelItem(selected.first());
+    try {
+        DMGeraXML->Observacoes(QString());
+    } catch (...) {
+        m_services.reportError(std::current_exception());
+    }
+    // A visited row shows its mark; the notes row never takes one.
+    if (row >= 0 && row <= 10)
+        lstMensais->topLevelItem(row)->setCheckState(0, Qt::Checked);
+}
+
+bool TFrmGeraXML::rowMarked(int row) const
+{
+    const QTreeWidgetItem *item = lstMensais->topLevelItem(row);
+    return item && item->data(0, Qt::CheckStateRole).isValid() && item->checkState(0) == Qt::Checked;
+}
 
 void TFrmGeraXML::buildControls()
 {
@@ -160,6 +199,15 @@ QWidget *TFrmGeraXML::buildChecklistPanel()
     lstMensais->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstMensais->setSelectionMode(QAbstractItemView::SingleSelection);
     lstMensais->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
+    for (const QString &caption : TDMGeraXML::itensChecklist()) {
+        auto *item = new QTreeWidgetItem(lstMensais, { caption });
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setIcon(0, icon);
+    }
+    // Clicks are taken from the list's viewport, so that a click below the last row is
+    // seen too (it selects nothing).
+    lstMensais->viewport()->installEventFilter(this);
     (new QVBoxLayout(group))->addWidget(lstMensais);
     return group;
 }

@@ -53,6 +53,9 @@ public:
     void pespClick();
     void gerarClick();
     void fecharClick();
+    // A click in the annual-accounts checklist (on its selected row, or below the rows).
+    void lstMensaisClick();
+    bool rowMarked(int row) const;
 
     // ---- Controls
     QLineEdit *edtLocal = nullptr;
@@ -76,6 +79,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();

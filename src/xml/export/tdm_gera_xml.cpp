@@ -9,7 +9,10 @@
 #include "core/screen/output_folder.h"
 #include "core/text_helpers.h"
 #include "platform/db/sql_runner.h"
+#include "resolution/tdm_quadro06_012_2016.h"
 #include "xml/export/xml_values.h"
+
+#include <QDialog>
 
 namespace vqt::xml {
 namespace {

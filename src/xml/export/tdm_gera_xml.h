@@ -1,14 +1,20 @@
 #pragma once
 
+#include "core/screen/controla_tela.h"
 #include "xml/export/xml_document_generator.h"
 #include "xml/export/xml_generator_factory.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class QDialog;
+class QTreeWidget;
 
 namespace vqt {
 class Prompter;
+class TDMQuadro06_012_2016;
 }
 
 namespace vqt::xml {
@@ -110,7 +116,30 @@ public:
 
     const Services &services() const { return m_services; }
 
+    // ---- The annual-accounts checklist of the screen (tdm_gera_xml_checklist.cpp): what
+    // to print in the ledger module, the education annex behind Quadro 06, and the
+    // data-entry screens whose input the document reads.
+    struct TTela
+    {
+        QTreeWidget *LstMensais = nullptr;
+        QWidget *Form = nullptr; // the owner of the screens the checklist opens
+    } Tela;
+    // The twelve rows, each caption beginning with three blanks.
+    static const QStringList &itensChecklist();
+    // The click on the selected row (none: nothing). Always false.
+    bool Observacoes(const QString &selecionado);
+    // "CRIAR" makes the screen of the row (7 Anexo 19, 9 Quadro 08, 10 Quadro 09, 11 the
+    // notes; 8 the Quadro 06 module), any other action frees it.
+    void CriaDestroiForm(int numero, const QString &acao);
+    // The screen CriaDestroiForm made, while it lives.
+    QDialog *formCriado() const { return m_form.get(); }
+
 private:
+    int ItemSelecionado() const;
+    const vqt::ControlaTela ControlaTela { { "LIST", { "PEGA_INDEX" } } };
+    std::unique_ptr<QDialog> m_form;
+    std::unique_ptr<TDMQuadro06_012_2016> m_quadro06;
+
     Prompter &prompter() const;
     void barra(const std::function<void(BarAction, int)> &bar, BarAction action, int value = 0) const;
     void recusarIndisponiveis(const XmlExportChoices &choices) const;
