@@ -28,7 +28,8 @@ QString completeCode(GenerationContext &ctx, const QString &pattern)
 }
 
 // Every include pattern of every annex 3 row in the structure this database is read with,
-// then codes of every first digit, so other annexes find revenue too.
+// then codes of every first digit (and the intra-budget ones), so other annexes find
+// revenue too.
 QStringList codeFamilies(const GenerationContext &ctx)
 {
     const auto structure = TDmMontaAnexo3::structureFor(
@@ -43,7 +44,8 @@ QStringList codeFamilies(const GenerationContext &ctx)
             if (!include.startsWith(u'(') && !families.contains(include))
                 families << include;
     }
-    for (const char *first : { "11", "12", "13", "14", "16", "17", "19", "21", "22", "24" })
+    // "72": intra-budget contributions, so RREO annex 1 computes its intra-budget sections.
+    for (const char *first : { "11", "12", "13", "14", "16", "17", "19", "21", "22", "24", "72" })
         if (!families.contains(QLatin1String(first)))
             families << QString::fromLatin1(first);
     return families;

@@ -19,6 +19,7 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "education", fillEducation }, // education lines, sources, the fund's bank accounts and their movements
         { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
         { "ledger_statements", fillLedgerStatements }, // the ledger module's packets, its notes
+        { "procurement", fillProcurement }, // procurements, their items, bidders and proposals
     };
     return areas;
 }

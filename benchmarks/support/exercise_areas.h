@@ -54,5 +54,6 @@ void fillBudget(GenerationContext &ctx);
 void fillEducation(GenerationContext &ctx);
 void fillCourtTables(GenerationContext &ctx);
 void fillLedgerStatements(GenerationContext &ctx);
+void fillProcurement(GenerationContext &ctx);
 
 } // namespace vqt::synthetic

@@ -10,6 +10,7 @@
 #include "core/shell/frm_principal.h"
 #include "core/text_helpers.h"
 #include "platform/os/program_info.h"
+#include "resolution/procurement_reports.h"
 #include "resolution/resolution_screens.h"
 #include "submission/submission_screens.h"
 #include "vqt_application.h"
@@ -68,6 +69,15 @@ int main(int argc, char **argv)
     if (vqt::programEndRequested())
         return 1;
     vqt::DMImg();
+    // The procurement statements' modules live from start-up to the end.
+    std::unique_ptr<vqt::ProcurementModules> procurement;
+    try {
+        procurement = std::make_unique<vqt::ProcurementModules>();
+    } catch (...) {
+        vqt::handleUncaughtException(std::current_exception());
+        return 1;
+    }
+    vqt::setProcurementModules(procurement.get());
     vqt::setAnalyticsLocationSource([] {
         if (!vqt::DM || !vqt::DM->CadCli)
             return QPair<QString, QString>();
@@ -92,6 +102,8 @@ int main(int argc, char **argv)
         result = app.exec();
     }
     vqt::setGoogleAnalytics(nullptr);
+    vqt::setProcurementModules(nullptr);
+    procurement.reset();
     dm.reset();
     return result;
 }

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace vqt {
 
@@ -35,6 +36,42 @@ ReportElement &amountSum(ReportBand &band, const QRectF &rect, const QString &co
 
 // The rows of an in-memory table (its filter and order) as a report reads them.
 std::shared_ptr<const ReportDataSource> rowsOf(MemTable &table);
+
+// A column of a statement printed as a table: its caption (a `group` caption spans the
+// consecutive columns that share it), its field (none: a column left blank) and width.
+struct TableColumn
+{
+    TableColumn(QString groupCaption, QString columnCaption, QString fieldName, double columnWidth,
+        bool isAmount = false, ReportAlignment columnAlignment = ReportAlignment::Left, QString displayFormat = {})
+        : group(std::move(groupCaption))
+        , caption(std::move(columnCaption))
+        , field(std::move(fieldName))
+        , width(columnWidth)
+        , amount(isAmount)
+        , alignment(columnAlignment)
+        , format(std::move(displayFormat))
+    { }
+
+    QString group;
+    QString caption;
+    QString field;
+    double width;
+    bool amount; // "#,0.00;-#,0.00", right-aligned
+    ReportAlignment alignment;
+    QString format;
+};
+
+// The heading line that shows the entity's name (variable "nomeEnt").
+inline const QString kEntityLine = QStringLiteral("{{nomeEnt}}");
+inline constexpr double kCaptionHeight = 12;
+
+// A statement printed as a table of `table`'s rows: centred heading lines (kEntityLine
+// shows the entity's name), one row of captions in the page header and one line per row,
+// texts wrapped so the line grows. The caller adds groups and a summary.
+Report tableReport(const QString &name, const ReportPageSetup &page, const QStringList &heading,
+    const QList<TableColumn> &columns, MemTable &table, double fontSize = 6);
+// The left edge of a column of such a report.
+double columnLeft(const QList<TableColumn> &columns, const QString &field);
 
 } // namespace StatementLayout
 

@@ -7,9 +7,13 @@
 #include "core/prompter.h"
 #include "resolution/frm_modelo23.h"
 #include "resolution/frm_nota_explicativa.h"
+#include "resolution/frm_procurement_report.h"
 #include "resolution/frm_quadro08_012_2016.h"
 #include "resolution/frm_quadro09_012_2016.h"
+#include "resolution/procurement_reports.h"
 #include "resolution/frm_quadro7.h"
+#include "resolution/tdm_bank_accounts.h"
+#include "resolution/tdm_modelos_20_22.h"
 #include "resolution/tdm_quadro06_012_2016.h"
 #include "resolution/tdm_quadro4.h"
 #include "resolution/tdm_quadro5.h"
@@ -76,20 +80,55 @@ RowOutcome quadro06(const StatementsMenuClick &click)
     return printWithWait<TDMQuadro06_012_2016>(click);
 }
 
+// Quadro 03 at 31/12 of the client row's exercise.
+RowOutcome quadro03(const StatementsMenuClick &click)
+{
+    ScopedWaitWindow wait(ScopedWaitWindow::kGerandoRelatorio, click.parent);
+    TdmQuadro03 module(&DM->Conexao);
+    module._Exercicio = click.mexer;
+    module.Imprimir();
+    return RowOutcome::Done;
+}
+
+// Modelo 21 prints without the wait window, on DM.Conexao.
+RowOutcome modelo21(const StatementsMenuClick &)
+{
+    TdmModelo21 module;
+    module.Imprimir();
+    return RowOutcome::Done;
+}
+
+// The procurement statements' screens work on the modules made at start-up.
+template<typename Screen, auto Member>
+RowOutcome procurementScreen(const StatementsMenuClick &click)
+{
+    Screen screen(procurementModules().*Member, click.parent);
+    screen.exec();
+    return RowOutcome::Done;
+}
+
 } // namespace
 
 void fillStatementsMenuActions(StatementsMenu &menu)
 {
     menu.setAction(0, &quadro01);
     menu.setAction(1, &quadro02);
+    menu.setAction(2, &quadro03);
     menu.setAction(3, &printWithWait<TdmQuadro4>);
     menu.setAction(4, &printWithWait<TdmQuadro5>);
     menu.setAction(5, &quadro06);
     menu.setAction(6, &showModal<TFrmQuadro7>);
     menu.setAction(7, &showModal<TFrmQuadro08_012_2016>);
     menu.setAction(8, &showModal<TFrmQuadro09_012_2016>);
+    menu.setAction(9, &procurementScreen<TFrmProcessosLic, &ProcurementModules::dmProcessoLic>);
+    menu.setAction(10, &procurementScreen<TFrmRelContrato, &ProcurementModules::dmContrato>);
+    menu.setAction(11, &procurementScreen<TFrmAta, &ProcurementModules::dmAta>);
     menu.setAction(12, &showModal<TFrmNotaExplicativa>);
     menu.setAction(StatementsMenu::kSeparatorRow, &separator);
+    menu.setAction(14, &printWithWait<TdmModelo05_012_2016>);
+    menu.setAction(15, &printWithWait<TdmModelo20_012_2016>);
+    menu.setAction(16, &modelo21);
+    menu.setAction(17, &printWithWait<TdmModelo22_012_2016>);
     menu.setAction(18, &showModal<TFrmModelo23>);
 }
 

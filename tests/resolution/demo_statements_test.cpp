@@ -2,8 +2,13 @@
 #include "core/data/tdm.h"
 #include "core/demo/demo_exercise.h"
 #include "platform/text/number_format.h"
+#include "platform/sheet/sheet_reader.h"
+#include "resolution/dm_licitacao_envio_mes.h"
 #include "resolution/frm_anexos_012_2016.h"
 #include "resolution/frm_modelo23.h"
+#include "resolution/procurement_reports.h"
+#include "resolution/tdm_bank_accounts.h"
+#include "resolution/tdm_modelos_20_22.h"
 #include "resolution/tdm_quadro06_012_2016.h"
 #include "resolution/tdm_quadro4.h"
 #include "resolution/tdm_quadro5.h"
@@ -120,6 +125,78 @@ TEST(DemoStatements, EveryStatementPrintsFigures)
         expectTexts(printPdf(dir.filePath("modelo23.pdf"), [&m23] { m23.Imprimir(); }),
             { "Restos a Pagar Pagos", "Restos a Pagar Cancelados",
                 "para os cancelamentos:" }); // pdftotext reads "fi" as its ligature
+    }
+    setProgramFolder(QString());
+}
+
+// The demo's procurement, bank accounts, transfers and plan targets: the menu prints
+// Quadro 03 and Modelos 05, 20, 21 and 22 with figures, and the procurement statements
+// write their workbooks.
+TEST(DemoStatements, ProcurementAndBankStatements)
+{
+    test::ScriptedPrompter prompter;
+    QTemporaryDir dir;
+    const DemoExercise::Result made
+        = DemoExercise::create(dir.filePath("demo"), QStringLiteral(VQT_SOURCE_DIR "/db"));
+    setProgramFolder(made.programDir);
+    {
+        TDM dm;
+        dm.loadProgramValues();
+        {
+            ReportCapture capture;
+            TFrmAnexos012_2016 menu;
+            for (const int row : { 2, 14, 15, 16, 17 }) {
+                menu.lstMensaisClick(row);
+                EXPECT_EQ(capture.count(), 1 + (row == 2 ? 0 : row - 13)) << row;
+            }
+            EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.texts().join(u'\n').toStdString();
+        }
+        TdmQuadro03 q3;
+        q3._Exercicio = QStringLiteral("2021");
+        expectTexts(printPdf(dir.filePath("quadro03.pdf"), [&q3] { q3.Imprimir(); }),
+            { "QUADRO 03", "Demonstrativo Analítico das Contas Bancárias", "537.549,25", "400.000,00" });
+        TdmModelo20_012_2016 m20;
+        expectTexts(printPdf(dir.filePath("modelo20.pdf"), [&m20] { m20.Imprimir(); }),
+            { "MODELO 20 - RELATÓRIO DE DESEMPENHO DE GESTÃO" });
+        ASSERT_TRUE(m20.CdsRel.locate("ACAO", "2010 - MANUTENÇÃO DO ENSINO FUNDAMENTAL"));
+        EXPECT_EQ(m20.CdsRel.fieldByName("META_REALIZADA").asInteger(), 11);
+        TdmModelo21 m21;
+        expectTexts(printPdf(dir.filePath("modelo21.pdf"), [&m21] { m21.Imprimir(); }), { "290.000,00" });
+
+        ProcurementModules modules;
+        const QString folder = dir.filePath("xls") + u'/';
+        ASSERT_TRUE(QDir().mkpath(folder));
+        modules.dmProcessoLic._PDF = false;
+        modules.dmProcessoLic._Excel = true;
+        modules.dmProcessoLic._Local = folder;
+        modules.dmProcessoLic.Imprimir("01.01.2021", "31.12.2021");
+        // The trading session's three bidders (per commitment of its contract) and the
+        // price registration's line.
+        EXPECT_GE(modules.dmProcessoLic.cds.recordCount(), 4);
+        EXPECT_TRUE(modules.dmProcessoLic.cds.locate("NOME_VENCEDORLIC", QStringLiteral("PAPELARIA SÃO JOSÉ ME")));
+        modules.dmContrato._PDF = false;
+        modules.dmContrato._Excel = true;
+        modules.dmContrato._Local = folder;
+        modules.dmContrato.Imprimir("01.01.2021");
+        EXPECT_FALSE(modules.dmContrato.cds.isEmpty());
+        modules.dmAta._PDF = false;
+        modules.dmAta._Excel = true;
+        modules.dmAta._Local = folder;
+        modules.dmAta.Imprimir("01.01.2021", "31.12.2021");
+        EXPECT_EQ(modules.dmAta.cds.recordCount(), 1);
+        EXPECT_EQ(SheetReader::readSheet(folder + "Contrato.xlsx", "CONTRATOS").text(1, 1), TdmContrato::kTitulo);
+
+        // "Gerador XLS": the trading session's three classified proposals.
+        TDMLicitacaoEnvioMes gerador;
+        gerador.Caminho = folder;
+        gerador.Participantes_Licitacao(QStringLiteral("1"));
+        const Worksheet participants = SheetReader::readSheet(folder + "NUMLIC_1.XLS", "Planilha1");
+        EXPECT_EQ(participants.text(2, 5), QStringLiteral("PAPELARIA SÃO JOSÉ ME"));
+        EXPECT_EQ(participants.text(4, 6), "CPF");
+        EXPECT_EQ(participants.text(4, 8), "Unidade");
+        EXPECT_EQ(participants.text(5, 1), "");
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+            QStringList({ "Atas.xlsx", "Contrato.xlsx", "NUMLIC_1.XLS", "ProcessosLicitatorios.xlsx" }));
     }
     setProgramFolder(QString());
 }

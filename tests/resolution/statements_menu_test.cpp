@@ -31,6 +31,9 @@ TEST(StatementsMenu, RowsAndRegistration)
     const ScreenEntry *entry = registry.find("AcAnResolucao");
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->mode, ScreenMode::MdiChild);
+    const ScreenEntry *gerador = registry.find("AcExpGerXLS");
+    ASSERT_NE(gerador, nullptr);
+    EXPECT_EQ(gerador->mode, ScreenMode::MdiChild);
 }
 
 bool waitWindowShown()
@@ -74,12 +77,13 @@ TEST(StatementsMenu, ClicksAndMarks)
     menu.lstMensaisClick(13);
     EXPECT_TRUE(menu.rowMarked(13));
 
+    // A row without an action (every row has one in this version) says so and is not marked.
+    StatementsMenu bare(DM->CdsAux);
     const int shown = int(f.prompter.shown().size());
-    menu.lstMensaisClick(15);
-    EXPECT_FALSE(menu.rowMarked(15));
+    EXPECT_FALSE(bare.click(12));
     ASSERT_EQ(f.prompter.shown().size(), shown + 1);
-    EXPECT_EQ(f.prompter.shown().last().text, "Modelo 20 ainda não está disponível nesta versão.");
-    EXPECT_FALSE(menu.menu().isMarked(15));
+    EXPECT_EQ(f.prompter.shown().last().text, QStringLiteral("Quadro 14 ainda não está disponível nesta versão."));
+    EXPECT_FALSE(bare.isMarked(12));
 }
 
 // Modelo 20 to 23 run but are never marked, even when their action is done.

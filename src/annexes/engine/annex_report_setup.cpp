@@ -6,6 +6,8 @@
 #include "platform/db/sql_rows.h"
 #include "platform/report/memory_data_source.h"
 #include "platform/report/report.h"
+#include "platform/report/report_group.h"
+#include "platform/report/sub_report.h"
 
 namespace vqt {
 
@@ -29,6 +31,46 @@ double slotLeft(int slot, double width)
         return (slot - 1) * slotWidth;
     // The second row's slots stand under the gaps of the first.
     return slotWidth / 2 + (slot - 4) * slotWidth;
+}
+
+
+void addBands(ReportBand &band, QList<ReportBand *> &out);
+
+void addBody(ReportBody &body, QList<ReportBand *> &out)
+{
+    for (ReportBand *band : { &body.title, &body.detail, &body.summary })
+        addBands(*band, out);
+    for (ReportGroup &g : body.groups) {
+        addBands(g.header, out);
+        addBands(g.footer, out);
+    }
+}
+
+// A band, its regions and its sub-reports' bands, depth first.
+void addBands(ReportBand &band, QList<ReportBand *> &out)
+{
+    out << &band;
+    for (ReportBlock &block : band.blocks) {
+        if (block.region) {
+            addBands(*block.region, out);
+            continue;
+        }
+        SubReport &sub = *block.subReport;
+        for (ReportBand *own : { sub.pageHeader.get(), sub.pageFooter.get() })
+            if (own)
+                addBands(*own, out);
+        addBody(sub, out);
+    }
+}
+
+// Every band of a report.
+QList<ReportBand *> allBands(Report &report)
+{
+    QList<ReportBand *> out;
+    addBands(report.pageHeader, out);
+    addBands(report.pageFooter, out);
+    addBody(report, out);
+    return out;
 }
 
 } // namespace
@@ -204,14 +246,21 @@ void AnnexReportSetup::apply(const AnnexReportHeading &heading, Report &report)
     report.setVariable(kNoteText, heading.note.value_or(QString()));
     report.setVariable(kErrataText, heading.errata.value_or(QString()));
 
-    if (ReportElement *arms = report.findElement(kCoatOfArms)) {
-        arms->image = heading.coatOfArmsImage;
-        arms->visible = heading.coatOfArms && !heading.coatOfArmsImage.isNull();
+    // A report printed in page groups (annex 1's revenue and expense pages) carries the
+    // same parts on each: every one of them is set.
+    const QList<ReportBand *> bands = allBands(report);
+    for (ReportBand *band : bands) {
+        for (ReportElement &arms : band->elements) {
+            if (arms.name != kCoatOfArms)
+                continue;
+            arms.image = heading.coatOfArmsImage;
+            arms.visible = heading.coatOfArms && !heading.coatOfArmsImage.isNull();
+        }
+        if (band->name == kNoteRegion)
+            band->visible = heading.note.has_value();
+        if (band->name == kErrataRegion)
+            band->visible = heading.errata.has_value();
     }
-    if (ReportBand *note = report.findBand(kNoteRegion))
-        note->visible = heading.note.has_value();
-    if (ReportBand *errata = report.findBand(kErrataRegion))
-        errata->visible = heading.errata.has_value();
 
     // The region of the chosen size, else the largest the report has.
     int shown = 0;
@@ -219,9 +268,11 @@ void AnnexReportSetup::apply(const AnnexReportHeading &heading, Report &report)
         if (report.findBand(signatureRegion(slots)) && (shown == 0 || slots == heading.signatureSlots))
             shown = slots;
     }
-    for (const int slots : { 3, 4, 5 }) {
-        ReportBand *region = report.findBand(signatureRegion(slots));
-        if (!region)
+    for (ReportBand *region : bands) {
+        int slots = 0;
+        for (const int n : { 3, 4, 5 })
+            slots = region->name == signatureRegion(n) ? n : slots;
+        if (slots == 0)
             continue;
         region->visible = slots == shown;
         if (slots != shown)
@@ -234,7 +285,7 @@ void AnnexReportSetup::apply(const AnnexReportHeading &heading, Report &report)
                 = { { QStringLiteral("LINHA"), QString() }, { QStringLiteral("NOME"), s.name },
                       { QStringLiteral("CPF"), cpf }, { QStringLiteral("CARGO"), s.office } };
             for (const auto &[part, text] : parts) {
-                if (ReportElement *e = report.findElement(signatureElement(slots, part, slot))) {
+                if (ReportElement *e = region->findElement(signatureElement(slots, part, slot))) {
                     e->visible = s.shown;
                     if (e->kind == ReportElementKind::Label)
                         e->text = text;
@@ -243,15 +294,15 @@ void AnnexReportSetup::apply(const AnnexReportHeading &heading, Report &report)
         }
         // Slot 4 stands under the gap between slots 1 and 2 beside slot 5, and alone in its
         // row it moves under slot 2, in the middle.
-        const ReportElement *line1 = report.findElement(signatureElement(slots, QStringLiteral("LINHA"), 1));
-        const ReportElement *line2 = report.findElement(signatureElement(slots, QStringLiteral("LINHA"), 2));
+        const ReportElement *line1 = region->findElement(signatureElement(slots, QStringLiteral("LINHA"), 1));
+        const ReportElement *line2 = region->findElement(signatureElement(slots, QStringLiteral("LINHA"), 2));
         if (slots >= 4 && line1 && line2) {
             const bool alone = slots == 4 || !heading.signatories.value(4).shown;
             const double step = line2->rect.left() - line1->rect.left();
             const double left = alone ? line2->rect.left() : line1->rect.left() + step / 2;
             for (const QString &part : { QStringLiteral("LINHA"), QStringLiteral("NOME"),
                      QStringLiteral("CPF"), QStringLiteral("CARGO") }) {
-                if (ReportElement *e = report.findElement(signatureElement(slots, part, 4)))
+                if (ReportElement *e = region->findElement(signatureElement(slots, part, 4)))
                     e->moveLeft(left);
             }
         }

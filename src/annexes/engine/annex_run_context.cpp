@@ -2,6 +2,9 @@
 
 #include "core/app_error.h"
 
+#include <QDate>
+#include <QRegularExpression>
+
 namespace vqt {
 
 void AnnexRunContext::checkDivisor(int divisor)
@@ -13,28 +16,36 @@ void AnnexRunContext::checkDivisor(int divisor)
                            .arg(divisor));
 }
 
-QDate AnnexRunContext::checkedDate(const QString &text, const QString &what)
+QString AnnexRunContext::checkedDay(const QString &text, const QString &annex, const char *argument)
 {
-    const QDate date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
-    if (text.size() != 10 || !date.isValid())
-        throw AppError(QStringLiteral("%1 inválida: \"%2\" (informe dd.mm.aaaa).").arg(what, text));
+    return checkedDate(text, annex, argument).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QDate AnnexRunContext::checkedDate(const QString &text, const QString &annex, const char *argument)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d{2}\\.\\d{2}\\.\\d{4}$"));
+    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    if (!form.match(text.trimmed()).hasMatch() || !date.isValid())
+        throw AppError(QStringLiteral("Data inválida para o %1 (%2): \"%3\". Informe dd.mm.aaaa.")
+                           .arg(annex, QLatin1String(argument), text));
     return date;
 }
 
-void AnnexRunContext::checkBimester(const QString &bimester)
+QString AnnexRunContext::checkedBimester(const QString &text, const QString &annex)
 {
-    if (bimester.size() != 1 || bimester < QLatin1String("1") || bimester > QLatin1String("6"))
-        throw AppError(QStringLiteral("Bimestre inválido: \"%1\" (informe de 1 a 6).").arg(bimester));
+    const QString b = text.trimmed();
+    if (b.size() != 1 || b.at(0) < u'1' || b.at(0) > u'6')
+        throw AppError(QStringLiteral("Bimestre inválido para o %1: \"%2\". Informe de 1 a 6.").arg(annex, text));
+    return b;
 }
 
-QString AnnexRunContext::checkedLayout(const QString &layout)
+QString AnnexRunContext::checkedLayout(const QString &text, const QString &annex)
 {
-    const QString l = layout.trimmed();
-    if (l.isEmpty())
-        return QStringLiteral("S");
-    if (l.size() != 1 || !l.at(0).isLetter())
-        throw AppError(QStringLiteral("Layout inválido: \"%1\" (uma letra; \"S\" o da STN).").arg(layout));
-    return l;
+    const QString layout = text.trimmed().isEmpty() ? QStringLiteral("S") : text.trimmed().toUpper();
+    if (layout.size() != 1 || !layout.at(0).isLetter() || layout.at(0).unicode() > 127)
+        throw AppError(
+            QStringLiteral("Layout inválido para o %1: \"%2\". Informe uma letra (S = STN).").arg(annex, text));
+    return layout;
 }
 
 } // namespace vqt

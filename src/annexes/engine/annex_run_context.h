@@ -33,13 +33,15 @@ struct AnnexRunContext
 
     // Throws AppError with the text a user sees for a divisor of 0 or less.
     static void checkDivisor(int divisor);
-    // A period date as the modules receive it ("dd.mm.yyyy"); throws AppError naming `what`
-    // for anything but a real date so written, since the row queries put it in their text.
-    static QDate checkedDate(const QString &text, const QString &what);
-    // A bimester digit "1" to "6"; throws AppError otherwise.
-    static void checkBimester(const QString &bimester);
-    // A layout flag of at most one letter (empty counts as "S"); throws AppError otherwise.
-    static QString checkedLayout(const QString &layout);
+    // The creation checks of a bimonthly annex, each throwing AppError with the text a user
+    // sees, naming the annex ("ANEXO IV"): a day "dd.mm.yyyy" (returned in the module's own
+    // form, so the SQL only carries a date it formatted), a bimester "1".."6", a layout of
+    // one letter (empty counts as "S"; returned upper-cased).
+    static QString checkedDay(const QString &text, const QString &annex, const char *argument);
+    // The same check of a day, for a module that keeps the date itself.
+    static QDate checkedDate(const QString &text, const QString &annex, const char *argument);
+    static QString checkedBimester(const QString &text, const QString &annex);
+    static QString checkedLayout(const QString &text, const QString &annex);
 };
 
 } // namespace vqt

@@ -7,12 +7,13 @@
 namespace vqt {
 
 AnnexRowEntry AnnexRowEntry::of(int codigo, int nivel1, int nivel2, int nivel3, const char *filtro,
-    const char *tipoImpressao, const char16_t *descricao)
+    const char *tipoImpressao, const char16_t *descricao, int nivel4)
 {
     AnnexRowEntry s;
     s.nivel1 = nivel1;
     s.nivel2 = nivel2;
     s.nivel3 = nivel3;
+    s.nivel4 = nivel4;
     s.codigo = codigo;
     s.descricao = QString::fromUtf16(descricao);
     s.filtro = QString::fromLatin1(filtro);

@@ -24,7 +24,7 @@ struct AnnexRowEntry
 
     // A row as the annexes' catalogue files list it (code, levels, kind, print style, text).
     static AnnexRowEntry of(int codigo, int nivel1, int nivel2, int nivel3, const char *filtro,
-        const char *tipoImpressao, const char16_t *descricao);
+        const char *tipoImpressao, const char16_t *descricao, int nivel4 = 0);
 };
 
 // Column values every appended row of a run receives: the section (TIPO_RELATORIO), the

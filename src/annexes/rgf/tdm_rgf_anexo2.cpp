@@ -42,7 +42,7 @@ TDM_RGF_ANEXO2::TDM_RGF_ANEXO2(Connection &conn, Connection *connAnt, const QStr
     const int q = quadrimestre.trimmed().toInt(&ok);
     if (!ok || q < 1 || q > last)
         throw AppError(QStringLiteral("Período inválido para o ANEXO II do RGF: \"%1\".").arg(quadrimestre));
-    m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn);
+    m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn, QStringLiteral("ANEXO II do RGF"));
     m_ctx.semestral = semestral;
     m_client = bindContext(m_ctx, conn, QString::number(q), divisor, apaga);
     m_ctx.previousConnection = connAnt;

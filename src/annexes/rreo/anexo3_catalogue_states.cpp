@@ -8,15 +8,7 @@ namespace {
 AnnexRowEntry row(
     int code, int n1, int n2, int n3, const char16_t *text, const char *kind, const char *style = "1")
 {
-    AnnexRowEntry s;
-    s.nivel1 = n1;
-    s.nivel2 = n2;
-    s.nivel3 = n3;
-    s.codigo = code;
-    s.descricao = QString::fromUtf16(text);
-    s.filtro = QString::fromLatin1(kind);
-    s.tipoImpressao = QString::fromLatin1(style);
-    return s;
+    return AnnexRowEntry::of(code, n1, n2, n3, kind, style, text);
 }
 
 AnnexRowEntry monthHeader()

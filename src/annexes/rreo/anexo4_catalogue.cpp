@@ -277,15 +277,8 @@ const char16_t *const k2021Expense5 = u"    Compensação Previdencíaria entre 
 
 Anexo4Catalogue::Row toRow(const Row &row)
 {
-    AnnexRowEntry entry;
-    entry.nivel1 = row.n1;
-    entry.nivel2 = row.n2;
-    entry.nivel3 = row.n3;
-    entry.nivel4 = row.n4;
-    entry.codigo = row.code;
-    entry.descricao = QString::fromUtf16(row.text);
-    entry.filtro = QString::fromLatin1(row.kind);
-    return { QString::fromLatin1(row.section), entry };
+    return { QString::fromLatin1(row.section),
+        AnnexRowEntry::of(row.code, row.n1, row.n2, row.n3, row.kind, nullptr, row.text, row.n4) };
 }
 
 template <std::size_t N>

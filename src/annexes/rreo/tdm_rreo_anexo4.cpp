@@ -26,18 +26,6 @@ namespace {
 
 using Catalogue = Anexo4Catalogue;
 
-// A day written "dd.mm.yyyy", as the callers pass the bimester's bounds; the module writes
-// it back in its own form, so the SQL only ever carries a date it formatted.
-QString checkedDate(const QString &text, const char *argument)
-{
-    static const QRegularExpression form(QStringLiteral("^\\d{2}\\.\\d{2}\\.\\d{4}$"));
-    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy"));
-    if (!form.match(text.trimmed()).hasMatch() || !date.isValid())
-        throw AppError(QStringLiteral("Data inválida para o ANEXO IV (%1): \"%2\". Informe dd.mm.aaaa.")
-                           .arg(QLatin1String(argument), text));
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 // One step of a plan pass: a section's value rows, or a sum group.
 struct Step
 {
@@ -105,15 +93,11 @@ TDM_RREO_ANEXO4::TDM_RREO_ANEXO4(Connection &conn, Connection *connAnt, const QS
     , m_errata(errata)
 {
     AnnexRunContext::checkDivisor(divisor);
-    const QString b = bimestre.trimmed();
-    if (b.size() != 1 || b.at(0) < u'1' || b.at(0) > u'6')
-        throw AppError(QStringLiteral("Bimestre inválido para o ANEXO IV: \"%1\". Informe de 1 a 6.").arg(bimestre));
-    const QString layout = layoutStn.trimmed().isEmpty() ? QStringLiteral("S") : layoutStn.trimmed().toUpper();
-    if (layout.size() != 1 || !layout.at(0).isLetter() || layout.at(0).unicode() > 127)
-        throw AppError(QStringLiteral("Layout inválido para o ANEXO IV: \"%1\". Informe uma letra (S = STN).")
-                           .arg(layoutStn));
-    m_context.dataIni = checkedDate(dataIni, "data inicial");
-    m_context.dataFim = checkedDate(dataFim, "data final");
+    const QString annex = QStringLiteral("ANEXO IV");
+    const QString b = AnnexRunContext::checkedBimester(bimestre, annex);
+    const QString layout = AnnexRunContext::checkedLayout(layoutStn, annex);
+    m_context.dataIni = AnnexRunContext::checkedDay(dataIni, annex, "data inicial");
+    m_context.dataFim = AnnexRunContext::checkedDay(dataFim, annex, "data final");
     m_context.connection = &conn;
     m_context.previousConnection = connAnt;
     m_context.period = b;

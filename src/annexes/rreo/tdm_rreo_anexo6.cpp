@@ -71,10 +71,10 @@ TDM_RREO_ANEXO6::TDM_RREO_ANEXO6(Connection &conn, const QString &layoutStn, con
     , m_outrosAjustes(valorOutrosAjustes)
     , m_ajustesRelativos(ajustesRelativos)
 {
-    AnnexRunContext::checkBimester(bimestre);
-    m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn);
-    m_ctx.dataIni = AnnexRunContext::checkedDate(dataIni, QStringLiteral("Data inicial do ANEXO VI"));
-    m_ctx.dataFim = AnnexRunContext::checkedDate(dataFim, QStringLiteral("Data final do ANEXO VI"));
+    AnnexRunContext::checkedBimester(bimestre, QStringLiteral("ANEXO VI"));
+    m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn, QStringLiteral("ANEXO VI"));
+    m_ctx.dataIni = AnnexRunContext::checkedDate(dataIni, QStringLiteral("ANEXO VI"), "data inicial");
+    m_ctx.dataFim = AnnexRunContext::checkedDate(dataFim, QStringLiteral("ANEXO VI"), "data final");
     m_client = bindContext(m_ctx, conn, bimestre, divisor, apaga);
     m_dmSTN = std::make_unique<TdmSTN>(conn);
     m_reportSetup = std::make_unique<AnnexReportSetup>(conn, *m_dmSTN, this->services().prompter);

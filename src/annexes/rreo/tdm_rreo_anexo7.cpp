@@ -96,9 +96,9 @@ TDM_RREO_ANEXO7::TDM_RREO_ANEXO7(Connection &conn, const QString &dataIni, const
     , m_notaExp(notaExp)
     , m_errata(errata)
 {
-    AnnexRunContext::checkBimester(bimestre);
-    m_dataIni = AnnexRunContext::checkedDate(dataIni, QStringLiteral("Data inicial do ANEXO VII"));
-    m_dataFim = AnnexRunContext::checkedDate(dataFim, QStringLiteral("Data final do ANEXO VII"));
+    AnnexRunContext::checkedBimester(bimestre, QStringLiteral("ANEXO VII"));
+    m_dataIni = AnnexRunContext::checkedDate(dataIni, QStringLiteral("ANEXO VII"), "data inicial");
+    m_dataFim = AnnexRunContext::checkedDate(dataFim, QStringLiteral("ANEXO VII"), "data final");
     m_client = bindContext(m_ctx, conn, bimestre, divisor, apaga);
     m_dmSTN = std::make_unique<TdmSTN>(conn);
     m_reportSetup = std::make_unique<AnnexReportSetup>(conn, *m_dmSTN, this->services().prompter);

@@ -64,10 +64,10 @@ TDM_RREO_ANEXO8::TDM_RREO_ANEXO8(Connection &conn, const QString &layoutStn, con
     , m_linha232Sup(linha232Superavit)
     , m_linha232Apli(linha232Aplicado)
 {
-    AnnexRunContext::checkBimester(bimestre);
-    m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn);
-    m_ctx.dataIni = AnnexRunContext::checkedDate(dataIni, QStringLiteral("Data inicial do ANEXO VIII"));
-    m_ctx.dataFim = AnnexRunContext::checkedDate(dataFim, QStringLiteral("Data final do ANEXO VIII"));
+    AnnexRunContext::checkedBimester(bimestre, QStringLiteral("ANEXO VIII"));
+    m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn, QStringLiteral("ANEXO VIII"));
+    m_ctx.dataIni = AnnexRunContext::checkedDate(dataIni, QStringLiteral("ANEXO VIII"), "data inicial");
+    m_ctx.dataFim = AnnexRunContext::checkedDate(dataFim, QStringLiteral("ANEXO VIII"), "data final");
     m_client = bindContext(m_ctx, conn, bimestre, divisor, apaga);
     m_dmSTN = std::make_unique<TdmSTN>(conn);
     m_reportSetup = std::make_unique<AnnexReportSetup>(conn, *m_dmSTN, this->services().prompter);

@@ -94,6 +94,27 @@ void ReportLayoutEngine::layoutBody(
     };
     std::vector<int> groupFirst(groupCount, 0);
     std::vector<int> groupEnd(groupCount, 0);
+    // The height the rows first..end of group `level` take with their headers and footers
+    // (and those of the groups inside it), as they would print.
+    auto groupHeight = [&](int level, int first, int end) {
+        double height = 0;
+        for (int r = first; r < end; ++r) {
+            for (int g = level; g < groupCount; ++g) {
+                if (r == first ? g >= level : startsGroup(g, r)) {
+                    int groupLast = r + 1;
+                    while (groupLast < end && !startsGroup(g, groupLast))
+                        ++groupLast;
+                    height += bandHeight(body.groups[g].header, all.withRow(r).withScope(r, groupLast));
+                }
+            }
+            height += bandHeight(body.detail, all.withRow(r).withScope(0, r + 1));
+            for (int g = groupCount - 1; g >= level; --g) {
+                if (r + 1 == end || startsGroup(g, r + 1))
+                    height += bandHeight(body.groups[g].footer, all.withRow(r).withScope(first, r + 1));
+            }
+        }
+        return height;
+    };
 
     for (int i = 0; i < n; ++i) {
         int firstNew = groupCount;
@@ -109,6 +130,12 @@ void ReportLayoutEngine::layoutBody(
                 ++end;
             groupFirst[g] = i;
             groupEnd[g] = end;
+            if (body.groups[g].keepTogether) {
+                // A page the group opens shows the group's first row in its header.
+                if (ownsPages)
+                    m_pageContext = all.withRow(i).withScope(i, end);
+                keepTogether(groupHeight(g, i, end));
+            }
             // Sums in a group header look ahead over the whole group.
             place(body.groups[g].header, all.withRow(i).withScope(i, end));
         }
@@ -119,6 +146,30 @@ void ReportLayoutEngine::layoutBody(
         }
     }
     place(body.summary, all.withRow(n > 0 ? n - 1 : -1));
+}
+
+double ReportLayoutEngine::bandHeight(const ReportBand &band, const ReportRowContext &context) const
+{
+    if (!bandVisible(band, context))
+        return 0;
+    double height = 0;
+    bandItems(band, context, ReportArea::Body, &height);
+    for (const ReportBlock &block : band.blocks) {
+        if (block.region)
+            height += bandHeight(*block.region, context);
+    }
+    return height;
+}
+
+void ReportLayoutEngine::keepTogether(double height)
+{
+    // Only a page already holding something gives way, and only for what fits on a page.
+    if (!m_pageOpen || m_cursor <= m_bodyTop + kEpsilon)
+        return;
+    if (m_cursor + height > m_bottom + kEpsilon && height <= m_bottom - m_bodyTop + kEpsilon) {
+        closePage();
+        openPage();
+    }
 }
 
 bool ReportLayoutEngine::bandVisible(const ReportBand &band, const ReportRowContext &context) const

@@ -37,6 +37,10 @@ private:
     std::vector<int> subReportRows(const SubReport &subReport, const ReportRowContext &parent) const;
 
     void ensureSpace(double height);
+    // The height a band (and its regions) takes for the row; sub-reports are not counted.
+    double bandHeight(const ReportBand &band, const ReportRowContext &context) const;
+    // A new page when `height` does not fit in what is left of the page but fits on one.
+    void keepTogether(double height);
     void openPage();
     void closePage();
     // A page band and its visible regions, stacked; returns the height used.

@@ -13,6 +13,7 @@ struct ReportPageSetup
     QPageSize::PageSizeId paper = QPageSize::A4;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF margins { 10, 10, 10, 10 }; // left, top, right, bottom
+    QSizeF customSize; // mm, portrait; when valid it replaces `paper` (a 210 x 210 mm page)
 
     static ReportPageSetup a4Portrait(const QMarginsF &margins = { 10, 10, 10, 10 });
     static ReportPageSetup a4Landscape(const QMarginsF &margins = { 10, 10, 10, 10 });
@@ -22,6 +23,9 @@ struct ReportPageSetup
     QSizeF printableSize() const;
 
     bool operator==(const ReportPageSetup &) const = default;
+
+private:
+    QPageSize pageSize() const;
 };
 
 } // namespace vqt

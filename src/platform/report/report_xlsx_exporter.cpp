@@ -2,15 +2,13 @@
 
 #include "platform/report/report.h"
 #include "platform/report/report_layout_engine.h"
+#include "platform/sheet/workbook_file.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <xlsxwriter.h>
 
@@ -317,49 +315,26 @@ bool ReportXlsxExporter::write(
 bool ReportXlsxExporter::write(
     const LaidOutReport &report, const QString &path, const ReportOutputOptions &options, QString *error)
 {
-    auto fail = [&](const QString &reason) {
-        if (error)
-            *error = QStringLiteral("Não foi possível gravar a planilha \"%1\": %2").arg(path, reason);
-        return false;
-    };
-    const QFileInfo target(path);
-    QTemporaryFile temporary(
-        target.absoluteDir().filePath(QStringLiteral(".%1-XXXXXX.xlsx").arg(target.completeBaseName())));
-    if (!temporary.open())
-        return fail(temporary.errorString());
-    const QString temporaryPath = temporary.fileName();
-    temporary.close();
-
-    const QByteArray fileName = QFile::encodeName(temporaryPath);
-    lxw_workbook *workbook = workbook_new(fileName.constData());
-    if (!workbook)
-        return fail(QStringLiteral("a planilha não pôde ser criada."));
     const QByteArray title = report.title.toUtf8();
     const QByteArray author = options.author.toUtf8();
-    lxw_doc_properties properties {};
-    properties.title = const_cast<char *>(title.constData());
-    properties.author = const_cast<char *>(author.constData());
-    properties.company = const_cast<char *>(author.constData());
-    workbook_set_properties(workbook, &properties);
-    if (!options.creator.isEmpty())
-        workbook_set_custom_property_string(workbook, "Application", options.creator.toUtf8().constData());
-
-    lxw_worksheet *sheet = workbook_add_worksheet(workbook, sheetName(report.title).toUtf8().constData());
     std::vector<QByteArray> imageBuffers;
-    const lxw_error written
-        = sheet ? writeCells(workbook, sheet, report, &imageBuffers) : LXW_ERROR_MEMORY_MALLOC_FAILED;
-    const lxw_error closed = workbook_close(workbook);
-    if (written != LXW_NO_ERROR)
-        return fail(QString::fromUtf8(lxw_strerror(written)));
-    if (closed != LXW_NO_ERROR)
-        return fail(QString::fromUtf8(lxw_strerror(closed)));
-
-    std::error_code renameError;
-    std::filesystem::rename(std::filesystem::path(temporaryPath.toStdU16String()),
-        std::filesystem::path(target.absoluteFilePath().toStdU16String()), renameError);
-    if (renameError)
-        return fail(QString::fromStdString(renameError.message()));
-    temporary.setAutoRemove(false);
+    const bool saved = writeWorkbookFile(
+        path,
+        [&](lxw_workbook *workbook) {
+            lxw_doc_properties properties {};
+            properties.title = const_cast<char *>(title.constData());
+            properties.author = const_cast<char *>(author.constData());
+            properties.company = const_cast<char *>(author.constData());
+            workbook_set_properties(workbook, &properties);
+            if (!options.creator.isEmpty())
+                workbook_set_custom_property_string(workbook, "Application", options.creator.toUtf8().constData());
+            lxw_worksheet *sheet = workbook_add_worksheet(workbook, sheetName(report.title).toUtf8().constData());
+            return sheet ? writeCells(workbook, sheet, report, &imageBuffers) : LXW_ERROR_MEMORY_MALLOC_FAILED;
+        },
+        error);
+    if (!saved)
+        return false;
+    const QFileInfo target(path);
 
     if (options.openSpreadsheet) {
         const FileOpener open = options.opener ? options.opener : desktopFileOpener();

@@ -160,6 +160,30 @@ QString xlsxSheetPart(const XlsxPackage &pkg, const QString &file, const QString
     return QStringLiteral("xl/") + target;
 }
 
+// A workbook's text as written: characters XML cannot carry (a carriage return, other
+// control characters) are escaped as "_xHHHH_", and an underscore that would start such an
+// escape as "_x005F_".
+QString unescapeXstring(const QString &text)
+{
+    if (!text.contains(QLatin1String("_x")))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'_' && i + 6 < text.size() && text.at(i + 1) == u'x' && text.at(i + 6) == u'_') {
+            bool ok = false;
+            const ushort code = text.mid(i + 2, 4).toUShort(&ok, 16);
+            if (ok) {
+                out += QChar(code);
+                i += 6;
+                continue;
+            }
+        }
+        out += text.at(i);
+    }
+    return out;
+}
+
 QStringList xlsxSharedStrings(const XlsxPackage &pkg, const QString &file)
 {
     const QString part = QStringLiteral("xl/sharedStrings.xml");
@@ -183,7 +207,7 @@ QStringList xlsxSharedStrings(const XlsxPackage &pkg, const QString &file)
             }
         } else if (xml.isEndElement()) {
             if (xml.name() == u"si") {
-                strings << current;
+                strings << unescapeXstring(current);
                 inString = false;
             } else if (xml.name() == u"rPh") {
                 inPhonetic = false;
@@ -275,7 +299,7 @@ Worksheet readXlsxSheet(const QByteArray &bytes, const QString &file, const QStr
         checkXml(xml, file, part);
         QString text;
         if (inlineText || type == u"str" || type == u"inlineStr") {
-            text = value;
+            text = unescapeXstring(value);
         } else if (type == u"s") {
             bool ok = false;
             const int index = value.trimmed().toInt(&ok);

@@ -138,6 +138,72 @@ TEST(ReportLayout, LongListBreaksPagesAndNumbersThem)
     EXPECT_TRUE(bodyTexts(laid).endsWith("118.912,50"));
 }
 
+// Programmes of 40, 20 and 70 lines on pages of 51 lines (header 10 mm, footer 8 mm, lines
+// of 5 mm): a programme kept together moves whole to the next page when it fits on one;
+// one longer than a page still starts where it is and breaks.
+TEST(ReportLayout, GroupKeptTogetherMovesWholeToTheNextPage)
+{
+    auto data = std::make_shared<MemoryDataSource>(QStringList { "PROGRAMA", "LINHA" });
+    const std::vector<std::pair<QString, int>> programmes { { "A", 40 }, { "B", 20 }, { "C", 70 } };
+    for (const auto &[programme, lines] : programmes) {
+        for (int i = 1; i <= lines; ++i)
+            data->addRow({ programme, QStringLiteral("%1-%2").arg(programme).arg(i) });
+    }
+    auto pagesOf = [&](bool keep) {
+        Report report(QStringLiteral("Programas"));
+        report.page = ReportPageSetup::a4Portrait();
+        report.data = data;
+        report.pageHeader.height = 10;
+        report.pageHeader.addField({ 0, 0, 50, 5 }, "LINHA").setName("primeira");
+        report.pageFooter.height = 8;
+        ReportGroup &group = report.groups.emplace_back();
+        group.column = QStringLiteral("PROGRAMA");
+        group.keepTogether = keep;
+        report.detail.height = 5;
+        report.detail.addField({ 0, 0, 50, 5 }, "LINHA");
+        const LaidOutReport laid = layOut(report);
+        // Per page: its first and last line, and the row its header shows.
+        std::vector<QStringList> pages;
+        for (const LaidOutPage &page : laid.pages) {
+            QStringList lines;
+            QString header;
+            for (const LaidOutItem &item : page.items) {
+                if (item.elementName == "primeira")
+                    header = item.text;
+                else if (item.area == ReportArea::Body)
+                    lines.append(item.text);
+            }
+            pages.push_back({ header, lines.value(0), lines.value(lines.size() - 1) });
+        }
+        return pages;
+    };
+    const std::vector<QStringList> split { { "A-1", "A-1", "B-11" }, { "B-12", "B-12", "C-42" },
+        { "C-43", "C-43", "C-70" } };
+    EXPECT_EQ(pagesOf(false), split);
+    const std::vector<QStringList> kept { { "A-1", "A-1", "A-40" }, { "B-1", "B-1", "C-31" },
+        { "C-32", "C-32", "C-70" } };
+    EXPECT_EQ(pagesOf(true), kept);
+}
+
+TEST(ReportLayout, CustomPageSizeReplacesThePaper)
+{
+    ReportPageSetup square = ReportPageSetup::a4Landscape({ 10, 10, 10, 10 });
+    square.customSize = QSizeF(210, 210);
+    EXPECT_NEAR(square.printableSize().width(), 190, 1e-6);
+    EXPECT_NEAR(square.printableSize().height(), 190, 1e-6);
+    const QSizeF paper = square.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    EXPECT_NEAR(paper.width(), 210, 0.1);
+    EXPECT_NEAR(paper.height(), 210, 0.1);
+
+    Report report(QStringLiteral("Quadrado"));
+    report.page = square;
+    report.summary.height = 5;
+    report.summary.addLabel({ 0, 0, 50, 5 }, "FIM");
+    const LaidOutReport laid = layOut(report);
+    ASSERT_EQ(laid.pages.size(), 1u);
+    EXPECT_NEAR(laid.pages[0].layout.fullRect(QPageLayout::Millimeter).width(), 210, 0.1);
+}
+
 TEST(ReportLayout, EmptyDataPrintsABlankReportWithTitleAndSummary)
 {
     const Report report
