@@ -33,10 +33,10 @@ AnnexWorkTable tableWith(const QList<std::tuple<int, double, double, double>> &r
 {
     AnnexWorkTable t(Anexo1Table::definition());
     for (const auto &[code, atual, periodo, acumulada] : rows) {
-        AnnexRowEntry spec;
-        spec.codigo = code;
-        spec.filtro = QStringLiteral("SQL");
-        const int r = t.insertRow(spec, {});
+        AnnexRowEntry entry;
+        entry.codigo = code;
+        entry.filtro = QStringLiteral("SQL");
+        const int r = t.insertRow(entry, {});
         t.setValue(r, QStringLiteral("DOT_ATUAL"), atual);
         t.setValue(r, QStringLiteral("PERIODO"), periodo);
         t.setValue(r, QStringLiteral("ACUMULADA"), acumulada);
