@@ -16,6 +16,7 @@
 #include "submission/budget_execution_writer.h"
 #include "submission/commitments_writer.h"
 #include "submission/contracts_writer.h"
+#include "submission/court_export/court_exports.h"
 #include "submission/fixed_width_file.h"
 #include "submission/fixed_width_format.h"
 #include "submission/generated_files_list.h"
@@ -51,11 +52,14 @@ TDmGerarArquivos::Services TDmGerarArquivos::Services::fromDM()
     services.exercicio = [] { return vExercicio; };
     services.clock = [] { return QDateTime::currentDateTime(); };
     services.ldoPackets = LdoPacketSource::packetFiles();
+    services.annexConexao = &DM->Conexao;
+    services.annexConexaoAnt = &DM->ConexaoAnt;
     return services;
 }
 
 TDmGerarArquivos::TDmGerarArquivos(Services services)
-    : CdsRecVQT(QStringLiteral("CdsRecVQT"))
+    : cxPrax(services.courtDb)
+    , CdsRecVQT(QStringLiteral("CdsRecVQT"))
     , CdsXML(QStringLiteral("CdsXML"))
     , m_services(std::move(services))
 {
@@ -84,6 +88,8 @@ void TDmGerarArquivos::CarregaVariaveis(const SubmissionChoices &c)
 void TDmGerarArquivos::GerarArquivo(GeneratedFilesList &lstArqs, int pBimestre)
 {
     error2 = 0;
+    encerrarExecucao = false;
+    m_praxLog.clear();
     Empresa_Software = kEmpresaSoftware;
     const int exercicio = m_services.exercicio ? m_services.exercicio() : 0;
     // Every file carries the year in four digits; an empty client record has none.
@@ -124,10 +130,19 @@ void TDmGerarArquivos::GerarArquivo(GeneratedFilesList &lstArqs, int pBimestre)
         descartarArquivo();
         throw;
     }
-    executarExportacoes();
+    try {
+        executarExportacoes();
+    } catch (...) {
+        fecharBancoPrax();
+        throw;
+    }
     fecharBancoPrax();
+    if (encerrarExecucao)
+        return;
 
-    if (error2 == 1)
+    if (error2 == 1 && !m_praxLog.isEmpty())
+        Aviso(QStringLiteral("Arquivos Gerados com Erro!\rVeja o arquivo ") + logPraxFileName(), 1);
+    else if (error2 == 1)
         Aviso(QStringLiteral("Arquivos Gerados com Erro!"), 1);
     else
         Aviso(QStringLiteral("Arquivos Gerados com Sucesso!"), 2);
@@ -261,11 +276,8 @@ void TDmGerarArquivos::recusarIndisponiveis() const
     // Files and exports whose writers this version does not have: refused before anything
     // is written rather than silently left out of a run that reports success.
     const SubmissionChoices &c = choices;
-    const std::pair<bool, const char *> absent[] = { { c.CkAnexo03, "Anexo 03" }, { c.CkAnexo04, "Anexo 04" },
-        { c.CkAnexo06, "Anexo 06" }, { c.CkAnexo07, "Anexo 07" }, { c.CkAnexo11, "Anexo 11" },
-        { c.CkAnexo12, "Anexo 12" }, { c.CkAnexo15, "Anexo 15" }, { c.CkAnexo16, "Anexo 16" },
-        { c.CkAnexo18, "Anexo 18" }, { c.CkAnexo19, "Anexo 19" }, { c.CkAnexo39, "Anexo 39" },
-        { c.CkFonteRecurso, "Fonte de Recurso" } };
+    const std::pair<bool, const char *> absent[]
+        = { { c.CkAnexo12, "Anexo 12" }, { c.CkAnexo18, "Anexo 18" }, { c.CkAnexo19, "Anexo 19" } };
     for (const auto &[on, name] : absent) {
         if (on)
             throw AppError(QStringLiteral("A geração de \"") + QString::fromUtf8(name)
@@ -408,11 +420,118 @@ void TDmGerarArquivos::executarExportacoes()
 {
     // The court-database exports, each when ticked, in this order: 03, 04, 06, 07, 15, 12,
     // 16 (bimesters 02, 04 and 05 only), 19, 11, 18, 39 and the funding sources.
+    const SubmissionChoices &c = choices;
+    const bool anexo16 = vBim == u"02" || vBim == u"04" || vBim == u"05";
+    const std::pair<bool, void (TDmGerarArquivos::*)()> exports[] = {
+        { c.CkAnexo03, &TDmGerarArquivos::ExportarAnexo03 },
+        { c.CkAnexo04, &TDmGerarArquivos::ExportarAnexo04 },
+        { c.CkAnexo06, &TDmGerarArquivos::ExportarAnexo06 },
+        { c.CkAnexo07, &TDmGerarArquivos::ExportarAnexo07 },
+        { c.CkAnexo15, &TDmGerarArquivos::ExportarAnexo15 },
+        { c.CkAnexo12, &TDmGerarArquivos::ExportarAnexo12 },
+        { c.CkAnexo16 && anexo16, &TDmGerarArquivos::ExportarAnexo16 },
+        { c.CkAnexo19, &TDmGerarArquivos::ExportarAnexo19 },
+        { c.CkAnexo11, &TDmGerarArquivos::ExportarAnexo11 },
+        { c.CkAnexo18, &TDmGerarArquivos::ExportarAnexo18 },
+        { c.CkAnexo39, &TDmGerarArquivos::ExportarAnexo39 },
+        { c.CkFonteRecurso, &TDmGerarArquivos::ExportarFonteRecurso },
+    };
+    for (const auto &[on, exportar] : exports) {
+        if (!on)
+            continue;
+        (this->*exportar)();
+        if (encerrarExecucao)
+            return;
+    }
+}
+
+void TDmGerarArquivos::ExportarAnexo03()
+{
+    CourtExport03(*this).executar();
+}
+
+void TDmGerarArquivos::ExportarAnexo04()
+{
+    CourtExport04(*this).executar();
+}
+
+void TDmGerarArquivos::ExportarAnexo06()
+{
+    CourtExport06(*this).executar();
+}
+
+void TDmGerarArquivos::ExportarAnexo07()
+{
+    CourtExport07(*this).executar();
+}
+
+void TDmGerarArquivos::ExportarAnexo11()
+{
+    CourtExport11(*this).executar();
+}
+
+void TDmGerarArquivos::ExportarAnexo12()
+{
+    throw AppError(QStringLiteral("A exportação do Anexo 12 ainda não está disponível nesta versão."));
+}
+
+void TDmGerarArquivos::ExportarAnexo15()
+{
+    CourtExport15(*this).executar();
+}
+
+void TDmGerarArquivos::ExportarAnexo16()
+{
+    CourtExport16(*this).executar();
+}
+
+void TDmGerarArquivos::ExportarAnexo18()
+{
+    throw AppError(QStringLiteral("A exportação do Anexo 18 ainda não está disponível nesta versão."));
+}
+
+void TDmGerarArquivos::ExportarAnexo19()
+{
+    throw AppError(QStringLiteral("A exportação do Anexo 19 ainda não está disponível nesta versão."));
+}
+
+void TDmGerarArquivos::ExportarAnexo39()
+{
+    if (CourtExport39(*this).executar() == CourtExport::Outcome::EndRun)
+        encerrarExecucao = true;
+}
+
+void TDmGerarArquivos::ExportarFonteRecurso()
+{
+    FundingSourcesExport(*this).executar();
 }
 
 void TDmGerarArquivos::fecharBancoPrax()
 {
-    // Closes the court database's datasets and connection once the exports use them.
+    // Closes the court database (a transaction still open is rolled back) and writes the
+    // exports' log, also when an error ends the run.
+    cxPrax.close();
+    if (temExportacao())
+        replaceErrorLog(nativePath(choices.vLocal + logPraxFileName()), m_praxLog);
+}
+
+QString TDmGerarArquivos::logPraxFileName() const
+{
+    return errorLogFileName(QStringLiteral("PRAX_") + vAno + vBim);
+}
+
+void TDmGerarArquivos::registrarErroPrax(
+    const QString &annex, const QString &table, const QString &field, const QString &text)
+{
+    QString line = QStringLiteral("Anexo:") + annex;
+    if (!table.isEmpty())
+        line += QStringLiteral(" Tabela:") + table;
+    if (!field.isEmpty())
+        line += QStringLiteral(" Campo:") + field;
+    line += QStringLiteral(" Bimestre:") + vAno + vBim + QStringLiteral(" Erro: ")
+        + QString(text).replace(u'\r', u' ').replace(u'\n', u' ');
+    m_praxLog << line;
+    error2 = 1;
 }
 
 bool TDmGerarArquivos::Validacao(const QString &sql, const QString &mensagem, const SqlBinds &binds)

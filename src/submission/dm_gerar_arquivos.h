@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/courtdb/court_db.h"
 #include "platform/db/sql_binds.h"
 #include "platform/db/sql_rows.h"
 #include "platform/memtable/mem_table.h"
@@ -16,6 +17,7 @@
 
 namespace vqt {
 
+class Connection;
 class FixedWidthFile;
 class GeneratedFilesList;
 
@@ -44,6 +46,11 @@ public:
         std::function<int()> exercicio; // the program-wide exercise year (vExercicio)
         std::function<QDateTime()> clock; // date and time written into the files
         LdoPacketSource ldoPackets; // LDO packets of exercises up to 2013; the files when unset
+        // The connections the annex modules of the court-database exports compute on
+        // (DM.Conexao and DM.ConexaoAnt); `conexao` is the first one's handle.
+        Connection *annexConexao = nullptr;
+        Connection *annexConexaoAnt = nullptr;
+        CourtDb::Options courtDb; // how an Access path is opened
 
         // DM.Conexao, vExercicio, the system clock and the LDO packet files.
         static Services fromDM();
@@ -153,6 +160,27 @@ public:
     void GerarAnexo21(GeneratedFilesList &list);
     void GerarAnexo25(GeneratedFilesList &list);
 
+    // ---- Court-database exports (src/submission/court_export)
+    void ExportarAnexo03();
+    void ExportarAnexo04();
+    void ExportarAnexo06();
+    void ExportarAnexo07();
+    void ExportarAnexo11();
+    void ExportarAnexo12();
+    void ExportarAnexo15();
+    void ExportarAnexo16();
+    void ExportarAnexo18();
+    void ExportarAnexo19();
+    void ExportarAnexo39();
+    void ExportarFonteRecurso();
+    // A record the court's database rejected, or an annex that could not be computed: a
+    // line in "log_erro_PRAX_" + vAno + vBim + ".dat" of the output folder; the run ends
+    // "com Erro".
+    void registrarErroPrax(const QString &annex, const QString &table, const QString &field, const QString &text);
+    QString logPraxFileName() const;
+    // Set by an export that ends the whole run (court annex 39 without stored rows).
+    bool encerrarExecucao = false;
+
     // ---- State shared by the run, the writers and the exports
     SubmissionChoices choices; // set by CarregaVariaveis
     QString vEmpresa; // entity code without leading zeros, "0" for the consolidated entity
@@ -165,6 +193,7 @@ public:
     QString vCodOrgao;
     QString vNomeOrgao;
     QString Caminho; // the court system's database
+    CourtDb cxPrax; // its connection, open during an export
     QString Empresa_Software;
     int error2 = 0; // 1 once any problem was logged in the run
 
@@ -199,6 +228,7 @@ private:
     QString m_baseName; // the current file's name without ".TXT"
     QString m_folder; // the current file's folder
     QStringList m_pendingLog; // the current file's log lines, written by FecharArquivo
+    QStringList m_praxLog; // the court-database exports' log lines, written by fecharBancoPrax
 };
 
 } // namespace vqt

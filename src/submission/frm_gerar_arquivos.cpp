@@ -329,8 +329,8 @@ QWidget *TFrmGerarArquivos::buildExportPanel()
         QStringLiteral("CkAutTodos"), QStringLiteral("Selecionar Todos"), QStringLiteral("Marcar Todos"));
     grid->addWidget(CkAutTodos, 4, 0);
     connect(CkAutTodos, &QCheckBox::clicked, this, &TFrmGerarArquivos::CkAutTodosClick);
-    // The exports into the court system's database are not part of this version yet.
-    for (QCheckBox *box : group->findChildren<QCheckBox *>())
+    // Exports whose annex this version does not compute yet stay off.
+    for (QCheckBox *box : { CkAnexo12, CkAnexo18, CkAnexo19 })
         box->setEnabled(false);
     return group;
 }

@@ -4,6 +4,7 @@
 #include "core/screen/screen_registry.h"
 #include "submission/converter/frm_converte_xls_a_xml.h"
 #include "submission/frm_gerar_arquivos.h"
+#include "submission/frm_imp_prax.h"
 #include "submission/mappings/frm_fonte.h"
 #include "submission/mappings/frm_receita_vqt.h"
 #include "submission/mappings/frm_tipo_catec.h"
@@ -42,6 +43,7 @@ void registerSubmissionScreens(ScreenRegistry &registry)
     registry.add(modalScreen<TFrmTipoCatec>("AcParClassDespesa", "FrmTipoCatec"));
     registry.add(modalScreen<Tfrmreceitavqt>("AcParClassReceita", "frmreceitavqt"));
     registry.add(modalScreen<TFrmConverteXLSaXML>("AcPraxConv", "FrmConverteXLSaXML"));
+    registry.add(modalScreen<TFrmImpPrax>("AcParExpPRAX", "FrmImpPrax"));
 }
 
 } // namespace vqt

@@ -109,7 +109,8 @@ TEST_F(ScreenTest, SelectAllTicksOnlyTheFilesOnOffer)
 {
     TFrmGerarArquivos &s = *screen;
     EXPECT_TRUE(s.CkAnexo13->isEnabled());
-    EXPECT_FALSE(s.CkAnexo03->isEnabled());
+    EXPECT_TRUE(s.CkAnexo03->isEnabled());
+    EXPECT_FALSE(s.CkAnexo12->isEnabled());
     EXPECT_EQ(s.CkAnexo14->text(), QStringLiteral("Anexo 14 (Emp/Liq/Pag)"));
     EXPECT_EQ(s.CkAnexo11->toolTip(),
         QStringLiteral(
@@ -120,7 +121,7 @@ TEST_F(ScreenTest, SelectAllTicksOnlyTheFilesOnOffer)
     for (QCheckBox *box : { s.CkAnexo01Despesa, s.CkAnexo01Receita, s.CkAnexo13, s.CkAnexo14, s.CkAnexo21,
              s.CkAnexo25 })
         EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
-    EXPECT_FALSE(s.CkAnexo03->isChecked());
+    EXPECT_FALSE(s.CkAnexo03->isChecked()); // an export, not a file
     s.bim_ref->setCurrentIndex(5);
     s.PcGera->setCurrentWidget(s.TsAnual);
     QTest::mouseClick(s.CkAnualTodos, Qt::LeftButton);
@@ -196,7 +197,8 @@ TEST_F(ScreenTest, RunsAndOpensTheGeneratedFile)
     EXPECT_EQ(toolStates, (QList<bool> { false, true }));
     EXPECT_TRUE(s.gerar->isEnabled());
     EXPECT_TRUE(s.CkAnexo13->isEnabled());
-    EXPECT_FALSE(s.CkAnexo03->isEnabled()); // stays off after the run
+    EXPECT_TRUE(s.CkAnexo03->isEnabled());
+    EXPECT_FALSE(s.CkAnexo12->isEnabled()); // stays off after the run
     EXPECT_EQ(s.p2->value(), s.p2->maximum());
     ASSERT_EQ(s.generatedFiles().count(), 1);
 
@@ -276,17 +278,18 @@ TEST_F(ScreenTest, OpensFromTheMainWindowAndLocksItsToolsDuringARun)
     QAction *entities = window.action(QStringLiteral("AcParEntidades"));
     QAction *court = window.action(QStringLiteral("AcParExpPRAX"));
     ASSERT_TRUE(entities->isEnabled());
-    ASSERT_FALSE(court->isEnabled()); // its screen is not registered
+    ASSERT_TRUE(court->isEnabled());
     bool lockedDuringRun = false;
-    opened->module().FAtualiza
-        = [&](bool) { lockedDuringRun = !entities->isEnabled() && !window.BtnObra->isEnabled(); };
+    opened->module().FAtualiza = [&](bool) {
+        lockedDuringRun = !entities->isEnabled() && !window.BtnObra->isEnabled() && !court->isEnabled();
+    };
     opened->edtLocal->setText(f.outDir());
     opened->CkPessoas->setChecked(true);
     opened->gerarClick();
     EXPECT_TRUE(lockedDuringRun);
     EXPECT_TRUE(entities->isEnabled());
     EXPECT_TRUE(window.BtnObra->isEnabled());
-    EXPECT_FALSE(court->isEnabled());
+    EXPECT_TRUE(court->isEnabled());
     EXPECT_TRUE(f.exists(QStringLiteral("PES_201901.TXT")));
 
     QPointer<TFrmGerarArquivos> guard(opened);

@@ -1,4 +1,5 @@
 #include "core/app_error.h"
+#include "platform/db/db_error.h"
 #include "submission_fixture.h"
 #include "support/qt_printers.h"
 
@@ -144,12 +145,13 @@ TEST(SubmissionRun, CourtDatabasePathIsCheckedOnlyForExports)
     EXPECT_EQ(f.shown().last(),
         QStringLiteral("Caminho do banco do Prax Inválido!!!Clique no botão \"Import.Prax\" e informe!!!"));
 
-    // A valid path passes; the court-database exports are not part of this version yet.
+    // A valid path passes; an Access file that does not open (no Access driver here, and
+    // the file is empty) ends the run with the database's error and no summary.
     QFile mdb(f.db.rootDir() + QStringLiteral("Prax.mdb"));
     ASSERT_TRUE(mdb.open(QIODevice::WriteOnly));
     mdb.close();
     const int shown = int(f.shown().size());
-    EXPECT_THROW(f.run(c, 1), AppError);
+    EXPECT_THROW(f.run(c, 1), DbError);
     EXPECT_EQ(f.shown().size(), shown);
 }
 

@@ -3,9 +3,11 @@
 #include "core/app_error.h"
 #include "core/data/stored_packets.h"
 #include "core/module_params.h"
+#include "platform/courtdb/court_db.h"
 #include "platform/db/connection.h"
 #include "platform/db/firebird_database.h"
 #include "platform/db/schema_installer.h"
+#include "platform/db/sql_script.h"
 #include "platform/db/sql_script_runner.h"
 #include "platform/ini/ini_file.h"
 #include "platform/memtable/mem_table.h"
@@ -43,8 +45,9 @@ void storePackets(Connection &connection, const QString &folder)
 }
 
 // The exercise's own rows first (its client row), then every shared demo script of
-// db/demo in name order: those pick their rows from the year in CADCLI.
-void makeDatabase(const QString &file, const QString &dbDir, int year)
+// db/demo in name order: those pick their rows from the year in CADCLI. Returns the
+// client's CNPJ.
+QString makeDatabase(const QString &file, const QString &dbDir, int year)
 {
     FirebirdDatabase::CreateOptions options;
     options.user = QLatin1String(DemoExercise::kLogin);
@@ -62,8 +65,25 @@ void makeDatabase(const QString &file, const QString &dbDir, int year)
         if (!name.startsWith(QLatin1String("exercise_")))
             SqlScriptRunner::runFile(connection, demo.filePath(name));
     storePackets(connection, demo.filePath(QStringLiteral("packets")));
+    const SqlRows client = connection.select(QStringLiteral("SELECT CGC FROM CADCLI"));
     connection.close();
     FirebirdDatabase::setForcedWrites(file, options.user, options.password, true);
+    return client.isEmpty() ? QString() : client.first().text(QStringLiteral("CGC"));
+}
+
+// The court system's database the exports write into: the court's tables (db/court) with
+// the demo's field catalogues.
+void makeCourtDatabase(const QString &file, const QString &dbDir)
+{
+    CourtDb::createSqlite(file, dbDir + QStringLiteral("court/court.sql"));
+    QFile script(dbDir + QStringLiteral("demo/court/catalogues.sql"));
+    if (!script.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Não foi possível ler ") + script.fileName());
+    CourtDb court;
+    court.open(file);
+    for (const SqlStatement &statement : SqlScript::split(QString::fromUtf8(script.readAll())))
+        court.exec(statement.text);
+    court.close();
 }
 
 // A court code table: "Codigo|Descricao" lines into a data packet with those two fields.
@@ -91,7 +111,7 @@ void makeCodeTable(const QString &textFile, const QString &packetFile)
     table.saveToFile(packetFile);
 }
 
-void writeIni(const QString &root)
+void writeIni(const QString &root, const QString &cgc)
 {
     const QString data = root + QStringLiteral("ZOLT_8/DADOS/");
     IniFile param(data + QStringLiteral("ARQ%1/").arg(DemoExercise::kYear) + kParamFileName);
@@ -100,12 +120,14 @@ void writeIni(const QString &root)
     param.writeString(kParamSectionViewer, kParamKeyViewer, QStringLiteral("/usr/bin/xdg-open"));
 
     // Written last: its presence marks a complete demo.
-    DemoExercise::writeZoltIni(DemoExercise::programDir(root), data, DemoExercise::kYear);
+    DemoExercise::writeZoltIni(DemoExercise::programDir(root), data, DemoExercise::kYear,
+        QStringLiteral("PRAX%1 ").arg(DemoExercise::kYear) + cgc, root + QStringLiteral("ZOLT_8/PRAX/Prax.sqlite"));
 }
 
 } // namespace
 
-void DemoExercise::writeZoltIni(const QString &programDir, const QString &dataDir, int year)
+void DemoExercise::writeZoltIni(const QString &programDir, const QString &dataDir, int year,
+    const QString &praxSection, const QString &praxPath)
 {
     const QString program = withSlash(programDir);
     QDir().mkpath(program);
@@ -121,6 +143,8 @@ void DemoExercise::writeZoltIni(const QString &programDir, const QString &dataDi
     ini.writeString(zolt, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N"));
     // Made-up installations report nothing to the analytics service.
     ini.writeString(QStringLiteral("analytics"), QStringLiteral("endpoint"), QString());
+    if (!praxSection.isEmpty())
+        ini.writeString(praxSection, QStringLiteral("Caminho"), praxPath);
     if (!QFile::rename(partial, program + QStringLiteral("ZOLT.INI")))
         throw AppError(QStringLiteral("Não foi possível gravar ") + program + QStringLiteral("ZOLT.INI"));
 }
@@ -153,12 +177,17 @@ DemoExercise::Result DemoExercise::create(const QString &rootFolder, const QStri
     const QString tabdef = building + QStringLiteral("ZOLT_8/TABDEF/");
     for (const QString &folder : QStringList { data + QStringLiteral("ARQ%1/").arg(kYear),
              data + QStringLiteral("ARQ%1/").arg(kYear - 1), tabdef,
-             building + QStringLiteral("ZOLT_8/SAIDA/") })
+             building + QStringLiteral("ZOLT_8/SAIDA/"), building + QStringLiteral("ZOLT_8/PRAX/") })
         if (!QDir().mkpath(folder))
             throw AppError(QStringLiteral("Não é possível criar o diretório: ") + folder);
+    QString cgc;
     try {
-        for (const int year : { kYear, kYear - 1 })
-            makeDatabase(data + QStringLiteral("ARQ%1/ZOLT%1.FDB").arg(year), dbDir, year);
+        for (const int year : { kYear, kYear - 1 }) {
+            const QString client = makeDatabase(data + QStringLiteral("ARQ%1/ZOLT%1.FDB").arg(year), dbDir, year);
+            if (year == kYear)
+                cgc = client;
+        }
+        makeCourtDatabase(building + QStringLiteral("ZOLT_8/PRAX/Prax.sqlite"), dbDir);
         const QDir tables(dbDir + QStringLiteral("demo/tabdef"));
         for (const QString &name : tables.entryList({ QStringLiteral("*.txt") }, QDir::Files, QDir::Name))
             makeCodeTable(
@@ -178,7 +207,7 @@ DemoExercise::Result DemoExercise::create(const QString &rootFolder, const QStri
     if (!QDir().rename(building.chopped(1), root.chopped(1)))
         throw AppError(
             QStringLiteral("Não foi possível mover ") + building + QStringLiteral(" para ") + root);
-    writeIni(root);
+    writeIni(root, cgc);
     result.created = true;
     return result;
 }

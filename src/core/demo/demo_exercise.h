@@ -37,7 +37,9 @@ public:
     // ZOLT.INI in `programDir` for a local installation whose exercise folders (ARQ<year>)
     // lie under `dataDir`, with no analytics; written beside and renamed, so its presence
     // marks a complete installation. Raises AppError when it cannot be written.
-    static void writeZoltIni(const QString &programDir, const QString &dataDir, int year);
+    // `praxSection` and `praxPath`, when given, are the court database's path entry.
+    static void writeZoltIni(const QString &programDir, const QString &dataDir, int year,
+        const QString &praxSection = {}, const QString &praxPath = {});
 };
 
 } // namespace vqt
