@@ -1,6 +1,7 @@
 #include "core/config_paths.h"
 #include "core/data/tdm.h"
 #include "core/demo/demo_exercise.h"
+#include "platform/courtdb/court_db.h"
 #include "submission/dm_gerar_arquivos.h"
 #include "submission/generated_files_list.h"
 #include "submission/ldo_annex_layout.h"
@@ -113,6 +114,41 @@ TEST(DemoExercise, GeneratorWritesEveryFileWithRows)
             expectLengths(QString::fromLatin1(name), layout);
         }
         EXPECT_TRUE(QFile::exists(out + QStringLiteral("log_erro_A14_202102.dat")));
+
+        // Every court-database export of the second bimester writes rows into the demo's
+        // court database, computing the annexes the exercise does not store yet.
+        dm.connectConexaoAnt();
+        SubmissionChoices prax;
+        prax.vEntidade = QStringLiteral("0000 - CONSOLIDADO");
+        prax.vLocal = out;
+        prax.CkAnexo03 = prax.CkAnexo04 = prax.CkAnexo06 = prax.CkAnexo07 = prax.CkAnexo11 = prax.CkAnexo15
+            = prax.CkAnexo16 = prax.CkAnexo39 = prax.CkFonteRecurso = true;
+        run.CarregaVariaveis(prax);
+        prompter.clear();
+        run.GerarArquivo(list, 1);
+        QFile praxLog(out + QStringLiteral("log_erro_PRAX_202102.dat"));
+        EXPECT_EQ(prompter.texts().last(), QStringLiteral("Arquivos Gerados com Sucesso!"))
+            << (praxLog.open(QIODevice::ReadOnly) ? praxLog.readAll().toStdString() : std::string());
+        CourtDb court;
+        court.open(run.Caminho);
+        for (const char *table : { "tabanexo03Movimento", "TABANEXO04MOVIMENTO", "TABANEXO06RECEITASPRIMARIAS",
+                 "TABANEXO07MOVIMENTO", "TABANEXO11MOVIMENTO", "TABANEXO15MOVIMENTO", "TABANEXO16MOVIMENTO" }) {
+            EXPECT_GT(court.select(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE bimreferencia = '202102'")
+                                       .arg(QString::fromLatin1(table)))
+                          .value(0, 0)
+                          .toInt(),
+                0)
+                << table;
+        }
+        EXPECT_GT(court.select(QStringLiteral("SELECT COUNT(*) FROM TABANEXO39MOVIMENTODESPESAS WHERE "
+                                              "bimReferencia = '4'"))
+                      .value(0, 0)
+                      .toInt(),
+            0);
+        EXPECT_GT(court.select(QStringLiteral("SELECT COUNT(*) FROM FONTES WHERE BimReferencia = '202103'"))
+                      .value(0, 0)
+                      .toInt(),
+            0);
     }
     setProgramFolder({});
     vExercicio = 0;
