@@ -9,6 +9,7 @@
 
 namespace vqt {
 class Connection;
+struct SubmissionChoices;
 }
 
 namespace vqt::bench {
@@ -35,6 +36,10 @@ struct BimesterStep
     QString name;
     std::function<QString(BimesterRun &)> run;
 };
+
+// One submission run of the consolidated entity with only `tick` chosen (a file or an
+// export); empty when it ended with its summary, else what the run said.
+QString submit(BimesterRun &run, bool SubmissionChoices::*tick);
 
 // Every registered step, in order.
 const std::vector<BimesterStep> &bimesterSteps();

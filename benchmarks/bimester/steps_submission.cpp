@@ -7,9 +7,6 @@
 
 namespace vqt::bench {
 
-namespace {
-
-// One submission run with only `tick` chosen; what the run said when it did not finish.
 QString submit(BimesterRun &run, bool SubmissionChoices::*tick)
 {
     TDmGerarArquivos::Services services = TDmGerarArquivos::Services::fromDM();
@@ -24,11 +21,15 @@ QString submit(BimesterRun &run, bool SubmissionChoices::*tick)
     const qsizetype before = run.shown.size();
     module.GerarArquivo(list, run.bimester - 1);
     const QStringList said = run.shown.mid(before);
-    if (said.contains(QStringLiteral("Arquivos Gerados com Sucesso!"))
-        || said.contains(QStringLiteral("Arquivos Gerados com Erro!")))
-        return {};
+    for (const QString &text : said) {
+        // "com Erro!" may name the court-database exports' log on a second line.
+        if (text == u"Arquivos Gerados com Sucesso!" || text.startsWith(QStringLiteral("Arquivos Gerados com Erro!")))
+            return {};
+    }
     return said.isEmpty() ? QStringLiteral("a execução terminou sem mensagem") : said.join(u' ');
 }
+
+namespace {
 
 struct SubmissionFile
 {

@@ -51,8 +51,8 @@ TFrmImpPrax::TFrmImpPrax(TDM &dm, QWidget *parent)
     setFixedSize(sizeHint());
 
     escolherArquivo = [](QWidget *p) {
-        return QFileDialog::getOpenFileName(
-            p, QStringLiteral("Banco de Dados do Prax"), QString(), QStringLiteral("Arquivo Prax (Prax.mdb)"));
+        return QFileDialog::getOpenFileName(p, QStringLiteral("Banco de Dados do Prax"), QString(),
+            QStringLiteral("Arquivo Prax (Prax.mdb)"));
     };
     connect(BtnProcurar, &QPushButton::clicked, this, &TFrmImpPrax::ProcurarClick);
     connect(BtnConfirmar, &QPushButton::clicked, this, &TFrmImpPrax::ConfirmarClick);

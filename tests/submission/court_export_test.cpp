@@ -41,8 +41,9 @@ protected:
     }
     int count(const QString &table, const QString &where = {}) const
     {
-        return court.select(QStringLiteral("SELECT COUNT(*) AS N FROM ") + table
-                   + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where))
+        return court
+            .select(QStringLiteral("SELECT COUNT(*) AS N FROM ") + table
+                + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where))
             .first()
             .value(QStringLiteral("N"))
             .toInt();
@@ -55,8 +56,13 @@ protected:
     // An ANEXO_RREO_03 row of the national layout for month `mes` of 2019.
     void annex3Row(int codigo, const QString &mes, double base)
     {
-        QString sql = QStringLiteral("INSERT INTO ANEXO_RREO_03 (CODIGO, MES, ANO, LAYOUT_STN, TOTAL, DOT_ATUAL");
-        QString values = QStringLiteral(") VALUES (%1, '%2', '2019', 'S', %3, %4").arg(codigo).arg(mes).arg(base * 100).arg(base * 200);
+        QString sql
+            = QStringLiteral("INSERT INTO ANEXO_RREO_03 (CODIGO, MES, ANO, LAYOUT_STN, TOTAL, DOT_ATUAL");
+        QString values = QStringLiteral(") VALUES (%1, '%2', '2019', 'S', %3, %4")
+                             .arg(codigo)
+                             .arg(mes)
+                             .arg(base * 100)
+                             .arg(base * 200);
         for (int i = 1; i <= 12; ++i) {
             sql += QStringLiteral(", MES%1").arg(i);
             values += QStringLiteral(", %1").arg(base + i + 0.25);
@@ -79,11 +85,28 @@ TEST(CourtFields, MapsOfTheCourtAnnexes)
         int anexo11;
         int anexo39;
     } cases[] = {
-        { 1, 1, 1, 1, 1 }, { 3, 6, 3, 3, 3 }, { 4, 8, 4, 4, 4 }, { 5, 7, 5, 5, 5 }, { 6, 9, 9, 6, 6 },
-        { 9, 12, 12, 9, 9999 }, { 10, 13, 13, 10, 9 }, { 11, 14, 14, 11, 18 }, { 12, 15, 15, 15, 10 },
-        { 14, 17, 18, 17, 12 }, { 16, 20, 20, 19, 14 }, { 18, 22, 22, 21, 16 }, { 19, 23, 23, 22, 0 },
-        { 26, 31, 30, 29, 0 }, { 29, 35, 33, 32, 0 }, { 30, 0, 34, 33, 0 }, { 43, 0, 47, 46, 0 },
-        { 44, 0, 51, 47, 0 }, { 81, 0, 88, 84, 0 }, { 82, 0, 0, 85, 0 }, { 115, 0, 0, 118, 0 }, { 116, 0, 0, 0, 0 },
+        { 1, 1, 1, 1, 1 },
+        { 3, 6, 3, 3, 3 },
+        { 4, 8, 4, 4, 4 },
+        { 5, 7, 5, 5, 5 },
+        { 6, 9, 9, 6, 6 },
+        { 9, 12, 12, 9, 9999 },
+        { 10, 13, 13, 10, 9 },
+        { 11, 14, 14, 11, 18 },
+        { 12, 15, 15, 15, 10 },
+        { 14, 17, 18, 17, 12 },
+        { 16, 20, 20, 19, 14 },
+        { 18, 22, 22, 21, 16 },
+        { 19, 23, 23, 22, 0 },
+        { 26, 31, 30, 29, 0 },
+        { 29, 35, 33, 32, 0 },
+        { 30, 0, 34, 33, 0 },
+        { 43, 0, 47, 46, 0 },
+        { 44, 0, 51, 47, 0 },
+        { 81, 0, 88, 84, 0 },
+        { 82, 0, 0, 85, 0 },
+        { 115, 0, 0, 118, 0 },
+        { 116, 0, 0, 0, 0 },
         { 0, 0, 0, 0, 0 },
     };
     for (const auto &c : cases) {
@@ -101,11 +124,23 @@ TEST(CourtFields, MapsOfTheCourtAnnexes)
         int code;
         int field;
     } anexo04[] = {
-        { "RECEITA", "P", 1, 1 }, { "RECEITA", "P", 19, 19 }, { "RECEITA", "P", 20, 21 }, { "RECEITA", "P", 33, 34 },
-        { "RECEITA", "F", 1, 101 }, { "RECEITA", "F", 26, 127 }, { "RECEITA", "F", 27, 0 },
-        { "RECEITA", "F", 28, 128 }, { "RECEITA", "F", 33, 133 }, { "DESPESA", "P", 17, 51 },
-        { "DESPESA", "F", 1, 134 }, { "APORTE", "P", 5, 57 }, { "APORTE", "F", 2, 152 }, { "APORTE", "F", 3, 0 },
-        { "DIREITO_RPPS", "P", 1, 58 }, { "DIREITO_RPPS", "P", 3, 60 }, { "DIREITO_RPPS", "F", 1, 0 },
+        { "RECEITA", "P", 1, 1 },
+        { "RECEITA", "P", 19, 19 },
+        { "RECEITA", "P", 20, 21 },
+        { "RECEITA", "P", 33, 34 },
+        { "RECEITA", "F", 1, 101 },
+        { "RECEITA", "F", 26, 127 },
+        { "RECEITA", "F", 27, 0 },
+        { "RECEITA", "F", 28, 128 },
+        { "RECEITA", "F", 33, 133 },
+        { "DESPESA", "P", 17, 51 },
+        { "DESPESA", "F", 1, 134 },
+        { "APORTE", "P", 5, 57 },
+        { "APORTE", "F", 2, 152 },
+        { "APORTE", "F", 3, 0 },
+        { "DIREITO_RPPS", "P", 1, 58 },
+        { "DIREITO_RPPS", "P", 3, 60 },
+        { "DIREITO_RPPS", "F", 1, 0 },
         { "REC_ADM", "P", 1, 0 },
     };
     for (const auto &c : anexo04) {
@@ -121,13 +156,13 @@ TEST(CourtFields, MapsOfTheCourtAnnexes)
     EXPECT_EQ(CampoAnexo12(60, QStringLiteral("RP_INSCRITOS"), 1), 0);
 
     // Court annex 15 field -> RGF annex 1 code: field 16 has none, 17-24 are codes 16-23.
-    const std::pair<int, int> anexo15[] = { { 1, 1 }, { 15, 15 }, { 16, 0 }, { 17, 16 }, { 18, 17 }, { 24, 23 },
-        { 25, 0 } };
+    const std::pair<int, int> anexo15[]
+        = { { 1, 1 }, { 15, 15 }, { 16, 0 }, { 17, 16 }, { 18, 17 }, { 24, 23 }, { 25, 0 } };
     for (const auto &[campo, codigo] : anexo15)
         EXPECT_EQ(CampoAnexo15(campo), codigo) << campo;
 
-    const QString quads[] = { QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2"),
-        QStringLiteral("3"), QStringLiteral("3") };
+    const QString quads[] = { QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"),
+        QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("3") };
     for (int b = 1; b <= 6; ++b) {
         EXPECT_EQ(QuadrimestreAnexo16(b), quads[b - 1]) << b;
         EXPECT_EQ(QuadrimestreAnexo18(b), quads[b - 1]) << b;
@@ -145,13 +180,13 @@ void insertRow(SubmissionFixture &f, const QString &table, const QVariantMap &va
 
 TEST_F(CourtExportTest, Annex04PlansSectionsAndTheSecondGuard)
 {
-    const auto row = [&](const char *section, const char *plan, int code, double base, const QVariant &ano = {},
-                         const char *layout = "S") {
+    const auto row = [&](const char *section, const char *plan, int code, double base,
+                         const QVariant &ano = {}, const char *layout = "S") {
         insertRow(f, QStringLiteral("ANEXO_RREO_04"),
             { { "BIMESTRE", "3" }, { "TIPO_RELATORIO", section }, { "TIPO_PLANO", plan }, { "CODIGO", code },
                 { "DOT_INICIAL", base }, { "DOT_ATUAL", base + 1 }, { "ACUMULADA", base + 2 },
-                { "ACUMULADA_ANT", base + 3 }, { "DEMP_ACUMULADA", base + 4 }, { "RP_NAO_PROCESSADO_ANT", base + 5 },
-                { "ANO", ano }, { "LAYOUT_STN", layout } });
+                { "ACUMULADA_ANT", base + 3 }, { "DEMP_ACUMULADA", base + 4 },
+                { "RP_NAO_PROCESSADO_ANT", base + 5 }, { "ANO", ano }, { "LAYOUT_STN", layout } });
     };
     row("RECEITA", "P", 20, 100);
     row("RECEITA", "F", 27, 200); // no field
@@ -161,16 +196,19 @@ TEST_F(CourtExportTest, Annex04PlansSectionsAndTheSecondGuard)
     row("REC_ADM", "P", 1, 600); // a section without fields
     row("RECEITA", "P", 1, 700, QStringLiteral("2018")); // typed for the previous exercise
     row("RECEITA", "P", 2, 800, QVariant(), "N"); // a state court's layout
-    court.exec(QStringLiteral("INSERT INTO TabAnexo04Campos (CAMPO) VALUES (1), (2), (21), (35), (59), (128)"));
+    court.exec(
+        QStringLiteral("INSERT INTO TabAnexo04Campos (CAMPO) VALUES (1), (2), (21), (35), (59), (128)"));
 
     SubmissionChoices c = f.choices();
     c.CkAnexo04 = true;
     f.run(c, 3);
     EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT bimreferencia, Campo, PlanoMovimento, Inicial, Atualizada, ateoBimestre, "
-                                  "ateoBimestreAnterior FROM TABANEXO04MOVIMENTO ORDER BY Campo")),
-        QStringList({ QStringLiteral("201903|21|1|100|101|102|103"), QStringLiteral("201903|35|1|500|501|502|503"),
-            QStringLiteral("201903|59|1|400|401|402|403"), QStringLiteral("201903|128|2|300|301|302|303") }));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT bimreferencia, Campo, PlanoMovimento, Inicial, Atualizada, ateoBimestre, "
+                            "ateoBimestreAnterior FROM TABANEXO04MOVIMENTO ORDER BY Campo")),
+        QStringList({ QStringLiteral("201903|21|1|100|101|102|103"),
+            QStringLiteral("201903|35|1|500|501|502|503"), QStringLiteral("201903|59|1|400|401|402|403"),
+            QStringLiteral("201903|128|2|300|301|302|303") }));
     EXPECT_EQ(rows(QStringLiteral("SELECT idCampo, DotacaoInicial, DotacaoAtualizada, "
                                   "DespesasEmpenhadasAteoBimestredoExercicio, "
                                   "InscritasEmRestosAPagarNaoProcessadosEmExercicioAnterior "
@@ -193,8 +231,9 @@ TEST_F(CourtExportTest, Annex06RevenueExpenseAndTheFixedRows)
     const auto row = [&](int code, const QVariant &periodo, double base) {
         insertRow(f, QStringLiteral("ANEXO_RREO_06"),
             { { "BIMESTRE", "2" }, { "LAYOUT_STN", "S" }, { "CODIGO", code }, { "PERIODO", periodo },
-                { "DOT_ATUAL", base }, { "DEMP_ACUMULADA", base + 1 }, { "RP_NAO_PROCESSADO_PAGOS", base + 2 },
-                { "VALOR", base + 3 }, { "SALDO_ANT", base + 4 }, { "SALDO_BIM", base + 5 } });
+                { "DOT_ATUAL", base }, { "DEMP_ACUMULADA", base + 1 },
+                { "RP_NAO_PROCESSADO_PAGOS", base + 2 }, { "VALOR", base + 3 }, { "SALDO_ANT", base + 4 },
+                { "SALDO_BIM", base + 5 } });
     };
     row(1, 10, 100);
     row(6, QVariant(), 600); // no period value: no forecast either
@@ -203,33 +242,41 @@ TEST_F(CourtExportTest, Annex06RevenueExpenseAndTheFixedRows)
     row(56, QVariant(), 5600);
     row(62, QVariant(), 6200);
     row(65, QVariant(), 6500);
-    court.exec(QStringLiteral("INSERT INTO tabanexo06campos (idAnexo06Campos) VALUES (1), (9), (44), (63), (69)"));
+    court.exec(
+        QStringLiteral("INSERT INTO tabanexo06campos (idAnexo06Campos) VALUES (1), (9), (44), (63), (69)"));
     court.exec(QStringLiteral("INSERT INTO TABANEXO06METAFISCAL VALUES ('201902', 63, 1)"));
 
     SubmissionChoices c = f.choices();
     c.CkAnexo06 = true;
     f.run(c, 2);
     EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT tabAnexo06Campos_idAnexo06Campos, PrevisaoAtualizada, ReceitasRealizadas "
-                                  "FROM TABANEXO06RECEITASPRIMARIAS ORDER BY rowid")),
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT tabAnexo06Campos_idAnexo06Campos, PrevisaoAtualizada, ReceitasRealizadas "
+                            "FROM TABANEXO06RECEITASPRIMARIAS ORDER BY rowid")),
         QStringList({ QStringLiteral("1|100|10"), QStringLiteral("9|0|0"), QStringLiteral("43|0|0") }));
-    EXPECT_EQ(rows(QStringLiteral("SELECT tabAnexo06Campos_idAnexo06Campos, DotacaoAtualizada, DespesasEmpenhadas, "
-                                  "ResultadoPrimario FROM TABANEXO06DESPESASPRIMARIAS")),
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT tabAnexo06Campos_idAnexo06Campos, DotacaoAtualizada, DespesasEmpenhadas, "
+                            "ResultadoPrimario FROM TABANEXO06DESPESASPRIMARIAS")),
         QStringList { QStringLiteral("44|4000|4001|0") });
     // Field 63 lands in both tables from row 56; the period's earlier row was replaced.
-    EXPECT_EQ(rows(QStringLiteral("SELECT tabAnexo06Campos_idAnexo06Campos, ValorCorrente FROM TABANEXO06METAFISCAL")),
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT tabAnexo06Campos_idAnexo06Campos, ValorCorrente FROM TABANEXO06METAFISCAL")),
         QStringList { QStringLiteral("63|5602") });
-    EXPECT_EQ(rows(QStringLiteral("SELECT tabAnexo06Campos_idAnexo06Campos, ValorInCorrido FROM TABANEXO06JUROSNOMINAIS")),
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT tabAnexo06Campos_idAnexo06Campos, ValorInCorrido FROM TABANEXO06JUROSNOMINAIS")),
         QStringList { QStringLiteral("63|5602") });
     // The nominal result's eight rows are always written; only listed fields read a saldo.
-    EXPECT_EQ(rows(QStringLiteral("SELECT tabAnexo06Campos_idAnexo06Campos, SaldoExercicioAnterior, SaldoAteoBimestre "
-                                  "FROM TABANEXO06CALCULORESULTADONOMINAL ORDER BY rowid")),
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT tabAnexo06Campos_idAnexo06Campos, SaldoExercicioAnterior, SaldoAteoBimestre "
+                  "FROM TABANEXO06CALCULORESULTADONOMINAL ORDER BY rowid")),
         QStringList({ QStringLiteral("69|6204|6205"), QStringLiteral("70|0|0"), QStringLiteral("71|0|0"),
-            QStringLiteral("72|0|0"), QStringLiteral("73|0|0"), QStringLiteral("74|0|0"), QStringLiteral("75|0|0"),
-            QStringLiteral("76|0|0") }));
-    EXPECT_EQ(rows(QStringLiteral("SELECT tabAnexo06Campos_idAnexo06Campos, AteoBimestre FROM TABANEXO06AJUSTEMETODOLOGICO")),
+            QStringLiteral("72|0|0"), QStringLiteral("73|0|0"), QStringLiteral("74|0|0"),
+            QStringLiteral("75|0|0"), QStringLiteral("76|0|0") }));
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT tabAnexo06Campos_idAnexo06Campos, AteoBimestre FROM TABANEXO06AJUSTEMETODOLOGICO")),
         QStringList { QStringLiteral("77|0") });
-    EXPECT_EQ(rows(QStringLiteral("SELECT tabAnexo06Campos_idAnexo06Campos FROM TABANEXO06INFORMACOESADICIONAIS")),
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT tabAnexo06Campos_idAnexo06Campos FROM TABANEXO06INFORMACOESADICIONAIS")),
         QStringList { QStringLiteral("83") });
 }
 
@@ -241,7 +288,8 @@ TEST_F(CourtExportTest, Annex07NumbersTheBodiesOfEachBranch)
                 { "RESTOS_PROC_ANOS_ANTERIORES", saldo }, { "RESTOS_SALDO_TOTAL", saldo * 2 } });
     };
     row(QVariant(), QStringLiteral("RESTOS A PAGAR (EXCETO INTRA)"), 1);
-    row(QStringLiteral("E"), QStringLiteral("SECRETARIA MUNICIPAL DE ADMINISTRAÇÃO E PLANEJAMENTO URBANO DE TESTE"), 10);
+    row(QStringLiteral("E"),
+        QStringLiteral("SECRETARIA MUNICIPAL DE ADMINISTRAÇÃO E PLANEJAMENTO URBANO DE TESTE"), 10);
     row(QStringLiteral("L"), QStringLiteral("CÂMARA MUNICIPAL"), 20);
     row(QStringLiteral("X"), QStringLiteral("OUTRO"), 30);
     row(QStringLiteral("I"), QStringLiteral("INSTITUTO"), 40);
@@ -262,7 +310,8 @@ TEST_F(CourtExportTest, Annex11TakesTheFieldOfTheMatchingCatalogueRow)
         insertRow(f, QStringLiteral("ANEXO_RREO_08"),
             { { "BIMESTRE", "4" }, { "LAYOUT_STN", layout }, { "CODIGO", code }, { "DOT_INICIAL", base },
                 { "ACUMULADA", base + 1 }, { "DEMP_ACUMULADA", base + 2 }, { "VALOR", base + 3 },
-                { "SALDO_BIMESTRE", base + 4 }, { "PERC1", 12.5 }, { "PERC2", 7.25 }, { "FUNDEB", base + 5 } });
+                { "SALDO_BIMESTRE", base + 4 }, { "PERC1", 12.5 }, { "PERC2", 7.25 },
+                { "FUNDEB", base + 5 } });
     };
     row(1, 100);
     row(11, 1100);
@@ -277,9 +326,11 @@ TEST_F(CourtExportTest, Annex11TakesTheFieldOfTheMatchingCatalogueRow)
     c.CkAnexo11 = true;
     f.run(c, 4);
     EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT BimReferencia, Campo, Inicial, ateoBimestre, Percentual, "
-                                  "DespesasLiquidadasPercentual, Fundeb FROM TABANEXO11MOVIMENTO ORDER BY rowid")),
-        QStringList({ QStringLiteral("201904|1|100|101|12.5|7.25|105"), QStringLiteral("201904|55|1100|1102|12.5|7.25|1105"),
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT BimReferencia, Campo, Inicial, ateoBimestre, Percentual, "
+                            "DespesasLiquidadasPercentual, Fundeb FROM TABANEXO11MOVIMENTO ORDER BY rowid")),
+        QStringList({ QStringLiteral("201904|1|100|101|12.5|7.25|105"),
+            QStringLiteral("201904|55|1100|1102|12.5|7.25|1105"),
             QStringLiteral("201904|60|1200|1203|0|7.25|1205") }));
 }
 
@@ -296,7 +347,8 @@ TEST_F(CourtExportTest, Annex15RoundsAndTakesTheTwelveMonthTotal)
     row(15, 1500);
     row(16, 1600); // field 17
     row(17, 1700); // field 18: the twelve-month total is VALOR
-    court.exec(QStringLiteral("INSERT INTO tabanexo15campos (idAnexo15_Campos) VALUES (15), (16), (17), (18)"));
+    court.exec(
+        QStringLiteral("INSERT INTO tabanexo15campos (idAnexo15_Campos) VALUES (15), (16), (17), (18)"));
 
     SubmissionChoices c = f.choices();
     c.CkAnexo15 = true;
@@ -304,12 +356,14 @@ TEST_F(CourtExportTest, Annex15RoundsAndTakesTheTwelveMonthTotal)
     f.prompter.answer(DialogButton::No); // the month is stored: not computed again
     f.run(c, 4);
     EXPECT_EQ(f.shown().first(), QStringLiteral("O Mês já foi calculado, deseja calcular novamente ??"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT Anexo15_Campos_idAnexo15_campos, MesReferenciaMenos11, MesReferenciaMenos01, "
-                                  "MesReferencia, TotalUltimos12Meses, inscritasRestosaPagarNP, "
-                                  "valoresTransferidoContratoRateio, PercentualRCLAjustada "
-                                  "FROM TABANEXO15MOVIMENTO ORDER BY 1")),
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT Anexo15_Campos_idAnexo15_campos, MesReferenciaMenos11, MesReferenciaMenos01, "
+                  "MesReferencia, TotalUltimos12Meses, inscritasRestosaPagarNP, "
+                  "valoresTransferidoContratoRateio, PercentualRCLAjustada "
+                  "FROM TABANEXO15MOVIMENTO ORDER BY 1")),
         QStringList({ QStringLiteral("15|1501|1511|1512|1500|3.01|0|48.13"),
-            QStringLiteral("17|1601|1611|1612|1600|3.01|0|48.13"), QStringLiteral("18|1701|1711|1712|1700.5|3.01|0|48.13") }));
+            QStringLiteral("17|1601|1611|1612|1600|3.01|0|48.13"),
+            QStringLiteral("18|1701|1711|1712|1700.5|3.01|0|48.13") }));
 }
 
 TEST_F(CourtExportTest, Annex16WritesEveryCatalogueFieldOfTheQuadrimester)
@@ -318,7 +372,8 @@ TEST_F(CourtExportTest, Annex16WritesEveryCatalogueFieldOfTheQuadrimester)
         { { "QUADRIMESTRE", "3" }, { "LAYOUT_STN", "S" }, { "SEMESTRAL", "N" }, { "CODIGO", 1 },
             { "SALDO_ANTERIOR", 10 }, { "QUAD_1", 11 }, { "QUAD_2", 12 }, { "QUAD_3", 13 } });
     insertRow(f, QStringLiteral("ANEXO_RGF_02"),
-        { { "QUADRIMESTRE", "2" }, { "LAYOUT_STN", "S" }, { "SEMESTRAL", "N" }, { "CODIGO", 2 }, { "SALDO_ANTERIOR", 99 } });
+        { { "QUADRIMESTRE", "2" }, { "LAYOUT_STN", "S" }, { "SEMESTRAL", "N" }, { "CODIGO", 2 },
+            { "SALDO_ANTERIOR", 99 } });
     court.exec(QStringLiteral("INSERT INTO tabanexo16campos (CAMPO) VALUES (1), (2)"));
 
     SubmissionChoices c = f.choices();
@@ -344,8 +399,8 @@ TEST_F(CourtExportTest, Annex03CopiesTwelveMonthsTotalAndForecastAndGuardsThePer
     c.CkAnexo03 = true;
     f.run(c, 1);
     EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
-    const QStringList written = rows(QStringLiteral(
-        "SELECT CAMPO, AnoMes, Valor FROM tabanexo03Movimento WHERE BimReferencia = '201901' ORDER BY rowid"));
+    const QStringList written = rows(QStringLiteral("SELECT CAMPO, AnoMes, Valor FROM tabanexo03Movimento "
+                                                    "WHERE BimReferencia = '201901' ORDER BY rowid"));
     ASSERT_EQ(written.size(), 28);
     EXPECT_EQ(written.first(), QStringLiteral("101|032018|11.25"));
     EXPECT_EQ(written.at(9), QStringLiteral("101|122018|20.25"));
@@ -363,9 +418,11 @@ TEST_F(CourtExportTest, Annex03CopiesTwelveMonthsTotalAndForecastAndGuardsThePer
     f.prompter.answer(DialogButton::No);
     f.run(c, 1);
     EXPECT_EQ(f.shown().first(),
-        QStringLiteral("Existem valores informados no Anexo 03 do Prax para o Bimestre 01!!!\rDeseja substituir?"));
+        QStringLiteral(
+            "Existem valores informados no Anexo 03 do Prax para o Bimestre 01!!!\rDeseja substituir?"));
     EXPECT_EQ(count(QStringLiteral("tabanexo03Movimento")), 29);
-    EXPECT_EQ(f.db.query(QStringLiteral("SELECT COUNT(*) AS N FROM ANEXO_RREO_03")).first().value("N").toInt(), 0);
+    EXPECT_EQ(
+        f.db.query(QStringLiteral("SELECT COUNT(*) AS N FROM ANEXO_RREO_03")).first().value("N").toInt(), 0);
 
     // Yes replaces exactly that period's rows; another period's stay.
     annex3Row(1, QStringLiteral("02"), 50);
@@ -374,7 +431,8 @@ TEST_F(CourtExportTest, Annex03CopiesTwelveMonthsTotalAndForecastAndGuardsThePer
     EXPECT_EQ(count(QStringLiteral("tabanexo03Movimento"), QStringLiteral("BimReferencia = '201901'")), 14);
     EXPECT_EQ(rows(QStringLiteral("SELECT Valor FROM tabanexo03Movimento WHERE AnoMes = 'TOT01'")),
         QStringList { QStringLiteral("5000") });
-    EXPECT_EQ(rows(QStringLiteral("SELECT BimReferencia, Valor FROM tabanexo03Movimento WHERE AnoMes = 'TOT06'")),
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT BimReferencia, Valor FROM tabanexo03Movimento WHERE AnoMes = 'TOT06'")),
         QStringList { QStringLiteral("201806|5") });
 }
 
@@ -392,7 +450,8 @@ TEST_F(CourtExportTest, RejectedRecordIsLoggedAndTheOthersLand)
     EXPECT_EQ(f.shown().last(),
         QStringLiteral("Arquivos Gerados com Erro!\rVeja o arquivo log_erro_PRAX_201902.dat"));
     const QString text = log(QStringLiteral("201902"));
-    EXPECT_TRUE(text.contains(QStringLiteral("Tabela:tabanexo03Movimento Campo:101 TOT02"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Tabela:tabanexo03Movimento Campo:101 TOT02")))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("valor recusado"))) << text.toStdString();
 }
 
@@ -444,7 +503,11 @@ TEST_F(CourtExportTest, Annex03WithoutStoredRowsComputesAnnex3OrLogsItsFailure)
     f.run(c, 1);
     EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"))
         << f.shown().join(u'\n').toStdString() << log(QStringLiteral("201901")).toStdString();
-    EXPECT_GT(f.db.query(QStringLiteral("SELECT COUNT(*) AS N FROM ANEXO_RREO_03 WHERE MES = '02'")).first().value("N").toInt(), 0);
+    EXPECT_GT(f.db.query(QStringLiteral("SELECT COUNT(*) AS N FROM ANEXO_RREO_03 WHERE MES = '02'"))
+                  .first()
+                  .value("N")
+                  .toInt(),
+        0);
     EXPECT_EQ(count(QStringLiteral("tabanexo03Movimento"), QStringLiteral("BimReferencia = '201901'")), 14);
     EXPECT_FALSE(QFile::exists(f.outDir() + QStringLiteral("log_erro_PRAX_201901.dat")));
 }
@@ -452,8 +515,9 @@ TEST_F(CourtExportTest, Annex03WithoutStoredRowsComputesAnnex3OrLogsItsFailure)
 TEST_F(CourtExportTest, Annex39ReplacesItsMonthInBothTables)
 {
     const auto ppp = [&](const char *tipo, int codigo, double valor) {
-        f.db.exec(QStringLiteral("INSERT INTO ANEXO_RREO_13 (TIPO_RELATORIO, BIMESTRE, CODIGO, DOT_EXERCICIO_ANT, "
-                                 "DOT_EXERCICIO_CORRENTE, VALOR_ANO_1, VALOR_ANO_9) VALUES ('%1', '5', %2, %3, 0, 2, NULL)")
+        f.db.exec(QStringLiteral(
+            "INSERT INTO ANEXO_RREO_13 (TIPO_RELATORIO, BIMESTRE, CODIGO, DOT_EXERCICIO_ANT, "
+            "DOT_EXERCICIO_CORRENTE, VALOR_ANO_1, VALOR_ANO_9) VALUES ('%1', '5', %2, %3, 0, 2, NULL)")
                       .arg(QString::fromLatin1(tipo))
                       .arg(codigo)
                       .arg(valor));
@@ -463,8 +527,9 @@ TEST_F(CourtExportTest, Annex39ReplacesItsMonthInBothTables)
     ppp("DESPESA_PPP", 10, 7.25); // field 9
     ppp("IMPACTOS_PPP", 2, 3);
     court.exec(QStringLiteral("INSERT INTO TABANEXO39CAMPOS (CAMPO) VALUES (1), (2), (9)"));
-    court.exec(QStringLiteral("INSERT INTO TABANEXO39MOVIMENTOIMPACTOS (tipoContratante, bimReferencia, despesa) "
-                              "VALUES ('IMPACTOS_PPP', '8', '2')"));
+    court.exec(
+        QStringLiteral("INSERT INTO TABANEXO39MOVIMENTOIMPACTOS (tipoContratante, bimReferencia, despesa) "
+                       "VALUES ('IMPACTOS_PPP', '8', '2')"));
 
     SubmissionChoices c = f.choices();
     c.CkAnexo39 = true;
@@ -472,10 +537,13 @@ TEST_F(CourtExportTest, Annex39ReplacesItsMonthInBothTables)
     f.prompter.answer(DialogButton::Yes);
     f.run(c, 5);
     EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT tipoContratante, bimReferencia, despesa, IdDespesa, ano0, ano1, ano2, ano10 "
-                                  "FROM TABANEXO39MOVIMENTODESPESAS ORDER BY rowid")),
-        QStringList({ QStringLiteral("DESPESA_PPP|10|1|1|1234,5|0|2|"), QStringLiteral("DESPESA_PPP|10|9|9|7,25|0|2|") }));
-    EXPECT_EQ(rows(QStringLiteral("SELECT bimReferencia, despesa FROM TABANEXO39MOVIMENTOIMPACTOS ORDER BY rowid")),
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT tipoContratante, bimReferencia, despesa, IdDespesa, ano0, ano1, ano2, ano10 "
+                  "FROM TABANEXO39MOVIMENTODESPESAS ORDER BY rowid")),
+        QStringList({ QStringLiteral("DESPESA_PPP|10|1|1|1234,5|0|2|"),
+            QStringLiteral("DESPESA_PPP|10|9|9|7,25|0|2|") }));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT bimReferencia, despesa FROM TABANEXO39MOVIMENTOIMPACTOS ORDER BY rowid")),
         QStringList({ QStringLiteral("8|2"), QStringLiteral("10|2") }));
 
     // Without stored rows: the warning, and the run ends without its summary.
@@ -496,34 +564,42 @@ TEST_F(CourtExportTest, FundingSourcesReplaceTheNextBimestersReference)
     f.db.exec(QStringLiteral("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES "
                              "('01', '200', 'OUTRO FUNDO')"));
     acc.budgetLine({ .columns = { { "FONINDUSO", "1" }, { "VINGRUPO", "01" }, { "VINCODIGO", "100" } } });
-    acc.revenueLine({ .codre = "1112.50.0.1", .columns = { { "FONINDUSO", "1" }, { "VINGRUPO", "01" }, { "VINCODIGO", "100" } } });
-    acc.revenueLine({ .codre = "1112.50.0.2", .columns = { { "FONINDUSO", "2" }, { "VINGRUPO", "01" }, { "VINCODIGO", "999" } } });
+    acc.revenueLine({ .codre = "1112.50.0.1",
+        .columns = { { "FONINDUSO", "1" }, { "VINGRUPO", "01" }, { "VINCODIGO", "100" } } });
+    acc.revenueLine({ .codre = "1112.50.0.2",
+        .columns = { { "FONINDUSO", "2" }, { "VINGRUPO", "01" }, { "VINCODIGO", "999" } } });
     // Another fund's line and its commitment.
-    const int other = acc.budgetLine(
-        { .columns = { { "FUNDO", 7 }, { "FONINDUSO", "1" }, { "VINGRUPO", "01" }, { "VINCODIGO", "200" } } });
-    acc.commitment({ .ficha = other, .amount = 10, .columns = { { "FRI", "1" }, { "VINGRUPO", "01" }, { "VINCODIGO", "200" } } });
+    const int other = acc.budgetLine({ .columns
+        = { { "FUNDO", 7 }, { "FONINDUSO", "1" }, { "VINGRUPO", "01" }, { "VINCODIGO", "200" } } });
+    acc.commitment({ .ficha = other,
+        .amount = 10,
+        .columns = { { "FRI", "1" }, { "VINGRUPO", "01" }, { "VINCODIGO", "200" } } });
 
-    court.exec(QStringLiteral("INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, codigo, descricao) "
-                              "VALUES (1, 'VELHO', 'X'), (2, 'OUTRO', 'Y')"));
+    court.exec(
+        QStringLiteral("INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, codigo, descricao) "
+                       "VALUES (1, 'VELHO', 'X'), (2, 'OUTRO', 'Y')"));
     court.exec(QStringLiteral("INSERT INTO FONTES VALUES (1, '201903'), (2, '201905')"));
 
     SubmissionChoices c = f.choices();
     c.CkFonteRecurso = true;
     f.prompter.answer(DialogButton::Yes);
     f.run(c, 2);
-    EXPECT_EQ(f.shown().first(), QStringLiteral("Existem valores informados na tabela de Fonte de Recurso do Prax "
-                                                "para o Bimestre 03!!!\rDeseja substituir?"));
+    EXPECT_EQ(f.shown().first(),
+        QStringLiteral("Existem valores informados na tabela de Fonte de Recurso do Prax "
+                       "para o Bimestre 03!!!\rDeseja substituir?"));
     EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT A.NumeroDocumentoIdentificacao, "
-                                  "A.FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos, "
-                                  "A.FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos, "
-                                  "A.FontesGovMun_DetalhamentoDestinacoesRecurso, A.codigo, A.descricao "
-                                  "FROM FontesGovernoMunicipal A INNER JOIN FONTES B ON "
-                                  "B.FontesGovernoMunicipal_idFontesGovernoMunicipal = A.idFontesGovernoMunicipal "
-                                  "WHERE B.BimReferencia = '201903' ORDER BY A.codigo")),
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT A.NumeroDocumentoIdentificacao, "
+                            "A.FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos, "
+                            "A.FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos, "
+                            "A.FontesGovMun_DetalhamentoDestinacoesRecurso, A.codigo, A.descricao "
+                            "FROM FontesGovernoMunicipal A INNER JOIN FONTES B ON "
+                            "B.FontesGovernoMunicipal_idFontesGovernoMunicipal = A.idFontesGovernoMunicipal "
+                            "WHERE B.BimReferencia = '201903' ORDER BY A.codigo")),
         QStringList({ QStringLiteral("1|01|100|00000|101010000000|RECURSOS ORDINARIOS"),
             QStringLiteral("1|01|200|00000|101020000000|OUTRO FUNDO") }));
-    EXPECT_EQ(rows(QStringLiteral("SELECT codigo FROM FontesGovernoMunicipal WHERE idFontesGovernoMunicipal <= 2")),
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT codigo FROM FontesGovernoMunicipal WHERE idFontesGovernoMunicipal <= 2")),
         QStringList { QStringLiteral("OUTRO") });
 
     // A fund chosen: another fund's commitments and lines stay out.
@@ -535,9 +611,10 @@ TEST_F(CourtExportTest, FundingSourcesReplaceTheNextBimestersReference)
     f.prompter.clear();
     f.prompter.answer(DialogButton::Yes);
     f.run(c, 2);
-    EXPECT_EQ(rows(QStringLiteral("SELECT A.codigo FROM FontesGovernoMunicipal A INNER JOIN FONTES B ON "
-                                  "B.FontesGovernoMunicipal_idFontesGovernoMunicipal = A.idFontesGovernoMunicipal "
-                                  "WHERE B.BimReferencia = '201903'")),
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT A.codigo FROM FontesGovernoMunicipal A INNER JOIN FONTES B ON "
+                            "B.FontesGovernoMunicipal_idFontesGovernoMunicipal = A.idFontesGovernoMunicipal "
+                            "WHERE B.BimReferencia = '201903'")),
         QStringList { QStringLiteral("101010000000") });
 }
 

@@ -4,9 +4,8 @@
 #include "platform/db/sql_runner.h"
 #include "platform/db/sql_script.h"
 
-#include <QFile>
-
 #include <QAtomicInt>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -43,7 +42,8 @@ void CourtDb::createSqlite(const QString &path, const QString &script)
 {
     QFile file(script);
     if (!file.open(QIODevice::ReadOnly))
-        throw DbError(QStringLiteral("create court database"), QStringLiteral("Script não encontrado: ") + script);
+        throw DbError(
+            QStringLiteral("create court database"), QStringLiteral("Script não encontrado: ") + script);
     const QString text = QString::fromUtf8(file.readAll());
     QFile::remove(path);
     CourtDb db;
@@ -80,8 +80,8 @@ bool CourtDb::isIdentifier(const QString &name)
         return false;
     for (QChar c : name) {
         const char16_t u = c.unicode();
-        const bool ok = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
-            || u == u'_';
+        const bool ok
+            = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
         if (!ok)
             return false;
     }

@@ -1,6 +1,7 @@
 #include "submission/court_export/court_export.h"
 
 #include "core/app_error.h"
+#include "core/config_paths.h"
 #include "core/messages.h"
 #include "platform/db/db_error.h"
 #include "submission/dm_gerar_arquivos.h"
@@ -57,7 +58,7 @@ CourtExport::Outcome CourtExport::executar()
 void CourtExport::ConectarBancoAccess()
 {
     // The transaction of the previous export is over; a fresh connection for each export.
-    db.open(run.Caminho);
+    db.open(nativePath(run.Caminho));
 }
 
 bool CourtExport::PrepararMovimento(const QString &table, const QString &periodColumn, const QString &period)
@@ -65,8 +66,8 @@ bool CourtExport::PrepararMovimento(const QString &table, const QString &periodC
     const QString value = period.isEmpty() ? referencia() : period;
     if (!CourtDb::isIdentifier(table) || !CourtDb::isIdentifier(periodColumn))
         throw DbError(QStringLiteral("court database"), QStringLiteral("Nome inválido: ") + table);
-    const SqlRows found = db.select(QStringLiteral("SELECT COUNT(*) AS N FROM ") + table + QStringLiteral(" WHERE ")
-            + periodColumn + QStringLiteral(" = ?"),
+    const SqlRows found = db.select(QStringLiteral("SELECT COUNT(*) AS N FROM ") + table
+            + QStringLiteral(" WHERE ") + periodColumn + QStringLiteral(" = ?"),
         SqlBinds { value });
     if (found.isEmpty() || found.first().value(QStringLiteral("N")).toLongLong() == 0)
         return true;
@@ -178,6 +179,40 @@ Money CourtExport::money(const SqlRows &rows, qsizetype row, const QString &colu
 QVariant CourtExport::valor(const SqlRows &rows, qsizetype row, const QString &column)
 {
     return valor(money(rows, row, column));
+}
+
+qsizetype CourtExport::localizar(const SqlRows &rows, const QString &column, int value)
+{
+    if (value == 0)
+        return -1;
+    const int index = rows.columnIndex(column);
+    for (qsizetype r = 0; index >= 0 && r < rows.size(); ++r) {
+        const QVariant &cell = rows.value(r, index);
+        if (!cell.isNull() && cell.toInt() == value)
+            return r;
+    }
+    return -1;
+}
+
+QSet<int> CourtExport::valores(const SqlRows &rows, const QString &column)
+{
+    QSet<int> result;
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        result.insert(rows.value(r, column).toInt());
+    return result;
+}
+
+QString CourtExport::texto(const SqlRows &rows, qsizetype row, const QString &column)
+{
+    const QVariant &cell = rows.value(row, column);
+    if (cell.isNull())
+        return QString();
+    QString text = Money::fromDouble(cell.toDouble()).toString(4);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text.replace(u'.', u',');
 }
 
 QVariant CourtExport::valor(Money amount)

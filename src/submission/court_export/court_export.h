@@ -4,6 +4,7 @@
 #include "platform/db/sql_rows.h"
 #include "platform/text/money.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -61,8 +62,8 @@ protected:
     void ConectarBancoAccess();
     // False when the user declines; `periodColumn` and `period` default to BimReferencia
     // and referencia().
-    bool PrepararMovimento(const QString &table, const QString &periodColumn = QStringLiteral("BimReferencia"),
-        const QString &period = {});
+    bool PrepararMovimento(const QString &table,
+        const QString &periodColumn = QStringLiteral("BimReferencia"), const QString &period = {});
     // Every catalogue row, in `orderBy` when given (the database's order otherwise).
     SqlRows AbrirTabelaCampos(const QString &table, const QString &orderBy = {});
     // The period's rows are deleted without a question (the further tables of an export).
@@ -94,6 +95,15 @@ protected:
     static QVariant valor(Money amount);
     static Money money(const SqlRows &rows, qsizetype row, const QString &column);
     static QVariant zero() { return valor(Money()); }
+    // The first row whose integer `column` equals `value` (a null never matches); -1 when
+    // none does or `value` is 0 (no field).
+    static qsizetype localizar(const SqlRows &rows, const QString &column, int value);
+    // Every integer of `column` (a catalogue's field numbers).
+    static QSet<int> valores(const SqlRows &rows, const QString &column);
+    // A stored amount as the court's text columns take it: the shortest decimal form with a
+    // comma, as the court's program reads numbers on a Brazilian system ("1234,5", "0");
+    // empty for a null.
+    static QString texto(const SqlRows &rows, qsizetype row, const QString &column);
 
     TDmGerarArquivos &run;
     CourtDb &db;

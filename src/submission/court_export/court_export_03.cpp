@@ -18,26 +18,21 @@ CourtExport::Outcome CourtExport03::copiar()
     const QString sql = QStringLiteral(" SELECT * FROM ANEXO_RREO_03 WHERE ANO = '") + run.vAno
         + QStringLiteral("' AND MES = '") + mes + QStringLiteral("' AND LAYOUT_STN = 'S' ORDER BY CODIGO");
     const std::optional<SqlRows> stored = lerOuCalcular(sql, [&] {
-        TDM_RREO_ANEXO3 annex(conexaoAnexo(), conexaoAnterior(), mes,
-            QStringLiteral("S"), true, 1, false, false, true);
+        TDM_RREO_ANEXO3 annex(
+            conexaoAnexo(), conexaoAnterior(), mes, QStringLiteral("S"), true, 1, false, false, true);
         return annex.CALCULA_ANEXO3(false, QString(), false);
     });
     if (!stored)
         return Outcome::Failed;
 
-    exigirColunas(table, { QStringLiteral("CAMPO"), QStringLiteral("AnoMes"), QStringLiteral("Valor"),
-                             QStringLiteral("BimReferencia") });
+    exigirColunas(table,
+        { QStringLiteral("CAMPO"), QStringLiteral("AnoMes"), QStringLiteral("Valor"),
+            QStringLiteral("BimReferencia") });
     const SqlRows campos = AbrirTabelaCampos(QStringLiteral("tabanexo03Campos"));
     const int ano = run.vAno.toInt();
     for (qsizetype r = 0; r < stored->size(); ++r) {
         const int ordem = CampoAnexo03(stored->value(r, QStringLiteral("CODIGO")).toInt());
-        qsizetype c = -1;
-        for (qsizetype i = 0; ordem != 0 && i < campos.size(); ++i) {
-            if (campos.value(i, QStringLiteral("ORDEM")).toInt() == ordem) {
-                c = i;
-                break;
-            }
-        }
+        const qsizetype c = localizar(campos, QStringLiteral("ORDEM"), ordem);
         if (c < 0)
             continue;
         const QVariant campo = campos.value(c, QStringLiteral("CAMPO"));

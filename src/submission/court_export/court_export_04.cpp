@@ -4,8 +4,6 @@
 #include "submission/court_export/court_fields.h"
 #include "submission/dm_gerar_arquivos.h"
 
-#include <QSet>
-
 namespace vqt {
 
 CourtExport::Outcome CourtExport04::copiar()
@@ -20,9 +18,7 @@ CourtExport::Outcome CourtExport04::copiar()
             QStringLiteral("Inicial"), QStringLiteral("Atualizada"), QStringLiteral("ateoBimestre"),
             QStringLiteral("ateoBimestreAnterior") });
     const SqlRows campos = AbrirTabelaCampos(QStringLiteral("TabAnexo04Campos"));
-    QSet<int> listados;
-    for (qsizetype i = 0; i < campos.size(); ++i)
-        listados.insert(campos.value(i, QStringLiteral("CAMPO")).toInt());
+    const QSet<int> listados = valores(campos, QStringLiteral("CAMPO"));
 
     // Only the computed rows of the national layout: rows typed for the previous exercise
     // (ANO filled) and a state court's layout are not this period's national values.
@@ -32,8 +28,8 @@ CourtExport::Outcome CourtExport04::copiar()
                          "ORDER BY TIPO_PLANO DESC, TIPO_RELATORIO, CODIGO");
     const std::optional<SqlRows> stored = lerOuCalcular(sql, [&] {
         const TRetPeriodoBim periodo = TDmGerarArquivos::PeriodoBimestre(run.vBim, run.vAno);
-        TDM_RREO_ANEXO4 annex(conexaoAnexo(), conexaoAnterior(), periodo.DtInicial, periodo.DtFinal, digito, true,
-            StrZero(bimestre() * 2, 2), 1, false, false, QStringLiteral("S"));
+        TDM_RREO_ANEXO4 annex(conexaoAnexo(), conexaoAnterior(), periodo.DtInicial, periodo.DtFinal, digito,
+            true, StrZero(bimestre() * 2, 2), 1, false, false, QStringLiteral("S"));
         return annex.CALCULA_ANEXO4(false, false);
     });
     if (!stored)
@@ -41,10 +37,12 @@ CourtExport::Outcome CourtExport04::copiar()
 
     const auto campo = [&](qsizetype r) {
         return CampoAnexo04(stored->text(r, QStringLiteral("TIPO_RELATORIO")),
-            stored->text(r, QStringLiteral("TIPO_PLANO")), stored->value(r, QStringLiteral("CODIGO")).toInt());
+            stored->text(r, QStringLiteral("TIPO_PLANO")),
+            stored->value(r, QStringLiteral("CODIGO")).toInt());
     };
     const auto plano = [&](qsizetype r) {
-        return stored->text(r, QStringLiteral("TIPO_PLANO")) == u"P" ? QStringLiteral("1") : QStringLiteral("2");
+        return stored->text(r, QStringLiteral("TIPO_PLANO")) == u"P" ? QStringLiteral("1")
+                                                                     : QStringLiteral("2");
     };
 
     // Which table a row lands in is decided by the catalogue alone.
@@ -58,7 +56,8 @@ CourtExport::Outcome CourtExport04::copiar()
                 { QStringLiteral("Inicial"), valor(*stored, r, QStringLiteral("DOT_INICIAL")) },
                 { QStringLiteral("Atualizada"), valor(*stored, r, QStringLiteral("DOT_ATUAL")) },
                 { QStringLiteral("ateoBimestre"), valor(*stored, r, QStringLiteral("ACUMULADA")) },
-                { QStringLiteral("ateoBimestreAnterior"), valor(*stored, r, QStringLiteral("ACUMULADA_ANT")) } },
+                { QStringLiteral("ateoBimestreAnterior"),
+                    valor(*stored, r, QStringLiteral("ACUMULADA_ANT")) } },
             QString::number(f));
     }
 
@@ -73,18 +72,20 @@ CourtExport::Outcome CourtExport04::copiar()
         QStringLiteral("InscritasEmRestosAPagarNaoProcessadosEmExercicio"),
         QStringLiteral("InscritasEmRestosAPagarNaoProcessadosEmExercicioAnterior") };
     const QStringList origem = { QStringLiteral("DOT_INICIAL"), QStringLiteral("DOT_ATUAL"),
-        QStringLiteral("DEMP_ACUMULADA"), QStringLiteral("DEMP_ACUMULADA_ANT"), QStringLiteral("DLIQ_ACUMULADA"),
-        QStringLiteral("DLIQ_ACUMULADA_ANT"), QStringLiteral("RP_NAO_PROCESSADO"),
-        QStringLiteral("RP_NAO_PROCESSADO_ANT") };
+        QStringLiteral("DEMP_ACUMULADA"), QStringLiteral("DEMP_ACUMULADA_ANT"),
+        QStringLiteral("DLIQ_ACUMULADA"), QStringLiteral("DLIQ_ACUMULADA_ANT"),
+        QStringLiteral("RP_NAO_PROCESSADO"), QStringLiteral("RP_NAO_PROCESSADO_ANT") };
     exigirColunas(despesas,
-        QStringList { QStringLiteral("idCampo"), QStringLiteral("PlanoMovimento"), QStringLiteral("bimreferencia") }
+        QStringList {
+            QStringLiteral("idCampo"), QStringLiteral("PlanoMovimento"), QStringLiteral("bimreferencia") }
             + colunas);
     for (qsizetype r = 0; r < stored->size(); ++r) {
         const int f = campo(r);
         if (f == 0 || !listados.contains(f))
             continue;
-        CourtDb::Values values = { { QStringLiteral("idCampo"), f }, { QStringLiteral("PlanoMovimento"), plano(r) },
-            { QStringLiteral("bimreferencia"), referencia() } };
+        CourtDb::Values values
+            = { { QStringLiteral("idCampo"), f }, { QStringLiteral("PlanoMovimento"), plano(r) },
+                  { QStringLiteral("bimreferencia"), referencia() } };
         if (f >= 58 && f <= 60) {
             // The pension rights carry their two amounts in the endowment columns.
             values.append({ colunas.at(0), valor(*stored, r, QStringLiteral("ACUMULADA")) });

@@ -1,10 +1,8 @@
 #include "annexes/rreo/tdm_rreo_anexo6.h"
+#include "submission/court_export/court_export_06_rows.h"
 #include "submission/court_export/court_exports.h"
 #include "submission/court_export/court_fields.h"
-#include "submission/court_export/court_export_06_rows.h"
 #include "submission/dm_gerar_arquivos.h"
-
-#include <QSet>
 
 namespace vqt {
 
@@ -16,21 +14,20 @@ CourtExport::Outcome CourtExport06::copiar()
     status(QStringLiteral("Importando Receitas Primárias do Anx.06"));
 
     const QString digito = digitoBimestre();
-    const std::optional<SqlRows> stored = lerOuCalcular(QStringLiteral(" SELECT * FROM ANEXO_RREO_06 WHERE BIMESTRE = '")
-            + digito + QStringLiteral("' AND LAYOUT_STN = 'S' ORDER BY CODIGO"),
-        [&] {
-            const TRetPeriodoBim periodo = TDmGerarArquivos::PeriodoBimestre(run.vBim, run.vAno);
-            TDM_RREO_ANEXO6 annex(conexaoAnexo(), QStringLiteral("S"), periodo.DtInicial, periodo.DtFinal, digito,
-                true, digito, 1, false, false, 0, 0, 0, 0, 0);
-            return annex.CALCULA_ANEXO6(false, false);
-        });
+    const std::optional<SqlRows> stored
+        = lerOuCalcular(QStringLiteral(" SELECT * FROM ANEXO_RREO_06 WHERE BIMESTRE = '") + digito
+                + QStringLiteral("' AND LAYOUT_STN = 'S' ORDER BY CODIGO"),
+            [&] {
+                const TRetPeriodoBim periodo = TDmGerarArquivos::PeriodoBimestre(run.vBim, run.vAno);
+                TDM_RREO_ANEXO6 annex(conexaoAnexo(), QStringLiteral("S"), periodo.DtInicial, periodo.DtFinal,
+                    digito, true, digito, 1, false, false, 0, 0, 0, 0, 0);
+                return annex.CALCULA_ANEXO6(false, false);
+            });
     if (!stored)
         return Outcome::Failed;
 
     const SqlRows campos = AbrirTabelaCampos(QStringLiteral("tabanexo06campos"));
-    QSet<int> listados;
-    for (qsizetype i = 0; i < campos.size(); ++i)
-        listados.insert(campos.value(i, QStringLiteral("idAnexo06Campos")).toInt());
+    const QSet<int> listados = valores(campos, QStringLiteral("idAnexo06Campos"));
     const QString chave = QStringLiteral("tabAnexo06Campos_idAnexo06Campos");
     const auto codigo = [&](qsizetype r) { return stored->value(r, QStringLiteral("CODIGO")).toInt(); };
 
@@ -50,7 +47,8 @@ CourtExport::Outcome CourtExport06::copiar()
         }
         inserir(receitas,
             { { QStringLiteral("bimreferencia"), referencia() }, { chave, f },
-                { QStringLiteral("PrevisaoAtualizada"), prevista }, { QStringLiteral("ReceitasRealizadas"), realizada } },
+                { QStringLiteral("PrevisaoAtualizada"), prevista },
+                { QStringLiteral("ReceitasRealizadas"), realizada } },
             QString::number(f));
     }
 
@@ -102,11 +100,13 @@ CourtExport::Outcome CourtExport06::copiar()
         for (const Anexo06Linha &l : t.linhas) {
             if (!l.sempre && !listados.contains(l.campo))
                 continue;
-            CourtDb::Values values = { { QStringLiteral("BimReferencia"), referencia() }, { chave, l.campo } };
+            CourtDb::Values values
+                = { { QStringLiteral("BimReferencia"), referencia() }, { chave, l.campo } };
             for (int c = 0; c < 2 && t.colunas[c]; ++c) {
                 // A value is read only when the catalogue holds the field; else it is 0.
                 const bool le = l.codigo[c] != 0 && listados.contains(l.campo);
-                values.append({ QString::fromLatin1(t.colunas[c]), le ? lido(l.codigo[c], l.origem[c]) : zero() });
+                values.append(
+                    { QString::fromLatin1(t.colunas[c]), le ? lido(l.codigo[c], l.origem[c]) : zero() });
             }
             inserir(tabela, values, QString::number(l.campo));
         }

@@ -13,7 +13,8 @@ CourtExport::Outcome CourtExport07::copiar()
 
     const QString digito = digitoBimestre();
     const std::optional<SqlRows> stored = lerOuCalcular(
-        QStringLiteral(" SELECT * FROM ANEXO_RREO_07 WHERE BIMESTRE = '") + digito + QStringLiteral("' "), [&] {
+        QStringLiteral(" SELECT * FROM ANEXO_RREO_07 WHERE BIMESTRE = '") + digito + QStringLiteral("' "),
+        [&] {
             const TRetPeriodoBim periodo = TDmGerarArquivos::PeriodoBimestre(run.vBim, run.vAno);
             TDM_RREO_ANEXO7 annex(
                 conexaoAnexo(), periodo.DtInicial, periodo.DtFinal, digito, true, digito, 1, false, false);
@@ -36,8 +37,8 @@ CourtExport::Outcome CourtExport07::copiar()
         { "RPNPAPagar", "RESTOS_NPROC_SALDO" },
         { "SaldoTotalRestosPagar", "RESTOS_SALDO_TOTAL" },
     };
-    QStringList exigidas = { QStringLiteral("bimreferencia"), QStringLiteral("Seq"), QStringLiteral("codigo_poder"),
-        QStringLiteral("orgao") };
+    QStringList exigidas = { QStringLiteral("bimreferencia"), QStringLiteral("Seq"),
+        QStringLiteral("codigo_poder"), QStringLiteral("orgao") };
     for (const auto &[court, own] : kColunas)
         exigidas << QString::fromLatin1(court);
     exigirColunas(tabela, exigidas);
@@ -51,8 +52,8 @@ CourtExport::Outcome CourtExport07::copiar()
             : tipo == u"I"                 ? QStringLiteral("5")
             : tipo == u"E"                 ? QStringLiteral("1")
                                            : QString();
-        CourtDb::Values values = { { QStringLiteral("bimreferencia"), referencia() }, { QStringLiteral("Seq"), seq },
-            { QStringLiteral("codigo_poder"), poder },
+        CourtDb::Values values = { { QStringLiteral("bimreferencia"), referencia() },
+            { QStringLiteral("Seq"), seq }, { QStringLiteral("codigo_poder"), poder },
             { QStringLiteral("orgao"), stored->text(r, QStringLiteral("DESCRICAO")).left(50) } };
         for (const auto &[court, own] : kColunas)
             values.append({ QString::fromLatin1(court), valor(*stored, r, QString::fromLatin1(own)) });

@@ -10,14 +10,15 @@ CourtExport::Outcome CourtExport11::copiar()
     // Annex 8's rows are read, and computed when missing, before the guard. Only the
     // national layout's rows reach the court's national tables.
     const QString digito = digitoBimestre();
-    const std::optional<SqlRows> stored = lerOuCalcular(QStringLiteral(" SELECT * FROM ANEXO_RREO_08 WHERE BIMESTRE = '")
-            + digito + QStringLiteral("' AND COALESCE(LAYOUT_STN,'S') = 'S' ORDER BY CODIGO"),
-        [&] {
-            const TRetPeriodoBim periodo = TDmGerarArquivos::PeriodoBimestre(run.vBim, run.vAno);
-            TDM_RREO_ANEXO8 annex(conexaoAnexo(), QStringLiteral("S"), periodo.DtInicial, periodo.DtFinal, digito,
-                true, digito, 1, false, false, 0, 0, 0, 0, 0);
-            return annex.CALCULA_ANEXO8(false, false);
-        });
+    const std::optional<SqlRows> stored
+        = lerOuCalcular(QStringLiteral(" SELECT * FROM ANEXO_RREO_08 WHERE BIMESTRE = '") + digito
+                + QStringLiteral("' AND COALESCE(LAYOUT_STN,'S') = 'S' ORDER BY CODIGO"),
+            [&] {
+                const TRetPeriodoBim periodo = TDmGerarArquivos::PeriodoBimestre(run.vBim, run.vAno);
+                TDM_RREO_ANEXO8 annex(conexaoAnexo(), QStringLiteral("S"), periodo.DtInicial, periodo.DtFinal,
+                    digito, true, digito, 1, false, false, 0, 0, 0, 0, 0);
+                return annex.CALCULA_ANEXO8(false, false);
+            });
     if (!stored)
         return Outcome::Failed;
 
@@ -29,19 +30,15 @@ CourtExport::Outcome CourtExport11::copiar()
         { QStringLiteral("BimReferencia"), QStringLiteral("Campo"), QStringLiteral("Inicial"),
             QStringLiteral("Atualizada"), QStringLiteral("ateoBimestre"), QStringLiteral("Percentual"),
             QStringLiteral("RPNP"), QStringLiteral("DespesasLiquidadasAteoBimestre"),
-            QStringLiteral("DespesasLiquidadasPercentual"), QStringLiteral("Cancelado"), QStringLiteral("Fundeb"),
-            QStringLiteral("SalarioEducacao") });
+            QStringLiteral("DespesasLiquidadasPercentual"), QStringLiteral("Cancelado"),
+            QStringLiteral("Fundeb"), QStringLiteral("SalarioEducacao") });
     const SqlRows campos = AbrirTabelaCampos(QStringLiteral("TABANEXO11MUNCAMPOS"));
 
     for (qsizetype r = 0; r < stored->size(); ++r) {
         // The field is the CAMPO of the catalogue row whose order matches the row's code; a
         // row without one is not exported.
         const int ordem = CampoAnexo11(stored->value(r, QStringLiteral("CODIGO")).toInt());
-        qsizetype c = -1;
-        for (qsizetype i = 0; ordem != 0 && i < campos.size() && c < 0; ++i) {
-            if (campos.value(i, QStringLiteral("ORDEM")).toInt() == ordem)
-                c = i;
-        }
+        const qsizetype c = localizar(campos, QStringLiteral("ORDEM"), ordem);
         if (c < 0)
             continue;
         const int campo = campos.value(c, QStringLiteral("CAMPO")).toInt();
@@ -64,13 +61,17 @@ CourtExport::Outcome CourtExport11::copiar()
             { { QStringLiteral("BimReferencia"), referencia() }, { QStringLiteral("Campo"), campo },
                 { QStringLiteral("Inicial"), valor(*stored, r, QStringLiteral("DOT_INICIAL")) },
                 { QStringLiteral("Atualizada"), valor(*stored, r, QStringLiteral("DOT_ATUAL")) },
-                { QStringLiteral("ateoBimestre"), ateoBimestre }, { QStringLiteral("Percentual"), percentual },
+                { QStringLiteral("ateoBimestre"), ateoBimestre },
+                { QStringLiteral("Percentual"), percentual },
                 { QStringLiteral("RPNP"), valor(*stored, r, QStringLiteral("RP_NAO_PROCESSADO")) },
-                { QStringLiteral("DespesasLiquidadasAteoBimestre"), valor(*stored, r, QStringLiteral("DLIQ_ACUMULADA")) },
-                { QStringLiteral("DespesasLiquidadasPercentual"), valor(*stored, r, QStringLiteral("PERC2")) },
+                { QStringLiteral("DespesasLiquidadasAteoBimestre"),
+                    valor(*stored, r, QStringLiteral("DLIQ_ACUMULADA")) },
+                { QStringLiteral("DespesasLiquidadasPercentual"),
+                    valor(*stored, r, QStringLiteral("PERC2")) },
                 { QStringLiteral("Cancelado"), valor(*stored, r, QStringLiteral("CANCELADO_EXER")) },
                 { QStringLiteral("Fundeb"), valor(*stored, r, QStringLiteral("FUNDEB")) },
-                { QStringLiteral("SalarioEducacao"), valor(*stored, r, QStringLiteral("SALARIO_EDUCACAO")) } },
+                { QStringLiteral("SalarioEducacao"),
+                    valor(*stored, r, QStringLiteral("SALARIO_EDUCACAO")) } },
             QString::number(campo));
     }
     return Outcome::Done;

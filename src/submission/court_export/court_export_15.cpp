@@ -18,9 +18,9 @@ CourtExport::Outcome CourtExport15::copiar()
     // any other a single management unit.
     const int tipo = run.choices.vCodTipoEntidade.trimmed().toInt();
     const QString kind = tipo == 0 ? QStringLiteral("C")
-        : tipo == 1               ? QStringLiteral("E")
-        : tipo == 2               ? QStringLiteral("L")
-                                  : QStringLiteral("UG");
+        : tipo == 1                ? QStringLiteral("E")
+        : tipo == 2                ? QStringLiteral("L")
+                                   : QStringLiteral("UG");
     const QString entidade = kind == u"UG" ? run.choices.vEntidade.left(4) : QString();
     const QString tipoUG = kind == u"UG" ? run.choices.vCodTipoEntidade : QString();
     const QString mes = StrZero(bimestre() * 2, 2);
@@ -30,33 +30,32 @@ CourtExport::Outcome CourtExport15::copiar()
 
     bool calcula = true;
     if (!lerAnexo(sql).isEmpty())
-        calcula = Pergunta(QStringLiteral("O Mês já foi calculado, deseja calcular novamente ??")) != DialogButton::No;
+        calcula = Pergunta(QStringLiteral("O Mês já foi calculado, deseja calcular novamente ??"))
+            != DialogButton::No;
     if (calcula && !calcular([&] {
-            TDM_RGF_ANEXO1 annex(conexaoAnexo(), conexaoAnterior(), nullptr, QStringLiteral("S"), mes, true, 1, false,
-                false, false, kind, tipoUG, entidade, false);
+            TDM_RGF_ANEXO1 annex(conexaoAnexo(), conexaoAnterior(), nullptr, QStringLiteral("S"), mes, true,
+                1, false, false, false, kind, tipoUG, entidade, false);
             return annex.CALCULA_ANEXO_RGF1(false, false);
         }))
         return Outcome::Failed;
     const SqlRows stored = lerAnexo(sql);
 
-    QStringList colunas = { QStringLiteral("bimreferencia"), QStringLiteral("Anexo15_Campos_idAnexo15_campos"),
-        QStringLiteral("MesReferencia"), QStringLiteral("TotalUltimos12Meses"),
-        QStringLiteral("inscritasRestosaPagarNP"), QStringLiteral("valoresTransferidoContratoRateio"),
-        QStringLiteral("PercentualRCLAjustada") };
+    QStringList colunas = { QStringLiteral("bimreferencia"),
+        QStringLiteral("Anexo15_Campos_idAnexo15_campos"), QStringLiteral("MesReferencia"),
+        QStringLiteral("TotalUltimos12Meses"), QStringLiteral("inscritasRestosaPagarNP"),
+        QStringLiteral("valoresTransferidoContratoRateio"), QStringLiteral("PercentualRCLAjustada") };
     for (int m = 1; m <= 11; ++m)
         colunas << QStringLiteral("MesReferenciaMenos") + StrZero(m, 2);
     exigirColunas(tabela, colunas);
-    const SqlRows campos = AbrirTabelaCampos(QStringLiteral("tabanexo15campos"), QStringLiteral("idAnexo15_Campos"));
-    const auto arredondado = [&](qsizetype r, const QString &column) { return valor(Arredonda(money(stored, r, column), 2)); };
+    const SqlRows campos
+        = AbrirTabelaCampos(QStringLiteral("tabanexo15campos"), QStringLiteral("idAnexo15_Campos"));
+    const auto arredondado
+        = [&](qsizetype r, const QString &column) { return valor(Arredonda(money(stored, r, column), 2)); };
 
     for (qsizetype c = 0; c < campos.size(); ++c) {
         const int campo = campos.value(c, QStringLiteral("idAnexo15_Campos")).toInt();
         const int code = CampoAnexo15(campo);
-        qsizetype r = -1;
-        for (qsizetype i = 0; code != 0 && i < stored.size() && r < 0; ++i) {
-            if (stored.value(i, QStringLiteral("CODIGO")).toInt() == code)
-                r = i;
-        }
+        const qsizetype r = localizar(stored, QStringLiteral("CODIGO"), code);
         if (r < 0)
             continue;
         CourtDb::Values values = { { QStringLiteral("bimreferencia"), referencia() },
@@ -69,7 +68,8 @@ CourtExport::Outcome CourtExport15::copiar()
         values.append({ QStringLiteral("MesReferencia"), arredondado(r, QStringLiteral("MES12")) });
         values.append({ QStringLiteral("TotalUltimos12Meses"),
             arredondado(r, campo >= 18 && campo <= 23 ? QStringLiteral("VALOR") : QStringLiteral("TOTAL")) });
-        values.append({ QStringLiteral("inscritasRestosaPagarNP"), arredondado(r, QStringLiteral("RNPROC")) });
+        values.append(
+            { QStringLiteral("inscritasRestosaPagarNP"), arredondado(r, QStringLiteral("RNPROC")) });
         values.append({ QStringLiteral("valoresTransferidoContratoRateio"), zero() });
         values.append({ QStringLiteral("PercentualRCLAjustada"), arredondado(r, QStringLiteral("PERC1")) });
         inserir(tabela, values, QString::number(campo));

@@ -16,30 +16,28 @@ CourtExport::Outcome CourtExport16::copiar()
     // The national layout's quadrimester rows: a state court's statement or a semester run
     // of the same number are other statements.
     const QString q = QuadrimestreAnexo16(bimestre());
-    const std::optional<SqlRows> stored = lerOuCalcular(QStringLiteral(" Select * from ANEXO_RGF_02 WHERE QUADRIMESTRE = '")
-            + q + QStringLiteral("' AND COALESCE(LAYOUT_STN,'S') = 'S' AND COALESCE(SEMESTRAL,'N') = 'N' ORDER BY CODIGO"),
-        [&] {
-            TDM_RGF_ANEXO2 annex(conexaoAnexo(), conexaoAnterior(), QStringLiteral("S"), q, QStringLiteral("N"), true, 1,
-                false, false);
-            return annex.CALCULA_ANEXO_RGF2(false, false);
-        });
+    const std::optional<SqlRows> stored
+        = lerOuCalcular(QStringLiteral(" Select * from ANEXO_RGF_02 WHERE QUADRIMESTRE = '") + q
+                + QStringLiteral(
+                    "' AND COALESCE(LAYOUT_STN,'S') = 'S' AND COALESCE(SEMESTRAL,'N') = 'N' ORDER BY CODIGO"),
+            [&] {
+                TDM_RGF_ANEXO2 annex(conexaoAnexo(), conexaoAnterior(), QStringLiteral("S"), q,
+                    QStringLiteral("N"), true, 1, false, false);
+                return annex.CALCULA_ANEXO_RGF2(false, false);
+            });
     if (!stored)
         return Outcome::Failed;
 
     exigirColunas(tabela,
         { QStringLiteral("bimreferencia"), QStringLiteral("campo"), QStringLiteral("SaldoExercAnt"),
-            QStringLiteral("SaldoAte1Quad"), QStringLiteral("SaldoAte2Quad"), QStringLiteral("SaldoAte3Quad") });
+            QStringLiteral("SaldoAte1Quad"), QStringLiteral("SaldoAte2Quad"),
+            QStringLiteral("SaldoAte3Quad") });
     // Every catalogue field gets a row, with zeros when no stored row has its code.
     for (qsizetype c = 0; c < campos.size(); ++c) {
         const int campo = campos.value(c, QStringLiteral("CAMPO")).toInt();
-        qsizetype r = -1;
-        for (qsizetype i = 0; i < stored->size() && r < 0; ++i) {
-            if (stored->value(i, QStringLiteral("CODIGO")).toInt() == campo)
-                r = i;
-        }
-        const auto coluna = [&](const char *name) {
-            return r < 0 ? zero() : valor(*stored, r, QString::fromLatin1(name));
-        };
+        const qsizetype r = localizar(*stored, QStringLiteral("CODIGO"), campo);
+        const auto coluna
+            = [&](const char *name) { return r < 0 ? zero() : valor(*stored, r, QString::fromLatin1(name)); };
         inserir(tabela,
             { { QStringLiteral("bimreferencia"), referencia() }, { QStringLiteral("campo"), campo },
                 { QStringLiteral("SaldoExercAnt"), coluna("SALDO_ANTERIOR") },

@@ -4,24 +4,6 @@
 #include "submission/dm_gerar_arquivos.h"
 
 namespace vqt {
-namespace {
-
-// A stored amount as the court's text columns take it: the shortest decimal form with a
-// comma, as the court's program reads numbers on a Brazilian system ("1234,5", "0").
-QString textoValor(const SqlRows &rows, qsizetype row, const QString &column)
-{
-    const QVariant &cell = rows.value(row, column);
-    if (cell.isNull())
-        return QString();
-    QString text = Money::fromDouble(cell.toDouble()).toString(4);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    return text.replace(u'.', u',');
-}
-
-} // namespace
 
 CourtExport::Outcome CourtExport39::copiar()
 {
@@ -36,8 +18,9 @@ CourtExport::Outcome CourtExport39::copiar()
     apagarPeriodo(impactos, coluna, periodo);
     status(QStringLiteral("Importando Anx. 39"));
 
-    const QStringList colunas = { QStringLiteral("tipoContratante"), coluna, QStringLiteral("despesa"),
-        QStringLiteral("IdDespesa"), QStringLiteral("ano0"), QStringLiteral("ano1"), QStringLiteral("ano10") };
+    const QStringList colunas
+        = { QStringLiteral("tipoContratante"), coluna, QStringLiteral("despesa"), QStringLiteral("IdDespesa"),
+              QStringLiteral("ano0"), QStringLiteral("ano1"), QStringLiteral("ano10") };
     exigirColunas(despesas, colunas);
     exigirColunas(impactos, colunas);
     const SqlRows campos = AbrirTabelaCampos(QStringLiteral("TABANEXO39CAMPOS"));
@@ -45,25 +28,24 @@ CourtExport::Outcome CourtExport39::copiar()
     for (const auto &[tabela, tipo] : { std::pair { despesas, QStringLiteral("DESPESA_PPP") },
              std::pair { impactos, QStringLiteral("IMPACTOS_PPP") } }) {
         const SqlRows stored = lerAnexo(QStringLiteral("select * from ANEXO_RREO_13 where TIPO_RELATORIO = '")
-            + tipo + QStringLiteral("' AND bimestre = '") + digitoBimestre() + QStringLiteral("' ORDER BY CODIGO"));
+            + tipo + QStringLiteral("' AND bimestre = '") + digitoBimestre()
+            + QStringLiteral("' ORDER BY CODIGO"));
         if (stored.isEmpty()) {
             Aviso(QStringLiteral("Por favor! Gere antes o ANEXO 13 do RREO no módulo RA101!"));
             return Outcome::EndRun;
         }
         for (qsizetype r = 0; r < stored.size(); ++r) {
             const int f = CampoAnexo39(stored.value(r, QStringLiteral("CODIGO")).toInt());
-            bool listed = false;
-            for (qsizetype i = 0; f != 0 && i < campos.size() && !listed; ++i)
-                listed = campos.value(i, QStringLiteral("CAMPO")).toInt() == f;
-            if (!listed)
+            if (localizar(campos, QStringLiteral("CAMPO"), f) < 0)
                 continue;
             CourtDb::Values values = { { QStringLiteral("tipoContratante"), tipo }, { coluna, periodo },
-                { QStringLiteral("despesa"), QString::number(f) }, { QStringLiteral("IdDespesa"), QString::number(f) },
-                { QStringLiteral("ano0"), textoValor(stored, r, QStringLiteral("DOT_EXERCICIO_ANT")) },
-                { QStringLiteral("ano1"), textoValor(stored, r, QStringLiteral("DOT_EXERCICIO_CORRENTE")) } };
+                { QStringLiteral("despesa"), QString::number(f) },
+                { QStringLiteral("IdDespesa"), QString::number(f) },
+                { QStringLiteral("ano0"), texto(stored, r, QStringLiteral("DOT_EXERCICIO_ANT")) },
+                { QStringLiteral("ano1"), texto(stored, r, QStringLiteral("DOT_EXERCICIO_CORRENTE")) } };
             for (int a = 1; a <= 9; ++a) {
                 values.append({ QStringLiteral("ano") + QString::number(a + 1),
-                    textoValor(stored, r, QStringLiteral("VALOR_ANO_") + QString::number(a)) });
+                    texto(stored, r, QStringLiteral("VALOR_ANO_") + QString::number(a)) });
             }
             inserir(tabela, values, QString::number(f));
         }

@@ -24,20 +24,28 @@ int mapped(std::initializer_list<Range> ranges, int code)
 
 // Court annex 03: orders 3 to 5, 19, 30 and 34 are the statement's own subtotals.
 constexpr std::initializer_list<Range> kAnexo03 = {
-    { 1, 2, 1 }, { 3, 3, 6 }, { 4, 4, 8 }, { 5, 5, 7 }, { 6, 15, 9 }, { 16, 25, 20 }, { 26, 28, 31 },
+    { 1, 2, 1 },
+    { 3, 3, 6 },
+    { 4, 4, 8 },
+    { 5, 5, 7 },
+    { 6, 15, 9 },
+    { 16, 25, 20 },
+    { 26, 28, 31 },
     { 29, 29, 35 },
 };
 
 constexpr std::initializer_list<Range> kAnexo04ReceitaP = { { 1, 19, 1 }, { 20, 33, 21 } };
 // Row 27 of the pay-as-you-go plan has no court field.
-constexpr std::initializer_list<Range> kAnexo04ReceitaF = { { 1, 19, 101 }, { 20, 26, 121 }, { 28, 33, 128 } };
+constexpr std::initializer_list<Range> kAnexo04ReceitaF
+    = { { 1, 19, 101 }, { 20, 26, 121 }, { 28, 33, 128 } };
 constexpr std::initializer_list<Range> kAnexo04DespesaP = { { 1, 17, 35 } };
 constexpr std::initializer_list<Range> kAnexo04DespesaF = { { 1, 17, 134 } };
 constexpr std::initializer_list<Range> kAnexo04AporteP = { { 1, 5, 53 } };
 constexpr std::initializer_list<Range> kAnexo04AporteF = { { 1, 2, 151 } };
 constexpr std::initializer_list<Range> kAnexo04DireitoP = { { 1, 3, 58 } };
 
-constexpr std::initializer_list<Range> kAnexo06 = { { 1, 5, 1 }, { 6, 13, 9 }, { 14, 43, 18 }, { 44, 81, 51 } };
+constexpr std::initializer_list<Range> kAnexo06
+    = { { 1, 5, 1 }, { 6, 13, 9 }, { 14, 43, 18 }, { 44, 81, 51 } };
 
 constexpr std::initializer_list<Range> kAnexo11 = { { 1, 11, 1 }, { 12, 115, 15 } };
 

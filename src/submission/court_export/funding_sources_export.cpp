@@ -17,9 +17,10 @@ QString membro(const QString &fri, const QString &alias, const QString &from, co
         condicao = condicao.isEmpty() ? limite : condicao + QStringLiteral(" AND ") + limite;
     // Group and code come from the VINCODIGO entry: a row whose entry is missing has an
     // empty FONTE and is skipped.
-    return QStringLiteral("SELECT DISTINCT ") + fri + QStringLiteral(" AS FRI, VG.VINGRUPO AS FRG, VG.VINCODIGO AS FRC, ")
-        + fri + QStringLiteral(" || VG.VINGRUPO || '0' || VG.VINCODIGO AS FONTE, VG.VINCODIGONOME AS NOME FROM ") + from
-        + QStringLiteral(" LEFT JOIN VINCODIGO VG ON (VG.VINGRUPO = ") + alias
+    return QStringLiteral("SELECT DISTINCT ") + fri
+        + QStringLiteral(" AS FRI, VG.VINGRUPO AS FRG, VG.VINCODIGO AS FRC, ") + fri
+        + QStringLiteral(" || VG.VINGRUPO || '0' || VG.VINCODIGO AS FONTE, VG.VINCODIGONOME AS NOME FROM ")
+        + from + QStringLiteral(" LEFT JOIN VINCODIGO VG ON (VG.VINGRUPO = ") + alias
         + QStringLiteral(".VINGRUPO AND VG.VINCODIGO = ") + alias + QStringLiteral(".VINCODIGO)")
         + (condicao.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicao);
 }
@@ -46,18 +47,18 @@ CourtExport::Outcome FundingSourcesExport::copiar()
         limite = QStringLiteral("X.FUNDO = ?");
         limiteValor = run.choices.vFundo;
     }
-    const auto limitePara = [&](const QString &alias) {
-        return QString(limite).replace(QStringLiteral("X."), alias + u'.');
-    };
-    const QString meses = QString::number(run.M1.toInt()) + QStringLiteral(", ") + QString::number(run.M2.toInt());
+    const auto limitePara
+        = [&](const QString &alias) { return QString(limite).replace(QStringLiteral("X."), alias + u'.'); };
+    const QString meses
+        = QString::number(run.M1.toInt()) + QStringLiteral(", ") + QString::number(run.M2.toInt());
     const QStringList membros = {
         membro(QStringLiteral("COALESCE(Z.FRI, A.FONINDUSO)"), QStringLiteral("Z"),
             QStringLiteral("DESPES Z INNER JOIN DESDIS A ON (A.FICHA = Z.FICHA) "
                            "INNER JOIN TABEMPRESA B ON (B.EMPRESA = A.EMPRESA)"),
             QStringLiteral("(A.EXTRA = 'N' OR (A.EXTRA = 'S' AND A.BALCO LIKE '3211%' AND "
                            "(EXTRACT(MONTH FROM Z.DATAE) IN (")
-                + meses + QStringLiteral(") OR EXTRACT(YEAR FROM Z.DATAE) < ") + QString::number(run.vAno.toInt())
-                + QStringLiteral(")))"),
+                + meses + QStringLiteral(") OR EXTRACT(YEAR FROM Z.DATAE) < ")
+                + QString::number(run.vAno.toInt()) + QStringLiteral(")))"),
             limitePara(QStringLiteral("A"))),
         membro(QStringLiteral("E.FONINDUSO"), QStringLiteral("E"),
             QStringLiteral("DESDIS E INNER JOIN TABEMPRESA B ON (B.EMPRESA = E.EMPRESA)"),
@@ -89,18 +90,22 @@ CourtExport::Outcome FundingSourcesExport::copiar()
             QStringLiteral("FontesGovMun_DetalhamentoDestinacoesRecurso"), QStringLiteral("codigo"),
             QStringLiteral("descricao") });
     exigirColunas(fontesTabela,
-        { QStringLiteral("FontesGovernoMunicipal_idFontesGovernoMunicipal"), QStringLiteral("BimReferencia") });
-    const SqlRows vinculados = db.select(QStringLiteral("SELECT COUNT(*) AS N FROM FONTES WHERE BimReferencia = ?"),
-        SqlBinds { ref });
+        { QStringLiteral("FontesGovernoMunicipal_idFontesGovernoMunicipal"),
+            QStringLiteral("BimReferencia") });
+    const SqlRows vinculados = db.select(
+        QStringLiteral("SELECT COUNT(*) AS N FROM FONTES WHERE BimReferencia = ?"), SqlBinds { ref });
     if (!vinculados.isEmpty() && vinculados.first().value(QStringLiteral("N")).toLongLong() > 0) {
-        const DialogButton answer
-            = Pergunta(QStringLiteral("Existem valores informados na tabela de Fonte de Recurso do Prax para o Bimestre ")
-                + ref.right(2) + QStringLiteral("!!!\rDeseja substituir?"));
+        const DialogButton answer = Pergunta(
+            QStringLiteral(
+                "Existem valores informados na tabela de Fonte de Recurso do Prax para o Bimestre ")
+            + ref.right(2) + QStringLiteral("!!!\rDeseja substituir?"));
         if (answer != DialogButton::Yes)
             return Outcome::Declined;
     }
-    db.exec(QStringLiteral("DELETE FROM FontesGovernoMunicipal WHERE idFontesGovernoMunicipal IN "
-                           "(SELECT FontesGovernoMunicipal_idFontesGovernoMunicipal FROM FONTES WHERE BimReferencia = ?)"),
+    db.exec(
+        QStringLiteral(
+            "DELETE FROM FontesGovernoMunicipal WHERE idFontesGovernoMunicipal IN "
+            "(SELECT FontesGovernoMunicipal_idFontesGovernoMunicipal FROM FONTES WHERE BimReferencia = ?)"),
         SqlBinds { ref });
     db.exec(QStringLiteral("DELETE FROM FONTES WHERE BimReferencia = ?"), SqlBinds { ref });
     status(QStringLiteral("Exportando Fontes de Recursos para o PRAX(COLETA)..."));
@@ -114,7 +119,8 @@ CourtExport::Outcome FundingSourcesExport::copiar()
         const QString codigo = fonte + QStringLiteral("00000");
         const QString nome = fontes.text(r, QStringLiteral("NOME"));
         if (escritos.contains(codigo)) {
-            db.exec(QStringLiteral("UPDATE FontesGovernoMunicipal SET descricao = ? WHERE idFontesGovernoMunicipal = ?"),
+            db.exec(QStringLiteral(
+                        "UPDATE FontesGovernoMunicipal SET descricao = ? WHERE idFontesGovernoMunicipal = ?"),
                 SqlBinds { nome, escritos.value(codigo) });
             continue;
         }
@@ -133,7 +139,8 @@ CourtExport::Outcome FundingSourcesExport::copiar()
         // writer may have moved).
         const QVariant id = db.lastInsertId();
         if (id.isNull()) {
-            Mensagem(QStringLiteral("Erro ao incluir na tabela FONTES.\rEntre em contato com o suporte Korvath."),
+            Mensagem(
+                QStringLiteral("Erro ao incluir na tabela FONTES.\rEntre em contato com o suporte Korvath."),
                 MessageKind::Error);
             return Outcome::Kept;
         }

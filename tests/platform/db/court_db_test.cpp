@@ -54,13 +54,18 @@ TEST(CourtDb, BoundValuesInsertsTransactionsAndColumns)
     db.transaction();
     db.exec(QStringLiteral("DELETE FROM FontesGovernoMunicipal"));
     db.rollback();
-    EXPECT_EQ(db.select(QStringLiteral("SELECT COUNT(*) AS N FROM FontesGovernoMunicipal")).first().value(0).toInt(), 1);
+    EXPECT_EQ(db.select(QStringLiteral("SELECT COUNT(*) AS N FROM FontesGovernoMunicipal"))
+                  .first()
+                  .value(0)
+                  .toInt(),
+        1);
 
     // Columns, without regard to case; a missing table or column names itself.
     EXPECT_TRUE(db.columns(QStringLiteral("fontes")).contains(QStringLiteral("BimReferencia")));
     EXPECT_NO_THROW(db.requireColumns(QStringLiteral("TABANEXO03MOVIMENTO"), { QStringLiteral("anomes") }));
     try {
-        db.requireColumns(QStringLiteral("tabanexo03Movimento"), { QStringLiteral("Valor"), QStringLiteral("Nada") });
+        db.requireColumns(
+            QStringLiteral("tabanexo03Movimento"), { QStringLiteral("Valor"), QStringLiteral("Nada") });
         ADD_FAILURE();
     } catch (const DbError &e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("Coluna Nada"))) << e.details().toStdString();
@@ -101,15 +106,20 @@ TEST(CourtDb, AccessPathGoesThroughOdbc)
             { QStringLiteral("BimReferencia"), QStringLiteral("201901") } });
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     // The key of a registry row, which the funding sources link their period to.
-    ASSERT_TRUE(odbc.insert(QStringLiteral("FontesGovernoMunicipal"), { { QStringLiteral("codigo"), QStringLiteral("A") } }).ok);
-    ASSERT_TRUE(odbc.insert(QStringLiteral("FontesGovernoMunicipal"), { { QStringLiteral("codigo"), QStringLiteral("B") } }).ok);
+    ASSERT_TRUE(odbc.insert(QStringLiteral("FontesGovernoMunicipal"),
+                        { { QStringLiteral("codigo"), QStringLiteral("A") } })
+                    .ok);
+    ASSERT_TRUE(odbc.insert(QStringLiteral("FontesGovernoMunicipal"),
+                        { { QStringLiteral("codigo"), QStringLiteral("B") } })
+                    .ok);
     EXPECT_EQ(odbc.lastInsertId().toInt(), 2);
     odbc.commit();
-    EXPECT_DOUBLE_EQ(odbc.select(QStringLiteral("SELECT Valor FROM tabanexo03Movimento WHERE BimReferencia = ?"),
-                             SqlBinds { QStringLiteral("201901") })
-                         .first()
-                         .value(0)
-                         .toDouble(),
+    EXPECT_DOUBLE_EQ(
+        odbc.select(QStringLiteral("SELECT Valor FROM tabanexo03Movimento WHERE BimReferencia = ?"),
+                SqlBinds { QStringLiteral("201901") })
+            .first()
+            .value(0)
+            .toDouble(),
         1234.56);
     EXPECT_FALSE(odbc.columns(QStringLiteral("tabanexo03Movimento")).isEmpty());
 }
