@@ -4,6 +4,7 @@
 #include "bimester_step.h"
 #include "core/config_paths.h"
 #include "platform/courtdb/court_db.h"
+#include "platform/db/connection.h"
 #include "platform/db/sql_script.h"
 #include "platform/ini/ini_file.h"
 #include "submission/dm_gerar_arquivos.h"
@@ -53,7 +54,9 @@ const CourtExportStep kExports[] = {
     { 203, "Exportação Anexo 07 (restos a pagar)", &SubmissionChoices::CkAnexo07 },
     { 204, "Exportação Anexo 15 (pessoal)", &SubmissionChoices::CkAnexo15 },
     { 206, "Exportação Anexo 16 (dívida)", &SubmissionChoices::CkAnexo16 },
+    { 207, "Exportação Anexo 19 (disponibilidade de caixa)", &SubmissionChoices::CkAnexo19 },
     { 208, "Exportação Anexo 11 (educação)", &SubmissionChoices::CkAnexo11 },
+    { 209, "Exportação Anexo 18 (operações de crédito)", &SubmissionChoices::CkAnexo18 },
     { 210, "Exportação Anexo 39 (PPP)", &SubmissionChoices::CkAnexo39 },
     { 211, "Exportação Fontes de Recurso", &SubmissionChoices::CkFonteRecurso },
 };

@@ -276,8 +276,7 @@ void TDmGerarArquivos::recusarIndisponiveis() const
     // Files and exports whose writers this version does not have: refused before anything
     // is written rather than silently left out of a run that reports success.
     const SubmissionChoices &c = choices;
-    const std::pair<bool, const char *> absent[]
-        = { { c.CkAnexo12, "Anexo 12" }, { c.CkAnexo18, "Anexo 18" }, { c.CkAnexo19, "Anexo 19" } };
+    const std::pair<bool, const char *> absent[] = { { c.CkAnexo12, "Anexo 12" } };
     for (const auto &[on, name] : absent) {
         if (on)
             throw AppError(QStringLiteral("A geração de \"") + QString::fromUtf8(name)
@@ -487,12 +486,12 @@ void TDmGerarArquivos::ExportarAnexo16()
 
 void TDmGerarArquivos::ExportarAnexo18()
 {
-    throw AppError(QStringLiteral("A exportação do Anexo 18 ainda não está disponível nesta versão."));
+    CourtExport18(*this).executar();
 }
 
 void TDmGerarArquivos::ExportarAnexo19()
 {
-    throw AppError(QStringLiteral("A exportação do Anexo 19 ainda não está disponível nesta versão."));
+    CourtExport19(*this).executar();
 }
 
 void TDmGerarArquivos::ExportarAnexo39()

@@ -330,8 +330,7 @@ QWidget *TFrmGerarArquivos::buildExportPanel()
     grid->addWidget(CkAutTodos, 4, 0);
     connect(CkAutTodos, &QCheckBox::clicked, this, &TFrmGerarArquivos::CkAutTodosClick);
     // Exports whose annex this version does not compute yet stay off.
-    for (QCheckBox *box : { CkAnexo12, CkAnexo18, CkAnexo19 })
-        box->setEnabled(false);
+    CkAnexo12->setEnabled(false);
     return group;
 }
 

@@ -386,6 +386,35 @@ TEST_F(CourtExportTest, Annex16WritesEveryCatalogueFieldOfTheQuadrimester)
         QStringList({ QStringLiteral("201905|1|10|11|12|13"), QStringLiteral("201905|2|0|0|0|0") }));
 }
 
+TEST_F(CourtExportTest, Annex18And19TheirPeriodKindAndEveryField)
+{
+    insertRow(f, QStringLiteral("ANEXO_RGF_04"),
+        { { "QUADRIMESTRE", "3" }, { "LAYOUT_STN", "S" }, { "SEMESTRAL", "N" }, { "CODIGO", 2 }, { "NO_QUAD", 1234.5 },
+            { "ATE_QUAD", 10 } });
+    court.exec(QStringLiteral("INSERT INTO TABANEXO18CAMPOS (CAMPO) VALUES (1), (2)"));
+    const auto rgf5 = [&](const char *kind, const char *layout, int code, double base) {
+        insertRow(f, QStringLiteral("ANEXO_RGF_05"),
+            { { "TIPO_ENTIDADE", kind }, { "LAYOUT_STN", layout }, { "CODIGO", code }, { "DISP_CAIXA", base + 0.005 },
+                { "RESTOS_EMPENHADOS_EXERC", base } });
+    };
+    rgf5("L", "S", 1, 100);
+    rgf5("E", "S", 1, 999); // another kind
+    rgf5("L", "N", 2, 999); // a state court's layout
+    court.exec(QStringLiteral("INSERT INTO tabanexo19campos (idAnexo19_CAMPOS) VALUES (1), (2), (16)"));
+
+    SubmissionChoices c = f.choices();
+    c.CkAnexo18 = c.CkAnexo19 = true;
+    c.vCodTipoEntidade = QStringLiteral("2");
+    f.run(c, 5);
+    EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT bimreferencia, campo, NoQuadrimestre, AteQuadrimestre FROM TABANEXO18MOVIMENTO "
+                                  "ORDER BY campo")),
+        QStringList({ QStringLiteral("201905|1||"), QStringLiteral("201905|2|1234,5|10") }));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Anexo19_Campos_idAnexo19_campos, id, ValorDisponibilidade, RPENLdoExercicio "
+                                  "FROM TABANEXO19MOVIMENTO ORDER BY id")),
+        QStringList({ QStringLiteral("1|1|100.01|100"), QStringLiteral("2|2|0|0") }));
+}
+
 TEST_F(CourtExportTest, Annex03CopiesTwelveMonthsTotalAndForecastAndGuardsThePeriod)
 {
     annex3Row(1, QStringLiteral("02"), 10);

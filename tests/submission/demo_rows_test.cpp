@@ -122,7 +122,7 @@ TEST(DemoExercise, GeneratorWritesEveryFileWithRows)
         prax.vEntidade = QStringLiteral("0000 - CONSOLIDADO");
         prax.vLocal = out;
         prax.CkAnexo03 = prax.CkAnexo04 = prax.CkAnexo06 = prax.CkAnexo07 = prax.CkAnexo11 = prax.CkAnexo15
-            = prax.CkAnexo16 = prax.CkAnexo39 = prax.CkFonteRecurso = true;
+            = prax.CkAnexo16 = prax.CkAnexo18 = prax.CkAnexo19 = prax.CkAnexo39 = prax.CkFonteRecurso = true;
         run.CarregaVariaveis(prax);
         prompter.clear();
         run.GerarArquivo(list, 1);
@@ -132,7 +132,8 @@ TEST(DemoExercise, GeneratorWritesEveryFileWithRows)
         CourtDb court;
         court.open(run.Caminho);
         for (const char *table : { "tabanexo03Movimento", "TABANEXO04MOVIMENTO", "TABANEXO06RECEITASPRIMARIAS",
-                 "TABANEXO07MOVIMENTO", "TABANEXO11MOVIMENTO", "TABANEXO15MOVIMENTO", "TABANEXO16MOVIMENTO" }) {
+                 "TABANEXO07MOVIMENTO", "TABANEXO11MOVIMENTO", "TABANEXO15MOVIMENTO", "TABANEXO16MOVIMENTO",
+                 "TABANEXO18MOVIMENTO", "TABANEXO19MOVIMENTO" }) {
             EXPECT_GT(court.select(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE bimreferencia = '202102'")
                                        .arg(QString::fromLatin1(table)))
                           .value(0, 0)

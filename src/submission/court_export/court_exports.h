@@ -92,6 +92,30 @@ protected:
     Outcome copiar() override;
 };
 
+// RGF annex 4 (ANEXO_RGF_04) into court annex 18.
+class CourtExport18 final : public CourtExport
+{
+public:
+    explicit CourtExport18(TDmGerarArquivos &run)
+        : CourtExport(run, QStringLiteral("18"))
+    { }
+
+protected:
+    Outcome copiar() override;
+};
+
+// RGF annex 5 (ANEXO_RGF_05) into court annex 19.
+class CourtExport19 final : public CourtExport
+{
+public:
+    explicit CourtExport19(TDmGerarArquivos &run)
+        : CourtExport(run, QStringLiteral("19"))
+    { }
+
+protected:
+    Outcome copiar() override;
+};
+
 // The public-private partnerships (ANEXO_RREO_13, stored by the family's fiscal-report
 // module) into court annex 39's expense and impact tables.
 class CourtExport39 final : public CourtExport
