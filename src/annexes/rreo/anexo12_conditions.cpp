@@ -461,7 +461,7 @@ QString resourceLike(const char *pattern)
 
 QString expenseGO(int code)
 {
-    const auto health = [](const char *nature) {
+    const auto health = [](const char *nature) -> QString {
         QStringList resources;
         for (const char *p : { "114", "131", "121", "125", "190023", "191027", "112", "100", "102" })
             resources << resourceLike(p);

@@ -157,7 +157,7 @@ QString ledgerRow107(const Anexo12Context &ctx)
 QString restos2019(const Anexo12Context &ctx)
 {
     const QString t = AnnexSql::date(ctx.dataFim);
-    const auto carried = [](const QString &e, const QString &d) {
+    const auto carried = [](const QString &e, const QString &d) -> QString {
         return QStringLiteral("(%2.EXTRA = 'S') AND (%2.BALCO LIKE '3211%') AND (%1.CFPRO_ANT LIKE '10%') AND "
                               "((%1.FONTE_STN LIKE '_.211%') OR ((%1.FONTE_STN LIKE '_.001%') AND (%1.TIPO_MSC = "
                               "'SD'))) AND (%2.RPROC = 'N')")

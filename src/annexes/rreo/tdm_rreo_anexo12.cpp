@@ -143,7 +143,7 @@ std::optional<QString> TDM_RREO_ANEXO12::prepare()
         m_ctx.valorAPegar = kDliq;
         m_ctx.sqlRpNaoProcessado.clear();
     }
-    m_temAnoAnterior = m_ctx.year >= 2020 && m_ctx.period != QLatin1String("6")
+    m_temAnoAnterior = m_ctx.year >= 2020 && m_ctx.period != QLatin1String("6") && m_previous
         && services().previousExerciseAnswers(m_previous);
     m_totalEmp = 0;
     m_totalLiq = 0;
@@ -230,7 +230,6 @@ void TDM_RREO_ANEXO12::removeRow(int code)
 
 void TDM_RREO_ANEXO12::computeFrom2020()
 {
-    const int divisor = m_ctx.divisor;
     const ColumnMap revenue { { QStringLiteral("VlPrevisto"), kDotInicial },
         { QStringLiteral("VlAtualizado"), kDotAtual }, { QStringLiteral("VlAcumulado"), kAcumulada } };
     ColumnMap expense { { kDotInicial, kDotInicial }, { kDotAtual, kDotAtual }, { kDemp, kDemp }, { kDliq, kDliq },
@@ -238,7 +237,6 @@ void TDM_RREO_ANEXO12::computeFrom2020()
     if (m_ctx.yearEnd())
         expense << std::pair { QStringLiteral("NPROCESSADA"), kRpNaoProcessado };
     const ColumnMap result { { kDemp, kDemp }, { kDliq, kDliq }, { kDpag, kDpag } };
-    (void)divisor;
 
     const auto realised = [this](int row, const SqlRows &r) {
         const QVariant updated = cell(r, QStringLiteral("VlAtualizado"));

@@ -21,7 +21,7 @@ std::unique_ptr<TDM_RREO_ANEXO12> Anexo12Fixture::annex()
     services.previousExerciseAnswers = [this](Connection *) { return previousAnswers; };
     const QString b = QString::number(bimester);
     return std::make_unique<TDM_RREO_ANEXO12>(db.connection(), layout, Anexo6Fixture::firstDay(db.year(), bimester),
-        Anexo6Fixture::lastDay(db.year(), bimester), b, apaga, b, divisor, false, false, layout1506, previous,
+        Anexo6Fixture::lastDay(db.year(), bimester), b, apaga, b, divisor, notaExp, errata, layout1506, previous,
         controles[0], controles[1], controles[2], controles[3], controles[4], services);
 }
 

@@ -29,6 +29,8 @@ public:
     int divisor = 1;
     bool apaga = true;
     bool layout1506 = false;
+    bool notaExp = false;
+    bool errata = false;
     Connection *previous = nullptr;
     double controles[5] = { 0, 0, 0, 0, 0 };
     bool previousAnswers = false; // what the previous-exercise probe says

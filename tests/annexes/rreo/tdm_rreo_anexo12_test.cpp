@@ -5,6 +5,7 @@
 #include "core/app_error.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_rows.h"
+#include "platform/db/sql_script_runner.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +339,132 @@ TEST(Anexo12Rondonia, TheSecondSourceOf211CountsInAsps)
     EXPECT_DOUBLE_EQ(f.value(3, s("ACUMULADA")), 60) << "2020's revenue codes";
     EXPECT_EQ(f.text(54, s("DESCRICAO")), s("Diferença de limite não cumprido em 2022 (saldo final = XIXd)"));
     EXPECT_FALSE(f.has(50)) << "no law of its own: the 15 % row alone";
+}
+
+// The unpaid commitments of the health sources carried from 2017 and 2018, partly paid.
+void carried2019(Anexo12Fixture &f)
+{
+    test::AccountingRows &r = f.rows;
+    r.carriedLine(90, false);
+    for (const auto &[year, amount] : { std::pair { 2017, 300.0 }, std::pair { 2018, 200.0 } }) {
+        const QVariantMap columns { { s("CFPRO_ANT"), s("10.301.0001.2001") }, { s("FONTE_STN"), s("1.211") },
+            { s("ANO_RESTO"), year } };
+        const int pk = r.commitment({ .ficha = 90, .date = QDate(year, 11, 5), .amount = amount, .columns = columns });
+        if (year == 2017)
+            r.payment(pk, r.liquidation(pk, QDate(year, 12, 1), 150), r.day(3), 100);
+    }
+}
+
+// 2019: expense by nature, what is left out of the minimum as shares of the health
+// expense, the unpaid commitments by year from code 52 with their total, and the second
+// list numbered after them, its subfunctions as shares of their total.
+TEST(Anexo12National2019, ExpenseByNatureRestosByYearAndSubfunctions)
+{
+    Anexo12Fixture f(2019);
+    test::AccountingRows &r = f.rows;
+    r.revenueLine({ .ficha = 1, .codre = s("1118.01.1.1.01"), .totor = 10000 });
+    r.receipt(1, r.day(3), 8000);
+    const int personnel = f.healthLine("301", "1.211", 2000, { { s("CATEC"), s("3.1.90.11.00") } });
+    r.commitment({ .ficha = personnel, .date = r.day(2), .amount = 1000, .catecStn = s("3.1.90.11.00"), .liquidated = 800 });
+    const int sus = f.healthLine("302", "1.214", 1000);
+    r.commitment({ .ficha = sus, .date = r.day(2), .amount = 500, .catecStn = s("3.3.90.39.00"), .liquidated = 500 });
+    carried2019(f);
+    ASSERT_TRUE(f.annex()->CALCULA_ANEXO12(false, false)) << f.errors.join(u'\n').toStdString();
+
+    EXPECT_DOUBLE_EQ(f.value(19, s("ACUMULADA")), 8000);
+    EXPECT_DOUBLE_EQ(f.value(30, s("DEMP_ACUMULADA")), 1000);
+    EXPECT_DOUBLE_EQ(f.value(30, s("PERC1")), 50);
+    EXPECT_DOUBLE_EQ(f.value(37, s("DEMP_ACUMULADA")), 1500);
+    EXPECT_DOUBLE_EQ(f.value(37, s("DLIQ_ACUMULADA")), 1300);
+    // Left out of the minimum: shares of the health expense.
+    EXPECT_DOUBLE_EQ(f.value(41, s("DEMP_ACUMULADA")), 500);
+    EXPECT_DOUBLE_EQ(f.value(41, s("PERC1")), 33.33);
+    EXPECT_DOUBLE_EQ(f.value(40, s("PERC1")), 33.33);
+    EXPECT_DOUBLE_EQ(f.value(49, s("DEMP_ACUMULADA")), 1000);
+    EXPECT_DOUBLE_EQ(f.value(49, s("DLIQ_ACUMULADA")), 800);
+    EXPECT_DOUBLE_EQ(f.value(49, s("PERC2")), 61.54);
+    EXPECT_DOUBLE_EQ(f.value(50, s("PERC1")), 10);
+    EXPECT_DOUBLE_EQ(f.value(51, s("VALOR")), -400);
+    EXPECT_TRUE(f.text(51, s("DESCRICAO")).contains(s("[VI(i) - (15 x IIIb)/100]")));
+
+    // The carried commitments by year, then their total.
+    EXPECT_EQ(f.text(52, s("DESCRICAO")), s("Inscritos em 2017"));
+    EXPECT_EQ(f.text(52, s("TIPO_RELATORIO")), s("RP_INSCRITOS"));
+    EXPECT_DOUBLE_EQ(f.value(52, s("INSCRITOS")), 300);
+    EXPECT_DOUBLE_EQ(f.value(52, s("PAGOS")), 100);
+    EXPECT_DOUBLE_EQ(f.value(52, s("APAGAR")), 200);
+    EXPECT_DOUBLE_EQ(f.value(52, s("PARCELA")), 300);
+    EXPECT_EQ(f.text(53, s("DESCRICAO")), s("Inscritos em 2018"));
+    EXPECT_EQ(f.text(54, s("DESCRICAO")), s("Total"));
+    EXPECT_DOUBLE_EQ(f.value(54, s("INSCRITOS")), 500);
+    EXPECT_DOUBLE_EQ(f.value(54, s("APAGAR")), 400);
+    EXPECT_EQ(f.stored(54, s("NIVEL_1")).toInt(), 3);
+
+    // The second list from 55; subfunctions 301 and 302 as shares of the total (66).
+    EXPECT_EQ(f.text(55, s("TIPO_RELATORIO")), s("RP_CANCELADOS"));
+    EXPECT_EQ(f.text(59, s("DESCRICAO")), s("Atenção Básica"));
+    EXPECT_DOUBLE_EQ(f.value(59, s("DEMP_ACUMULADA")), 1000);
+    EXPECT_DOUBLE_EQ(f.value(59, s("PERC1")), 66.67);
+    EXPECT_DOUBLE_EQ(f.value(60, s("PERC1")), 33.33);
+    EXPECT_EQ(f.text(66, s("DESCRICAO")), s("TOTAL"));
+    EXPECT_DOUBLE_EQ(f.value(66, s("DEMP_ACUMULADA")), 1500);
+    EXPECT_EQ(f.storedRows(), 66);
+}
+
+// GO's layout "N" in 2021: the 2019 rows, resources by the line's source columns, every
+// commitment of the row counted whatever its line, the unprocessed commitments read in
+// any bimester and added to the applied.
+TEST(Anexo12Goias, CountsCommitmentsOfUnmatchedLinesAndTheUnprocessed)
+{
+    Anexo12Fixture f(2021, s("GO"));
+    f.layout = s("N");
+    test::AccountingRows &r = f.rows;
+    r.revenueLine({ .ficha = 1, .codre = s("1118.01.1.1.01"), .totor = 10000 });
+    r.receipt(1, r.day(3), 8000);
+    // A line of other current expense whose commitment is of personnel (3.1).
+    const int line = f.healthLine("301", "1.500", 700,
+        { { s("FONGRUPO"), s("1") }, { s("FONCODIGO"), s("02") }, { s("VINGRUPO"), s("000") } });
+    r.commitment({ .ficha = line, .date = r.day(2), .amount = 1000, .catec = s("3.1.90.11.00"), .liquidated = 600 });
+    carried2019(f);
+    ASSERT_TRUE(f.annex()->CALCULA_ANEXO12(false, false)) << f.errors.join(u'\n').toStdString();
+
+    EXPECT_DOUBLE_EQ(f.value(30, s("DOT_INICIAL")), 0);
+    EXPECT_DOUBLE_EQ(f.value(30, s("DEMP_ACUMULADA")), 1000);
+    EXPECT_DOUBLE_EQ(f.value(30, s("RP_NAO_PROCESSADO")), 400);
+    EXPECT_DOUBLE_EQ(f.value(32, s("DOT_INICIAL")), 700);
+    EXPECT_DOUBLE_EQ(f.value(32, s("DEMP_ACUMULADA")), 0);
+    // No cash: the year's unprocessed commitments are all inscribed without it.
+    EXPECT_DOUBLE_EQ(f.value(45, s("DEMP_ACUMULADA")), 400);
+    EXPECT_DOUBLE_EQ(f.value(49, s("DEMP_ACUMULADA")), 600);
+    EXPECT_DOUBLE_EQ(f.value(50, s("PERC1")), 7.5);
+    EXPECT_DOUBLE_EQ(f.value(51, s("VALOR")), 600 - 1200);
+    EXPECT_EQ(f.text(52, s("DESCRICAO")), s("Inscritos em 2017"));
+    EXPECT_EQ(f.text(54, s("DESCRICAO")), s("Total"));
+}
+
+// The demo's health rows (with its revenue, in the demo's order) give a plausible statement
+// in both code structures: a tax base, ASPS expense applied above the minimum, SUS
+// transfers and the expense they pay.
+TEST(Anexo12Demo, ComputesAPlausibleStatement)
+{
+    for (const int year : { 2021, 2022 }) {
+        SCOPED_TRACE(year);
+        Anexo12Fixture f(year, s("SP"));
+        for (const char *script : { "health.sql", "revenue.sql" })
+            SqlScriptRunner::runFile(f.db.connection(), s(VQT_SOURCE_DIR "/db/demo/") + s(script));
+        ASSERT_TRUE(f.annex()->CALCULA_ANEXO12(false, false)) << f.errors.join(u'\n').toStdString();
+        EXPECT_GT(f.value(21, s("ACUMULADA")), 0);
+        EXPECT_GT(f.value(23, s("DLIQ_ACUMULADA")), 0);
+        EXPECT_GT(f.value(27, s("DLIQ_ACUMULADA")), 0);
+        EXPECT_GT(f.value(48, s("DLIQ_ACUMULADA")), f.value(49, s("DLIQ_ACUMULADA")));
+        const double applied = f.value(53, s("DLIQ_ACUMULADA"));
+        EXPECT_GT(applied, 15);
+        EXPECT_LT(applied, 100);
+        EXPECT_GT(f.value(71, s("ACUMULADA")), 0);
+        EXPECT_GT(f.value(72, s("ACUMULADA")), 0);
+        EXPECT_GT(f.value(78, s("DLIQ_ACUMULADA")), 0);
+        EXPECT_GT(f.value(107, s("DLIQ_ACUMULADA")), 0);
+    }
 }
 
 TEST(Anexo12Dispatch, YearsAndLayoutsWithoutAStatementAreRefusedAndKeepTheStoredRows)
