@@ -56,5 +56,6 @@ void fillHealth(GenerationContext &ctx);
 void fillCourtTables(GenerationContext &ctx);
 void fillLedgerStatements(GenerationContext &ctx);
 void fillProcurement(GenerationContext &ctx);
+void fillCreditAndCash(GenerationContext &ctx);
 
 } // namespace vqt::synthetic
