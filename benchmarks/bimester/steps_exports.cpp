@@ -53,6 +53,7 @@ const CourtExportStep kExports[] = {
     { 202, "Exportação Anexo 06 (resultado primário)", &SubmissionChoices::CkAnexo06 },
     { 203, "Exportação Anexo 07 (restos a pagar)", &SubmissionChoices::CkAnexo07 },
     { 204, "Exportação Anexo 15 (pessoal)", &SubmissionChoices::CkAnexo15 },
+    { 205, "Exportação Anexo 12 (saúde)", &SubmissionChoices::CkAnexo12 },
     { 206, "Exportação Anexo 16 (dívida)", &SubmissionChoices::CkAnexo16 },
     { 207, "Exportação Anexo 19 (disponibilidade de caixa)", &SubmissionChoices::CkAnexo19 },
     { 208, "Exportação Anexo 11 (educação)", &SubmissionChoices::CkAnexo11 },

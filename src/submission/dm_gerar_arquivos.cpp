@@ -119,7 +119,6 @@ void TDmGerarArquivos::GerarArquivo(GeneratedFilesList &lstArqs, int pBimestre)
     vTipo = choices.vOriginal ? QStringLiteral("O") : QStringLiteral("R");
     if (!localizarOrgao())
         return;
-    recusarIndisponiveis();
 
     progressoArquivo(false, false, 0);
     progressoGeral(false, false, totalGeral());
@@ -269,19 +268,6 @@ bool TDmGerarArquivos::localizarOrgao()
     }
     vNomeOrgao = nome;
     return true;
-}
-
-void TDmGerarArquivos::recusarIndisponiveis() const
-{
-    // Files and exports whose writers this version does not have: refused before anything
-    // is written rather than silently left out of a run that reports success.
-    const SubmissionChoices &c = choices;
-    const std::pair<bool, const char *> absent[] = { { c.CkAnexo12, "Anexo 12" } };
-    for (const auto &[on, name] : absent) {
-        if (on)
-            throw AppError(QStringLiteral("A geração de \"") + QString::fromUtf8(name)
-                + QStringLiteral("\" ainda não está disponível nesta versão."));
-    }
 }
 
 int TDmGerarArquivos::totalGeral() const
@@ -471,7 +457,7 @@ void TDmGerarArquivos::ExportarAnexo11()
 
 void TDmGerarArquivos::ExportarAnexo12()
 {
-    throw AppError(QStringLiteral("A exportação do Anexo 12 ainda não está disponível nesta versão."));
+    CourtExport12(*this).executar();
 }
 
 void TDmGerarArquivos::ExportarAnexo15()

@@ -215,7 +215,6 @@ private:
     bool verificarPacotesLdo();
     bool verificarPagamentosSemRateio();
     bool localizarOrgao();
-    void recusarIndisponiveis() const;
     int totalGeral() const;
     void executarEscritores(GeneratedFilesList &lstArqs);
     void executarExportacoes();

@@ -329,8 +329,6 @@ QWidget *TFrmGerarArquivos::buildExportPanel()
         QStringLiteral("CkAutTodos"), QStringLiteral("Selecionar Todos"), QStringLiteral("Marcar Todos"));
     grid->addWidget(CkAutTodos, 4, 0);
     connect(CkAutTodos, &QCheckBox::clicked, this, &TFrmGerarArquivos::CkAutTodosClick);
-    // Exports whose annex this version does not compute yet stay off.
-    CkAnexo12->setEnabled(false);
     return group;
 }
 

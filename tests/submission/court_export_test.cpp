@@ -386,16 +386,54 @@ TEST_F(CourtExportTest, Annex16WritesEveryCatalogueFieldOfTheQuadrimester)
         QStringList({ QStringLiteral("201905|1|10|11|12|13"), QStringLiteral("201905|2|0|0|0|0") }));
 }
 
+TEST_F(CourtExportTest, Annex12MainTableAndTheListsOfUnprocessedCommitments)
+{
+    const auto row = [&](const char *section, int code, int nivel, double base) {
+        insertRow(f, QStringLiteral("ANEXO_RREO_12"),
+            { { "BIMESTRE", "6" }, { "LAYOUT_STN", "S" }, { "TIPO_RELATORIO", section }, { "CODIGO", code },
+                { "NIVEL_1", nivel }, { "DESCRICAO", QStringLiteral("LINHA %1").arg(code) },
+                { "DOT_INICIAL", base }, { "DOT_ATUAL", base + 1 }, { "ACUMULADA", base + 2 },
+                { "DEMP_ACUMULADA", base + 3 }, { "PERC1", 15.5 }, { "PERC2", 0 }, { "INSCRITOS", base + 4 },
+                { "PAGOS", base + 5 }, { "APAGAR", base + 6 }, { "PARCELA", base + 7 } });
+    };
+    row("RECEITA_IMPOSTOS", 1, 1, 100); // revenue: ACUMULADA and PERC1
+    row("DESPESAS_ACOES", 51, 1, 5100); // expense: DEMP_ACUMULADA
+    row("DESPESA_SUBFUNCAO", 60, 1, 6000); // field 52
+    row("DESPESA_SUBFUNCAO", 67, 8, 6700); // field 59
+    row("DESPESA_SUBFUNCAO", 68, 9, 6800); // no field
+    row("RP_INSCRITOS", 52, 3, 5200); // the first list takes its level as its field
+    row("RP_INSCRITOS", 5, 1, 500); // code 5: in every list
+    court.exec(QStringLiteral("INSERT INTO tabanexo12campos (CAMPO) VALUES (1), (3), (5), (51), (52), (59)"));
+
+    SubmissionChoices c = f.choices();
+    c.CkAnexo12 = true;
+    f.run(c, 6);
+    EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CAMPO, inicial, ateobimestre, porcentagem FROM TABANEXO12MOVIMENTO "
+                                  "ORDER BY CAMPO")),
+        QStringList({ QStringLiteral("1|100|102|15.5"), QStringLiteral("5|500|503|15.5"),
+            QStringLiteral("51|5100|5103|15.5"), QStringLiteral("52|6000|6003|15.5"),
+            QStringLiteral("59|6700|6703|15.5") }));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CAMPO, DESCRICAO, Inscritos, Apagar FROM "
+                                  "tabAnexo12RNPInscritosDisponibilidadeCaixa ORDER BY rowid")),
+        QStringList({ QStringLiteral("1|LINHA 5|504|506"), QStringLiteral("3|LINHA 52|5204|5206") }));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT campo, SaldoInicial FROM tabAnexo12ControleRPNIDisponibilidadeCaixa")),
+        QStringList { QStringLiteral("5|504") });
+    EXPECT_EQ(rows(QStringLiteral("SELECT campo, SaldoFinal FROM tabAnexo12ControlePercentualMinimo")),
+        QStringList { QStringLiteral("5|506") });
+}
+
 TEST_F(CourtExportTest, Annex18And19TheirPeriodKindAndEveryField)
 {
     insertRow(f, QStringLiteral("ANEXO_RGF_04"),
-        { { "QUADRIMESTRE", "3" }, { "LAYOUT_STN", "S" }, { "SEMESTRAL", "N" }, { "CODIGO", 2 }, { "NO_QUAD", 1234.5 },
-            { "ATE_QUAD", 10 } });
+        { { "QUADRIMESTRE", "3" }, { "LAYOUT_STN", "S" }, { "SEMESTRAL", "N" }, { "CODIGO", 2 },
+            { "NO_QUAD", 1234.5 }, { "ATE_QUAD", 10 } });
     court.exec(QStringLiteral("INSERT INTO TABANEXO18CAMPOS (CAMPO) VALUES (1), (2)"));
     const auto rgf5 = [&](const char *kind, const char *layout, int code, double base) {
         insertRow(f, QStringLiteral("ANEXO_RGF_05"),
-            { { "TIPO_ENTIDADE", kind }, { "LAYOUT_STN", layout }, { "CODIGO", code }, { "DISP_CAIXA", base + 0.005 },
-                { "RESTOS_EMPENHADOS_EXERC", base } });
+            { { "TIPO_ENTIDADE", kind }, { "LAYOUT_STN", layout }, { "CODIGO", code },
+                { "DISP_CAIXA", base + 0.005 }, { "RESTOS_EMPENHADOS_EXERC", base } });
     };
     rgf5("L", "S", 1, 100);
     rgf5("E", "S", 1, 999); // another kind
@@ -407,11 +445,13 @@ TEST_F(CourtExportTest, Annex18And19TheirPeriodKindAndEveryField)
     c.vCodTipoEntidade = QStringLiteral("2");
     f.run(c, 5);
     EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT bimreferencia, campo, NoQuadrimestre, AteQuadrimestre FROM TABANEXO18MOVIMENTO "
-                                  "ORDER BY campo")),
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT bimreferencia, campo, NoQuadrimestre, AteQuadrimestre FROM TABANEXO18MOVIMENTO "
+                  "ORDER BY campo")),
         QStringList({ QStringLiteral("201905|1||"), QStringLiteral("201905|2|1234,5|10") }));
-    EXPECT_EQ(rows(QStringLiteral("SELECT Anexo19_Campos_idAnexo19_campos, id, ValorDisponibilidade, RPENLdoExercicio "
-                                  "FROM TABANEXO19MOVIMENTO ORDER BY id")),
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT Anexo19_Campos_idAnexo19_campos, id, ValorDisponibilidade, RPENLdoExercicio "
+                  "FROM TABANEXO19MOVIMENTO ORDER BY id")),
         QStringList({ QStringLiteral("1|1|100.01|100"), QStringLiteral("2|2|0|0") }));
 }
 

@@ -121,7 +121,8 @@ TEST(DemoExercise, GeneratorWritesEveryFileWithRows)
         SubmissionChoices prax;
         prax.vEntidade = QStringLiteral("0000 - CONSOLIDADO");
         prax.vLocal = out;
-        prax.CkAnexo03 = prax.CkAnexo04 = prax.CkAnexo06 = prax.CkAnexo07 = prax.CkAnexo11 = prax.CkAnexo15
+        prax.CkAnexo03 = prax.CkAnexo04 = prax.CkAnexo06 = prax.CkAnexo07 = prax.CkAnexo11 = prax.CkAnexo12
+            = prax.CkAnexo15
             = prax.CkAnexo16 = prax.CkAnexo18 = prax.CkAnexo19 = prax.CkAnexo39 = prax.CkFonteRecurso = true;
         run.CarregaVariaveis(prax);
         prompter.clear();
@@ -133,7 +134,7 @@ TEST(DemoExercise, GeneratorWritesEveryFileWithRows)
         court.open(run.Caminho);
         for (const char *table : { "tabanexo03Movimento", "TABANEXO04MOVIMENTO", "TABANEXO06RECEITASPRIMARIAS",
                  "TABANEXO07MOVIMENTO", "TABANEXO11MOVIMENTO", "TABANEXO15MOVIMENTO", "TABANEXO16MOVIMENTO",
-                 "TABANEXO18MOVIMENTO", "TABANEXO19MOVIMENTO" }) {
+                 "TABANEXO12MOVIMENTO", "TABANEXO18MOVIMENTO", "TABANEXO19MOVIMENTO" }) {
             EXPECT_GT(court.select(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE bimreferencia = '202102'")
                                        .arg(QString::fromLatin1(table)))
                           .value(0, 0)

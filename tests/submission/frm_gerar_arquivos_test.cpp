@@ -110,7 +110,7 @@ TEST_F(ScreenTest, SelectAllTicksOnlyTheFilesOnOffer)
     TFrmGerarArquivos &s = *screen;
     EXPECT_TRUE(s.CkAnexo13->isEnabled());
     EXPECT_TRUE(s.CkAnexo03->isEnabled());
-    EXPECT_FALSE(s.CkAnexo12->isEnabled());
+    EXPECT_TRUE(s.CkAnexo12->isEnabled());
     EXPECT_EQ(s.CkAnexo14->text(), QStringLiteral("Anexo 14 (Emp/Liq/Pag)"));
     EXPECT_EQ(s.CkAnexo11->toolTip(),
         QStringLiteral(
@@ -197,8 +197,7 @@ TEST_F(ScreenTest, RunsAndOpensTheGeneratedFile)
     EXPECT_EQ(toolStates, (QList<bool> { false, true }));
     EXPECT_TRUE(s.gerar->isEnabled());
     EXPECT_TRUE(s.CkAnexo13->isEnabled());
-    EXPECT_TRUE(s.CkAnexo03->isEnabled());
-    EXPECT_FALSE(s.CkAnexo12->isEnabled()); // stays off after the run
+    EXPECT_TRUE(s.CkAnexo03->isEnabled()); // every export is on offer, also after the run
     EXPECT_EQ(s.p2->value(), s.p2->maximum());
     ASSERT_EQ(s.generatedFiles().count(), 1);
 

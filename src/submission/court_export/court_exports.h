@@ -68,6 +68,19 @@ protected:
     Outcome copiar() override;
 };
 
+// RREO annex 12 (ANEXO_RREO_12) into court annex 12's main table and its three lists of
+// unprocessed commitments.
+class CourtExport12 final : public CourtExport
+{
+public:
+    explicit CourtExport12(TDmGerarArquivos &run)
+        : CourtExport(run, QStringLiteral("12"))
+    { }
+
+protected:
+    Outcome copiar() override;
+};
+
 // RGF annex 1 (ANEXO_RGF_01) into court annex 15.
 class CourtExport15 final : public CourtExport
 {
