@@ -12,10 +12,10 @@ namespace vqt {
 using AnnexSection = std::pair<QString, QList<AnnexRowEntry>>;
 
 // The frame of the annexes whose catalogue comes as sections and whose run replaces one
-// key's stored rows (RREO 1, 6, 8, 12 by BIMESTRE and LAYOUT_STN; RGF 2 by its four-month
-// period, layout and SEMESTRAL): every catalogue row is appended stamped with the key and
-// its section, and a save replaces exactly the key's rows. The module gives its sections
-// and, when it is not the bimester and layout, its key.
+// key's stored rows (RREO 1, 6, 8, 12 by BIMESTRE and LAYOUT_STN; RGF 2 and 4 by their
+// four-month period, layout and SEMESTRAL): every catalogue row is appended stamped with the
+// key and its section, and a save replaces exactly the key's rows. The module gives its
+// sections and, when it is not the bimester and layout, its key.
 class SectionedAnnexCalculation : public AnnexCalculation
 {
 protected:
