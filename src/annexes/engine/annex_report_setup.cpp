@@ -237,6 +237,109 @@ void AnnexReportSetup::addSignatureRegions(ReportBand &band, double width, const
     }
 }
 
+namespace {
+
+ReportElement &centred(ReportBand &band, const QRectF &rect, const QString &caption, double size, bool bold = true)
+{
+    return band.addLabel(rect, caption).setFont(size, bold).setAlignment(ReportAlignment::Center);
+}
+
+} // namespace
+
+void AnnexReportSetup::addPageHeader(ReportBand &h, const AnnexReportHeader &header)
+{
+    const double w = header.width;
+    h.height = header.height;
+    addCoatOfArms(h, QRectF(0, 0, 18, 18));
+    h.addSystem(QRectF(w - 40, 0, 40, 4), ReportSystemValue::PageNOfM).setFont(6).setAlignment(ReportAlignment::Right);
+    h.addVariable(QRectF(20, 0, w - 40, header.entityHeight), kEntity)
+        .setFont(header.entityFont, true)
+        .setAlignment(ReportAlignment::Center);
+    for (const AnnexReportHeader::Caption &c : header.captions)
+        centred(h, QRectF(0, c.top, w, c.height), c.text, c.size, c.bold);
+    h.addVariable(QRectF(0, header.periodTop, w, 4), kPeriod)
+        .setName(kPeriod)
+        .setFont(header.periodFont)
+        .setAlignment(ReportAlignment::Center);
+    ReportElement &reference
+        = h.addLabel(QRectF(0, header.referenceTop, header.referenceWidth, 3.5), header.reference).setFont(header.referenceFont);
+    if (!header.referenceName.isEmpty())
+        reference.setName(header.referenceName);
+    h.addVariable(QRectF(w - header.unitWidth, header.referenceTop, header.unitWidth, 3.5), kUnit)
+        .setName(kUnit)
+        .setFont(header.referenceFont)
+        .setAlignment(ReportAlignment::Right);
+}
+
+SubReport &AnnexReportSetup::addSection(ReportBand &parent, const AnnexReportSection &s,
+    std::shared_ptr<const ReportDataSource> data, const AnnexReportSectionStyle &style)
+{
+    SubReport &sub = parent.addSubReport(s.name, std::move(data));
+    const double width = style.width;
+    const double line = style.line;
+    const int n = int(s.columns.size());
+    const double columnWidth = style.columnWidth(n);
+    const double descriptionWidth = width - n * columnWidth;
+    const int spanLines = style.spanLine || !s.spans.isEmpty() ? 1 : 0;
+    int lines = int(s.title.size());
+    for (const AnnexReportColumn &c : s.columns)
+        lines = std::max<int>(lines, int(c.heading.size()) + spanLines);
+
+    ReportBand &title = sub.title;
+    title.height = 2 + lines * line + 1;
+    title.addLine(QRectF(0, 0.5, width, 0));
+    const double titleTop = 1 + (style.titleCentred ? (lines - int(s.title.size())) * line / 2 : 0);
+    for (int i = 0; i < s.title.size(); ++i)
+        centred(title, QRectF(0, titleTop + i * line, descriptionWidth, line), s.title.at(i), style.titleFont)
+            .setName(QStringLiteral("TITULO%1_").arg(i + 1) + s.name);
+    for (int c = 0; c < n; ++c) {
+        const AnnexReportColumn &column = s.columns.at(c);
+        const double left = descriptionWidth + c * columnWidth;
+        bool spanned = false;
+        for (const AnnexReportSpan &span : s.spans)
+            spanned = spanned || (c >= span.first && c <= span.last);
+        const double top = 1 + (spanned ? line : 0);
+        const int periodLine = column.periodLine < 0 ? int(column.heading.size()) - 1 : column.periodLine;
+        for (int i = 0; i < column.heading.size(); ++i) {
+            ReportElement &label
+                = centred(title, QRectF(left, top + i * line, columnWidth, line), column.heading.at(i), style.headingFont);
+            if (i == periodLine && !column.periodName.isEmpty())
+                label.setName(column.periodName + u'_' + s.name
+                    + (style.periodNameWithField ? u'_' + column.field : QString()));
+        }
+        title.addLine(QRectF(left, 0.5, 0, title.height - 1));
+    }
+    for (const AnnexReportSpan &span : s.spans) {
+        const double left = descriptionWidth + span.first * columnWidth;
+        const double w = (span.last - span.first + 1) * columnWidth;
+        centred(title, QRectF(left, 1, w, line), span.caption, style.headingFont);
+        title.addLine(QRectF(left, 1 + line, w, 0));
+    }
+    title.addLine(QRectF(0, title.height - 0.5, width, 0));
+
+    ReportBand &detail = sub.detail;
+    const double rowHeight = style.rowHeight;
+    detail.height = rowHeight;
+    detail.addField(QRectF(0.5, 0.3, descriptionWidth - 1, rowHeight - 0.6), QStringLiteral("DESCRICAO"))
+        .setName(QStringLiteral("DESCRICAO_") + s.name)
+        .setFont(style.detailFont)
+        .setWordWrap();
+    for (int c = 0; c < n; ++c) {
+        const AnnexReportColumn &column = s.columns.at(c);
+        const double left = descriptionWidth + c * columnWidth;
+        detail
+            .addField(QRectF(left + 0.5, 0.3, columnWidth - 1.5, rowHeight - 0.6), column.field,
+                column.format.isEmpty() ? style.format : column.format)
+            .setName(column.field + u'_' + s.name)
+            .setFont(style.detailFont)
+            .setAlignment(ReportAlignment::Right);
+        detail.addLine(QRectF(left, 0, 0, rowHeight));
+    }
+    sub.summary.height = 2;
+    sub.summary.addLine(QRectF(0, 0.3, width, 0));
+    return sub;
+}
+
 void AnnexReportSetup::apply(const AnnexReportHeading &heading, Report &report)
 {
     report.setVariable(kEntity, heading.entityName);

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,7 +18,9 @@ class Connection;
 class MemoryDataSource;
 class Report;
 class ReportBand;
+class ReportDataSource;
 class SqlRows;
+class SubReport;
 
 // The unit label of an annex report and the amount format that goes with it.
 struct AnnexReportUnit
@@ -54,6 +58,84 @@ struct AnnexReportHeading
     QString portariaRel; // CADCLI.PORTARIA_REL, when the table has it
     std::optional<QString> note; // the explanatory note printed, when asked for and found
     std::optional<QString> errata; // the errata printed, when asked for and found
+};
+
+// The page header of an annex statement, top to bottom: the coat of arms (left), "page n of
+// m" (right), the entity's name, the fixed captions centred over the width, the period,
+// then the annex reference (left) and the unit (right) on one line. Millimetres and points.
+struct AnnexReportHeader
+{
+    struct Caption
+    {
+        QString text;
+        double top = 0;
+        double height = 4.5;
+        double size = 9;
+        bool bold = false;
+    };
+    double width = 0;
+    double height = 34;
+    double entityHeight = 7;
+    double entityFont = 14;
+    QList<Caption> captions;
+    double periodTop = 21;
+    double periodFont = 8;
+    QString reference; // "RREO – Anexo 8 (LDB, Art. 72)"
+    QString referenceName; // its element name; empty: none
+    double referenceTop = 27;
+    double referenceWidth = 120;
+    double referenceFont = 7;
+    double unitWidth = 60;
+};
+
+// A value column of an annex statement's section.
+struct AnnexReportColumn
+{
+    QString field; // the stored column
+    QStringList heading; // lines, top to bottom
+    // Not empty: heading line `periodLine` (-1: the last) carries a period text and is named
+    // periodName + "_" + the section's name, so tests and the print find it.
+    QString periodName;
+    int periodLine = -1;
+    QString format; // empty: the style's amount format
+};
+
+// A caption over adjacent columns ("RESTOS A PAGAR NÃO PROCESSADOS").
+struct AnnexReportSpan
+{
+    QString caption;
+    int first = 0;
+    int last = 0;
+};
+
+// One section of an annex statement: a sub-report over the section's stored rows with the
+// title (over the description column) and the column headings, one line per row (the
+// description, its leading blanks indenting it, and the values) and a closing rule. The
+// elements are named after the section: "DESCRICAO_" + name, field + "_" + name,
+// "TITULOn_" + name.
+struct AnnexReportSection
+{
+    QString name; // TIPO_RELATORIO
+    QStringList title;
+    QList<AnnexReportColumn> columns;
+    QList<AnnexReportSpan> spans;
+};
+
+// How an annex lays its sections out. Millimetres and points.
+struct AnnexReportSectionStyle
+{
+    double width = 0;
+    QString format; // the amounts' format (the unit's, or AnnexReportUnit::twoDecimals())
+    // The value columns' width for a section of n columns; the description takes the rest.
+    std::function<double(int columns)> columnWidth;
+    double line = 3.3; // one heading line
+    double rowHeight = 3.8;
+    double titleFont = 7;
+    double headingFont = 6;
+    double detailFont = 6.5;
+    bool titleCentred = false; // the title stands in the middle of the headings' height
+    bool spanLine = false; // a line above the column headings is kept even without spans
+    bool periodNameWithField = false; // a period line's name ends with "_" + its field
 };
 
 // The set-up every annex report shares (the report handlers' first run, "passou"): entity
@@ -135,6 +217,13 @@ public:
     // name, the CPF and the office.
     static void addSignatureRegions(
         ReportBand &band, double width, const QList<int> &slotCounts = { 3, 4, 5 });
+
+    // The page header and the sections of an annex statement (see AnnexReportHeader and
+    // AnnexReportSection); the caller adds what closes the statement (notes, signatures) to
+    // the last section's summary.
+    static void addPageHeader(ReportBand &band, const AnnexReportHeader &header);
+    static SubReport &addSection(ReportBand &parent, const AnnexReportSection &section,
+        std::shared_ptr<const ReportDataSource> data, const AnnexReportSectionStyle &style);
 
     // Puts the heading into a report built with the parts above: the variables, the coat of
     // arms, the note and errata regions, and the signature region of `signatureSlots` (or

@@ -31,7 +31,7 @@ const FormulaOperation &fazSoma()
 TDM_RGF_ANEXO2::TDM_RGF_ANEXO2(Connection &conn, Connection *connAnt, const QString &layoutStn,
     const QString &quadrimestre, const QString &semestral, bool apaga, int divisor, bool notaExp, bool errata,
     AnnexServices services)
-    : AnnexCalculation(T::definition(), std::move(services))
+    : SectionedAnnexCalculation(T::definition(), std::move(services))
     , m_notaExp(notaExp)
     , m_errata(errata)
 {
@@ -142,28 +142,15 @@ int TDM_RGF_ANEXO2::GERA_STN_SQL()
     return written;
 }
 
-AnnexStamps TDM_RGF_ANEXO2::rowStamps() const
+AnnexStamps TDM_RGF_ANEXO2::runKey() const
 {
     return { { QStringLiteral("QUADRIMESTRE"), m_ctx.period }, { QStringLiteral("LAYOUT_STN"), m_ctx.layout },
-        { QStringLiteral("SEMESTRAL"), m_ctx.semestral }, { QStringLiteral("TIPO_RELATORIO"), m_section } };
+        { QStringLiteral("SEMESTRAL"), m_ctx.semestral } };
 }
 
-AnnexStoreScope TDM_RGF_ANEXO2::storeScope() const
+QList<AnnexSection> TDM_RGF_ANEXO2::sections() const
 {
-    AnnexStoreScope scope;
-    scope.equal(QStringLiteral("QUADRIMESTRE"), m_ctx.period)
-        .equal(QStringLiteral("LAYOUT_STN"), m_ctx.layout)
-        .equal(QStringLiteral("SEMESTRAL"), m_ctx.semestral);
-    return scope;
-}
-
-void TDM_RGF_ANEXO2::buildRows()
-{
-    for (const auto &[section, rows] : TDmMontaAnexoRgf2::SetLinhasRelatorio(m_ctx)) {
-        m_section = section;
-        for (const AnnexRowEntry &row : rows)
-            insertRow(row);
-    }
+    return TDmMontaAnexoRgf2::SetLinhasRelatorio(m_ctx);
 }
 
 void TDM_RGF_ANEXO2::computeRows()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/engine/annex_calculation.h"
+#include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/engine/annex_report_setup.h"
 #include "annexes/engine/tdm_stn.h"
 #include "annexes/rgf/rgf2_context.h"
@@ -25,7 +25,7 @@ class RgfRcl;
 //
 // A layout other than "S" gives São Paulo's court statement to a client of SP and the
 // national statement to every other client.
-class TDM_RGF_ANEXO2 : public AnnexCalculation
+class TDM_RGF_ANEXO2 : public SectionedAnnexCalculation
 {
 public:
     // `quadrimestre` "1".."3" ("1" or "2" with `semestral` "S"); `semestral` "S" or "N".
@@ -63,10 +63,9 @@ protected:
     const AnnexRunContext &runContext() const override { return m_ctx; }
     QString missingVariant() const override;
     std::optional<QString> prepare() override;
-    void buildRows() override;
+    QList<AnnexSection> sections() const override;
+    AnnexStamps runKey() const override; // QUADRIMESTRE, LAYOUT_STN, SEMESTRAL
     void computeRows() override;
-    AnnexStoreScope storeScope() const override;
-    AnnexStamps rowStamps() const override;
     void print() override { IMPRIMIR(); }
 
 private:
@@ -81,7 +80,6 @@ private:
     bool m_notaExp = false;
     bool m_errata = false;
     bool m_temAnoAnterior = false;
-    QString m_section;
     std::unique_ptr<TdmSTN> m_dmSTN;
     std::unique_ptr<AnnexReportSetup> m_reportSetup;
 };

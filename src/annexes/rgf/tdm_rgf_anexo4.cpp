@@ -35,7 +35,7 @@ QString twoDigits(int month)
 TDM_RGF_ANEXO4::TDM_RGF_ANEXO4(Connection &conn, Connection *connAnt, const QString &layoutStn,
     const QString &quadrimestre, const QString &semestral, bool apaga, int divisor, bool notaExp, bool errata,
     AnnexServices services)
-    : AnnexCalculation(T::definition(), std::move(services))
+    : SectionedAnnexCalculation(T::definition(), std::move(services))
     , m_notaExp(notaExp)
     , m_errata(errata)
 {
@@ -103,28 +103,15 @@ std::optional<QString> TDM_RGF_ANEXO4::prepare()
     return std::nullopt;
 }
 
-AnnexStamps TDM_RGF_ANEXO4::rowStamps() const
+AnnexStamps TDM_RGF_ANEXO4::runKey() const
 {
     return { { QStringLiteral("QUADRIMESTRE"), m_ctx.period }, { QStringLiteral("LAYOUT_STN"), m_ctx.layout },
-        { QStringLiteral("SEMESTRAL"), m_ctx.semestral }, { QStringLiteral("TIPO_RELATORIO"), m_section } };
+        { QStringLiteral("SEMESTRAL"), m_ctx.semestral } };
 }
 
-AnnexStoreScope TDM_RGF_ANEXO4::storeScope() const
+QList<AnnexSection> TDM_RGF_ANEXO4::sections() const
 {
-    AnnexStoreScope scope;
-    scope.equal(QStringLiteral("QUADRIMESTRE"), m_ctx.period)
-        .equal(QStringLiteral("LAYOUT_STN"), m_ctx.layout)
-        .equal(QStringLiteral("SEMESTRAL"), m_ctx.semestral);
-    return scope;
-}
-
-void TDM_RGF_ANEXO4::buildRows()
-{
-    for (const auto &[section, rows] : TDmMontaAnexoRgf4::SetLinhasRelatorio(m_ctx)) {
-        m_section = section;
-        for (const AnnexRowEntry &row : rows)
-            insertRow(row);
-    }
+    return TDmMontaAnexoRgf4::SetLinhasRelatorio(m_ctx);
 }
 
 void TDM_RGF_ANEXO4::computeRows()

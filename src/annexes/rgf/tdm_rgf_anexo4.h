@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/engine/annex_calculation.h"
+#include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/engine/annex_report_setup.h"
 #include "annexes/engine/tdm_stn.h"
 #include "annexes/rgf/rgf4_context.h"
@@ -22,7 +22,7 @@ class RgfRcl;
 //
 //   TDM_RGF_ANEXO4 annex(DM.Conexao, &DM.ConexaoAnt, "S", "2", "N", true, 1, false, false);
 //   annex.CALCULA_ANEXO_RGF4(false, false);
-class TDM_RGF_ANEXO4 : public AnnexCalculation
+class TDM_RGF_ANEXO4 : public SectionedAnnexCalculation
 {
 public:
     // `quadrimestre` "1".."3"; `semestral` "S" or "N" (period 3 is September to December
@@ -57,10 +57,9 @@ protected:
     const AnnexRunContext &runContext() const override { return m_ctx; }
     QString missingVariant() const override;
     std::optional<QString> prepare() override;
-    void buildRows() override;
+    QList<AnnexSection> sections() const override;
+    AnnexStamps runKey() const override; // QUADRIMESTRE, LAYOUT_STN, SEMESTRAL
     void computeRows() override;
-    AnnexStoreScope storeScope() const override;
-    AnnexStamps rowStamps() const override;
     void print() override { IMPRIMIR(); }
 
 private:
@@ -72,7 +71,6 @@ private:
     AnnexClient m_client;
     bool m_notaExp = false;
     bool m_errata = false;
-    QString m_section;
     std::unique_ptr<TdmSTN> m_dmSTN;
     std::unique_ptr<AnnexReportSetup> m_reportSetup;
 };

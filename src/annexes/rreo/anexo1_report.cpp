@@ -32,13 +32,7 @@ struct Column
     Format format = Format::Amount;
 };
 
-// A caption over adjacent columns ("RECEITAS REALIZADAS").
-struct Span
-{
-    QString caption;
-    int first;
-    int last;
-};
+using Span = AnnexReportSpan; // a caption over adjacent columns ("RECEITAS REALIZADAS")
 
 struct Page
 {
@@ -53,106 +47,72 @@ struct Page
 // The line of a heading that carries the cumulative period.
 const QString kCumulativeLine = QStringLiteral("ATÉ BIMESTRE");
 
-ReportElement &centred(ReportBand &band, const QRectF &rect, const QString &caption, double size, bool bold = true)
+void addPageHeader(ReportBand &band, double width)
 {
-    return band.addLabel(rect, caption).setFont(size, bold).setAlignment(ReportAlignment::Center);
+    AnnexReportHeader h;
+    h.width = width;
+    h.entityHeight = 6;
+    h.entityFont = 12;
+    h.captions = { { QStringLiteral("RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA"), 6, 4, 8, false },
+        { QStringLiteral("ORÇAMENTOS FISCAIS E DA SEGURIDADE SOCIAL"), 10, 4, 8, false },
+        { QStringLiteral("BALANÇO ORÇAMENTÁRIO"), 14, 4.5, 9, true } };
+    h.periodTop = 19;
+    h.periodFont = 7;
+    h.reference = QStringLiteral("RREO – ANEXO 1 (LRF, Art. 52, inciso I, alíneas “a” e “b” do inciso II e § 1º)");
+    h.referenceTop = 28;
+    h.referenceWidth = width - 40;
+    h.referenceFont = 6.5;
+    h.unitWidth = 40;
+    AnnexReportSetup::addPageHeader(band, h);
 }
 
-void addPageHeader(ReportBand &h, double width)
+// A page's section: the cumulative heading lines get the bimester's months and their names;
+// the percentages keep two decimals unless they follow the unit.
+AnnexReportSection section(const Page &page, const Anexo1Report::Input &input)
 {
-    h.height = kHeaderHeight;
-    AnnexReportSetup::addCoatOfArms(h, QRectF(0, 0, 18, 18));
-    h.addSystem(QRectF(width - 40, 0, 40, 4), ReportSystemValue::PageNOfM).setFont(6).setAlignment(ReportAlignment::Right);
-    h.addVariable(QRectF(20, 0, width - 40, 6), AnnexReportSetup::kEntity).setFont(12, true).setAlignment(ReportAlignment::Center);
-    centred(h, QRectF(0, 6, width, 4), QStringLiteral("RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA"), 8, false);
-    centred(h, QRectF(0, 10, width, 4), QStringLiteral("ORÇAMENTOS FISCAIS E DA SEGURIDADE SOCIAL"), 8, false);
-    centred(h, QRectF(0, 14, width, 4.5), QStringLiteral("BALANÇO ORÇAMENTÁRIO"), 9);
-    h.addVariable(QRectF(0, 19, width, 4), AnnexReportSetup::kPeriod)
-        .setName(AnnexReportSetup::kPeriod)
-        .setFont(7)
-        .setAlignment(ReportAlignment::Center);
-    h.addLabel(QRectF(0, 28, width - 40, 3.5),
-         QStringLiteral("RREO – ANEXO 1 (LRF, Art. 52, inciso I, alíneas “a” e “b” do inciso II e § 1º)"))
-        .setFont(6.5);
-    h.addVariable(QRectF(width - 40, 28, 40, 3.5), AnnexReportSetup::kUnit)
-        .setName(AnnexReportSetup::kUnit)
-        .setFont(6.5)
-        .setAlignment(ReportAlignment::Right);
+    AnnexReportSection s { page.section, { page.title }, {}, {} };
+    for (const Column &column : page.columns) {
+        AnnexReportColumn c { column.field, column.heading };
+        const int period = int(column.heading.indexOf(kCumulativeLine));
+        if (period >= 0) {
+            c.heading[period] = Anexo1Report::cumulativeHeading(input.bimester);
+            c.periodName = Anexo1Report::kCumulative;
+            c.periodLine = period;
+        }
+        if (column.format == Format::Percentage && !page.percentagesFollowUnit)
+            c.format = AnnexReportUnit::twoDecimals();
+        s.columns << c;
+    }
+    s.spans = page.spans;
+    return s;
 }
 
 void addPage(ReportBand &parent, const Page &page, const Anexo1Report::Input &input)
 {
-    SubReport &sub = parent.addSubReport(page.section, input.sections.value(page.section));
+    const double width = page.landscape ? kLandscapeWidth : kPortraitWidth;
+    AnnexReportSectionStyle style;
+    style.width = width;
+    style.format = input.amountFormat;
+    style.columnWidth = [](int) { return kColumnWidth; };
+    style.line = kLine;
+    style.rowHeight = kRowHeight;
+    style.titleFont = 6.5;
+    style.headingFont = 5.5;
+    style.detailFont = 6;
+    style.titleCentred = true;
+    style.spanLine = true;
+    style.periodNameWithField = true;
+    SubReport &sub = AnnexReportSetup::addSection(parent, section(page, input), input.sections.value(page.section), style);
     const QMarginsF margins { 5, 5, 5, 5 };
     sub.printAsSection(page.landscape ? ReportPageSetup::a4Landscape(margins) : ReportPageSetup::a4Portrait(margins));
-    const double width = page.landscape ? kLandscapeWidth : kPortraitWidth;
     addPageHeader(sub.addPageHeader(kHeaderHeight), width);
     const bool expense = !page.section.startsWith(kReceita);
     AnnexReportSetup::addPageFooter(sub.addPageFooter(8), width, expense);
 
-    const int n = int(page.columns.size());
-    const double descriptionWidth = width - n * kColumnWidth;
-    int lines = 1;
-    for (const Column &c : page.columns)
-        lines = std::max<int>(lines, int(c.heading.size()) + 1);
-
-    // Column headings.
-    ReportBand &title = sub.title;
-    title.height = 2 + lines * kLine + 1;
-    title.addLine(QRectF(0, 0.5, width, 0));
-    centred(title, QRectF(0, 1 + (lines - 1) * kLine / 2, descriptionWidth, kLine), page.title, 6.5);
-    const QString cumulative = Anexo1Report::cumulativeHeading(input.bimester);
-    for (int c = 0; c < n; ++c) {
-        const Column &column = page.columns.at(c);
-        const double left = descriptionWidth + c * kColumnWidth;
-        bool spanned = false;
-        for (const Span &span : page.spans)
-            spanned = spanned || (c >= span.first && c <= span.last);
-        const double top = 1 + (spanned ? kLine : 0);
-        for (int i = 0; i < column.heading.size(); ++i) {
-            const bool period = column.heading.at(i) == kCumulativeLine;
-            ReportElement &label = centred(title, QRectF(left, top + i * kLine, kColumnWidth, kLine),
-                period ? cumulative : column.heading.at(i), 5.5);
-            if (period)
-                label.setName(Anexo1Report::kCumulative + u'_' + page.section + u'_' + column.field);
-        }
-        title.addLine(QRectF(left, 0.5, 0, title.height - 1));
-    }
-    for (const Span &span : page.spans) {
-        const double left = descriptionWidth + span.first * kColumnWidth;
-        const double w = (span.last - span.first + 1) * kColumnWidth;
-        centred(title, QRectF(left, 1, w, kLine), span.caption, 5.5);
-        title.addLine(QRectF(left, 1 + kLine, w, 0));
-    }
-    title.addLine(QRectF(0, title.height - 0.5, width, 0));
-
-    // One line per stored row: the description (its leading blanks indent it) and values.
-    ReportBand &detail = sub.detail;
-    detail.height = kRowHeight;
-    detail.addField(QRectF(0.5, 0.3, descriptionWidth - 1, kRowHeight - 0.6), QStringLiteral("DESCRICAO"))
-        .setName(Anexo1Report::fieldName(QStringLiteral("DESCRICAO"), page.section))
-        .setFont(6)
-        .setWordWrap();
-    for (int c = 0; c < n; ++c) {
-        const Column &column = page.columns.at(c);
-        const bool keepsDecimals = column.format == Format::Percentage && !page.percentagesFollowUnit;
-        const double left = descriptionWidth + c * kColumnWidth;
-        detail
-            .addField(QRectF(left + 0.5, 0.3, kColumnWidth - 1.5, kRowHeight - 0.6), column.field,
-                keepsDecimals ? AnnexReportUnit::twoDecimals() : input.amountFormat)
-            .setName(Anexo1Report::fieldName(column.field, page.section))
-            .setFont(6)
-            .setAlignment(ReportAlignment::Right);
-        detail.addLine(QRectF(left, 0, 0, kRowHeight));
-    }
-
     // The signatures close every page group; the expense pages then carry the note.
-    ReportBand &summary = sub.summary;
-    summary.height = 2;
-    summary.addLine(QRectF(0, 0.3, width, 0));
-    AnnexReportSetup::addSignatureRegions(summary, width);
+    AnnexReportSetup::addSignatureRegions(sub.summary, width);
     if (expense)
-        AnnexReportSetup::addNoteRegion(summary, width);
+        AnnexReportSetup::addNoteRegion(sub.summary, width);
 }
 
 QList<Column> revenueColumns()

@@ -13,123 +13,30 @@ namespace {
 
 // Millimetres inside the margins of an A4 landscape page (297 - 4.5 - 2.5).
 constexpr double kWidth = 290;
-constexpr double kHeaderHeight = 34;
-constexpr double kLine = 3.3; // one heading line
-constexpr double kRowHeight = 3.8;
 
 using T = Anexo6Table;
+using Section = AnnexReportSection;
 
-struct Column
+AnnexReportSectionStyle sectionStyle()
 {
-    QString field;
-    QStringList heading; // lines, top to bottom
-    QString periodName; // the name of the line that carries a period text
-    int periodLine = -1; // which line that is; -1 the last
-};
-
-// A caption over some adjacent columns ("RESTOS A PAGAR NÃO PROCESSADOS", "SALDO").
-struct Span
-{
-    QString caption;
-    int first;
-    int last;
-};
-
-struct Section
-{
-    QString name;
-    QStringList title;
-    QList<Column> columns;
-    QList<Span> spans;
-};
-
-ReportElement &centred(ReportBand &band, const QRectF &rect, const QString &caption, double size, bool bold = true)
-{
-    return band.addLabel(rect, caption).setFont(size, bold).setAlignment(ReportAlignment::Center);
+    AnnexReportSectionStyle style;
+    style.width = kWidth;
+    style.format = AnnexReportUnit::twoDecimals();
+    style.columnWidth = [](int n) { return n >= 5 ? (kWidth - 100) / n : 42; };
+    return style;
 }
 
-SubReport &addSection(ReportBand &summary, const Section &s, std::shared_ptr<const ReportDataSource> data)
+AnnexReportHeader header(bool saoPaulo)
 {
-    SubReport &sub = summary.addSubReport(s.name, std::move(data));
-    const int n = int(s.columns.size());
-    const double columnWidth = n >= 5 ? (kWidth - 100) / n : 42;
-    const double descriptionWidth = kWidth - n * columnWidth;
-    int lines = int(s.title.size());
-    for (const Column &c : s.columns)
-        lines = std::max<int>(lines, int(c.heading.size()) + (s.spans.isEmpty() ? 0 : 1));
-
-    ReportBand &title = sub.title;
-    title.height = 2 + lines * kLine + 1;
-    title.addLine(QRectF(0, 0.5, kWidth, 0));
-    for (int i = 0; i < s.title.size(); ++i)
-        centred(title, QRectF(0, 1 + i * kLine, descriptionWidth, kLine), s.title.at(i), 7);
-    for (int c = 0; c < n; ++c) {
-        const Column &column = s.columns.at(c);
-        const double left = descriptionWidth + c * columnWidth;
-        bool spanned = false;
-        for (const Span &span : s.spans)
-            spanned = spanned || (c >= span.first && c <= span.last);
-        const double top = 1 + (spanned ? kLine : 0);
-        for (int i = 0; i < column.heading.size(); ++i) {
-            ReportElement &label = centred(title, QRectF(left, top + i * kLine, columnWidth, kLine), column.heading.at(i), 6);
-            const int periodLine = column.periodLine < 0 ? int(column.heading.size()) - 1 : column.periodLine;
-            if (i == periodLine && !column.periodName.isEmpty())
-                label.setName(column.periodName + u'_' + s.name);
-        }
-        title.addLine(QRectF(left, 0.5, 0, title.height - 1));
-    }
-    for (const Span &span : s.spans) {
-        const double left = descriptionWidth + span.first * columnWidth;
-        const double width = (span.last - span.first + 1) * columnWidth;
-        centred(title, QRectF(left, 1, width, kLine), span.caption, 6);
-        title.addLine(QRectF(left, 1 + kLine, width, 0));
-    }
-    title.addLine(QRectF(0, title.height - 0.5, kWidth, 0));
-
-    ReportBand &detail = sub.detail;
-    detail.height = kRowHeight;
-    detail.addField(QRectF(0.5, 0.3, descriptionWidth - 1, kRowHeight - 0.6), QStringLiteral("DESCRICAO"))
-        .setName(QStringLiteral("DESCRICAO_") + s.name)
-        .setFont(6.5)
-        .setWordWrap();
-    for (int c = 0; c < n; ++c) {
-        const double left = descriptionWidth + c * columnWidth;
-        detail.addField(QRectF(left + 0.5, 0.3, columnWidth - 1.5, kRowHeight - 0.6), s.columns.at(c).field,
-                  AnnexReportUnit::twoDecimals())
-            .setName(s.columns.at(c).field + u'_' + s.name)
-            .setFont(6.5)
-            .setAlignment(ReportAlignment::Right);
-        detail.addLine(QRectF(left, 0, 0, kRowHeight));
-    }
-    sub.summary.height = 2;
-    sub.summary.addLine(QRectF(0, 0.3, kWidth, 0));
-    return sub;
-}
-
-void addHeader(Report &report, bool saoPaulo)
-{
-    ReportBand &h = report.pageHeader;
-    h.height = kHeaderHeight;
-    AnnexReportSetup::addCoatOfArms(h, QRectF(0, 0, 18, 18));
-    h.addSystem(QRectF(kWidth - 40, 0, 40, 4), ReportSystemValue::PageNOfM).setFont(6).setAlignment(ReportAlignment::Right);
-    h.addVariable(QRectF(20, 0, kWidth - 40, 7), AnnexReportSetup::kEntity)
-        .setFont(14, true)
-        .setAlignment(ReportAlignment::Center);
-    centred(h, QRectF(0, 7, kWidth, 4.5), QStringLiteral("RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA"), 9, false);
-    centred(h, QRectF(0, 11.5, kWidth, 4.5), QStringLiteral("DEMONSTRATIVO DOS RESULTADOS PRIMÁRIO E NOMINAL"), 9);
-    centred(h, QRectF(0, 16, kWidth, 5), QStringLiteral("ORÇAMENTO FISCAL E DA SEGURIDADE SOCIAL"), 11, false);
-    h.addVariable(QRectF(0, 21, kWidth, 4), AnnexReportSetup::kPeriod)
-        .setName(AnnexReportSetup::kPeriod)
-        .setFont(8)
-        .setAlignment(ReportAlignment::Center);
-    h.addLabel(QRectF(0, 27, 120, 3.5),
-         saoPaulo ? QStringLiteral("RREO – Anexo 6 (LDB, Art. 72)") : QStringLiteral("RREO - ANEXO 6 (LRF, art 53, inciso III)"))
-        .setName(QStringLiteral("REFERENCIA_ANEXO"))
-        .setFont(7);
-    h.addVariable(QRectF(kWidth - 60, 27, 60, 3.5), AnnexReportSetup::kUnit)
-        .setName(AnnexReportSetup::kUnit)
-        .setFont(7)
-        .setAlignment(ReportAlignment::Right);
+    AnnexReportHeader h;
+    h.width = kWidth;
+    h.captions = { { QStringLiteral("RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA"), 7, 4.5, 9, false },
+        { QStringLiteral("DEMONSTRATIVO DOS RESULTADOS PRIMÁRIO E NOMINAL"), 11.5, 4.5, 9, true },
+        { QStringLiteral("ORÇAMENTO FISCAL E DA SEGURIDADE SOCIAL"), 16, 5, 11, false } };
+    h.reference
+        = saoPaulo ? QStringLiteral("RREO – Anexo 6 (LDB, Art. 72)") : QStringLiteral("RREO - ANEXO 6 (LRF, art 53, inciso III)");
+    h.referenceName = QStringLiteral("REFERENCIA_ANEXO");
+    return h;
 }
 
 // The fixed note, the signature regions and the explanatory note, after the last section.
@@ -262,16 +169,17 @@ Report Anexo6Report::build(const Input &input)
 {
     Report report(input.saoPaulo ? QStringLiteral("RelTessal") : QStringLiteral("Relatorio"));
     report.page = ReportPageSetup::a4Landscape({ 4.5, 2.5, 2.5, 2.5 });
-    addHeader(report, input.saoPaulo);
+    AnnexReportSetup::addPageHeader(report.pageHeader, header(input.saoPaulo));
 
     AnnexReportSetup::addPageFooter(report.pageFooter, kWidth, false);
 
     report.detail.height = 0;
     const QList<Section> sections = input.saoPaulo ? saoPauloSections(input.bimester, input.year)
                                                    : nationalSections(input.bimester, input.year);
+    const AnnexReportSectionStyle style = sectionStyle();
     SubReport *last = nullptr;
     for (const Section &s : sections) {
-        SubReport &sub = addSection(report.summary, s, input.sections.value(s.name));
+        SubReport &sub = AnnexReportSetup::addSection(report.summary, s, input.sections.value(s.name), style);
         if (s.name == T::kDespesa)
             AnnexReportSetup::addErrataRegion(sub.summary, kWidth);
         last = &sub;

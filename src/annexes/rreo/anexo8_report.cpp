@@ -13,102 +13,39 @@ namespace {
 
 // Millimetres inside the margins of an A4 landscape page (297 - 4.5 - 2.5).
 constexpr double kWidth = 290;
-constexpr double kHeaderHeight = 34;
 constexpr double kLine = 3.3;
-constexpr double kRowHeight = 3.8;
 
 using T = Anexo8Table;
+using Column = AnnexReportColumn;
+using Section = AnnexReportSection;
 
-struct Column
+// The heading line of a cumulative column (periodName kCumulative, line 1) is rewritten to
+// "JAN A ..." when printed.
+const QString &upTo()
 {
-    QString field;
-    QStringList heading; // lines, top to bottom
-    int cumulativeLine = -1; // the line rewritten to "JAN A ..." when printed; -1 none
-};
-
-struct Section
-{
-    QString name;
-    QStringList title;
-    QList<Column> columns;
-};
-
-ReportElement &centred(ReportBand &band, const QRectF &rect, const QString &caption, double size, bool bold = true)
-{
-    return band.addLabel(rect, caption).setFont(size, bold).setAlignment(ReportAlignment::Center);
+    return Anexo8Report::kCumulative;
 }
 
-SubReport &addSection(
-    ReportBand &summary, const Section &s, std::shared_ptr<const ReportDataSource> data, const QString &cumulative,
-    const QString &format)
+AnnexReportSectionStyle sectionStyle(const QString &format)
 {
-    SubReport &sub = summary.addSubReport(s.name, std::move(data));
-    const int n = int(s.columns.size());
-    const double columnWidth = n >= 5 ? (kWidth - 110) / n : 30;
-    const double descriptionWidth = kWidth - n * columnWidth;
-    int lines = int(s.title.size());
-    for (const Column &c : s.columns)
-        lines = std::max<int>(lines, int(c.heading.size()));
-
-    ReportBand &title = sub.title;
-    title.height = 2 + lines * kLine + 1;
-    title.addLine(QRectF(0, 0.5, kWidth, 0));
-    for (int i = 0; i < s.title.size(); ++i)
-        centred(title, QRectF(0, 1 + i * kLine, descriptionWidth, kLine), s.title.at(i), 7)
-            .setName(QStringLiteral("TITULO%1_").arg(i + 1) + s.name);
-    for (int c = 0; c < n; ++c) {
-        const Column &column = s.columns.at(c);
-        const double left = descriptionWidth + c * columnWidth;
-        for (int i = 0; i < column.heading.size(); ++i) {
-            const bool rewritten = i == column.cumulativeLine;
-            ReportElement &label = centred(title, QRectF(left, 1 + i * kLine, columnWidth, kLine),
-                rewritten ? cumulative : column.heading.at(i), 6);
-            if (rewritten)
-                label.setName(Anexo8Report::kCumulative + u'_' + s.name);
-        }
-        title.addLine(QRectF(left, 0.5, 0, title.height - 1));
-    }
-    title.addLine(QRectF(0, title.height - 0.5, kWidth, 0));
-
-    ReportBand &detail = sub.detail;
-    detail.height = kRowHeight;
-    detail.addField(QRectF(0.5, 0.3, descriptionWidth - 1, kRowHeight - 0.6), QStringLiteral("DESCRICAO"))
-        .setName(QStringLiteral("DESCRICAO_") + s.name)
-        .setFont(6.5)
-        .setWordWrap();
-    for (int c = 0; c < n; ++c) {
-        const double left = descriptionWidth + c * columnWidth;
-        detail.addField(QRectF(left + 0.5, 0.3, columnWidth - 1.5, kRowHeight - 0.6), s.columns.at(c).field, format)
-            .setName(s.columns.at(c).field + u'_' + s.name)
-            .setFont(6.5)
-            .setAlignment(ReportAlignment::Right);
-        detail.addLine(QRectF(left, 0, 0, kRowHeight));
-    }
-    sub.summary.height = 2;
-    sub.summary.addLine(QRectF(0, 0.3, kWidth, 0));
-    return sub;
+    AnnexReportSectionStyle style;
+    style.width = kWidth;
+    style.format = format;
+    style.columnWidth = [](int n) { return n >= 5 ? (kWidth - 110) / n : 30; };
+    return style;
 }
 
-void addHeader(Report &report)
+AnnexReportHeader header()
 {
-    ReportBand &h = report.pageHeader;
-    h.height = kHeaderHeight;
-    AnnexReportSetup::addCoatOfArms(h, QRectF(0, 0, 18, 18));
-    h.addSystem(QRectF(kWidth - 40, 0, 40, 4), ReportSystemValue::PageNOfM).setFont(6).setAlignment(ReportAlignment::Right);
-    h.addVariable(QRectF(20, 0, kWidth - 40, 7), AnnexReportSetup::kEntity).setFont(14, true).setAlignment(ReportAlignment::Center);
-    centred(h, QRectF(0, 7, kWidth, 4.5), QStringLiteral("RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA"), 9, false);
-    centred(h, QRectF(0, 11.5, kWidth, 4.5),
-        QStringLiteral("DEMONSTRATIVO DAS RECEITAS E DESPESAS COM MANUTENÇÃO E DESENVOLVIMENTO DO ENSINO - MDE - MUNICÍPIOS"), 9);
-    centred(h, QRectF(0, 16, kWidth, 5), QStringLiteral("ORÇAMENTO FISCAL E DA SEGURIDADE SOCIAL"), 11, false);
-    h.addVariable(QRectF(0, 21, kWidth, 4), AnnexReportSetup::kPeriod)
-        .setName(AnnexReportSetup::kPeriod)
-        .setFont(8)
-        .setAlignment(ReportAlignment::Center);
-    h.addLabel(QRectF(0, 27, 120, 3.5), QStringLiteral("RREO – Anexo 8 (LDB, Art. 72)")).setFont(7);
-    h.addVariable(QRectF(kWidth - 60, 27, 60, 3.5), AnnexReportSetup::kUnit)
-        .setName(AnnexReportSetup::kUnit)
-        .setFont(7)
-        .setAlignment(ReportAlignment::Right);
+    AnnexReportHeader h;
+    h.width = kWidth;
+    h.captions = { { QStringLiteral("RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA"), 7, 4.5, 9, false },
+        { QStringLiteral("DEMONSTRATIVO DAS RECEITAS E DESPESAS COM MANUTENÇÃO E DESENVOLVIMENTO DO ENSINO - MDE - "
+                         "MUNICÍPIOS"),
+            11.5, 4.5, 9, true },
+        { QStringLiteral("ORÇAMENTO FISCAL E DA SEGURIDADE SOCIAL"), 16, 5, 11, false } };
+    h.reference = QStringLiteral("RREO – Anexo 8 (LDB, Art. 72)");
+    return h;
 }
 
 const QStringList &footnotes()
@@ -150,7 +87,7 @@ QList<Column> revenue2020(int cumulativeLine = 1)
         : QStringList { QStringLiteral("RECEITAS REALIZADAS"), QStringLiteral("Até o Bimestre"), QStringLiteral("(b)") };
     return { { QStringLiteral("DOT_INICIAL"), { QStringLiteral("PREVISÃO"), QStringLiteral("INICIAL") } },
         { QStringLiteral("DOT_ATUAL"), { QStringLiteral("PREVISÃO"), QStringLiteral("ATUALIZADA (a)") } },
-        { QStringLiteral("ACUMULADA"), realised, 1 },
+        { QStringLiteral("ACUMULADA"), realised, upTo(), 1 },
         { QStringLiteral("PERC1"), { QStringLiteral("(c) =(b/a)x100 (%)") } } };
 }
 
@@ -159,10 +96,10 @@ QList<Column> expense2020()
     return { { QStringLiteral("DOT_INICIAL"), { QStringLiteral("DOTAÇÃO"), QStringLiteral("INICIAL") } },
         { QStringLiteral("DOT_ATUAL"), { QStringLiteral("DOTAÇÃO"), QStringLiteral("ATUALIZADA"), QStringLiteral("(d)") } },
         { QStringLiteral("DEMP_ACUMULADA"),
-            { QStringLiteral("DESPESAS EMPENHADAS"), QStringLiteral("Até o Bimestre"), QStringLiteral("(e)") }, 1 },
+            { QStringLiteral("DESPESAS EMPENHADAS"), QStringLiteral("Até o Bimestre"), QStringLiteral("(e)") }, upTo(), 1 },
         { QStringLiteral("PERC1"), { QStringLiteral("%"), QStringLiteral("(f)=(e/d)x100") } },
         { QStringLiteral("DLIQ_ACUMULADA"),
-            { QStringLiteral("DESPESAS LIQUIDADAS"), QStringLiteral("Até o Bimestre"), QStringLiteral("(g)") }, 1 },
+            { QStringLiteral("DESPESAS LIQUIDADAS"), QStringLiteral("Até o Bimestre"), QStringLiteral("(g)") }, upTo(), 1 },
         { QStringLiteral("PERC2"), { QStringLiteral("%"), QStringLiteral("(h)=(g/d)x100") } },
         { QStringLiteral("RP_NAO_PROCESSADO"),
             { QStringLiteral("INSCRITAS EM"), QStringLiteral("RESTOS A PAGAR"), QStringLiteral("NÃO PROCESSADOS"),
@@ -214,11 +151,11 @@ QList<Column> expense2021()
 {
     return { { QStringLiteral("DOT_ATUAL"), { QStringLiteral("DOTAÇÃO"), QStringLiteral("ATUALIZADA"), QStringLiteral("(c)") } },
         { QStringLiteral("DEMP_ACUMULADA"),
-            { QStringLiteral("DESPESAS EMPENHADAS"), QStringLiteral("Até o Bimestre"), QStringLiteral("(d)") }, 1 },
+            { QStringLiteral("DESPESAS EMPENHADAS"), QStringLiteral("Até o Bimestre"), QStringLiteral("(d)") }, upTo(), 1 },
         { QStringLiteral("DLIQ_ACUMULADA"),
-            { QStringLiteral("DESPESAS LIQUIDADAS"), QStringLiteral("Até o Bimestre"), QStringLiteral("(e)") }, 1 },
+            { QStringLiteral("DESPESAS LIQUIDADAS"), QStringLiteral("Até o Bimestre"), QStringLiteral("(e)") }, upTo(), 1 },
         { QStringLiteral("DPAG_ACUMULADA"),
-            { QStringLiteral("DESPESAS PAGAS"), QStringLiteral("Até o Bimestre"), QStringLiteral("(f)") }, 1 },
+            { QStringLiteral("DESPESAS PAGAS"), QStringLiteral("Até o Bimestre"), QStringLiteral("(f)") }, upTo(), 1 },
         { QStringLiteral("RP_NAO_PROCESSADO"),
             { QStringLiteral("INSCRITAS EM"), QStringLiteral("RESTOS A PAGAR"), QStringLiteral("NÃO PROCESSADOS"),
                 QStringLiteral("(g)") } } };
@@ -228,7 +165,7 @@ QList<Column> revenue2021(bool rewritten = true)
 {
     return { { QStringLiteral("DOT_ATUAL"), { QStringLiteral("PREVISÃO ATUALIZADA"), QStringLiteral("(a)") } },
         { QStringLiteral("ACUMULADA"), { QStringLiteral("RECEITAS REALIZADAS"), QStringLiteral("Até o Bimestre (b)") },
-            rewritten ? 1 : -1 } };
+            rewritten ? upTo() : QString(), 1 } };
 }
 
 QList<Section> sections2021(int bimester, int year)
@@ -351,15 +288,20 @@ Report Anexo8Report::build(const Input &input)
 {
     Report report(input.from2021 ? QStringLiteral("Relatorio_2021") : QStringLiteral("Relatorio"));
     report.page = ReportPageSetup::a4Landscape({ 4.5, 2.5, 2.5, 2.5 });
-    addHeader(report);
+    AnnexReportSetup::addPageHeader(report.pageHeader, header());
     AnnexReportSetup::addPageFooter(report.pageFooter, kWidth, false);
     report.detail.height = 0;
 
     const QString cumulative = AnnexPeriodText::januaryTo(2 * input.bimester).toUpper();
-    const QList<Section> sections = input.from2021 ? sections2021(input.bimester, input.year) : sections2020(input.year);
+    QList<Section> sections = input.from2021 ? sections2021(input.bimester, input.year) : sections2020(input.year);
+    for (Section &section : sections)
+        for (Column &column : section.columns)
+            if (column.periodName == upTo())
+                column.heading[column.periodLine] = cumulative;
+    const AnnexReportSectionStyle style = sectionStyle(input.format);
     SubReport *last = nullptr;
     for (int i = 0; i < sections.size(); ++i) {
-        SubReport &sub = addSection(report.summary, sections.at(i), input.rows.value(i), cumulative, input.format);
+        SubReport &sub = AnnexReportSetup::addSection(report.summary, sections.at(i), input.rows.value(i), style);
         if (i == 0)
             AnnexReportSetup::addErrataRegion(sub.summary, kWidth);
         last = &sub;

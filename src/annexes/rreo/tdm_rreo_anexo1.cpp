@@ -28,7 +28,7 @@ const QString kAcumulada = QStringLiteral("ACUMULADA");
 TDM_RREO_ANEXO1::TDM_RREO_ANEXO1(Connection &conn, const QString &layoutStn, const QString &dataIni,
     const QString &dataFim, const QString &bimestre, bool apaga, const QString &bimestreRefer, int divisor,
     bool notaExp, bool errata, AnnexServices services)
-    : AnnexCalculation(Anexo1Table::definition(), std::move(services))
+    : SectionedAnnexCalculation(Anexo1Table::definition(), std::move(services))
     , m_bimestreReferencia(bimestreRefer)
     , m_notaExp(notaExp)
     , m_errata(errata)
@@ -81,20 +81,9 @@ std::optional<QString> TDM_RREO_ANEXO1::prepare()
     return std::nullopt;
 }
 
-AnnexStamps TDM_RREO_ANEXO1::rowStamps() const
+QList<AnnexSection> TDM_RREO_ANEXO1::sections() const
 {
-    return { { QStringLiteral("BIMESTRE"), m_ctx.period }, { QStringLiteral("LAYOUT_STN"), m_ctx.layout },
-        { QStringLiteral("TIPO_RELATORIO"), m_section } };
-}
-
-void TDM_RREO_ANEXO1::buildRows()
-{
-    table().clear();
-    for (const auto &[section, rows] : TDmMontaAnexo1::SetLinhasRelatorio(m_ctx)) {
-        m_section = section;
-        for (const AnnexRowEntry &row : rows)
-            insertRow(row);
-    }
+    return TDmMontaAnexo1::SetLinhasRelatorio(m_ctx);
 }
 
 bool TDM_RREO_ANEXO1::saoPaulo() const
@@ -405,13 +394,6 @@ void TDM_RREO_ANEXO1::AJUSTA_CAMPOS_TESSAL()
                 QStringLiteral("DEMP_ACUMULADA") } },
     };
     blank(blanks);
-}
-
-AnnexStoreScope TDM_RREO_ANEXO1::storeScope() const
-{
-    AnnexStoreScope scope;
-    scope.equal(QStringLiteral("BIMESTRE"), m_ctx.period).equal(QStringLiteral("LAYOUT_STN"), m_ctx.layout);
-    return scope;
 }
 
 bool TDM_RREO_ANEXO1::IMPRIMIR()

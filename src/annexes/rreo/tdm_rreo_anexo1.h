@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/engine/annex_calculation.h"
+#include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/engine/annex_report_setup.h"
 #include "annexes/engine/tdm_stn.h"
 #include "annexes/rreo/anexo1_catalogue.h"
@@ -20,7 +20,7 @@ class Report;
 //
 //   TDM_RREO_ANEXO1 annex(DM.Conexao, "S", "01.05.2022", "30.06.2022", "3", true, "", 1, false, false);
 //   annex.CALCULA_ANEXO1(false, false);
-class TDM_RREO_ANEXO1 : public AnnexCalculation
+class TDM_RREO_ANEXO1 : public SectionedAnnexCalculation
 {
 public:
     // Reads the client row (year, state, name) from `conn`. `dataIni`/`dataFim` are the
@@ -69,10 +69,8 @@ protected:
     const AnnexRunContext &runContext() const override { return m_ctx; }
     QString missingVariant() const override;
     std::optional<QString> prepare() override; // PREPARA_CALCULO
-    void buildRows() override;
+    QList<AnnexSection> sections() const override;
     void computeRows() override; // CALCULA_LINHAS
-    AnnexStoreScope storeScope() const override;
-    AnnexStamps rowStamps() const override;
     void print() override { IMPRIMIR(); }
 
 private:
@@ -84,7 +82,6 @@ private:
 
     Anexo1Context m_ctx;
     AnnexClient m_client;
-    QString m_section;
     QString m_bimestreReferencia;
     bool m_notaExp = false;
     bool m_errata = false;

@@ -61,7 +61,7 @@ TDM_RREO_ANEXO6::TDM_RREO_ANEXO6(Connection &conn, const QString &layoutStn, con
     const QString &dataFim, const QString &bimestre, bool apaga, const QString &bimestreRefer, int divisor,
     bool notaExp, bool errata, double valorPagamento, double valorMetaNominal, double valorMetaPrimaria,
     double valorOutrosAjustes, double ajustesRelativos, AnnexServices services)
-    : AnnexCalculation(T::definition(), std::move(services))
+    : SectionedAnnexCalculation(T::definition(), std::move(services))
     , m_bimestreReferencia(bimestreRefer)
     , m_notaExp(notaExp)
     , m_errata(errata)
@@ -107,26 +107,9 @@ std::optional<QString> TDM_RREO_ANEXO6::prepare()
     return std::nullopt;
 }
 
-AnnexStamps TDM_RREO_ANEXO6::rowStamps() const
+QList<AnnexSection> TDM_RREO_ANEXO6::sections() const
 {
-    return { { QStringLiteral("BIMESTRE"), m_ctx.period }, { QStringLiteral("LAYOUT_STN"), m_ctx.layout },
-        { QStringLiteral("TIPO_RELATORIO"), m_section } };
-}
-
-void TDM_RREO_ANEXO6::buildRows()
-{
-    for (const auto &[section, rows] : TDmMontaAnexo6::SetLinhasRelatorio(m_ctx)) {
-        m_section = section;
-        for (const AnnexRowEntry &row : rows)
-            insertRow(row);
-    }
-}
-
-AnnexStoreScope TDM_RREO_ANEXO6::storeScope() const
-{
-    AnnexStoreScope scope;
-    scope.equal(QStringLiteral("BIMESTRE"), m_ctx.period).equal(QStringLiteral("LAYOUT_STN"), m_ctx.layout);
-    return scope;
+    return TDmMontaAnexo6::SetLinhasRelatorio(m_ctx);
 }
 
 void TDM_RREO_ANEXO6::computeRows()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/engine/annex_calculation.h"
+#include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/engine/annex_report_setup.h"
 #include "annexes/engine/tdm_stn.h"
 #include "annexes/rreo/anexo6_context.h"
@@ -30,7 +30,7 @@ class Report;
 // Row 56's RP_NAO_PROCESSADO_PAGOS is the primary result; rows 57 and 61's VALOR the LDO
 // targets; the methodological adjustments (70-78) keep their amounts in SALDO_BIM and the
 // additional information (79-82) in SALDO_ANT.
-class TDM_RREO_ANEXO6 : public AnnexCalculation
+class TDM_RREO_ANEXO6 : public SectionedAnnexCalculation
 {
 public:
     // Reads the client row (year, state, name). Throws AppError for a date that is not a
@@ -66,10 +66,8 @@ protected:
     const AnnexRunContext &runContext() const override { return m_ctx; }
     QString missingVariant() const override;
     std::optional<QString> prepare() override;
-    void buildRows() override;
+    QList<AnnexSection> sections() const override;
     void computeRows() override;
-    AnnexStoreScope storeScope() const override;
-    AnnexStamps rowStamps() const override;
     void print() override { IMPRIMIR(); }
 
 private:
@@ -105,7 +103,6 @@ private:
     double m_outrosAjustes = 0;
     double m_ajustesRelativos = 0;
     int m_linhaSuperavit = 0;
-    QString m_section; // TIPO_RELATORIO stamped on appended rows
     std::unique_ptr<TdmSTN> m_dmSTN;
     std::unique_ptr<AnnexReportSetup> m_reportSetup;
 };

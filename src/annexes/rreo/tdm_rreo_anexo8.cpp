@@ -54,7 +54,7 @@ TDM_RREO_ANEXO8::TDM_RREO_ANEXO8(Connection &conn, const QString &layoutStn, con
     const QString &dataFim, const QString &bimestre, bool apaga, const QString &bimestreRefer, int divisor,
     bool notaExp, bool errata, double linha31, double linha23Superavit, double linha23Aplicado,
     double linha232Superavit, double linha232Aplicado, AnnexServices services)
-    : AnnexCalculation(T::definition(), std::move(services))
+    : SectionedAnnexCalculation(T::definition(), std::move(services))
     , m_bimestreReferencia(bimestreRefer)
     , m_notaExp(notaExp)
     , m_errata(errata)
@@ -154,26 +154,9 @@ std::optional<QString> TDM_RREO_ANEXO8::prepare()
     return std::nullopt;
 }
 
-AnnexStamps TDM_RREO_ANEXO8::rowStamps() const
+QList<AnnexSection> TDM_RREO_ANEXO8::sections() const
 {
-    return { { QStringLiteral("BIMESTRE"), m_ctx.period }, { QStringLiteral("LAYOUT_STN"), m_ctx.layout },
-        { QStringLiteral("TIPO_RELATORIO"), m_section } };
-}
-
-void TDM_RREO_ANEXO8::buildRows()
-{
-    for (const auto &[section, rows] : TDmMontaAnexo8::SetLinhasRelatorio(m_ctx)) {
-        m_section = section;
-        for (const AnnexRowEntry &row : rows)
-            insertRow(row);
-    }
-}
-
-AnnexStoreScope TDM_RREO_ANEXO8::storeScope() const
-{
-    AnnexStoreScope scope;
-    scope.equal(QStringLiteral("BIMESTRE"), m_ctx.period).equal(QStringLiteral("LAYOUT_STN"), m_ctx.layout);
-    return scope;
+    return TDmMontaAnexo8::SetLinhasRelatorio(m_ctx);
 }
 
 void TDM_RREO_ANEXO8::computeRows()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/engine/annex_calculation.h"
+#include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/engine/annex_report_setup.h"
 #include "annexes/engine/tdm_stn.h"
 #include "annexes/rreo/anexo8_context.h"
@@ -24,7 +24,7 @@ class Connection;
 // The five line values are what the user types for single lines (row 87 up to 2020; the
 // surplus and the applied amounts of lines 23.1 and 23.2, rows 56 and 57, from 2021); they
 // and the percentages are not divided by the divisor.
-class TDM_RREO_ANEXO8 : public AnnexCalculation
+class TDM_RREO_ANEXO8 : public SectionedAnnexCalculation
 {
 public:
     // Reads the client row (year, state, name). Throws AppError for a date that is not a
@@ -62,10 +62,8 @@ protected:
     const AnnexRunContext &runContext() const override { return m_ctx; }
     QString missingVariant() const override;
     std::optional<QString> prepare() override;
-    void buildRows() override;
+    QList<AnnexSection> sections() const override;
     void computeRows() override;
-    AnnexStoreScope storeScope() const override;
-    AnnexStamps rowStamps() const override;
     void print() override;
 
 private:
@@ -125,7 +123,6 @@ private:
     double m_linha23Apli = 0; // VALOR_LINHA23_APLI
     double m_linha232Sup = 0; // VALOR_LINHA232_SUP
     double m_linha232Apli = 0; // VALOR_LINHA232_APLI
-    QString m_section; // TIPO_RELATORIO stamped on appended rows
     FormulaOperation m_fazSoma;
     FormulaOperation m_fazSomaDespesa;
     FormulaOperation m_fazSomaDisponibilidade;

@@ -5,6 +5,7 @@
 #include "annexes/rreo/anexo8_report.h"
 #include "core/report_printing.h"
 #include "platform/db/connection.h"
+#include "platform/db/sql_script_runner.h"
 #include "platform/report/laid_out_report.h"
 #include "platform/report/report_data_source.h"
 #include "platform/report/report_layout_engine.h"
@@ -102,6 +103,67 @@ TEST(Anexo8Report, LayoutFrom2021InThousandsGivesThePdf)
              "PERIODO: Janeiro a Fevereiro 2022/BIMESTRE 1", "RREO – Anexo 8 (LDB, Art. 72)" })
         EXPECT_TRUE(pdf.text.contains(s(text))) << text << "\n" << pdf.text.toStdString();
     EXPECT_FALSE(pdf.text.contains(s("1.234.567,89")));
+}
+
+// The demo's education rows (db/demo/education.sql, then revenue.sql's taxes and receipts, in
+// the demo's order) give a plausible year-end annex in both demo exercises: the fund's pay and
+// other expense, the own-tax (MDE) expense and the education salary in their rows, the fund's
+// receipts, the fund's pay share and the constitutional share above their minimums; the
+// statement prints them.
+TEST(Anexo8Demo, EducationRowsGiveAPlausibleAnnexInBothDemoYears)
+{
+    struct Cell
+    {
+        int code;
+        const char *column;
+        double value;
+    };
+    struct Case
+    {
+        int year;
+        QList<Cell> cells;
+        Cell payShare; // the fund's share spent on pay: at least 70 %
+        Cell taxShare; // the taxes' share spent on education: at least 25 %
+    };
+    const QList<Case> cases {
+        // From 2021: fund receipts (21), its financial income (22), pay in elementary
+        // school (38) and day care (36), other fund expense (43), own taxes in pre-school
+        // (60) and elementary school (61), the education salary (75 and 88).
+        { 2021,
+            { { 21, "ACUMULADA", 8442000 }, { 22, "ACUMULADA", 60300 }, { 38, "DEMP_ACUMULADA", 6000000 },
+                { 36, "DPAG_ACUMULADA", 900000 }, { 43, "DLIQ_ACUMULADA", 1800000 }, { 60, "DEMP_ACUMULADA", 720000 },
+                { 61, "DEMP_ACUMULADA", 12600000 }, { 75, "ACUMULADA", 723600 }, { 88, "DEMP_ACUMULADA", 600000 } },
+            { 51, "PERC1", 70 }, { 69, "PERC1", 25 } },
+        // Up to 2020: fund receipts (46), pay in elementary school (52) and early childhood
+        // (51), other fund expense (55), the fund in elementary school (78) and day care
+        // (72), own taxes (76, 79), the education salary (95).
+        { 2020,
+            { { 46, "ACUMULADA", 8442000 }, { 52, "DLIQ_ACUMULADA", 6000000 }, { 51, "DLIQ_ACUMULADA", 900000 },
+                { 55, "DLIQ_ACUMULADA", 1800000 }, { 78, "DEMP_ACUMULADA", 7800000 }, { 72, "DEMP_ACUMULADA", 900000 },
+                { 76, "DEMP_ACUMULADA", 720000 }, { 79, "DEMP_ACUMULADA", 12600000 }, { 95, "DEMP_ACUMULADA", 600000 } },
+            { 65, "VALOR", 70 }, { 93, "VALOR", 25 } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.year);
+        Anexo8Fixture f(c.year, s("SP"));
+        f.bimester = 6;
+        for (const char *script : { "education.sql", "revenue.sql" })
+            SqlScriptRunner::runFile(f.db.connection(), s(VQT_SOURCE_DIR "/db/demo/") + s(script));
+        QStringList texts;
+        setReportPresenter([&](const Report &report, const ReportOutputOptions &, QWidget *) {
+            texts = ReportLayoutEngine(report).run().texts();
+            return true;
+        });
+        const bool ok = f.annex()->CALCULA_ANEXO8(true, false);
+        setReportPresenter({});
+        ASSERT_TRUE(ok) << f.errors.join(u'\n').toStdString();
+        for (const Cell &cell : c.cells)
+            EXPECT_DOUBLE_EQ(f.value(cell.code, s(cell.column)), cell.value) << cell.code << ' ' << cell.column;
+        EXPECT_TRUE(texts.contains(s("8.442.000,00")));
+        EXPECT_TRUE(texts.contains(s("12.600.000,00")));
+        for (const Cell &minimum : { c.payShare, c.taxShare })
+            EXPECT_GE(f.value(minimum.code, s(minimum.column)), minimum.value) << minimum.code;
+    }
 }
 
 } // namespace
