@@ -6,6 +6,8 @@
 #include "annexes/rgf/tdm_monta_anexo_rgf1.h"
 #include "core/app_error.h"
 #include "platform/db/sql_rows.h"
+#include "platform/report/report.h"
+#include "platform/report/report_data_source.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -358,6 +360,222 @@ TEST(Rgf1, Legislative2022PensionFundAndExecutedAmounts)
     EXPECT_EQ(f.stored(15, "MES9", "04", "E"), 40);
 }
 
+// ---- The state courts' layouts (any layout but "S", by the client's state).
+
+const QVariantMap binding(const char *grupo, const char *codigo)
+{
+    return { { "VINGRUPO", grupo }, { "VINCODIGO", codigo } };
+}
+
+// MA: the income tax withheld at source (revenue 1113.03, net of its deductions) is
+// deduction row 16 of either exercise; the national rows from 16 on move one code down, and
+// 2022 keeps 2020's list and limit rows.
+TEST(Rgf1States, Maranhao2022WithheldTaxIsADeduction)
+{
+    Rgf1Fixture f(2022, true, 1, "MA");
+    f.layout = "N";
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 2, .amount = 5000 });
+    const int irrf = f.current->revenueLine({ .codre = "1113.03.1.1" });
+    f.current->receipt(irrf, QDate(2022, 2, 10), 1000);
+    const int deduction = f.current->revenueLine({ .codre = "9113.03.1.1" });
+    f.current->receipt(deduction, QDate(2022, 2, 10), -100, irrf);
+    f.current->receipt(irrf, QDate(2022, 5, 10), 777); // after the window
+    const int other = f.current->revenueLine({ .codre = "1113.01.1.1" });
+    f.current->receipt(other, QDate(2022, 2, 10), 55);
+    f.previous->receipt(f.previous->revenueLine({ .codre = "1113.03.1.1" }), QDate(2021, 6, 10), 300);
+    f.storedRcl("04", 100000); // MA reads the national annex 3
+
+    auto annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    EXPECT_EQ(f.storedRows(), 26);
+    EXPECT_EQ(f.stored(16, "MES10"), 900);
+    EXPECT_EQ(f.stored(16, "MES2"), 300);
+    EXPECT_EQ(f.stored(16, "TOTAL"), 1200);
+    EXPECT_EQ(f.stored(16, "RNPROC"), 0);
+    EXPECT_EQ(f.stored(11, "TOTAL"), 1200);
+    EXPECT_EQ(f.stored(17, "TOTAL"), 3800);
+    EXPECT_EQ(f.stored(18, "VALOR"), 100000);
+    EXPECT_EQ(f.stored(21, "VALOR"), 100000);
+    EXPECT_EQ(f.stored(22, "VALOR"), 3800);
+    EXPECT_EQ(f.stored(22, "PERC1"), 3.8);
+    EXPECT_EQ(f.stored(23, "VALOR"), 60000);
+    EXPECT_EQ(f.stored(25, "PERC1"), 54);
+    EXPECT_EQ(annex->dtpPerc(), 22);
+}
+
+// PI: deduction row 16 is the personnel expense of the health programmes' bindings the user
+// lists, the exercise's list in the exercise and the previous exercise's in it; without a
+// list the run is refused.
+TEST(Rgf1States, PiauiHealthProgrammesByBinding)
+{
+    Rgf1Fixture f(2020, true, 1, "PI");
+    f.layout = "N";
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 3, .amount = 100, .commitment = binding("800", "0001") });
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 3, .amount = 10 });
+    f.paid(Db::Current, { .nature = "3.3.90.39.01", .month = 3, .amount = 1000, .commitment = binding("800", "0001") });
+    f.paid(Db::Previous, { .nature = "3.1.90.11.01", .month = 6, .amount = 50, .commitment = binding("700", "0002") });
+    f.paid(Db::Previous, { .nature = "3.1.90.11.01", .month = 7, .amount = 5, .commitment = binding("800", "0001") });
+    f.rreo3Row({ { "CODIGO", 30 }, { "MES", "04" }, { "ANO", "2020" }, { "LAYOUT_STN", "N" },
+        { "TIPO_RELATORIO", "RECEITA" }, { "TOTAL", 10000 } });
+    f.rgf1Row({ { "CODIGO", 3 }, { "MES", "04" }, { "ANO", "2020" }, { "TIPO_ENTIDADE", "C" }, { "LAYOUT_STN", "N" },
+        { "TOTAL", 123 } });
+
+    auto refused = f.annex();
+    EXPECT_FALSE(refused->CALCULA_ANEXO_RGF1(false, false));
+    ASSERT_EQ(f.prompter.texts().size(), 1);
+    EXPECT_EQ(f.prompter.texts().first(),
+        "Por favor, informar os vinculos (Grupo e Código) do PAC/PSF para a geração do layout do Piauí no ANEXO III - "
+        "RREO e ANEXO I - RGF");
+    EXPECT_EQ(f.stored(3, "TOTAL"), 123);
+
+    f.bindingList(Db::Current, "DESPSA_PESSOAL_PI.XML", "8000001");
+    f.bindingList(Db::Previous, "DESPSA_PESSOAL_RO.XML", "7000002");
+    auto annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    EXPECT_EQ(f.stored(3, "TOTAL"), 165);
+    EXPECT_EQ(f.stored(16, "MES11"), 100);
+    EXPECT_EQ(f.stored(16, "MES2"), 50);
+    EXPECT_EQ(f.stored(16, "TOTAL"), 150);
+    EXPECT_EQ(f.stored(17, "TOTAL"), 15);
+    EXPECT_EQ(f.stored(18, "VALOR"), 10000); // annex 3's row 30 of the court's layout
+    EXPECT_EQ(f.stored(22, "VALOR"), 15);
+    EXPECT_EQ(f.stored(22, "PERC1"), 0.15);
+}
+
+// GO 2022: the pension fund's (TIPO 8) retirement natures go to inactive staff (row 3) and
+// to the tied-resources deduction (row 9), never to active staff (row 2); the amendments are
+// found by source code; the limits use the adjusted RCL.
+TEST(Rgf1States, Goias2022PensionFundNaturesAndAmendments)
+{
+    Rgf1Fixture f(2022, true, 1, "GO");
+    f.layout = "N";
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 1, .amount = 100 });
+    f.paid(Db::Current, { .nature = "3.1.90.01.01", .month = 1, .amount = 20, .entity = 8 });
+    f.paid(Db::Current, { .nature = "3.1.90.01.01", .month = 1, .amount = 7, .entity = 1 });
+    f.paid(Db::Current, { .nature = "3.1.90.13.04", .month = 2, .amount = 3 });
+    f.paid(Db::Current, // a judicial decision of an earlier period: row 7 carries the cut in 2022
+        { .nature = "3.1.90.91.01", .month = 2, .amount = 9, .accrual = QDate(2021, 1, 1) });
+    f.paid(Db::Current, { .nature = "3.1.90.91.01", .month = 2, .amount = 4, .accrual = QDate(2021, 6, 1) });
+    f.rreo3Row({ { "CODIGO", 27 }, { "MES", "04" }, { "ANO", "2022" }, { "LAYOUT_STN", "N" },
+        { "TIPO_RELATORIO", "RECEITA" }, { "TOTAL", 50000 } });
+    const auto line = [&](test::AccountingRows &rows, const char *codre, const char *fonte, const QString &compfr = {}) {
+        return rows.revenueLine({ .codre = codre, .compfrStn = compfr, .columns = { { "FONCODIGO", fonte } } });
+    };
+    f.current->receipt(line(*f.current, "1719.99.0.1", "80"), QDate(2022, 2, 10), 400);
+    f.current->receipt(line(*f.current, "1719.99.0.2", "01", "3110"), QDate(2022, 2, 10), 8888); // not GO's
+    f.current->receipt(line(*f.current, "1719.98.0.1", "82"), QDate(2022, 3, 10), 100);
+    f.previous->receipt(line(*f.previous, "1719.99.0.1", "01", "3110"), QDate(2021, 6, 10), 50);
+
+    auto annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    EXPECT_EQ(f.storedRows(), 19);
+    EXPECT_EQ(f.stored(2, "MES9"), 107);
+    EXPECT_EQ(f.stored(2, "MES10"), 13);
+    EXPECT_EQ(f.stored(3, "MES9"), 20);
+    EXPECT_EQ(f.stored(3, "MES10"), 3);
+    EXPECT_EQ(f.stored(9, "MES9"), 20);
+    EXPECT_EQ(f.stored(7, "MES10"), 9);
+    EXPECT_EQ(f.stored(1, "TOTAL"), 143);
+    EXPECT_EQ(f.stored(5, "TOTAL"), 29);
+    EXPECT_EQ(f.stored(10, "TOTAL"), 114);
+    EXPECT_EQ(f.stored(11, "VALOR"), 50000);
+    EXPECT_EQ(f.stored(16, "VALOR"), 450);
+    EXPECT_EQ(f.stored(17, "VALOR"), 100);
+    EXPECT_EQ(f.stored(18, "VALOR"), 49450);
+    EXPECT_EQ(f.stored(12, "VALOR"), 114);
+    EXPECT_EQ(f.stored(12, "PERC1"), AnnexAmount::percentage(114, 49450));
+    EXPECT_EQ(f.stored(13, "VALOR"), 29670);
+    EXPECT_EQ(f.stored(15, "PERC1"), 54);
+}
+
+// RO 2021: the three deductions switched on read the previous exercise only (the withheld
+// income tax and, with PACS_RE_DESP "R", PACS/PSF from the revenue); a switch off hides its
+// row from the print but not from the store.
+TEST(Rgf1States, Rondonia2021DeductionsOfThePreviousExercise)
+{
+    Rgf1Fixture f(2021, true, 1, "RO");
+    f.layout = "N";
+    f.current->insert("PARAMSTN", { { "IRRF", "S" }, { "PACS", "S" }, { "PACS_RE_DESP", "R" }, { "VERBAS", "S" } });
+    f.paid(Db::Current, { .nature = "3.1.90.11.42", .month = 2, .amount = 60 }); // rows 3 only in the exercise
+    const int irrf = f.current->revenueLine({ .codre = "1113.03.1.1" });
+    f.current->receipt(irrf, QDate(2021, 2, 10), 1000);
+    f.paid(Db::Previous, { .nature = "3.1.90.11.42", .month = 8, .amount = 40 }); // rows 3 and 18
+    const int previousIrrf = f.previous->revenueLine({ .codre = "1113.03.1.1" });
+    f.previous->receipt(previousIrrf, QDate(2020, 6, 10), 300);
+    f.previous->receipt(f.previous->revenueLine({ .codre = "9113.03.1.1" }), QDate(2020, 6, 10), -30, previousIrrf);
+    f.previous->receipt(
+        f.previous->revenueLine({ .codre = "1718.03.1.1", .columns = { { "FONCODIGO", "07" }, { "FONRO", 9 } } }),
+        QDate(2020, 7, 10), 50);
+    f.rreo3Row({ { "CODIGO", 31 }, { "MES", "04" }, { "ANO", "2021" }, { "LAYOUT_STN", "N" },
+        { "TIPO_RELATORIO", "RECEITA" }, { "TOTAL", 10000 } });
+
+    auto annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    EXPECT_EQ(f.stored(3, "TOTAL"), 100);
+    EXPECT_EQ(f.stored(16, "MES2"), 270);
+    EXPECT_EQ(f.stored(16, "TOTAL"), 270);
+    EXPECT_EQ(f.stored(16, "RNPROC"), 0);
+    EXPECT_EQ(f.stored(17, "MES3"), 50);
+    EXPECT_EQ(f.stored(18, "MES4"), 40);
+    EXPECT_EQ(f.stored(18, "TOTAL"), 40);
+    EXPECT_EQ(f.stored(11, "TOTAL"), 360);
+    EXPECT_EQ(f.stored(19, "TOTAL"), -260);
+    EXPECT_EQ(f.stored(20, "VALOR"), 10000);
+    EXPECT_EQ(f.stored(24, "VALOR"), -260);
+    EXPECT_EQ(f.stored(25, "PERC1"), 60);
+    EXPECT_EQ(annex->dtpPerc(), 24);
+
+    f.db.exec("UPDATE PARAMSTN SET PACS = 'N'");
+    auto printing = f.annex();
+    Report report = printing->Relatorio();
+    ASSERT_NE(report.data, nullptr);
+    QList<int> codes;
+    for (int i = 0; i < report.data->rowCount(); ++i)
+        codes << report.data->value(i, "CODIGO").toInt();
+    EXPECT_TRUE(codes.contains(16));
+    EXPECT_FALSE(codes.contains(17));
+    EXPECT_EQ(f.stored(17, "MES3"), 50);
+}
+
+// Every state layout and year runs on both databases (the statements differ by year and
+// state), for the consolidated kind and a unit; GO 2019's previous exercise leaves out 3.1.90.92.13 although its list names it.
+TEST(Rgf1States, EveryStateLayoutAndYearRuns)
+{
+    for (const int year : { 2019, 2020, 2021, 2022 }) {
+        Rgf1Fixture f(year, true, 1, "MA");
+        f.layout = "N";
+        f.paid(Db::Current, { .nature = "3.1.90.01.01", .month = 3, .amount = 7 });
+        f.paid(Db::Previous, { .nature = "3.1.90.01.01", .month = 9, .amount = 5 });
+        if (year == 2019) {
+            f.paid(Db::Previous, { .nature = "3.1.90.92.13", .month = 6, .amount = 13 });
+            f.paid(Db::Previous, { .nature = "3.1.90.92.99", .month = 6, .amount = 99 });
+        }
+        f.bindingList(Db::Current, "DESPSA_PESSOAL_PI.XML", "8000001");
+        f.storedRcl("04", 1000);
+        for (const int code : { 27, 30, 31 }) {
+            f.rreo3Row({ { "CODIGO", code }, { "MES", "04" }, { "ANO", QString::number(year) }, { "LAYOUT_STN", "N" },
+                { "TIPO_RELATORIO", "RECEITA" }, { "TOTAL", 1000 } });
+        }
+        for (const QString state : { "MA", "PI", "GO", "RO" }) {
+            f.db.exec("UPDATE CADCLI SET EST = ?", { state });
+            const int net = state == "GO" ? 10 : state == "RO" ? 19 : 17;
+            const int rclRow = state == "GO" ? 11 : state == "RO" ? 20 : 18;
+            const double expected = year != 2019 ? 12 : state == "GO" ? 111 : 124;
+            // The consolidated kind in even years, a unit (bound entity code) in odd ones.
+            for (const QString kind : { year % 2 ? "UG" : "C" }) {
+                SCOPED_TRACE(QString(QString::number(year) + state + kind).toStdString());
+                auto annex = f.annex("04", kind, 1, kind == "UG" ? "1" : QString(), kind == "UG" ? "1" : QString());
+                ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false))
+                    << (f.errors + f.prompter.texts()).join('\n').toStdString();
+                const QString scope = kind == "UG" ? "1" : kind;
+                EXPECT_EQ(f.stored(net, "TOTAL", "04", scope), expected);
+                EXPECT_EQ(f.stored(rclRow, "VALOR", "04", scope), 1000);
+            }
+            f.db.exec("DELETE FROM ANEXO_RGF_01");
+        }
+    }
+}
+
 TEST(Rgf1, Pieces)
 {
     EXPECT_EQ(Rgf1Conditions::patterns("L3").size(), 74);
@@ -383,6 +601,29 @@ TEST(Rgf1, Pieces)
     }
     EXPECT_EQ(rows, 16 + 8); // 1..16 less 5 and 9, plus 25 and the month header; 8 RCL rows
     EXPECT_TRUE(TDmMontaAnexoRgf1::GetFiltro(ctx, 3, true, "<=", "04'--").isEmpty());
+
+    // The state courts' lists: MA and PI keep 2020's list (no row 25, rows 5 and 9 kept);
+    // GO has three amendment rows more in 2022. States without a layout have no variant.
+    const auto count = [](const Rgf1Context &c) {
+        int n = 0;
+        for (const auto &[section, entries] : TDmMontaAnexoRgf1::catalogue(c))
+            n += int(entries.size());
+        return n;
+    };
+    ctx.layout = "N";
+    for (const char *state : { "MA", "PI" }) {
+        ctx.state = state;
+        EXPECT_EQ(count(ctx), 26) << state;
+        EXPECT_EQ(TDmMontaAnexoRgf1::formulas(ctx).at(3).formula, "12+13+14+15+16+");
+    }
+    ctx.state = "GO";
+    EXPECT_EQ(count(ctx), 19);
+    ctx.year = 2021;
+    EXPECT_EQ(count(ctx), 16);
+    ctx.state = "XX";
+    EXPECT_FALSE(TDmMontaAnexoRgf1::temVariante(ctx));
+    EXPECT_TRUE(TDmMontaAnexoRgf1::GetFiltro(ctx, 3, true, "<=", "04").isEmpty());
+    ctx.year = 2022;
     EXPECT_TRUE(TDM_RGF_ANEXO1::RETORNA_RGF("13", "2022").isEmpty());
 
 }
