@@ -43,6 +43,9 @@ struct Rgf1Context : AnnexRunContext
     QString verbas;
     QString pacsReDesp;
     QString filtroPacs2018;
+    // FILTRO_PERIODO_ANEXOII_RS: the debt annex's period ("1 - Janeiro a Abril"...) whose
+    // control accounts the Rio Grande do Sul court's consortium row reads.
+    QString filtroPeriodoAnexoIIRs;
 
     int referenceMonth() const { return period.toInt(); }
     // A state court's layout (any layout but "S") of that state.

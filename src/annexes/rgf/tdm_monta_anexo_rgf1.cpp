@@ -2,6 +2,7 @@
 
 #include "annexes/engine/month_window.h"
 #include "annexes/rgf/rgf1_conditions.h"
+#include "annexes/rgf/rgf1_rs.h"
 #include "annexes/rgf/rgf1_table.h"
 
 #include <algorithm>
@@ -387,6 +388,8 @@ Rgf1Layout TDmMontaAnexoRgf1::layout(const Rgf1Context &ctx)
         return Rgf1Layout::GO;
     if (ctx.state == QLatin1String("RO"))
         return Rgf1Layout::RO;
+    if (ctx.state == QLatin1String("RS"))
+        return Rgf1Layout::RS;
     return Rgf1Layout::None;
 }
 
@@ -408,6 +411,8 @@ QList<std::pair<QString, QList<AnnexRowEntry>>> TDmMontaAnexoRgf1::catalogue(con
         return { { expense, goExpenseRows() }, { rcl, goRclRows(ctx.year) } };
     case Rgf1Layout::RO:
         return { { expense, roExpenseRows(ctx.year) }, { rcl, roRclRows(ctx.year) } };
+    case Rgf1Layout::RS:
+        return { { expense, Rgf1Rs::expenseRows() }, { rcl, Rgf1Rs::rclRows() } };
     case Rgf1Layout::None:
         break;
     }
@@ -433,6 +438,8 @@ QList<AnnexSumFormula> TDmMontaAnexoRgf1::formulas(const Rgf1Context &ctx)
         return { { 2, QStringLiteral("3+4+5+") }, { 6, QStringLiteral("7+8+9+") }, { 1, QStringLiteral("2+6+10+") },
             { 11, ctx.year >= 2021 ? QStringLiteral("12+13+14+15+16+17+18+28+") : QStringLiteral("12+13+14+15+16+17+18+") },
             { 19, QStringLiteral("1+11-") } };
+    case Rgf1Layout::RS:
+        return Rgf1Rs::formulas();
     case Rgf1Layout::None:
         break;
     }
@@ -474,6 +481,8 @@ QString TDmMontaAnexoRgf1::GetFiltro(const Rgf1Context &ctx, int codigoLinha, bo
     case Rgf1Layout::GO:
         condition = Rgf1Conditions::go(ctx, codigoLinha, filtroAnoAtual);
         break;
+    case Rgf1Layout::RS:
+        return Rgf1Rs::statement(ctx, codigoLinha, filtroAnoAtual, filtroAno, mesReferencia);
     case Rgf1Layout::RO:
         if (codigoLinha == 16 || (codigoLinha == 17 && ctx.pacsReDesp == QLatin1String("R"))) {
             const auto [r1, r2] = Rgf1Conditions::roRevenue(ctx, codigoLinha, filtroAnoAtual);
@@ -510,6 +519,9 @@ std::optional<Rgf1LimitRows> TDmMontaAnexoRgf1::limitRows(const Rgf1Context &ctx
         if (y2019)
             return Rgf1LimitRows { 20, 21, std::nullopt, 22, 19, 23, 24, 25, 26 };
         return Rgf1LimitRows { 20, 21, 22, 23, 19, 24, 25, 26, 27 };
+    case Rgf1Layout::RS:
+        // No deductions; the DTP is rows 35 and 52 less 41 (CALCULA_LIMITES).
+        return Rgf1LimitRows { 60, std::nullopt, std::nullopt, std::nullopt, 35, 61, 64, 63, 62 };
     case Rgf1Layout::None:
         break;
     }

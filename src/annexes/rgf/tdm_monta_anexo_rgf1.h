@@ -35,6 +35,7 @@ enum class Rgf1Layout
     MaPi, // Maranhao and Piaui: the national statement with a row 16 of their own
     GO, // Goias: one row per group
     RO, // Rondonia: three deductions more (withheld income tax, PACS/PSF, indemnities)
+    RS, // Rio Grande do Sul: a statement of its own (Rgf1Rs)
 };
 
 // What RGF annex 1 knows for a year and layout: the rows (SetLinhasRelatorio), the sum

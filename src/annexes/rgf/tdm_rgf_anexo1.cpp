@@ -4,6 +4,7 @@
 #include "annexes/engine/month_window.h"
 #include "annexes/rgf/rgf1_rcl_detail.h"
 #include "annexes/rgf/rgf1_report.h"
+#include "annexes/rgf/rgf1_rs.h"
 #include "annexes/rgf/rgf1_table.h"
 #include "annexes/rgf/rgf1_trajectory.h"
 #include "annexes/rgf/rgf_rcl.h"
@@ -526,6 +527,9 @@ std::optional<QString> TDM_RGF_ANEXO1::prepare()
     m_importado = importado == QLatin1String("S")
         && (m_ctx.tipoEntidade == QLatin1String("C") || m_ctx.tipoEntidade == QLatin1String("L"));
     m_semestral = semestral == QLatin1String("S");
+    // The consortium row reads the control accounts of the period the month closes (the
+    // debt annex's), not every account.
+    m_ctx.filtroPeriodoAnexoIIRs = Rgf1Rs::periodo(month, m_semestral);
     return refusal;
 }
 
@@ -734,6 +738,14 @@ bool TDM_RGF_ANEXO1::buscaRcl(RgfRcl &rcl)
         return false;
     }
     m_rcl = rcl.value(m_codigoLinha, m_campoValor, month, year, layout, m_ctx.divisor);
+    if (TDmMontaAnexoRgf1::layout(m_ctx) == Rgf1Layout::RS
+        && rcl.value(51, m_campoValor, month, year, layout, m_ctx.divisor) > 0) {
+        // The court's annex 3 gives the RCL of the limits in its row 50, less row 53.
+        m_rcl = rcl.value(50, m_campoValor, month, year, layout, m_ctx.divisor);
+        const double less = rcl.value(53, m_campoValor, month, year, layout, m_ctx.divisor);
+        if (less > 0)
+            m_rcl = AnnexAmount::sum({ m_rcl, -less });
+    }
     if (const std::optional<Rgf1LimitRows> rows = TDmMontaAnexoRgf1::limitRows(m_ctx))
         calculaLimites(*rows, rcl);
     return true;
@@ -765,8 +777,13 @@ void TDM_RGF_ANEXO1::calculaLimites(const Rgf1LimitRows &rows, RgfRcl &rcl)
     if (rows.adjusted)
         write(*rows.adjusted, base, QVariant());
 
-    const double dtp = AnnexAmount::sum({ t.valueOf(rows.expenseRow, kTotal, Rgf1Table::expenseSection()),
-        t.valueOf(rows.expenseRow, kRnproc, Rgf1Table::expenseSection()) });
+    const QString expense = Rgf1Table::expenseSection();
+    // RS: the net expense and the control accounts, less the withheld income tax and the
+    // net expense's payables.
+    const double dtp = TDmMontaAnexoRgf1::layout(m_ctx) == Rgf1Layout::RS
+        ? AnnexAmount::sum({ t.valueOf(35, kTotal, expense), t.valueOf(52, kTotal, expense),
+            -t.valueOf(41, kTotal, expense), -t.valueOf(35, kRnproc, expense) })
+        : AnnexAmount::sum({ t.valueOf(rows.expenseRow, kTotal, expense), t.valueOf(rows.expenseRow, kRnproc, expense) });
     if (base != 0)
         write(rows.expensePercent, dtp, AnnexAmount::percentage(dtp, base));
     const double maximum = AnnexAmount::percentOf(base, m_lmtMax);

@@ -3,6 +3,7 @@
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/month_window.h"
 #include "annexes/rgf/rgf1_conditions.h"
+#include "annexes/rgf/rgf1_rs.h"
 #include "annexes/rgf/tdm_monta_anexo_rgf1.h"
 #include "core/app_error.h"
 #include "platform/db/sql_rows.h"
@@ -537,6 +538,69 @@ TEST(Rgf1States, Rondonia2021DeductionsOfThePreviousExercise)
     EXPECT_EQ(f.stored(17, "MES3"), 50);
 }
 
+// RS: a statement of its own. Row 3 takes 3.1.90.01 of the units coded 05 or 07 only; row 5
+// the active staff's sub-item less that of the other coded units; row 41 the withheld income
+// tax; row 51 the window's unliquidated personnel commitments less the deductions' items;
+// row 53 the period's control accounts; the limits use annex 3's row 50 less row 53.
+TEST(Rgf1States, RioGrandeDoSul2020)
+{
+    Rgf1Fixture f(2020, true, 1, "RS");
+    f.layout = "N";
+    f.current->insert("TABUNIDADE", { { "PODER", "01" }, { "ORGAO", "001" }, { "UNIDADE", "0005" },
+        { "CODLO", "010010005" }, { "CODVQT", 5 } });
+    f.current->insert("TABUNIDADE", { { "PODER", "01" }, { "ORGAO", "001" }, { "UNIDADE", "0009" },
+        { "CODLO", "010010009" }, { "CODVQT", 9 } });
+    const auto unit = [](const char *codlo, const char *subitem = "00.00.00") {
+        return QVariantMap { { "CODLO_ANT", codlo }, { "SUBDESDOBRO", subitem } };
+    };
+    const QVariantMap plain { { "SUBDESDOBRO", "00.00.00" } };
+    f.paid(Db::Current, { .nature = "3.1.90.11.00", .month = 2, .amount = 1000, .commitment = plain });
+    f.paid(Db::Current, { .nature = "3.1.90.03.01", .month = 3, .amount = 200, .commitment = plain });
+    f.paid(Db::Current, { .nature = "3.1.90.01.00", .month = 3, .amount = 300, .commitment = unit("010010005") });
+    f.paid(Db::Current, { .nature = "3.1.90.01.00", .month = 3, .amount = 50, .commitment = plain });
+    f.paid(Db::Current, { .nature = "3.1.90.05.00", .month = 2, .amount = 80, .commitment = unit("", "01.00.00") });
+    f.paid(Db::Current,
+        { .nature = "3.1.90.05.00", .month = 2, .amount = 40, .commitment = unit("010010009", "01.00.00") });
+    // Open at April: 400 of 500 unliquidated; the deductions' 3.1.90.03 is taken off row 51.
+    f.paid(Db::Current,
+        { .nature = "3.1.90.11.00", .month = 4, .amount = 500, .liquidated = 100, .commitment = plain });
+    f.paid(Db::Current, { .nature = "3.1.90.03.00", .month = 4, .amount = 60, .liquidated = 0, .commitment = plain });
+    f.current->receipt(f.current->revenueLine({ .codre = "1113.03.1.1.01" }), QDate(2020, 1, 10), 70);
+    for (const char *account : { "853240101", "853240205" })
+        f.current->insert("CONPLA_VQT", { { "BALCO", account }, { "TIPO", "A" } });
+    f.current->insert("CONPLA_VQT_MES", { { "BALCO", "853240101" }, { "MES", 2 }, { "CREDI", 90 }, { "DEBIT", 0 } });
+    f.current->insert("CONPLA_VQT_MES", { { "BALCO", "853240205" }, { "MES", 3 }, { "CREDI", 1000 }, { "DEBIT", 0 } });
+    for (const auto &[code, total] : QList<std::pair<int, double>> { { 52, 100000 }, { 51, 10 }, { 50, 90000 }, { 53, 5000 } })
+        f.rreo3Row({ { "CODIGO", code }, { "MES", "04" }, { "ANO", "2020" }, { "LAYOUT_STN", "N" },
+            { "TIPO_RELATORIO", "RECEITA" }, { "TOTAL", total } });
+
+    auto annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    EXPECT_EQ(f.storedRows(), 44);
+    EXPECT_EQ(f.stored(1, "TOTAL"), 1770);
+    EXPECT_EQ(f.stored(3, "TOTAL"), 300);
+    EXPECT_EQ(f.stored(4, "TOTAL"), 200);
+    EXPECT_EQ(f.stored(5, "MES10"), 80);
+    EXPECT_EQ(f.stored(5, "RNPROC"), 0);
+    EXPECT_EQ(f.stored(2, "TOTAL"), 580);
+    EXPECT_EQ(f.stored(35, "TOTAL"), 1190);
+    EXPECT_EQ(f.stored(41, "MES9"), 70);
+    EXPECT_EQ(f.stored(40, "TOTAL"), 70);
+    EXPECT_EQ(f.stored(51, "MES12"), 400);
+    EXPECT_EQ(f.stored(50, "TOTAL"), 400);
+    EXPECT_EQ(f.stored(53, "MES10"), 90);
+    EXPECT_EQ(f.stored(53, "TOTAL"), 90);
+    EXPECT_EQ(f.stored(52, "TOTAL"), 90);
+    EXPECT_EQ(f.stored(60, "VALOR"), 85000);
+    EXPECT_EQ(f.stored(61, "VALOR"), 1210);
+    EXPECT_EQ(f.stored(61, "PERC1"), AnnexAmount::percentage(1210, 85000));
+    EXPECT_EQ(f.stored(64, "VALOR"), 51000);
+    EXPECT_EQ(f.stored(63, "VALOR"), 48450);
+    EXPECT_EQ(f.stored(62, "VALOR"), 45900);
+    EXPECT_EQ(f.stored(62, "PERC1"), 54);
+    EXPECT_EQ(annex->dtpPerc(), 61);
+}
+
 // Every state layout and year runs on both databases (the statements differ by year and
 // state), for the consolidated kind and a unit; GO 2019's previous exercise leaves out 3.1.90.92.13 although its list names it.
 TEST(Rgf1States, EveryStateLayoutAndYearRuns)
@@ -552,14 +616,14 @@ TEST(Rgf1States, EveryStateLayoutAndYearRuns)
         }
         f.bindingList(Db::Current, "DESPSA_PESSOAL_PI.XML", "8000001");
         f.storedRcl("04", 1000);
-        for (const int code : { 27, 30, 31 }) {
+        for (const int code : { 27, 30, 31, 52 }) {
             f.rreo3Row({ { "CODIGO", code }, { "MES", "04" }, { "ANO", QString::number(year) }, { "LAYOUT_STN", "N" },
                 { "TIPO_RELATORIO", "RECEITA" }, { "TOTAL", 1000 } });
         }
-        for (const QString state : { "MA", "PI", "GO", "RO" }) {
+        for (const QString state : { "MA", "PI", "GO", "RO", "RS" }) {
             f.db.exec("UPDATE CADCLI SET EST = ?", { state });
-            const int net = state == "GO" ? 10 : state == "RO" ? 19 : 17;
-            const int rclRow = state == "GO" ? 11 : state == "RO" ? 20 : 18;
+            const int net = state == "GO" ? 10 : state == "RO" ? 19 : state == "RS" ? 1 : 17;
+            const int rclRow = state == "GO" ? 11 : state == "RO" ? 20 : state == "RS" ? 60 : 18;
             const double expected = year != 2019 ? 12 : state == "GO" ? 111 : 124;
             // The consolidated kind in even years, a unit (bound entity code) in odd ones.
             for (const QString kind : { year % 2 ? "UG" : "C" }) {
@@ -618,6 +682,14 @@ TEST(Rgf1, Pieces)
     }
     ctx.state = "GO";
     EXPECT_EQ(count(ctx), 19);
+    ctx.state = "RS";
+    EXPECT_EQ(count(ctx), 44); // no month header
+    EXPECT_EQ(Rgf1Rs::periodo(4, false), "1 - Janeiro a Abril");
+    EXPECT_EQ(Rgf1Rs::periodo(9, false), "3 - Setembro a Dezembro");
+    EXPECT_EQ(Rgf1Rs::periodo(7, true), "2 - Julho a Dezembro");
+    ctx.state = "SP";
+    EXPECT_FALSE(TDmMontaAnexoRgf1::temVariante(ctx));
+    ctx.state = "GO";
     ctx.year = 2021;
     EXPECT_EQ(count(ctx), 16);
     ctx.state = "XX";
