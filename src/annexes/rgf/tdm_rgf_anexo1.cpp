@@ -128,27 +128,18 @@ Report TDM_RGF_ANEXO1::Relatorio()
         { QStringLiteral("LAYOUT"), m_ctx.layout }, { QStringLiteral("ANO"), QString::number(m_ctx.year) } };
     const QString where = QStringLiteral(" AND MES = :MES") + entityScope()
         + QStringLiteral(" AND LAYOUT_STN = :LAYOUT AND ANO = :ANO ORDER BY NIVEL_1, NIVEL_2, NIVEL_3, CODIGO");
-    // The Rondonia court's deductions whose switch is off are stored but not printed.
-    QStringList hidden;
-    if (m_ctx.state == QLatin1String("RO") && m_ctx.layout == QLatin1String("N")) {
-        if (m_ctx.irrf == QLatin1String("N"))
-            hidden << QStringLiteral("16");
-        if (m_ctx.pacs == QLatin1String("N"))
-            hidden << QStringLiteral("17");
-        if (m_ctx.verbas == QLatin1String("N"))
-            hidden << QStringLiteral("18");
-    }
-    const QString shown
-        = hidden.isEmpty() ? QString() : QStringLiteral(" AND CODIGO NOT IN (") + hidden.join(u',') + u')';
     const SqlRows expense = conn.select(
-        QStringLiteral("SELECT * FROM ANEXO_RGF_01 WHERE FILTRO <> 'MES' AND TIPO_RELATORIO = 'DESPESA'") + shown
-            + where,
-        binds);
+        QStringLiteral("SELECT * FROM ANEXO_RGF_01 WHERE FILTRO <> 'MES' AND TIPO_RELATORIO = 'DESPESA'") + where, binds);
     const SqlRows rclRows = conn.select(QStringLiteral("SELECT * FROM ANEXO_RGF_01 WHERE TIPO_RELATORIO = 'RCL'") + where, binds);
     MONTA_TRAJETORIA();
 
     Rgf1Report::Input input;
     input.expense = AnnexReportSetup::rows(expense);
+    // The Rondonia court's deductions whose switch is off are stored but not printed.
+    input.roRows = m_ctx.state == QLatin1String("RO") && m_ctx.layout == QLatin1String("N");
+    input.irrf = m_ctx.irrf != QLatin1String("N");
+    input.pacs = m_ctx.pacs != QLatin1String("N");
+    input.verbas = m_ctx.verbas != QLatin1String("N");
     input.rcl = AnnexReportSetup::rows(rclRows);
     if (m_rclDetalhada)
         MONTA_RCL_DETALHADA(rclRows, expense, input);
@@ -220,7 +211,17 @@ Report TDM_RGF_ANEXO1::Relatorio()
         if (!entity.isEmpty())
             options.entityCode = entity.value(0, 0).toInt();
     }
-    const AnnexReportHeading &heading = m_reportSetup->prepare(options);
+    // An entity without its own signatories signs with the first parameter row's.
+    const SqlRows own = conn.select(
+        QStringLiteral("SELECT COUNT(*) FROM PARAMRELATORIO WHERE ID = ?"), { options.entityCode.value_or(-1) });
+    if (own.isEmpty() || own.value(0, 0).toInt() == 0) {
+        const SqlRows first = conn.select(QStringLiteral("SELECT FIRST 1 ID FROM PARAMRELATORIO ORDER BY ID"));
+        if (!first.isEmpty())
+            options.entityCode = first.value(0, 0).toInt();
+    }
+    options.signatoryCount = 6;
+    AnnexReportHeading heading = m_reportSetup->prepare(options);
+    heading.signatureSlots = Rgf1Report::signatureSlots(heading.signatories);
 
     Report report = Rgf1Report::build(input);
     report.setVariable(

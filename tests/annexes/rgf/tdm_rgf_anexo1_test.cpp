@@ -7,8 +7,9 @@
 #include "annexes/rgf/tdm_monta_anexo_rgf1.h"
 #include "core/app_error.h"
 #include "platform/db/sql_rows.h"
+#include "platform/report/laid_out_report.h"
 #include "platform/report/report.h"
-#include "platform/report/report_data_source.h"
+#include "platform/report/report_layout_engine.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -529,12 +530,14 @@ TEST(Rgf1States, Rondonia2021DeductionsOfThePreviousExercise)
     f.db.exec("UPDATE PARAMSTN SET PACS = 'N'");
     auto printing = f.annex();
     Report report = printing->Relatorio();
-    ASSERT_NE(report.data, nullptr);
-    QList<int> codes;
-    for (int i = 0; i < report.data->rowCount(); ++i)
-        codes << report.data->value(i, "CODIGO").toInt();
-    EXPECT_TRUE(codes.contains(16));
-    EXPECT_FALSE(codes.contains(17));
+    QStringList texts;
+    for (const LaidOutPage &page : ReportLayoutEngine(report).run().pages) {
+        for (const LaidOutItem &item : page.items)
+            texts << item.text;
+    }
+    const QString printed = texts.join(u'\n');
+    EXPECT_TRUE(printed.contains("IRRF Pessoal ativo")) << printed.toStdString();
+    EXPECT_FALSE(printed.contains("PACS/PSF (Parecer"));
     EXPECT_EQ(f.stored(17, "MES3"), 50);
 }
 
