@@ -397,6 +397,179 @@ const QString kRoDeductions = QStringLiteral(
 
 } // namespace
 
+namespace {
+
+// SP's own-nature patterns: elements ("11", "94.15") on modalities, in 3.1 (and 3.3).
+QStringList onModalities(const char *elements, const char *modalities, bool with33 = false)
+{
+    QStringList out;
+    for (const char *group : { "3.1", "3.3" }) {
+        if (QLatin1String(group) == QLatin1String("3.3") && !with33)
+            break;
+        for (const QString &element : split(elements)) {
+            for (const QString &modality : split(modalities))
+                out << QStringLiteral("%1.%2.%3%").arg(QLatin1String(group), modality, element);
+        }
+    }
+    return out;
+}
+
+const char *const kM3 = "90; 95; 96";
+const char *const kM4 = "90; 91; 95; 96";
+const char *const kM7 = "71; 72; 73; 74; 90; 95; 96";
+const char *const kM8 = "71; 72; 73; 74; 90; 91; 95; 96";
+
+// Patterns as given: with their own "%" or matching exactly.
+QString spAny(const QStringList &patterns)
+{
+    QStringList parts;
+    for (const QString &p : patterns)
+        parts << QStringLiteral("B.CATEC LIKE '") + p + u'\'';
+    return u'(' + parts.join(QStringLiteral(" OR ")) + u')';
+}
+
+QString spNot(const char *digits)
+{
+    return QStringLiteral(" AND B.CATEC NOT LIKE '_._.__.__.%1%' ").arg(QLatin1String(digits));
+}
+
+QStringList spRow8(const char *modalities, bool withOld)
+{
+    QStringList p = onModalities("16; 67; 96", modalities) + QStringList { QStringLiteral("3.1.20.01.01%"), QStringLiteral("3.1.20.03.01%") };
+    if (withOld)
+        p << QStringLiteral("3.1.71.70.0%") << QStringLiteral("3.1.73.70.0%") << QStringLiteral("3.1.74.70.0%");
+    return p;
+}
+
+const QStringList kSpRow4New { QStringLiteral("3.1.71.11.75"), QStringLiteral("3.1.72.11.75%"),
+    QStringLiteral("3.1.73.11.75%"), QStringLiteral("3.1.74.11.75%"), QStringLiteral("3.1.90.11.75%") };
+
+// SP 2019's conditions (also the previous exercise's of 2020 where they say "as 2019").
+QString sp2019(int code, bool current)
+{
+    switch (code) {
+    case 1:
+        return spAny(onModalities("11", kM3)) + spNot("60");
+    case 2:
+        return spAny(onModalities("04", kM3));
+    case 3:
+        return spAny(onModalities("34", kM3, true));
+    case 4:
+        return spAny({ QStringLiteral("3.1.90.11.60"), QStringLiteral("3.1.95.11.60"), QStringLiteral("3.1.96.11.60") });
+    case 5:
+        return spAny(onModalities("07; 13", kM4));
+    case 6:
+        return spAny(onModalities("01; 03; 05", kM3));
+    case 7:
+        return spAny(onModalities("08", kM3));
+    case 8:
+        return spAny(spRow8(kM3, false));
+    case 9:
+        return spAny(onModalities("92", kM3));
+    case 10:
+        return spAny(onModalities("91", kM3));
+    case 11:
+        return spAny(onModalities("94", kM3));
+    case 13:
+        return spAny(onModalities("94.15", kM3));
+    case 14:
+        return spAny(onModalities("94.16; 13.11", kM3));
+    case 15:
+        return spAny(onModalities("91; 92", kM3));
+    case 16:
+        if (current)
+            return spAny(onModalities("01; 03; 05", kM3));
+        return spAny(split("3.1.90.92.02%; 3.1.90.92.06%; 3.1.90.92.12%; 3.1.90.01%; 3.1.90.03%; 3.1.90.09%; "
+                           "3.1.90.05%"))
+            + QStringLiteral(" AND ") + Rgf1Conditions::entityOfType(8);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+std::optional<Rgf1Conditions::Row> Rgf1Conditions::sp(
+    const Rgf1Context &ctx, int code, bool current, bool newModalities)
+{
+    const QString nothing = QStringLiteral(" B.CATEC LIKE '-1' ");
+    const auto found = [](const QString &k) { return k.isEmpty() ? std::nullopt : std::optional<Row>(Row { k, {}, false }); };
+    if (ctx.year == 2019)
+        return found(sp2019(code, current));
+    if (ctx.year != 2020)
+        return std::nullopt;
+    if (code == 16) {
+        // The inactive staff's template; the type-8 clause as in 2019.
+        return found(spAny(onModalities("01; 03; 05", ctx.layout == QLatin1String("N") ? kM3 : kM7))
+            + QStringLiteral(" AND ") + entityOfType(8));
+    }
+    if (ctx.layout == QLatin1String("N")) {
+        if (!current)
+            return found(code == 2 ? spAny(onModalities("04", kM3))
+                    : code == 8    ? spAny(spRow8(kM3, true))
+                                   : sp2019(code, false));
+        if (!newModalities) {
+            switch (code) {
+            case 1:
+                return found(spAny(onModalities("11", kM3)) + spNot("75"));
+            case 4:
+                return found(spAny({ QStringLiteral("3.1.90.11.75") }));
+            case 8:
+                return found(spAny(spRow8(kM3, true)));
+            case 13:
+                return found(nothing);
+            case 14:
+                return found(spAny(onModalities("94.98; 13.11", kM3)));
+            default:
+                return found(sp2019(code, true));
+            }
+        }
+    } else if (!current) {
+        switch (code) {
+        case 1:
+        case 4:
+        case 13:
+        case 14:
+            return found(sp2019(code, false));
+        default:
+            break; // the same as the exercise's
+        }
+    }
+    // The new modalities (71 to 74): layout "N" from September, any other layout always.
+    switch (code) {
+    case 1:
+        return found(spAny(onModalities("11", kM7)) + spNot("75"));
+    case 2:
+        return found(spAny(onModalities("04", kM7)));
+    case 3:
+        return found(spAny(onModalities("34", kM7, true)));
+    case 4:
+        return found(spAny(kSpRow4New));
+    case 5:
+        return found(spAny(onModalities("07; 13", kM8)));
+    case 6:
+        return found(spAny(onModalities("01; 03; 05", kM7)));
+    case 7:
+        return found(spAny(onModalities("08", kM7)));
+    case 8:
+        return found(spAny(spRow8(ctx.layout == QLatin1String("N") ? kM7 : kM3, true)));
+    case 9:
+        return found(spAny(onModalities("92", kM7)));
+    case 10:
+        return found(spAny(onModalities("91", kM7)));
+    case 11:
+        return found(spAny(onModalities("94", kM7)));
+    case 13:
+        return found(nothing);
+    case 14:
+        return found(spAny(onModalities("94.98; 13.11", kM7)));
+    case 15:
+        return found(spAny(onModalities("91; 92", kM7)));
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<Rgf1Conditions::Row> Rgf1Conditions::ro(const Rgf1Context &ctx, int code, bool current)
 {
     const int year = ctx.year;

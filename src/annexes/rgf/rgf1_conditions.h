@@ -47,6 +47,10 @@ public:
     // the context's year. None for a code without one.
     static std::optional<Row> maPi(const Rgf1Context &ctx, int code, bool current);
     static std::optional<Row> go(const Rgf1Context &ctx, int code, bool current);
+    // The Sao Paulo court's rows of 2019 and 2020 (own natures by element and modality); in
+    // 2020 with layout "N" the exercise's rows read the old modalities (`newModalities`
+    // false) up to August and the new ones (71 to 74) from September.
+    static std::optional<Row> sp(const Rgf1Context &ctx, int code, bool current, bool newModalities);
     // The Rondonia court's expense rows (its deductions 16 to 18 in their expense form).
     static std::optional<Row> ro(const Rgf1Context &ctx, int code, bool current);
     // Rondonia's revenue rows (16, and 17 when PACS/PSF is read from the revenue): R1 on the

@@ -238,6 +238,62 @@ StatementForm stateForm(int year)
     return f;
 }
 
+// SP: 2019's payables on the extra-budget allocations; the condition's allocation columns
+// are the subquery's own.
+StatementForm spForm(int year)
+{
+    StatementForm f = stateForm(year);
+    f.allocationInSubquery = true;
+    return f;
+}
+
+// The Sao Paulo court's lists of 2019 and 2020 (with layout "N" row 13 shares row 14's
+// levels; with another layout it is gone).
+QList<AnnexRowEntry> spExpenseRows(const Rgf1Context &ctx)
+{
+    QList<AnnexRowEntry> rows {
+        row(1, 1, 1, 0, "Venctos.e Vantagens Fixas - Pessoal ativo", "SQL", "1"),
+        row(2, 1, 2, 0, "Contratação Temporária", "SQL", "1"),
+        row(3, 1, 3, 0, "Terceirização de Mão-de-Obra (art.18, pár.1º da L.R.F.)", "SQL", "1"),
+        row(4, 1, 4, 0, "Remuneração de Agentes Políticos", "SQL", "1"),
+        row(5, 1, 5, 0, "Encargos Sociais", "SQL", "1"),
+        row(6, 1, 6, 0, "Inativos, Pensionistas e Outros Benefícios Previdênciários", "SQL", "1"),
+        row(7, 1, 7, 0, "Outros Benefícios Assistênciais", "SQL", "1"),
+        row(8, 1, 8, 0, "Outras Despesas e Obrigações (variáveis)", "SQL", "1"),
+        row(9, 1, 9, 0, "Despesas de Exerc.Anteriores", "SQL", "1"),
+        row(10, 1, 10, 0, "Sentenças Judiciais", "SQL", "1"),
+        row(11, 1, 11, 0, "Indenizações e Restituições Trabalhistas", "SQL", "1"),
+        row(12, 1, 12, 0, "  SUBTOTAL ( I )", "SOMA", "2"),
+        row(13, 2, 1, 0, "Indenização por demissões", "SQL", "1"),
+        row(14, 2, 2, 0, "Incentivo à demissão voluntária", "SQL", "1"),
+        row(15, 2, 3, 0, "Decorrentes Decisão Judicial e Exercício Anteriores", "SQL", "1"),
+        row(16, 2, 4, 0, "Despesa com Inativos e pensionistas custeadas com recursos vinculados", "SQL", "1"),
+        row(17, 2, 5, 0, "  SUBTOTAL ( II )", "SOMA", "3"),
+        row(18, 3, 0, 0, "  TOTAL LÍQUIDO (III) = ( I - II )", "SOMA", "4"),
+        row(0, 0, 0, 0, "MESES", "MES", "1"),
+    };
+    if (ctx.year == 2020) {
+        for (AnnexRowEntry &e : rows) {
+            if (e.codigo >= 14 && e.codigo <= 17)
+                e.nivel2 = e.codigo == 14 ? 1 : e.codigo - 13;
+        }
+        if (ctx.layout != QLatin1String("N"))
+            rows.removeIf([](const AnnexRowEntry &e) { return e.codigo == 13; });
+    }
+    return rows;
+}
+
+QList<AnnexRowEntry> spRclRows()
+{
+    return {
+        row(19, 1, 0, 0, "RECEITA CORRENTE LÍQUIDA - RCL (IV)", "SOMA", "1"),
+        row(20, 2, 0, 0, "DESPESA TOTAL COM PESSOAL - DTP (V) = (III a + III b)", "SOMA", "2"),
+        row(21, 3, 0, 0, "LIMITE MÁXIMO (VI) (incisos I, II e III, art. 20 da LRF)", "SOMA", "3"),
+        row(22, 4, 0, 0, "LIMITE PRUDENCIAL (VII) =  (0,95 x VI) (parágrafo único do art. 22 da LRF)", "SOMA", "4"),
+        row(23, 5, 0, 0, "LIMITE DE ALERTA (VIII) =  (0,90 x VI) (inciso II do §1º do art. 59 da LRF)", "SOMA", "5"),
+    };
+}
+
 // RO: 2019's and 2020's payables always on the extra-budget allocations, 2021's national
 // form from 2021.
 StatementForm roForm(int year)
@@ -288,22 +344,24 @@ QString inPayables(QString k, const StatementForm &form)
 
 // The statement of one value row: the months liquidated (MES, VALORMES) and the "RE" line,
 // the commitments inscribed as payables less their liquidations in that year.
-QString expenseStatement(const Rgf1Context &ctx, const Rgf1Conditions::Row &condition, const QString &filtroAno,
-    const QString &mesReferencia, const StatementForm &form)
+// The months liquidated of the commitments K selects (MES, VALORMES), grouped by month;
+// `extra` a further condition (row 14's accrual-date cut).
+QString monthsSelect(const QString &k, const QString &filtroAno, const QString &mesReferencia,
+    const QString &filtroEmpresa, const QString &extra)
 {
-    const QString filtroEmpresa = condition.dropEntityFilter ? QString() : ctx.filtroEmpresa;
-    const QString k = wrapped(condition.k, form);
-    const QString extra = form.extraLiteralS ? QStringLiteral("S") : ctx.filtroExtra;
+    return QStringLiteral("SELECT right('00'||EXTRACT(MONTH FROM A.DATAE),2) MES, CAST(SUM(A.VADEM) AS NUMERIC(14,2))")
+        + QStringLiteral(" VALORMES FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP INNER JOIN DESDIS C ON "
+                         "C.FICHA = B.FICHA INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA WHERE C.EXTRA = 'N' ")
+        + k + QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) ") + filtroAno + QStringLiteral(" '") + mesReferencia
+        + QStringLiteral("' ") + filtroEmpresa + extra + QStringLiteral("GROUP BY 1 ");
+}
 
-    QString sql = QStringLiteral(
-        "SELECT right('00'||EXTRACT(MONTH FROM A.DATAE),2) MES, CAST(SUM(A.VADEM) AS NUMERIC(14,2)) VALORMES "
-        "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
-        "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA WHERE C.EXTRA = 'N' ");
-    sql += k;
-    sql += QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) ") + filtroAno + QStringLiteral(" '") + mesReferencia
-        + QStringLiteral("' ");
-    sql += filtroEmpresa + condition.e;
-    sql += QStringLiteral("GROUP BY 1  UNION ALL  SELECT 'RE' MES, CAST(SUM(A.VADEM) AS NUMERIC(14,2)) - ");
+// The "RE" line: the commitments of the payables' year on the allocations of kind EXTRA
+// less their liquidations in that year, without an ORDER BY.
+QString payablesLine(const Rgf1Context &ctx, const QString &k, const QString &filtroEmpresa, const StatementForm &form)
+{
+    const QString extra = form.extraLiteralS ? QStringLiteral("S") : ctx.filtroExtra;
+    QString sql = QStringLiteral("SELECT 'RE' MES, CAST(SUM(A.VADEM) AS NUMERIC(14,2)) - ");
     sql += QStringLiteral("    (SELECT CAST(COALESCE(SUM(V.VADEM),0) AS NUMERIC(14,2)) FROM VIEWLIQ V "
                           "     INNER JOIN DESPES Z ON Z.PKEMP = V.PKEMP "
                           "     INNER JOIN DESDIS Y ON Y.FICHA = Z.FICHA "
@@ -319,9 +377,55 @@ QString expenseStatement(const Rgf1Context &ctx, const Rgf1Conditions::Row &cond
                           "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA ");
     sql += QStringLiteral("WHERE C.EXTRA = '") + extra + QStringLiteral("' ");
     sql += inPayables(k, form);
-    sql += QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ") + ctx.filtroRestos + u' ' + filtroEmpresa
-        + QStringLiteral("ORDER BY 1");
+    sql += QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ") + ctx.filtroRestos + u' ' + filtroEmpresa;
     return sql;
+}
+
+// The statement of one value row: the months liquidated (MES, VALORMES) and the "RE" line,
+// the commitments inscribed as payables less their liquidations in that year.
+QString expenseStatement(const Rgf1Context &ctx, const Rgf1Conditions::Row &condition, const QString &filtroAno,
+    const QString &mesReferencia, const StatementForm &form)
+{
+    const QString filtroEmpresa = condition.dropEntityFilter ? QString() : ctx.filtroEmpresa;
+    const QString k = wrapped(condition.k, form);
+    return monthsSelect(k, filtroAno, mesReferencia, filtroEmpresa, condition.e)
+        + QStringLiteral(" UNION ALL  ") + payablesLine(ctx, k, filtroEmpresa, form) + QStringLiteral("ORDER BY 1");
+}
+
+// SP: the accounts whose net credit the inactive staff's row takes off its liquidations.
+const QString kSpInactiveAccounts = QStringLiteral(
+    " ((P.BALCO LIKE '4513201%') OR (P.BALCO LIKE '4511201%') OR (P.BALCO LIKE '4511202%')  OR (P.BALCO LIKE "
+    "'4511203%') OR (P.BALCO LIKE '451320201%') OR (P.BALCO LIKE '451320299%'))");
+
+// SP's inactive staff (row 16 from 2020): the liquidations of N less the month's net credit
+// of the accounts above (entries other than the closing ones), and the payables.
+QString spInactiveStaff(const Rgf1Context &ctx, const Rgf1Conditions::Row &condition, const QString &filtroAno,
+    const QString &mesReferencia, const StatementForm &form)
+{
+    const QString k = wrapped(condition.k, form);
+    return QStringLiteral("WITH RECURSIVE INATIVOS AS ( ")
+        + monthsSelect(k, filtroAno, mesReferencia, ctx.filtroEmpresa, {})
+        + QStringLiteral(" UNION ALL  SELECT RIGHT('00' ||EXTRACT (MONTH FROM P.DATAE),2) MES, "
+                         "(COALESCE(SUM(P.CREDI) - SUM(P.DEBIT),0)*-1) AS VALORMES FROM CONDIA_VQT P  INNER JOIN "
+                         "TABEMPRESA C ON C.EMPRESA = P.UG  WHERE ")
+        + kSpInactiveAccounts + QStringLiteral(" AND P.IE NOT IN (14, 34) AND EXTRACT(MONTH FROM P.DATAE) ")
+        + filtroAno + QStringLiteral(" '") + mesReferencia + QStringLiteral("'  ") + ctx.filtroEmpresa
+        + QStringLiteral("  GROUP BY 1  UNION ALL  ") + payablesLine(ctx, k, ctx.filtroEmpresa, form)
+        + QStringLiteral(") SELECT MES, SUM(VALORMES) AS VALORMES FROM INATIVOS GROUP BY MES ");
+}
+
+// SP 2020 with layout "N" from September: months to August on the old nature list N1, from
+// September on the new one N2 (the modalities 71 to 74), and the payables on N2.
+QString spMonthSplit(const Rgf1Context &ctx, const Rgf1Conditions::Row &old, const Rgf1Conditions::Row &current,
+    const QString &filtroAno, const QString &mesReferencia, const StatementForm &form)
+{
+    const QString k1 = wrapped(old.k, form);
+    const QString k2 = wrapped(current.k, form);
+    return monthsSelect(k1, QStringLiteral("<="), QStringLiteral("08"), ctx.filtroEmpresa, {})
+        + QStringLiteral(" UNION ALL  ")
+        + monthsSelect(k2 + QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) > '08' "), filtroAno, mesReferencia,
+            ctx.filtroEmpresa, {})
+        + QStringLiteral(" UNION ALL  ") + payablesLine(ctx, k2, ctx.filtroEmpresa, form) + QStringLiteral("ORDER BY 1");
 }
 
 // A revenue row of the state courts (MA's and RO's withheld income tax, RO's PACS/PSF):
@@ -390,6 +494,9 @@ Rgf1Layout TDmMontaAnexoRgf1::layout(const Rgf1Context &ctx)
         return Rgf1Layout::RO;
     if (ctx.state == QLatin1String("RS"))
         return Rgf1Layout::RS;
+    // SP's 2021 and 2022 statements (from the ledger) are not built yet.
+    if (ctx.state == QLatin1String("SP") && ctx.year <= 2020)
+        return Rgf1Layout::SP;
     return Rgf1Layout::None;
 }
 
@@ -413,6 +520,8 @@ QList<std::pair<QString, QList<AnnexRowEntry>>> TDmMontaAnexoRgf1::catalogue(con
         return { { expense, roExpenseRows(ctx.year) }, { rcl, roRclRows(ctx.year) } };
     case Rgf1Layout::RS:
         return { { expense, Rgf1Rs::expenseRows() }, { rcl, Rgf1Rs::rclRows() } };
+    case Rgf1Layout::SP:
+        return { { expense, spExpenseRows(ctx) }, { rcl, spRclRows() } };
     case Rgf1Layout::None:
         break;
     }
@@ -440,6 +549,11 @@ QList<AnnexSumFormula> TDmMontaAnexoRgf1::formulas(const Rgf1Context &ctx)
             { 19, QStringLiteral("1+11-") } };
     case Rgf1Layout::RS:
         return Rgf1Rs::formulas();
+    case Rgf1Layout::SP:
+        return { { 12, QStringLiteral("1+2+3+4+5+6+7+8+9+10+11+") },
+            { 17, ctx.year == 2020 && ctx.layout != QLatin1String("N") ? QStringLiteral("14+15+16+")
+                                                                       : QStringLiteral("13+14+15+16+") },
+            { 18, QStringLiteral("12+17-") } };
     case Rgf1Layout::None:
         break;
     }
@@ -483,6 +597,28 @@ QString TDmMontaAnexoRgf1::GetFiltro(const Rgf1Context &ctx, int codigoLinha, bo
         break;
     case Rgf1Layout::RS:
         return Rgf1Rs::statement(ctx, codigoLinha, filtroAnoAtual, filtroAno, mesReferencia);
+    case Rgf1Layout::SP: {
+        const bool n = ctx.layout == QLatin1String("N");
+        const StatementForm form = spForm(year);
+        if (codigoLinha == 16) {
+            condition = Rgf1Conditions::sp(ctx, codigoLinha, filtroAnoAtual, false);
+            if (!condition)
+                return {};
+            // With layout "N" the payables of 2020 stay on the extra-budget allocations.
+            StatementForm inactive = form;
+            inactive.extraLiteralS = year == 2019 || n;
+            return spInactiveStaff(ctx, *condition, filtroAno, mesReferencia, inactive);
+        }
+        if (year == 2020 && n && filtroAnoAtual && mesReferencia.toInt() >= 9) {
+            const std::optional<Rgf1Conditions::Row> old = Rgf1Conditions::sp(ctx, codigoLinha, true, false);
+            const std::optional<Rgf1Conditions::Row> current = Rgf1Conditions::sp(ctx, codigoLinha, true, true);
+            if (!old || !current)
+                return {};
+            return spMonthSplit(ctx, *old, *current, filtroAno, mesReferencia, form);
+        }
+        condition = Rgf1Conditions::sp(ctx, codigoLinha, filtroAnoAtual, false);
+        return condition ? expenseStatement(ctx, *condition, filtroAno, mesReferencia, form) : QString();
+    }
     case Rgf1Layout::RO:
         if (codigoLinha == 16 || (codigoLinha == 17 && ctx.pacsReDesp == QLatin1String("R"))) {
             const auto [r1, r2] = Rgf1Conditions::roRevenue(ctx, codigoLinha, filtroAnoAtual);
@@ -519,6 +655,8 @@ std::optional<Rgf1LimitRows> TDmMontaAnexoRgf1::limitRows(const Rgf1Context &ctx
         if (y2019)
             return Rgf1LimitRows { 20, 21, std::nullopt, 22, 19, 23, 24, 25, 26 };
         return Rgf1LimitRows { 20, 21, 22, 23, 19, 24, 25, 26, 27 };
+    case Rgf1Layout::SP:
+        return Rgf1LimitRows { 19, std::nullopt, std::nullopt, std::nullopt, 18, 20, 21, 22, 23 };
     case Rgf1Layout::RS:
         // No deductions; the DTP is rows 35 and 52 less 41 (CALCULA_LIMITES).
         return Rgf1LimitRows { 60, std::nullopt, std::nullopt, std::nullopt, 35, 61, 64, 63, 62 };

@@ -254,6 +254,7 @@ void TDM_RGF_ANEXO1::MONTA_RCL_DETALHADA(const SqlRows &rclRows, const SqlRows &
 
     Rgf1RclDetail::Input in;
     in.year = m_ctx.year;
+    in.saoPaulo = m_ctx.stateLayout("SP");
     in.rclRows = int(rclRows.size());
     for (qsizetype i = 0; i < annex3.size(); ++i) {
         Rgf1RclDetail::Months months;
@@ -261,7 +262,7 @@ void TDM_RGF_ANEXO1::MONTA_RCL_DETALHADA(const SqlRows &rclRows, const SqlRows &
             months << AnnexAmount::divided(annex3.value(i, k), divisor);
         in.annex3 << months;
     }
-    in.deduction = m_ctx.year == 2019 ? deducoes2019(window) : QList<double>(12, 0.0);
+    in.deduction = m_ctx.year == 2019 && !in.saoPaulo ? deducoes2019(window) : QList<double>(12, 0.0);
     const int expenseCode = limits ? limits->expenseRow : 0;
     for (qsizetype i = 0; i < expenseRows.size(); ++i) {
         if (expenseRows.value(i, QStringLiteral("CODIGO")).toInt() != expenseCode)

@@ -90,6 +90,16 @@ TEST(Rgf1Report, RclDetailByYear)
     EXPECT_EQ(r.percent->at(11), 9.44);
     EXPECT_EQ(r.percent->at(0), 8.5);
 
+    in.saoPaulo = true; // SP 2019: RCL, DTP, the three limits over the RCL, no deduction
+    in.rclRows = 5;
+    r = Rgf1RclDetail::build(in);
+    EXPECT_EQ(r.rows.at(0), all(1000));
+    EXPECT_FALSE(r.rows.at(1).has_value());
+    EXPECT_EQ(r.rows.at(2), all(540));
+    EXPECT_EQ(r.rows.at(4), all(486));
+    EXPECT_EQ(r.percent, all(8.5));
+    in.saoPaulo = false;
+
     in.expense.reset(); // no DTP row: no detail row
     in.annex3.clear(); // no annex-3 row: nothing changes
     r = Rgf1RclDetail::build(in);

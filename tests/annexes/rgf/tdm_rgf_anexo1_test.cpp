@@ -604,6 +604,39 @@ TEST(Rgf1States, RioGrandeDoSul2020)
     EXPECT_EQ(annex->dtpPerc(), 61);
 }
 
+// SP 2020 with layout "N" at September: months to August read the old modalities, September
+// the new ones (71 to 74); the inactive staff's row takes the month's net credit of the
+// pension accounts off its liquidations.
+TEST(Rgf1States, SaoPaulo2020MonthSplitAndInactiveStaff)
+{
+    Rgf1Fixture f(2020, true, 1, "SP");
+    f.layout = "N";
+    f.paid(Db::Current, { .nature = "3.1.71.11.01", .month = 8, .amount = 1000 }); // old list: not counted
+    f.paid(Db::Current, { .nature = "3.1.71.11.01", .month = 9, .amount = 300 });
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 8, .amount = 40 });
+    f.paid(Db::Current, { .nature = "3.1.90.11.75", .month = 9, .amount = 9999 }); // not row 1 (75)
+    f.paid(Db::Current, { .nature = "3.1.90.01.01", .month = 3, .amount = 200, .entity = 8 }); // rows 6 and 16
+    f.current->ledgerEntry({ .balco = "451320101", .date = QDate(2020, 3, 5), .credit = 50, .ug = 1 });
+    f.rreo3Row({ { "CODIGO", 19 }, { "MES", "09" }, { "ANO", "2020" }, { "LAYOUT_STN", "N" },
+        { "TIPO_RELATORIO", "RECEITA" }, { "TOTAL", 100000 } });
+
+    auto annex = f.annex("09");
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    EXPECT_EQ(f.storedRows("09"), 24);
+    EXPECT_EQ(f.stored(1, "MES11", "09"), 40);
+    EXPECT_EQ(f.stored(1, "MES12", "09"), 300);
+    EXPECT_EQ(f.stored(1, "TOTAL", "09"), 340);
+    EXPECT_EQ(f.stored(4, "MES12", "09"), 9999);
+    EXPECT_EQ(f.stored(6, "MES6", "09"), 200);
+    EXPECT_EQ(f.stored(16, "MES6", "09"), 150);
+    EXPECT_EQ(f.stored(17, "TOTAL", "09"), 150);
+    EXPECT_EQ(f.stored(18, "TOTAL", "09"), 340 + 9999 + 200 - 150);
+    EXPECT_EQ(f.stored(19, "VALOR", "09"), 100000);
+    EXPECT_EQ(f.stored(20, "VALOR", "09"), 10389);
+    EXPECT_EQ(f.stored(21, "PERC1", "09"), 60);
+    EXPECT_EQ(annex->dtpPerc(), 20);
+}
+
 // Every state layout and year runs on both databases (the statements differ by year and
 // state), for the consolidated kind and a unit; GO 2019's previous exercise leaves out 3.1.90.92.13 although its list names it.
 TEST(Rgf1States, EveryStateLayoutAndYearRuns)
@@ -619,15 +652,19 @@ TEST(Rgf1States, EveryStateLayoutAndYearRuns)
         }
         f.bindingList(Db::Current, "DESPSA_PESSOAL_PI.XML", "8000001");
         f.storedRcl("04", 1000);
-        for (const int code : { 27, 30, 31, 52 }) {
+        for (const int code : { 15, 19, 27, 30, 31, 52 }) {
             f.rreo3Row({ { "CODIGO", code }, { "MES", "04" }, { "ANO", QString::number(year) }, { "LAYOUT_STN", "N" },
                 { "TIPO_RELATORIO", "RECEITA" }, { "TOTAL", 1000 } });
         }
-        for (const QString state : { "MA", "PI", "GO", "RO", "RS" }) {
+        for (const QString state : { "MA", "PI", "GO", "RO", "RS", "SP" }) {
+            if (state == "SP" && year > 2020)
+                continue; // SP's statements of 2021 and 2022 are not built
             f.db.exec("UPDATE CADCLI SET EST = ?", { state });
-            const int net = state == "GO" ? 10 : state == "RO" ? 19 : state == "RS" ? 1 : 17;
-            const int rclRow = state == "GO" ? 11 : state == "RO" ? 20 : state == "RS" ? 60 : 18;
-            const double expected = year != 2019 ? 12 : state == "GO" ? 111 : 124;
+            const int net = state == "GO" ? 10 : state == "RO" ? 19 : state == "RS" ? 1 : state == "SP" ? 18 : 17;
+            const int rclRow = state == "GO" ? 11 : state == "RO" ? 20 : state == "RS" ? 60 : state == "SP" ? 19 : 18;
+            // SP 2019 deducts 3.1.__.92 (row 15) and the exercise's 3.1.90.01 (row 16).
+            const double expected
+                = year != 2019 ? 12 : state == "GO" ? 111 : state == "SP" ? 5 : 124;
             // The consolidated kind in even years, a unit (bound entity code) in odd ones.
             for (const QString kind : { year % 2 ? "UG" : "C" }) {
                 SCOPED_TRACE(QString(QString::number(year) + state + kind).toStdString());
@@ -690,7 +727,7 @@ TEST(Rgf1, Pieces)
     EXPECT_EQ(Rgf1Rs::periodo(4, false), "1 - Janeiro a Abril");
     EXPECT_EQ(Rgf1Rs::periodo(9, false), "3 - Setembro a Dezembro");
     EXPECT_EQ(Rgf1Rs::periodo(7, true), "2 - Julho a Dezembro");
-    ctx.state = "SP";
+    ctx.state = "SP"; // 2021 and 2022 not built
     EXPECT_FALSE(TDmMontaAnexoRgf1::temVariante(ctx));
     ctx.state = "GO";
     ctx.year = 2021;
