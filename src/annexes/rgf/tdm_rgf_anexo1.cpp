@@ -513,12 +513,13 @@ std::optional<QString> TDM_RGF_ANEXO1::prepare()
         m_codigoLinha = rclRowOfAnnex3();
     }
 
-    if (m_ctx.stateLayout("PI") && !refusal) {
-        if (const std::optional<QString> pi = piBindings())
-            return pi;
+    // The state courts' lists and switches; the first refusal is the one told.
+    if (m_ctx.stateLayout("PI")) {
+        if (const std::optional<QString> pi = piBindings(); pi && !refusal)
+            refusal = pi;
     }
     if (const std::optional<QString> ro = roSwitches(); ro && !refusal)
-        return ro;
+        refusal = ro;
 
     const SqlRows pib = query(conn, QStringLiteral("select coalesce(PIB,'N') as PIB from PARAMSTN"));
     m_pibTrajetoria = pib.isEmpty() ? QStringLiteral("N") : pib.text(0, QStringLiteral("PIB")).trimmed();
