@@ -52,8 +52,10 @@ void fillPlan(GenerationContext &ctx);
 void fillContracts(GenerationContext &ctx);
 void fillBudget(GenerationContext &ctx);
 void fillEducation(GenerationContext &ctx);
+void fillHealth(GenerationContext &ctx);
 void fillCourtTables(GenerationContext &ctx);
 void fillLedgerStatements(GenerationContext &ctx);
 void fillProcurement(GenerationContext &ctx);
+void fillCreditAndCash(GenerationContext &ctx);
 
 } // namespace vqt::synthetic
