@@ -23,6 +23,10 @@ endfunction()
 
 # vqt_test(<name> DIR <folder> DEPS <targets...>)
 # One GoogleTest executable per library; skipped while the folder has no tests.
+# CTest runs each test in a process of its own (ctest -R picks single tests), or, with
+# VQT_TEST_PER_EXECUTABLE (CI), each executable once: every test process starts Qt and the
+# embedded database engine, which costs more CPU than most tests themselves.
+option(VQT_TEST_PER_EXECUTABLE "One CTest entry per test executable instead of one per test" OFF)
 function(vqt_test name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   if(NOT ARG_DIR)
@@ -39,12 +43,20 @@ function(vqt_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   # Widgets are tested offscreen; a test never needs a display. The label names the
   # executable, so a run can pick executables (ctest -L, as .ci/run's sanitizer run does).
-  # One value per property: the discovery splits a list value into separate arguments.
-  gtest_discover_tests(${name}
-    PROPERTIES LABELS ${name}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               ENVIRONMENT_MODIFICATION "VQT_TEST_DATA=set:${PROJECT_SOURCE_DIR}/tests/data"
-    DISCOVERY_TIMEOUT 60)
+  if(VQT_TEST_PER_EXECUTABLE)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      LABELS ${name}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      ENVIRONMENT_MODIFICATION "VQT_TEST_DATA=set:${PROJECT_SOURCE_DIR}/tests/data")
+  else()
+    # One value per property: the discovery splits a list value into separate arguments.
+    gtest_discover_tests(${name}
+      PROPERTIES LABELS ${name}
+                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                 ENVIRONMENT_MODIFICATION "VQT_TEST_DATA=set:${PROJECT_SOURCE_DIR}/tests/data"
+      DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # vqt_fuzz_target(<name> DEPS <targets...>)
