@@ -297,10 +297,12 @@ QString TDmMontaAnexo12::retornaSaudeFiltro(int year, int linha, const QString &
     } else if (linha == 2 && (year == 2020 || year == 2021)) {
         h = AnnexSql::conjunction({ function, notComputed2020, currentOrCapital });
     } else if (linha == 2 && year == 2022) {
+        // Source 500 counts here only with a complement other than the minimum's (1002) and
+        // the education's: a bare "_.500" would list line 1's commitments here too.
         const QString sources = on({ QStringLiteral("_.600"), QStringLiteral("_.621"), QStringLiteral("_.622"),
             QStringLiteral("_.601"), QStringLiteral("_.603"), QStringLiteral("_.631"), QStringLiteral("_.632"),
             QStringLiteral("_.633"), QStringLiteral("_.636"), QStringLiteral("_.634"), QStringLiteral("_.635"),
-            QStringLiteral("_.500"), QStringLiteral("_.659") });
+            QStringLiteral("_.659") });
         h = AnnexSql::conjunction({ function,
             u'(' + sources
                 + QStringLiteral(" OR (((D.FONTE_STN LIKE '_.500%') OR (D.FONTE_STN LIKE '_.501%')) AND (D.COMPFR_STN "

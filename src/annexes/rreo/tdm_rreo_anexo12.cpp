@@ -208,6 +208,57 @@ void TDM_RREO_ANEXO12::fillRow(int code, int type, const ColumnMap &columns,
         after(row, result);
 }
 
+void TDM_RREO_ANEXO12::fill(const QString &section, int type, const ColumnMap &columns,
+    const std::function<void(int row, const SqlRows &result)> &after)
+{
+    fillSection({ section }, *m_ctx.connection,
+        [this, type](int code) { return TDmMontaAnexo12::GetFiltro(m_ctx, code, type); }, columns, after);
+}
+
+AnnexCalculation::ColumnMap TDM_RREO_ANEXO12::revenueColumns()
+{
+    return { { QStringLiteral("VlPrevisto"), kDotInicial }, { QStringLiteral("VlAtualizado"), kDotAtual },
+        { QStringLiteral("VlAcumulado"), kAcumulada } };
+}
+
+AnnexCalculation::ColumnMap TDM_RREO_ANEXO12::expenseColumns(bool withPaid) const
+{
+    ColumnMap columns { { kDotInicial, kDotInicial }, { kDotAtual, kDotAtual }, { kDemp, kDemp }, { kDliq, kDliq } };
+    if (withPaid)
+        columns << std::pair { kDpag, kDpag };
+    if (m_ctx.yearEnd())
+        columns << std::pair { QStringLiteral("NPROCESSADA"), kRpNaoProcessado };
+    return columns;
+}
+
+void TDM_RREO_ANEXO12::realisedShare(int row, const SqlRows &result)
+{
+    // Of the query's own values, when the updated forecast is above zero.
+    const QVariant updated = cell(result, QStringLiteral("VlAtualizado"));
+    if (positive(updated))
+        table().setValue(row, kPerc1, AnnexAmount::percentage(cell(result, QStringLiteral("VlAcumulado")), updated));
+}
+
+void TDM_RREO_ANEXO12::spentShares(int row, const SqlRows &result, bool withPaid)
+{
+    const QVariant updated = cell(result, kDotAtual);
+    if (!positive(updated))
+        return;
+    table().setValue(row, kPerc1, AnnexAmount::percentage(cell(result, kDemp), updated));
+    table().setValue(row, kPerc2, AnnexAmount::percentage(cell(result, kDliq), updated));
+    if (withPaid)
+        table().setValue(row, kPerc3, AnnexAmount::percentage(cell(result, kDpag), updated));
+}
+
+void TDM_RREO_ANEXO12::shareOfTotals(int row)
+{
+    AnnexWorkTable &t = table();
+    if (m_totalEmp > 0)
+        t.setValue(row, kPerc1, AnnexAmount::percentage(t.value(row, kDemp), m_totalEmp));
+    if (m_totalLiq > 0)
+        t.setValue(row, kPerc2, AnnexAmount::percentage(t.value(row, kDliq), m_totalLiq));
+}
+
 void TDM_RREO_ANEXO12::removeRow(int code)
 {
     AnnexWorkTable &t = table();
@@ -230,32 +281,11 @@ void TDM_RREO_ANEXO12::removeRow(int code)
 
 void TDM_RREO_ANEXO12::computeFrom2020()
 {
-    const ColumnMap revenue { { QStringLiteral("VlPrevisto"), kDotInicial },
-        { QStringLiteral("VlAtualizado"), kDotAtual }, { QStringLiteral("VlAcumulado"), kAcumulada } };
-    ColumnMap expense { { kDotInicial, kDotInicial }, { kDotAtual, kDotAtual }, { kDemp, kDemp }, { kDliq, kDliq },
-        { kDpag, kDpag } };
-    if (m_ctx.yearEnd())
-        expense << std::pair { QStringLiteral("NPROCESSADA"), kRpNaoProcessado };
+    const ColumnMap revenue = revenueColumns();
+    const ColumnMap expense = expenseColumns(true);
     const ColumnMap result { { kDemp, kDemp }, { kDliq, kDliq }, { kDpag, kDpag } };
-
-    const auto realised = [this](int row, const SqlRows &r) {
-        const QVariant updated = cell(r, QStringLiteral("VlAtualizado"));
-        if (positive(updated))
-            table().setValue(row, kPerc1, AnnexAmount::percentage(cell(r, QStringLiteral("VlAcumulado")), updated));
-    };
-    const auto spent = [this](int row, const SqlRows &r) {
-        const QVariant updated = cell(r, kDotAtual);
-        if (!positive(updated))
-            return;
-        table().setValue(row, kPerc1, AnnexAmount::percentage(cell(r, kDemp), updated));
-        table().setValue(row, kPerc2, AnnexAmount::percentage(cell(r, kDliq), updated));
-        table().setValue(row, kPerc3, AnnexAmount::percentage(cell(r, kDpag), updated));
-    };
-    const auto fill = [this](const QString &section, int type, const ColumnMap &columns,
-                          const std::function<void(int, const SqlRows &)> &after) {
-        fillSection({ section }, *m_ctx.connection,
-            [this, type](int code) { return TDmMontaAnexo12::GetFiltro(m_ctx, code, type); }, columns, after);
-    };
+    const auto realised = [this](int row, const SqlRows &r) { realisedShare(row, r); };
+    const auto spent = [this](int row, const SqlRows &r) { spentShares(row, r, true); };
 
     fill(T::kReceitaImpostos, 1, revenue, realised);
     applyGroup(1);
@@ -423,9 +453,8 @@ void TDM_RREO_ANEXO12::CALCULA_CONTROLE_RESTOS()
     }
     t.setValueOf(67, kDotInicial, b);
     t.setValueOf(68, kDotInicial, m_ctx.controleRestosAnosAnteriores);
-    fillSection({ T::kControleRestos }, *m_ctx.connection,
-        [this](int code) { return TDmMontaAnexo12::GetFiltro(m_ctx, code, 4); },
-        { { kDemp, kDemp }, { kDliq, kDliq }, { kDpag, kDpag } }, [this](int row, const SqlRows &) {
+    fill(T::kControleRestos, 4, { { kDemp, kDemp }, { kDliq, kDliq }, { kDpag, kDpag } },
+        [this](int row, const SqlRows &) {
             AnnexWorkTable &w = table();
             w.setValue(row, kValor, AnnexAmount::sum({ w.value(row, kDotInicial), -w.number(row, m_ctx.valorAPegar) }));
         });
@@ -435,36 +464,11 @@ void TDM_RREO_ANEXO12::CALCULA_CONTROLE_RESTOS()
 
 void TDM_RREO_ANEXO12::compute2019()
 {
-    const ColumnMap revenue { { QStringLiteral("VlPrevisto"), kDotInicial },
-        { QStringLiteral("VlAtualizado"), kDotAtual }, { QStringLiteral("VlAcumulado"), kAcumulada } };
-    ColumnMap expense { { kDotInicial, kDotInicial }, { kDotAtual, kDotAtual }, { kDemp, kDemp }, { kDliq, kDliq } };
-    if (m_ctx.yearEnd())
-        expense << std::pair { QStringLiteral("NPROCESSADA"), kRpNaoProcessado };
-
-    const auto realised = [this](int row, const SqlRows &r) {
-        const QVariant updated = cell(r, QStringLiteral("VlAtualizado"));
-        if (positive(updated))
-            table().setValue(row, kPerc1, AnnexAmount::percentage(cell(r, QStringLiteral("VlAcumulado")), updated));
-    };
-    const auto spent = [this](int row, const SqlRows &r) {
-        const QVariant updated = cell(r, kDotAtual);
-        if (!positive(updated))
-            return;
-        table().setValue(row, kPerc1, AnnexAmount::percentage(cell(r, kDemp), updated));
-        table().setValue(row, kPerc2, AnnexAmount::percentage(cell(r, kDliq), updated));
-    };
-    const auto share = [this](int row, const SqlRows &) {
-        AnnexWorkTable &t = table();
-        if (m_totalEmp > 0)
-            t.setValue(row, kPerc1, AnnexAmount::percentage(t.value(row, kDemp), m_totalEmp));
-        if (m_totalLiq > 0)
-            t.setValue(row, kPerc2, AnnexAmount::percentage(t.value(row, kDliq), m_totalLiq));
-    };
-    const auto fill = [this](const QString &section, int type, const ColumnMap &columns,
-                          const std::function<void(int, const SqlRows &)> &after) {
-        fillSection({ section }, *m_ctx.connection,
-            [this, type](int code) { return TDmMontaAnexo12::GetFiltro(m_ctx, code, type); }, columns, after);
-    };
+    const ColumnMap revenue = revenueColumns();
+    const ColumnMap expense = expenseColumns(false);
+    const auto realised = [this](int row, const SqlRows &r) { realisedShare(row, r); };
+    const auto spent = [this](int row, const SqlRows &r) { spentShares(row, r, false); };
+    const auto share = [this](int row, const SqlRows &) { shareOfTotals(row); };
 
     fill(T::kReceitaAplicacao, 1, revenue, realised);
     applyGroup(1);
@@ -604,9 +608,7 @@ void TDM_RREO_ANEXO12::subfunctions2019()
     std::reverse(rows.begin(), rows.end());
     m_totalEmp = 0;
     m_totalLiq = 0;
-    ColumnMap expense { { kDotInicial, kDotInicial }, { kDotAtual, kDotAtual }, { kDemp, kDemp }, { kDliq, kDliq } };
-    if (m_ctx.yearEnd())
-        expense << std::pair { QStringLiteral("NPROCESSADA"), kRpNaoProcessado };
+    const ColumnMap expense = expenseColumns(false);
     for (const int row : rows) {
         const int nivel = t.value(row, QStringLiteral("NIVEL_1")).toInt();
         const QString sql = TDmMontaAnexo12::GetFiltro(m_ctx, nivel, 2);
@@ -617,10 +619,7 @@ void TDM_RREO_ANEXO12::subfunctions2019()
             m_totalEmp = t.number(row, kDemp);
             m_totalLiq = t.number(row, kDliq);
         }
-        if (m_totalEmp > 0)
-            t.setValue(row, kPerc1, AnnexAmount::percentage(t.value(row, kDemp), m_totalEmp));
-        if (m_totalLiq > 0)
-            t.setValue(row, kPerc2, AnnexAmount::percentage(t.value(row, kDliq), m_totalLiq));
+        shareOfTotals(row);
     }
 }
 

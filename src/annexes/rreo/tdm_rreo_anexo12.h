@@ -76,6 +76,17 @@ private:
     void applyGroup(int group);
     void fillRow(int code, int type, const ColumnMap &columns,
         const std::function<void(int row, const SqlRows &result)> &after);
+    // A section's value rows filled with the row type's statements.
+    void fill(const QString &section, int type, const ColumnMap &columns,
+        const std::function<void(int row, const SqlRows &result)> &after = {});
+    static ColumnMap revenueColumns();
+    // The expense columns (the paid one from 2020), NPROCESSADA at the year end.
+    ColumnMap expenseColumns(bool withPaid) const;
+    // The row kinds' percentages: realised of the updated forecast, spent of the updated
+    // appropriation (query values), and the 2019 family's shares of the health expense.
+    void realisedShare(int row, const SqlRows &result);
+    void spentShares(int row, const SqlRows &result, bool withPaid);
+    void shareOfTotals(int row);
     // Deletes the row of that code (the minimum rows the municipal law leaves out).
     void removeRow(int code);
 

@@ -467,6 +467,34 @@ TEST(Anexo12Demo, ComputesAPlausibleStatement)
     }
 }
 
+// The health listing: the commitments of the health function in the minimum (line 1) or
+// out of it (line 2) up to the date; no listing for another line or year, and a date that
+// is not one refused.
+TEST(Anexo12Listing, CommitmentsInAndOutOfTheMinimum)
+{
+    Anexo12Fixture f(2022);
+    test::AccountingRows &r = f.rows;
+    const auto commit = [&](const char *fonte, const char *compfr, const QDate &day) {
+        const int line = f.healthLine("301", fonte, 0, { { s("COMPFR_STN"), s(compfr) } });
+        return r.commitment({ .ficha = line, .date = day, .amount = 10, .catecStn = s("3.3.90.39.00") });
+    };
+    const int asps = commit("1.500", "1002", r.day(2));
+    const int transferred = commit("1.600", "0000", r.day(2));
+    commit("1.500", "1002", r.day(5)); // after the date
+    const auto listed = [&f](int linha) {
+        QList<int> pkemps;
+        const SqlRows rows = f.db.query(f.annex()->RETORNA_SAUDE(linha, s("30.04.2022")));
+        for (int i = 0; i < rows.size(); ++i)
+            pkemps << rows.value(i, s("PKEMP")).toInt();
+        return pkemps;
+    };
+    EXPECT_EQ(listed(1), QList<int>({ asps }));
+    EXPECT_EQ(listed(2), QList<int>({ transferred }));
+    EXPECT_TRUE(TDmMontaAnexo12::retornaSaudeFiltro(2022, 3, s("30.04.2022")).isEmpty());
+    EXPECT_TRUE(TDmMontaAnexo12::retornaSaudeFiltro(2018, 1, s("30.04.2018")).isEmpty());
+    EXPECT_THROW(TDmMontaAnexo12::retornaSaudeFiltro(2022, 1, s("30.04.2022' OR '1'='1")), AppError);
+}
+
 TEST(Anexo12Dispatch, YearsAndLayoutsWithoutAStatementAreRefusedAndKeepTheStoredRows)
 {
     Anexo12Fixture f(2021);
