@@ -23,12 +23,16 @@ QString cellText(const SqlRows &rows, const QString &column)
     return rows.isEmpty() || index < 0 ? QString() : rows.value(0, index).toString();
 }
 
-// Slot n of a region: its left edge on its row, for a band `width` wide.
-double slotLeft(int slot, double width)
+// Slot n of a region of `slots`: its left edge on its row, for a band `width` wide.
+double slotLeft(int slot, int slots, double width)
 {
     const double slotWidth = width / 3;
+    if (slots == 2)
+        return slotWidth / 2 + (slot - 1) * slotWidth; // a pair, centred
     if (slot <= 3)
         return (slot - 1) * slotWidth;
+    if (slots == 6)
+        return (slot - 4) * slotWidth; // two full rows
     // The second row's slots stand under the gaps of the first.
     return slotWidth / 2 + (slot - 4) * slotWidth;
 }
@@ -113,8 +117,10 @@ const AnnexReportHeading &AnnexReportSetup::prepare(const Options &options)
     heading.fonteRel = cellText(client, kFonteRel).trimmed();
     heading.portariaRel = cellText(client, kPortariaRel).trimmed();
 
-    heading.signatories = m_stn.signatories(entity);
-    if (heading.signatories.value(4).shown)
+    heading.signatories = m_stn.signatories(entity, options.signatoryCount);
+    if (heading.signatories.value(5).shown)
+        heading.signatureSlots = 6;
+    else if (heading.signatories.value(4).shown)
         heading.signatureSlots = 5;
     else if (heading.signatories.value(3).shown)
         heading.signatureSlots = 4;
@@ -215,7 +221,7 @@ void AnnexReportSetup::addSignatureRegions(ReportBand &band, double width, const
         ReportBand &region = band.addRegion(signatureRegion(slots), kSlotRowHeight * (slots > 3 ? 2 : 1) + 4);
         region.visible = false;
         for (int slot = 1; slot <= slots; ++slot) {
-            const double left = slotLeft(slot, width) + kSlotMargin;
+            const double left = slotLeft(slot, slots, width) + kSlotMargin;
             const double top = 4 + (slot > 3 ? kSlotRowHeight : 0) + 6;
             const double w = slotWidth - 2 * kSlotMargin;
             region.addLine(QRectF(left, top, w, 0))
@@ -264,13 +270,13 @@ void AnnexReportSetup::apply(const AnnexReportHeading &heading, Report &report)
 
     // The region of the chosen size, else the largest the report has.
     int shown = 0;
-    for (const int slots : { 5, 4, 3 }) {
+    for (const int slots : { 6, 5, 4, 3, 2 }) {
         if (report.findBand(signatureRegion(slots)) && (shown == 0 || slots == heading.signatureSlots))
             shown = slots;
     }
     for (ReportBand *region : bands) {
         int slots = 0;
-        for (const int n : { 3, 4, 5 })
+        for (const int n : { 2, 3, 4, 5, 6 })
             slots = region->name == signatureRegion(n) ? n : slots;
         if (slots == 0)
             continue;
@@ -296,7 +302,7 @@ void AnnexReportSetup::apply(const AnnexReportHeading &heading, Report &report)
         // row it moves under slot 2, in the middle.
         const ReportElement *line1 = region->findElement(signatureElement(slots, QStringLiteral("LINHA"), 1));
         const ReportElement *line2 = region->findElement(signatureElement(slots, QStringLiteral("LINHA"), 2));
-        if (slots >= 4 && line1 && line2) {
+        if ((slots == 4 || slots == 5) && line1 && line2) {
             const bool alone = slots == 4 || !heading.signatories.value(4).shown;
             const double step = line2->rect.left() - line1->rect.left();
             const double left = alone ? line2->rect.left() : line1->rect.left() + step / 2;

@@ -43,10 +43,10 @@ struct AnnexReportHeading
 {
     QString entityName;
     AnnexReportUnit unit;
-    // Signatories 1 to 5 of the entity (PARAMRELATORIO, ASSINAn "S" = shown).
+    // Signatories 1 to 5 (or 6) of the entity (PARAMRELATORIO, ASSINAn "S" = shown).
     QList<TdmSTN::Signatory> signatories;
-    // The signature region printed: 5 slots when ASSINA5 is "S", else 4 when ASSINA4 is
-    // "S", else 3.
+    // The signature region printed: 6 slots when a sixth is read and ASSINA6 is "S", else 5
+    // when ASSINA5 is "S", else 4 when ASSINA4 is "S", else 3. A report may choose another.
     int signatureSlots = 3;
     bool coatOfArms = false; // PARAMSTN.BRASAO_STN is "S"
     QImage coatOfArmsImage; // CADCLI.LOGO, when the table has it
@@ -87,6 +87,8 @@ public:
         MessageKind missingErrataKind = MessageKind::Information;
         // PARAMRELATORIO.ID of the signatories; none: the client row's EMPRESA.
         std::optional<int> entityCode;
+        // Signatories read: 5, or 6 for the statements with a six-signatory region.
+        int signatoryCount = 5;
     };
 
     // Report variables and element names the parts use.
@@ -130,9 +132,9 @@ public:
     static ReportBand &addNoteRegion(ReportBand &band, double width);
     // A region (hidden unless an errata is printed) with the errata's text.
     static ReportBand &addErrataRegion(ReportBand &band, double width);
-    // One region per slot count (3, 4 or 5), all hidden until applied: slots 1 to 3 on a
-    // first row, 4 and 5 on a second one under the gaps; each slot a signature line over the
-    // name, the CPF and the office.
+    // One region per slot count (2 to 6), all hidden until applied: slots 1 to 3 on a first
+    // row, 4 and 5 on a second one under the gaps (6: 4 to 6 under 1 to 3), two slots under
+    // the gaps of three; each slot a signature line over the name, the CPF and the office.
     static void addSignatureRegions(
         ReportBand &band, double width, const QList<int> &slotCounts = { 3, 4, 5 });
 

@@ -228,7 +228,413 @@ Row byEntity2022(const Rgf1Context &ctx, int number)
     return k(l);
 }
 
+// The number of a national value row's condition in filtrosComuns (rows 3, 4, 5, 7, 8, 9,
+// 10, 12, 13, 14, 15 are 1 to 11).
+std::optional<int> commonNumber(int code)
+{
+    static const QHash<int, int> numbers { { 3, 1 }, { 4, 2 }, { 5, 3 }, { 7, 4 }, { 8, 5 }, { 9, 6 }, { 10, 7 },
+        { 12, 8 }, { 13, 9 }, { 14, 10 }, { 15, 11 } };
+    const auto number = numbers.constFind(code);
+    if (number == numbers.cend())
+        return std::nullopt;
+    return *number;
+}
+
+// The union of national lists, as one disjunction on N.
+QString nIn(std::initializer_list<const char *> names)
+{
+    QStringList patterns;
+    for (const char *name : names)
+        patterns += Rgf1Conditions::patterns(QLatin1String(name));
+    return Rgf1Conditions::likeAny(kNature, patterns);
+}
+
+// GO's outsourcing row: 3.3.__.34 and 3.3.90.92.34 less the own natures 3.1.__.34.03
+// (and, in the exercise from 2020, 3.3.__.34.03).
+QString goOutsourcing(bool both)
+{
+    QString k = QStringLiteral(" ((") + n("L10") + QStringLiteral(") AND (B.CATEC NOT LIKE '3.1.__.34.03%')");
+    if (both)
+        k += QStringLiteral(" AND (B.CATEC NOT LIKE '3.3.__.34.03%')");
+    return k + QStringLiteral(") ");
+}
+
+// GO 2022: the pension fund's (TIPO 8) retirement and pension natures.
+QString goFundNatures(bool with3397)
+{
+    QStringList patterns = split("3.1.__.01; 3.1.__.03; 3.1.__.08; 3.1.__.09; 3.1.__.91; 3.1.__.92; 3.1.__.94");
+    if (with3397)
+        patterns.prepend(QStringLiteral("3.3.__.97"));
+    return all({ Rgf1Conditions::likeAny(kOwn, patterns), Rgf1Conditions::entityOfType(8) });
+}
+
 } // namespace
+
+std::optional<Rgf1Conditions::Row> Rgf1Conditions::maPi(const Rgf1Context &ctx, int code, bool current)
+{
+    if (ctx.year < 2019 || ctx.year > 2022)
+        return std::nullopt;
+    if (code == 16) {
+        if (!ctx.stateLayout("PI"))
+            return std::nullopt;
+        return k((current ? ctx.filtroPiNovo : ctx.filtroPiAntigo) + QStringLiteral(" AND (") + kNature
+            + QStringLiteral(" LIKE '3.1%') "));
+    }
+    if (ctx.year == 2019) {
+        // Outsourcing takes the own personnel nature 3.1.__.34 as well.
+        if (code == 10)
+            return k(likeAny(kNature, split("3.3.__.34; 3.1.__.34; 3.3.90.92.34")));
+        return national2019(ctx, code, current);
+    }
+    // 2020's conditions in every later year.
+    const std::optional<int> number = commonNumber(code);
+    if (!number)
+        return std::nullopt;
+    return filtrosComuns(2020, *number, current, ctx);
+}
+
+std::optional<Rgf1Conditions::Row> Rgf1Conditions::go(const Rgf1Context &ctx, int code, bool current)
+{
+    const int year = ctx.year;
+    if (year == 2019) {
+        switch (code) {
+        case 2:
+            return k(current ? nIn({ "L3", "L4", "L5b" })
+                             : all({ any({ own("P3own"), n("P3"), own("P4own"), n("P4"), n("P5"), own("P5own") }),
+                                   likeNone(kNature, patterns(QStringLiteral("P3not"))) }));
+        case 3:
+            return k(current ? nIn({ "L7", "L8", "L9a" })
+                             : any({ own("P7own"), n("P7"), own("P8own"), n("P8"), n("P9") }));
+        case 4:
+            return k(goOutsourcing(false));
+        case 6:
+            return k(n("R12"));
+        case 7:
+            return k(n("R13"));
+        case 8:
+            return Row { n("R14"), accrualCut(ctx), false };
+        case 9:
+            return k(current ? all({ n("C15a"), source("C15source") }) : p15(ctx));
+        default:
+            return std::nullopt;
+        }
+    }
+    if (year == 2020 || year == 2021) {
+        switch (code) {
+        case 2:
+            return k(current ? nIn({ "L3", "L4", "L5a" }) : nIn({ "L3", "L4", "L5b" }));
+        case 3:
+            return k(current ? nIn({ "L7", "L8", "L9b" }) : nIn({ "L7", "L8", "L9a" }));
+        case 4:
+            return k(goOutsourcing(current));
+        case 6:
+            return k(n("R12"));
+        case 7:
+            return k(n("R13"));
+        case 8:
+            return Row { current ? n("R14b") : n("R14"), accrualCut(ctx), false };
+        case 9:
+            return k(all({ current ? n("C15b") : n("C15a"), source("C15source") }));
+        default:
+            return std::nullopt;
+        }
+    }
+    if (year == 2022) {
+        // One classification for both exercises; the pension fund's retirements and pensions
+        // go to inactive staff (row 3) and to the tied-resources deduction (row 9).
+        switch (code) {
+        case 2:
+            return k(QStringLiteral("B.CATEC LIKE '3.1%' AND B.CATEC NOT LIKE '3.1.__.13.04%' AND NOT ")
+                + goFundNatures(false));
+        case 3:
+            return k(QStringLiteral("B.CATEC LIKE '3.1.__.13.04%' OR ") + goFundNatures(true));
+        case 4:
+            return k(QStringLiteral(" (B.CATEC LIKE '3.3.__.34%') AND (B.CATEC NOT LIKE '3.3.__.34.03%') "));
+        case 6:
+            return k(QStringLiteral(" B.CATEC LIKE '3.1.__.94%' "));
+        case 7:
+            return Row { QStringLiteral(" B.CATEC LIKE '3.1.__.91%' "), accrualCut(ctx), false };
+        case 8:
+            return Row { QStringLiteral(" B.CATEC LIKE '3.1.__.92%' "), accrualCut(ctx), false };
+        case 9:
+            return k(goFundNatures(false));
+        default:
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// RO's outsourcing (both natures) and its employer's contributions without the
+// intra-budget contributions 3.1.91.92.05 to .12 and .51.
+QString roOutsourcing()
+{
+    return QStringLiteral(" ((") + kNature + QStringLiteral(" LIKE '3.3.__.34%') OR (") + kNature
+        + QStringLiteral(" LIKE '3.1.__.34%')) ");
+}
+
+QString roContributions()
+{
+    QStringList l4 = Rgf1Conditions::patterns(QStringLiteral("L4"));
+    l4.removeIf([](const QString &p) { return p.startsWith(QLatin1String("3.1.91.92.")) && p != QLatin1String("3.1.91.92.13"); });
+    return Rgf1Conditions::likeAny(kNature, l4);
+}
+
+// RO's deduction rows select nothing while their switch is off, and in the exercise from
+// 2021 (they are the previous exercise's only).
+bool roRowOff(const Rgf1Context &ctx, int code, bool current)
+{
+    if (ctx.year >= 2021 && current)
+        return true;
+    const QString &flag = code == 16 ? ctx.irrf : code == 17 ? ctx.pacs : ctx.verbas;
+    return flag != QLatin1String("S");
+}
+
+const QString kRoDeductions = QStringLiteral(
+    " AND (Y.CODRE LIKE '9%') AND (Y.CODRE NOT LIKE '999%') AND (Y.CODRE NOT LIKE '95%') AND (Y.CODRE NOT LIKE '97%') ");
+
+} // namespace
+
+namespace {
+
+// SP's own-nature patterns: elements ("11", "94.15") on modalities, in 3.1 (and 3.3).
+QStringList onModalities(const char *elements, const char *modalities, bool with33 = false)
+{
+    QStringList out;
+    for (const char *group : { "3.1", "3.3" }) {
+        if (QLatin1String(group) == QLatin1String("3.3") && !with33)
+            break;
+        for (const QString &element : split(elements)) {
+            for (const QString &modality : split(modalities))
+                out << QStringLiteral("%1.%2.%3%").arg(QLatin1String(group), modality, element);
+        }
+    }
+    return out;
+}
+
+const char *const kM3 = "90; 95; 96";
+const char *const kM4 = "90; 91; 95; 96";
+const char *const kM7 = "71; 72; 73; 74; 90; 95; 96";
+const char *const kM8 = "71; 72; 73; 74; 90; 91; 95; 96";
+
+// Patterns as given: with their own "%" or matching exactly.
+QString spAny(const QStringList &patterns)
+{
+    QStringList parts;
+    for (const QString &p : patterns)
+        parts << QStringLiteral("B.CATEC LIKE '") + p + u'\'';
+    return u'(' + parts.join(QStringLiteral(" OR ")) + u')';
+}
+
+QString spNot(const char *digits)
+{
+    return QStringLiteral(" AND B.CATEC NOT LIKE '_._.__.__.%1%' ").arg(QLatin1String(digits));
+}
+
+QStringList spRow8(const char *modalities, bool withOld)
+{
+    QStringList p = onModalities("16; 67; 96", modalities) + QStringList { QStringLiteral("3.1.20.01.01%"), QStringLiteral("3.1.20.03.01%") };
+    if (withOld)
+        p << QStringLiteral("3.1.71.70.0%") << QStringLiteral("3.1.73.70.0%") << QStringLiteral("3.1.74.70.0%");
+    return p;
+}
+
+const QStringList kSpRow4New { QStringLiteral("3.1.71.11.75"), QStringLiteral("3.1.72.11.75%"),
+    QStringLiteral("3.1.73.11.75%"), QStringLiteral("3.1.74.11.75%"), QStringLiteral("3.1.90.11.75%") };
+
+// SP 2019's conditions (also the previous exercise's of 2020 where they say "as 2019").
+QString sp2019(int code, bool current)
+{
+    switch (code) {
+    case 1:
+        return spAny(onModalities("11", kM3)) + spNot("60");
+    case 2:
+        return spAny(onModalities("04", kM3));
+    case 3:
+        return spAny(onModalities("34", kM3, true));
+    case 4:
+        return spAny({ QStringLiteral("3.1.90.11.60"), QStringLiteral("3.1.95.11.60"), QStringLiteral("3.1.96.11.60") });
+    case 5:
+        return spAny(onModalities("07; 13", kM4));
+    case 6:
+        return spAny(onModalities("01; 03; 05", kM3));
+    case 7:
+        return spAny(onModalities("08", kM3));
+    case 8:
+        return spAny(spRow8(kM3, false));
+    case 9:
+        return spAny(onModalities("92", kM3));
+    case 10:
+        return spAny(onModalities("91", kM3));
+    case 11:
+        return spAny(onModalities("94", kM3));
+    case 13:
+        return spAny(onModalities("94.15", kM3));
+    case 14:
+        return spAny(onModalities("94.16; 13.11", kM3));
+    case 15:
+        return spAny(onModalities("91; 92", kM3));
+    case 16:
+        if (current)
+            return spAny(onModalities("01; 03; 05", kM3));
+        return spAny(split("3.1.90.92.02%; 3.1.90.92.06%; 3.1.90.92.12%; 3.1.90.01%; 3.1.90.03%; 3.1.90.09%; "
+                           "3.1.90.05%"))
+            + QStringLiteral(" AND ") + Rgf1Conditions::entityOfType(8);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+std::optional<Rgf1Conditions::Row> Rgf1Conditions::sp(
+    const Rgf1Context &ctx, int code, bool current, bool newModalities)
+{
+    const QString nothing = QStringLiteral(" B.CATEC LIKE '-1' ");
+    const auto found = [](const QString &k) { return k.isEmpty() ? std::nullopt : std::optional<Row>(Row { k, {}, false }); };
+    if (ctx.year == 2019)
+        return found(sp2019(code, current));
+    if (ctx.year != 2020)
+        return std::nullopt;
+    if (code == 16) {
+        // The inactive staff's template; the type-8 clause as in 2019.
+        return found(spAny(onModalities("01; 03; 05", ctx.layout == QLatin1String("N") ? kM3 : kM7))
+            + QStringLiteral(" AND ") + entityOfType(8));
+    }
+    if (ctx.layout == QLatin1String("N")) {
+        if (!current)
+            return found(code == 2 ? spAny(onModalities("04", kM3))
+                    : code == 8    ? spAny(spRow8(kM3, true))
+                                   : sp2019(code, false));
+        if (!newModalities) {
+            switch (code) {
+            case 1:
+                return found(spAny(onModalities("11", kM3)) + spNot("75"));
+            case 4:
+                return found(spAny({ QStringLiteral("3.1.90.11.75") }));
+            case 8:
+                return found(spAny(spRow8(kM3, true)));
+            case 13:
+                return found(nothing);
+            case 14:
+                return found(spAny(onModalities("94.98; 13.11", kM3)));
+            default:
+                return found(sp2019(code, true));
+            }
+        }
+    } else if (!current) {
+        switch (code) {
+        case 1:
+        case 4:
+        case 13:
+        case 14:
+            return found(sp2019(code, false));
+        default:
+            break; // the same as the exercise's
+        }
+    }
+    // The new modalities (71 to 74): layout "N" from September, any other layout always.
+    switch (code) {
+    case 1:
+        return found(spAny(onModalities("11", kM7)) + spNot("75"));
+    case 2:
+        return found(spAny(onModalities("04", kM7)));
+    case 3:
+        return found(spAny(onModalities("34", kM7, true)));
+    case 4:
+        return found(spAny(kSpRow4New));
+    case 5:
+        return found(spAny(onModalities("07; 13", kM8)));
+    case 6:
+        return found(spAny(onModalities("01; 03; 05", kM7)));
+    case 7:
+        return found(spAny(onModalities("08", kM7)));
+    case 8:
+        return found(spAny(spRow8(ctx.layout == QLatin1String("N") ? kM7 : kM3, true)));
+    case 9:
+        return found(spAny(onModalities("92", kM7)));
+    case 10:
+        return found(spAny(onModalities("91", kM7)));
+    case 11:
+        return found(spAny(onModalities("94", kM7)));
+    case 13:
+        return found(nothing);
+    case 14:
+        return found(spAny(onModalities("94.98; 13.11", kM7)));
+    case 15:
+        return found(spAny(onModalities("91; 92", kM7)));
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<Rgf1Conditions::Row> Rgf1Conditions::ro(const Rgf1Context &ctx, int code, bool current)
+{
+    const int year = ctx.year;
+    if (year < 2019 || year > 2022)
+        return std::nullopt;
+    switch (code) {
+    case 16:
+    case 18:
+        if (roRowOff(ctx, code, current))
+            return k(QStringLiteral(" (B.CATEC LIKE '-1%') "));
+        if (code == 16)
+            return std::nullopt; // the withheld income tax is a revenue row
+        return k(QStringLiteral(" ((B.CATEC LIKE '3.1.90.11.42%') OR   (B.CATEC LIKE '3.1.90.11.44%') OR   (B.CATEC "
+                                "LIKE '3.1.90.11.45%') OR   (B.CATEC LIKE '3.1.90.11.47%')) "));
+    case 17:
+        if (roRowOff(ctx, code, current))
+            return k(QStringLiteral("  (B.CATEC LIKE '-1%') "));
+        if (year == 2019 && !current)
+            return k(ctx.filtroPacs2018 + QStringLiteral(" AND (B.CATEC LIKE '3.1%') "));
+        return k(QStringLiteral(" (C.FONCODIGO IN ('07','27','28')) AND (C.FONRO IN (9, 10, 11))  AND (B.CATEC LIKE "
+                                "'3.1%') "));
+    case 10:
+        return k(roOutsourcing());
+    case 4:
+        if (!current)
+            return year == 2019 ? national2019(ctx, code, current) : k(roContributions());
+        return k(year == 2019 ? roContributions() : n("L4"));
+    case 3:
+        if (year == 2019 && current) {
+            QStringList l3 = patterns(QStringLiteral("L3"));
+            for (const char *p : { "3.1.90.92.98", "3.1.90.94.98", "3.1.91.92.04", "3.1.91.92.98", "3.1.91.94.98" })
+                l3.removeAll(QLatin1String(p));
+            return k(likeAny(kNature, l3));
+        }
+        break;
+    default:
+        break;
+    }
+    if (year == 2019)
+        return national2019(ctx, code, current);
+    // 2020's conditions in every later year, but for row 15 from 2021.
+    const std::optional<int> number = commonNumber(code);
+    if (!number)
+        return std::nullopt;
+    return filtrosComuns(code == 15 && year >= 2021 ? 2021 : 2020, *number, current, ctx);
+}
+
+std::pair<QString, QString> Rgf1Conditions::roRevenue(const Rgf1Context &ctx, int code, bool current)
+{
+    if (roRowOff(ctx, code, current)) {
+        const QString nothing = code == 17 ? QStringLiteral("  AND (Y.CODRE LIKE '-1%') ")
+                                           : QStringLiteral(" AND (Y.CODRE LIKE '-1%') ");
+        return { nothing, nothing };
+    }
+    if (code == 16)
+        return { QStringLiteral(" AND (Y.CODRE LIKE '1113.03.1%') "),
+            kRoDeductions + QStringLiteral(" AND (X.CODRE LIKE '1113.03.1%') ") };
+    if (ctx.year == 2019 && !current)
+        return { QStringLiteral("AND ") + QString(ctx.filtroPacs2018).replace(QStringLiteral("C."), QStringLiteral("Y.")),
+            kRoDeductions + QStringLiteral("AND ")
+                + QString(ctx.filtroPacs2018).replace(QStringLiteral("C."), QStringLiteral("X.")) };
+    return { QStringLiteral(" AND (Y.FONCODIGO IN ('07','27','28')) AND (Y.FONRO IN (9, 10, 11)) "),
+        kRoDeductions
+            + QStringLiteral(" AND (X.FONCODIGO IN ('07','27','28')) AND (X.FONRO IN (9, 10, 11)) ") };
+}
 
 const QStringList &Rgf1Conditions::patterns(const QString &name)
 {
@@ -370,10 +776,8 @@ std::optional<Rgf1Conditions::Row> Rgf1Conditions::national(const Rgf1Context &c
         return national2019(ctx, code, current);
     if (ctx.year < 2020 || ctx.year > 2022)
         return std::nullopt;
-    static const QHash<int, int> numbers { { 3, 1 }, { 4, 2 }, { 5, 3 }, { 7, 4 }, { 8, 5 }, { 9, 6 }, { 10, 7 },
-        { 12, 8 }, { 13, 9 }, { 14, 10 }, { 15, 11 } };
-    const auto number = numbers.constFind(code);
-    if (number == numbers.cend())
+    const std::optional<int> number = commonNumber(code);
+    if (!number)
         return std::nullopt;
     return filtrosComuns(ctx.year, *number, current, ctx);
 }

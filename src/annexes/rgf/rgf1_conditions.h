@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 namespace vqt {
 
@@ -39,6 +40,22 @@ public:
     // 12, 13, 14, 15 in that order) of that year's national conditions; an empty Row for
     // another number or year. The RO, MA and PI layouts use them too.
     static Row filtrosComuns(int year, int number, bool current, const Rgf1Context &ctx);
+
+    // The condition of value row `code` of the Maranhao and Piaui courts' layouts (the
+    // national rows with one more deduction, row 16: PI's health programmes by binding; MA's
+    // row 16 is a revenue statement and has none here) and of the Goias court's layout, for
+    // the context's year. None for a code without one.
+    static std::optional<Row> maPi(const Rgf1Context &ctx, int code, bool current);
+    static std::optional<Row> go(const Rgf1Context &ctx, int code, bool current);
+    // The Sao Paulo court's rows of 2019 and 2020 (own natures by element and modality); in
+    // 2020 with layout "N" the exercise's rows read the old modalities (`newModalities`
+    // false) up to August and the new ones (71 to 74) from September.
+    static std::optional<Row> sp(const Rgf1Context &ctx, int code, bool current, bool newModalities);
+    // The Rondonia court's expense rows (its deductions 16 to 18 in their expense form).
+    static std::optional<Row> ro(const Rgf1Context &ctx, int code, bool current);
+    // Rondonia's revenue rows (16, and 17 when PACS/PSF is read from the revenue): R1 on the
+    // receipts' item Y, R2 on the deductions' item Y and the item X they deduct from.
+    static std::pair<QString, QString> roRevenue(const Rgf1Context &ctx, int code, bool current);
 
     // Pieces, for the state layouts and the commitment list.
     static QString nature(); // "COALESCE(B.CATEC_STN, B.CATEC)"

@@ -31,8 +31,25 @@ struct Rgf1Context : AnnexRunContext
     // MESES_ANO_ANTERIOR: the first window month of the previous exercise, "05"; "13" for
     // December.
     QString mesesAnoAnterior;
+    // FILTRO_PI_NOVO / FILTRO_PI_ANTIGO: the Piaui court's health-programme bindings of the
+    // exercise and of the previous one, " (...)" conditions on (B.VINGRUPO||B.VINCODIGO).
+    QString filtroPiNovo;
+    QString filtroPiAntigo;
+    // The Rondonia court's switches (PARAMSTN: "S" shows the deduction row; PACS_RE_DESP "R"
+    // reads PACS/PSF from the revenue) and FILTRO_PACS_2018, the previous exercise's PACS/PSF
+    // bindings on (C.VINGRUPO||C.VINCODIGO) for 2019.
+    QString irrf;
+    QString pacs;
+    QString verbas;
+    QString pacsReDesp;
+    QString filtroPacs2018;
+    // FILTRO_PERIODO_ANEXOII_RS: the debt annex's period ("1 - Janeiro a Abril"...) whose
+    // control accounts the Rio Grande do Sul court's consortium row reads.
+    QString filtroPeriodoAnexoIIRs;
 
     int referenceMonth() const { return period.toInt(); }
+    // A state court's layout (any layout but "S") of that state.
+    bool stateLayout(const char *uf) const { return !national() && state == QLatin1String(uf); }
     bool managementUnit() const { return tipoEntidade == QLatin1String("UG"); }
     // The entity is the chamber: the legislative kind, or a unit of type 2.
     bool legislative() const

@@ -254,6 +254,21 @@ Rgf1Report::Trajectory Rgf1Report::trajectoryTable(
     return Trajectory::None;
 }
 
+int Rgf1Report::signatureSlots(const QList<TdmSTN::Signatory> &signatories)
+{
+    const auto signs = [&](int n) { return signatories.value(n - 1).shown; };
+    if (signs(6))
+        return 6;
+    if (signs(5))
+        return 5;
+    if (signs(1) && signs(2) && !signs(4)) {
+        if (signs(3))
+            return 3;
+        return 2;
+    }
+    return 4;
+}
+
 Report Rgf1Report::build(const Input &input)
 {
     Report report(QStringLiteral("RGF - ANEXO 1"));
@@ -280,7 +295,7 @@ Report Rgf1Report::build(const Input &input)
     }
     addTrajectory(summary, input);
     addFixedNote(summary);
-    AnnexReportSetup::addSignatureRegions(summary, kWidth);
+    AnnexReportSetup::addSignatureRegions(summary, kWidth, { 2, 3, 4, 5, 6 });
     AnnexReportSetup::addNoteRegion(summary, kWidth);
     return report;
 }

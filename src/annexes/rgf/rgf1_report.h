@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annexes/engine/tdm_stn.h"
 #include "platform/report/report.h"
 
 #include <QString>
@@ -27,6 +28,11 @@ public:
     // a month other than 1, 4, 6, 8 and 12.
     static Trajectory trajectoryTable(int month, int year, int monthsPerPeriod, bool semestral, int quad, int ano,
         const QString &prazo);
+
+    // The signature region of signatories 1 to 6: six when the sixth signs, five when the
+    // fifth does, two, three or four when exactly the first two, three or four sign, four
+    // for any other combination (each slot shown as its signatory signs).
+    static int signatureSlots(const QList<TdmSTN::Signatory> &signatories);
 
     struct Input
     {

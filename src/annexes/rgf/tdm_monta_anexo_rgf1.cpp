@@ -2,7 +2,10 @@
 
 #include "annexes/engine/month_window.h"
 #include "annexes/rgf/rgf1_conditions.h"
+#include "annexes/rgf/rgf1_rs.h"
 #include "annexes/rgf/rgf1_table.h"
+
+#include <algorithm>
 
 namespace vqt {
 
@@ -91,44 +94,369 @@ QList<AnnexRowEntry> rclRows(int year)
     };
 }
 
-bool nationalYear(const Rgf1Context &ctx)
+// The Maranhao and Piaui courts' lists: the national list of 2019 (or 2020, kept from 2021)
+// with a deduction row 16 of their own; the national rows from 16 on move one code down.
+QList<AnnexRowEntry> shifted(QList<AnnexRowEntry> rows)
 {
-    return ctx.national() && ctx.year >= 2019 && ctx.year <= 2022;
+    for (AnnexRowEntry &e : rows) {
+        if (e.codigo >= 16)
+            ++e.codigo;
+    }
+    return rows;
+}
+
+QList<AnnexRowEntry> maPiExpenseRows(const Rgf1Context &ctx)
+{
+    QList<AnnexRowEntry> rows = shifted(expenseRows(ctx.year == 2019 ? 2019 : 2020));
+    const char *caption = ctx.state == QLatin1String("MA") ? "    Decisão PL –VQT nº 15/2004"
+                                                             : "    Programas com Saúde(Acordão 1.153/2014 VQT-PI)";
+    // Last of the deductions: before the net expense, now row 17.
+    const auto net = std::find_if(rows.cbegin(), rows.cend(), [](const AnnexRowEntry &e) { return e.codigo == 17; });
+    rows.insert(net - rows.cbegin(), row(16, 2, 5, 0, caption, "SQL", "1"));
+    return rows;
+}
+
+QList<AnnexRowEntry> goExpenseRows()
+{
+    return {
+        row(1, 1, 0, 0, "DESPESA BRUTA COM PESSOAL(I)", "SOMA", "1"),
+        row(2, 1, 1, 0, "    Pessoal Ativo", "SQL", "1"),
+        row(3, 1, 2, 0, "    Pessoal Inativo e Pensionistas", "SQL", "1"),
+        row(4, 1, 3, 0,
+            "    Outras despesas de pessoal decorrentes de contratos de terceirização (§1º do art. 18 da LRF)", "SQL",
+            "1"),
+        row(5, 2, 0, 0, "DESPESAS NÃO COMPUTADAS (II) (§1º do art. 19 da LRF)", "SOMA", "1"),
+        row(6, 2, 1, 0, "    Indenizações por Demissão e Incentivos à Demissão Voluntária", "SQL", "1"),
+        row(7, 2, 2, 0, "    Decorrentes de Decisão Judicial", "SQL", "1"),
+        row(8, 2, 3, 0, "    Despesas de Exercícios Anteriores", "SQL", "1"),
+        row(9, 2, 4, 0, "    Inativos e Pensionistas com Recursos Vinculados", "SQL", "1"),
+        row(10, 3, 0, 0, "DESPESA LÍQUIDA COM PESSOAL (III) = (I-II)", "SOMA", "2"),
+        row(0, 0, 0, 0, "MESES", "MES", "1"),
+    };
+}
+
+QList<AnnexRowEntry> goRclRows(int year)
+{
+    QList<AnnexRowEntry> rows { row(11, 1, 0, 0, "RECEITA CORRENTE LÍQUIDA - RCL (IV)", "SOMA", "1") };
+    if (year >= 2022) {
+        rows << row(16, 2, 0, 0,
+            "(-) Transferências obrigatórias da União relativas às emendas individuais (art. 166-A, § 1º, da CF) (V) ",
+            "SOMA", "1")
+             << row(17, 3, 0, 0,
+                    "(-) Transferências obrigatórias da União relativas às emendas de bancada (art. 166, § 16 da CF) "
+                    "(VI)",
+                    "SOMA", "1")
+             << row(18, 4, 0, 0,
+                    "RECEITA CORRENTE LÍQUIDA AJUSTADA PARA CÁLCULO DOS LIMITES DA DESPESA COM PESSOAL (VII) = (IV - V "
+                    "- VI)",
+                    "SOMA", "1");
+    }
+    if (year == 2019) {
+        rows << row(12, 4, 0, 0, "DESPESA TOTAL COM PESSOAL - DTP (V) = (III a + III b)", "SOMA", "2")
+             << row(13, 5, 0, 0, "LIMITE MÁXIMO (VI) (incisos I, II e III, art. 20 da LRF)", "SOMA", "3")
+             << row(14, 6, 0, 0, "LIMITE PRUDENCIAL (VII) =  (0,95 x VI) (parágrafo único do art. 22 da LRF)", "SOMA",
+                    "4")
+             << row(15, 7, 0, 0, "LIMITE DE ALERTA (VIII) =  (0,90 x VI) (inciso II do §1º do art. 59 da LRF)",
+                    "SOMA", "5");
+    } else {
+        // The court's factors read "VIII" here, not the national "IX".
+        rows << row(12, 4, 0, 0, "DESPESA TOTAL COM PESSOAL - DTP (VIII) = (III a + III b)", "SOMA", "2")
+             << row(13, 5, 0, 0, "LIMITE MÁXIMO (IX) (incisos I, II e III, art. 20 da LRF)", "SOMA", "3")
+             << row(14, 6, 0, 0, "LIMITE PRUDENCIAL (X) =  (0,95 x VIII) (parágrafo único do art. 22 da LRF)",
+                    "SOMA", "4")
+             << row(15, 7, 0, 0, "LIMITE DE ALERTA (XI) =  (0,90 x VIII) (inciso II do §1º do art. 59 da LRF)",
+                    "SOMA", "5");
+    }
+    return rows;
+}
+
+// The Rondonia court's lists: the national list of 2019 (or 2021's, with its row 25 coded
+// 28 and kept typed) with row 15 one level down and three deductions after it; the national
+// rows from 16 on move three codes down.
+QList<AnnexRowEntry> roExpenseRows(int year)
+{
+    QList<AnnexRowEntry> rows;
+    for (AnnexRowEntry e : expenseRows(year == 2019 ? 2019 : 2021)) {
+        if (e.codigo == 25) {
+            e.codigo = 28;
+            e.filtro = QStringLiteral("MANUAL");
+        } else if (e.codigo >= 16) {
+            e.codigo += 3;
+        } else if (e.codigo == 15) {
+            e.nivel2 = 5;
+        }
+        rows << e;
+        if (e.codigo == 15) {
+            rows << row(16, 2, 6, 0, "    IRRF Pessoal ativo(Parecer Prévio nº056/2002/VQT-RO)", "SQL", "1")
+                 << row(17, 2, 7, 0, "    PACS/PSF (Parecer Prévio nº177/2003/VQT-RO)", "SQL", "1")
+                 << row(18, 2, 8, 0, "    Verbas Indenizadoras (Subs, abono, férias, licençam 1/3 de férias)", "SQL",
+                        "1");
+        }
+    }
+    return rows;
+}
+
+QList<AnnexRowEntry> roRclRows(int year)
+{
+    QList<AnnexRowEntry> rows = rclRows(year == 2019 ? 2019 : 2020);
+    for (AnnexRowEntry &e : rows)
+        e.codigo += 3;
+    return rows;
+}
+
+// How the statement of a value row reads, by the year of its form: which allocations hold
+// the payables, where the source and complement of the condition are taken from in the
+// payables' parts, and whether commitments of the year before the payables' are left out.
+struct StatementForm
+{
+    bool extraLiteralS = false; // 2019: the payables' allocations are always 'S'
+    bool sourceOnAllocation = false; // 2020: the subquery reads Y.FONTE_STN, the outer select C's
+    bool priorYearCut = false; // 2021 on: NOT EXTRACT(YEAR FROM Z.DATAE) = restos - 1
+    bool complementOnCommitment = false; // 2022: C.COMPFR_STN read from the commitment
+    bool dropEmptyCondition = false; // 2022: no " AND ()" for an empty condition
+    // RO: every other column of the allocation C in the condition is the subquery's own (Y).
+    bool allocationInSubquery = false;
+};
+
+StatementForm nationalForm(int year)
+{
+    StatementForm f;
+    f.extraLiteralS = year == 2019;
+    f.sourceOnAllocation = year == 2020;
+    f.priorYearCut = year >= 2021;
+    f.complementOnCommitment = year >= 2022;
+    f.dropEmptyCondition = year >= 2022;
+    return f;
+}
+
+// The state courts' statements: 2019's national one, and from 2020 the national 2020 one
+// with 2019's source renaming.
+StatementForm stateForm(int year)
+{
+    StatementForm f;
+    f.extraLiteralS = year == 2019;
+    return f;
+}
+
+// SP: 2019's payables on the extra-budget allocations; the condition's allocation columns
+// are the subquery's own.
+StatementForm spForm(int year)
+{
+    StatementForm f = stateForm(year);
+    f.allocationInSubquery = true;
+    return f;
+}
+
+// The Sao Paulo court's lists of 2019 and 2020 (with layout "N" row 13 shares row 14's
+// levels; with another layout it is gone).
+QList<AnnexRowEntry> spExpenseRows(const Rgf1Context &ctx)
+{
+    QList<AnnexRowEntry> rows {
+        row(1, 1, 1, 0, "Venctos.e Vantagens Fixas - Pessoal ativo", "SQL", "1"),
+        row(2, 1, 2, 0, "Contratação Temporária", "SQL", "1"),
+        row(3, 1, 3, 0, "Terceirização de Mão-de-Obra (art.18, pár.1º da L.R.F.)", "SQL", "1"),
+        row(4, 1, 4, 0, "Remuneração de Agentes Políticos", "SQL", "1"),
+        row(5, 1, 5, 0, "Encargos Sociais", "SQL", "1"),
+        row(6, 1, 6, 0, "Inativos, Pensionistas e Outros Benefícios Previdênciários", "SQL", "1"),
+        row(7, 1, 7, 0, "Outros Benefícios Assistênciais", "SQL", "1"),
+        row(8, 1, 8, 0, "Outras Despesas e Obrigações (variáveis)", "SQL", "1"),
+        row(9, 1, 9, 0, "Despesas de Exerc.Anteriores", "SQL", "1"),
+        row(10, 1, 10, 0, "Sentenças Judiciais", "SQL", "1"),
+        row(11, 1, 11, 0, "Indenizações e Restituições Trabalhistas", "SQL", "1"),
+        row(12, 1, 12, 0, "  SUBTOTAL ( I )", "SOMA", "2"),
+        row(13, 2, 1, 0, "Indenização por demissões", "SQL", "1"),
+        row(14, 2, 2, 0, "Incentivo à demissão voluntária", "SQL", "1"),
+        row(15, 2, 3, 0, "Decorrentes Decisão Judicial e Exercício Anteriores", "SQL", "1"),
+        row(16, 2, 4, 0, "Despesa com Inativos e pensionistas custeadas com recursos vinculados", "SQL", "1"),
+        row(17, 2, 5, 0, "  SUBTOTAL ( II )", "SOMA", "3"),
+        row(18, 3, 0, 0, "  TOTAL LÍQUIDO (III) = ( I - II )", "SOMA", "4"),
+        row(0, 0, 0, 0, "MESES", "MES", "1"),
+    };
+    if (ctx.year == 2020) {
+        for (AnnexRowEntry &e : rows) {
+            if (e.codigo >= 14 && e.codigo <= 17)
+                e.nivel2 = e.codigo == 14 ? 1 : e.codigo - 13;
+        }
+        if (ctx.layout != QLatin1String("N"))
+            rows.removeIf([](const AnnexRowEntry &e) { return e.codigo == 13; });
+    }
+    return rows;
+}
+
+QList<AnnexRowEntry> spRclRows()
+{
+    return {
+        row(19, 1, 0, 0, "RECEITA CORRENTE LÍQUIDA - RCL (IV)", "SOMA", "1"),
+        row(20, 2, 0, 0, "DESPESA TOTAL COM PESSOAL - DTP (V) = (III a + III b)", "SOMA", "2"),
+        row(21, 3, 0, 0, "LIMITE MÁXIMO (VI) (incisos I, II e III, art. 20 da LRF)", "SOMA", "3"),
+        row(22, 4, 0, 0, "LIMITE PRUDENCIAL (VII) =  (0,95 x VI) (parágrafo único do art. 22 da LRF)", "SOMA", "4"),
+        row(23, 5, 0, 0, "LIMITE DE ALERTA (VIII) =  (0,90 x VI) (inciso II do §1º do art. 59 da LRF)", "SOMA", "5"),
+    };
+}
+
+// RO: 2019's and 2020's payables always on the extra-budget allocations, 2021's national
+// form from 2021.
+StatementForm roForm(int year)
+{
+    StatementForm f;
+    f.extraLiteralS = year <= 2020;
+    f.priorYearCut = year >= 2021;
+    f.allocationInSubquery = true;
+    return f;
 }
 
 // The commitment condition K, wrapped, with the source, complement and entity aliases of
 // the part of the statement it stands in.
-QString wrapped(const QString &k, int year)
+QString wrapped(const QString &k, const StatementForm &form)
 {
-    if (k.isEmpty() && year >= 2022)
+    if (k.isEmpty() && form.dropEmptyCondition)
         return {};
     return QStringLiteral(" AND (") + k + QStringLiteral(") ");
 }
 
-QString inPayablesSubquery(QString k, int year)
+QString inPayablesSubquery(QString k, const StatementForm &form)
 {
     k.replace(QStringLiteral("B."), QStringLiteral("Z."));
     // The allocation's entity is the subquery's own (Y) in every year: the outer one would
     // stand ungrouped in the aggregate's select list and the statement would not run.
     k.replace(QStringLiteral("C.EMPRESA"), QStringLiteral("Y.EMPRESA"));
-    if (year == 2020) {
+    if (form.sourceOnAllocation) {
         k.replace(QStringLiteral("C.FONTE_STN"), QStringLiteral("Y.FONTE_STN"));
     } else {
         k.replace(QStringLiteral("C.FONTE_STN"), QStringLiteral("Z.FONTE_STN"));
-        if (year >= 2022)
+        if (form.complementOnCommitment)
             k.replace(QStringLiteral("C.COMPFR_STN"), QStringLiteral("Z.COMPFR_STN"));
     }
+    if (form.allocationInSubquery)
+        k.replace(QStringLiteral("C."), QStringLiteral("Y."));
     return k;
 }
 
-QString inPayables(QString k, int year)
+QString inPayables(QString k, const StatementForm &form)
 {
     k.replace(QStringLiteral("B."), QStringLiteral("A."));
-    if (year != 2020)
+    if (!form.sourceOnAllocation)
         k.replace(QStringLiteral("C.FONTE_STN"), QStringLiteral("A.FONTE_STN"));
-    if (year >= 2022)
+    if (form.complementOnCommitment)
         k.replace(QStringLiteral("C.COMPFR_STN"), QStringLiteral("A.COMPFR_STN"));
     return k;
+}
+
+// The statement of one value row: the months liquidated (MES, VALORMES) and the "RE" line,
+// the commitments inscribed as payables less their liquidations in that year.
+// The months liquidated of the commitments K selects (MES, VALORMES), grouped by month;
+// `extra` a further condition (row 14's accrual-date cut).
+QString monthsSelect(const QString &k, const QString &filtroAno, const QString &mesReferencia,
+    const QString &filtroEmpresa, const QString &extra)
+{
+    return QStringLiteral("SELECT right('00'||EXTRACT(MONTH FROM A.DATAE),2) MES, CAST(SUM(A.VADEM) AS NUMERIC(14,2))")
+        + QStringLiteral(" VALORMES FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP INNER JOIN DESDIS C ON "
+                         "C.FICHA = B.FICHA INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA WHERE C.EXTRA = 'N' ")
+        + k + QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) ") + filtroAno + QStringLiteral(" '") + mesReferencia
+        + QStringLiteral("' ") + filtroEmpresa + extra + QStringLiteral("GROUP BY 1 ");
+}
+
+// The "RE" line: the commitments of the payables' year on the allocations of kind EXTRA
+// less their liquidations in that year, without an ORDER BY.
+QString payablesLine(const Rgf1Context &ctx, const QString &k, const QString &filtroEmpresa, const StatementForm &form)
+{
+    const QString extra = form.extraLiteralS ? QStringLiteral("S") : ctx.filtroExtra;
+    QString sql = QStringLiteral("SELECT 'RE' MES, CAST(SUM(A.VADEM) AS NUMERIC(14,2)) - ");
+    sql += QStringLiteral("    (SELECT CAST(COALESCE(SUM(V.VADEM),0) AS NUMERIC(14,2)) FROM VIEWLIQ V "
+                          "     INNER JOIN DESPES Z ON Z.PKEMP = V.PKEMP "
+                          "     INNER JOIN DESDIS Y ON Y.FICHA = Z.FICHA "
+                          "     INNER JOIN TABEMPRESA T ON T.EMPRESA = Y.EMPRESA ");
+    sql += QStringLiteral("     WHERE Y.EXTRA = '") + extra + QStringLiteral("' ");
+    sql += inPayablesSubquery(k, form);
+    sql += QStringLiteral("     AND EXTRACT(YEAR FROM V.DATAE) = ") + ctx.filtroRestos + u' ';
+    if (form.priorYearCut)
+        sql += QStringLiteral("     AND NOT EXTRACT(YEAR FROM Z.DATAE) = ") + ctx.filtroRestos + QStringLiteral("-1 ");
+    sql += QString(filtroEmpresa).replace(QStringLiteral("C."), QStringLiteral("Y.")) + QStringLiteral(") ")
+        + QStringLiteral("     AS VALORMES ");
+    sql += QStringLiteral("FROM DESPES A INNER JOIN DESDIS C ON C.FICHA = A.FICHA "
+                          "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA ");
+    sql += QStringLiteral("WHERE C.EXTRA = '") + extra + QStringLiteral("' ");
+    sql += inPayables(k, form);
+    sql += QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ") + ctx.filtroRestos + u' ' + filtroEmpresa;
+    return sql;
+}
+
+// The statement of one value row: the months liquidated (MES, VALORMES) and the "RE" line,
+// the commitments inscribed as payables less their liquidations in that year.
+QString expenseStatement(const Rgf1Context &ctx, const Rgf1Conditions::Row &condition, const QString &filtroAno,
+    const QString &mesReferencia, const StatementForm &form)
+{
+    const QString filtroEmpresa = condition.dropEntityFilter ? QString() : ctx.filtroEmpresa;
+    const QString k = wrapped(condition.k, form);
+    return monthsSelect(k, filtroAno, mesReferencia, filtroEmpresa, condition.e)
+        + QStringLiteral(" UNION ALL  ") + payablesLine(ctx, k, filtroEmpresa, form) + QStringLiteral("ORDER BY 1");
+}
+
+// SP: the accounts whose net credit the inactive staff's row takes off its liquidations.
+const QString kSpInactiveAccounts = QStringLiteral(
+    " ((P.BALCO LIKE '4513201%') OR (P.BALCO LIKE '4511201%') OR (P.BALCO LIKE '4511202%')  OR (P.BALCO LIKE "
+    "'4511203%') OR (P.BALCO LIKE '451320201%') OR (P.BALCO LIKE '451320299%'))");
+
+// SP's inactive staff (row 16 from 2020): the liquidations of N less the month's net credit
+// of the accounts above (entries other than the closing ones), and the payables.
+QString spInactiveStaff(const Rgf1Context &ctx, const Rgf1Conditions::Row &condition, const QString &filtroAno,
+    const QString &mesReferencia, const StatementForm &form)
+{
+    const QString k = wrapped(condition.k, form);
+    return QStringLiteral("WITH RECURSIVE INATIVOS AS ( ")
+        + monthsSelect(k, filtroAno, mesReferencia, ctx.filtroEmpresa, {})
+        + QStringLiteral(" UNION ALL  SELECT RIGHT('00' ||EXTRACT (MONTH FROM P.DATAE),2) MES, "
+                         "(COALESCE(SUM(P.CREDI) - SUM(P.DEBIT),0)*-1) AS VALORMES FROM CONDIA_VQT P  INNER JOIN "
+                         "TABEMPRESA C ON C.EMPRESA = P.UG  WHERE ")
+        + kSpInactiveAccounts + QStringLiteral(" AND P.IE NOT IN (14, 34) AND EXTRACT(MONTH FROM P.DATAE) ")
+        + filtroAno + QStringLiteral(" '") + mesReferencia + QStringLiteral("'  ") + ctx.filtroEmpresa
+        + QStringLiteral("  GROUP BY 1  UNION ALL  ") + payablesLine(ctx, k, ctx.filtroEmpresa, form)
+        + QStringLiteral(") SELECT MES, SUM(VALORMES) AS VALORMES FROM INATIVOS GROUP BY MES ");
+}
+
+// SP 2020 with layout "N" from September: months to August on the old nature list N1, from
+// September on the new one N2 (the modalities 71 to 74), and the payables on N2.
+QString spMonthSplit(const Rgf1Context &ctx, const Rgf1Conditions::Row &old, const Rgf1Conditions::Row &current,
+    const QString &filtroAno, const QString &mesReferencia, const StatementForm &form)
+{
+    const QString k1 = wrapped(old.k, form);
+    const QString k2 = wrapped(current.k, form);
+    return monthsSelect(k1, QStringLiteral("<="), QStringLiteral("08"), ctx.filtroEmpresa, {})
+        + QStringLiteral(" UNION ALL  ")
+        + monthsSelect(k2 + QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) > '08' "), filtroAno, mesReferencia,
+            ctx.filtroEmpresa, {})
+        + QStringLiteral(" UNION ALL  ") + payablesLine(ctx, k2, ctx.filtroEmpresa, form) + QStringLiteral("ORDER BY 1");
+}
+
+// A revenue row of the state courts (MA's and RO's withheld income tax, RO's PACS/PSF):
+// the receipts of the items R1 selects and of the deduction items R2 selects (Y the
+// deduction, X the item it deducts from), month by month, for either exercise; no payables
+// ("RE" 0).
+QString revenueStatement(const Rgf1Context &ctx, const QString &r1, const QString &r2, const QString &filtroAno,
+    const QString &mesReferencia)
+{
+    const QString entity = QString(ctx.filtroEmpresa).replace(QStringLiteral("C."), QStringLiteral("Y."));
+    const QString months = QStringLiteral("AND EXTRACT(MONTH FROM Z.DTLAN) ") + filtroAno + QStringLiteral(" '")
+        + mesReferencia + QStringLiteral("' ");
+    return QStringLiteral("WITH RECURSIVE PREVISAO_RECEITA AS (SELECT right('00'||EXTRACT(MONTH FROM Z.DTLAN),2) AS "
+                          "MES, SUM(Z.VAREC) AS VALOR FROM RECEIT Z INNER JOIN RECDIS Y ON Y.FICHA = Z.FICHA ")
+        + entity + QStringLiteral("WHERE Y.EXTRA = 'N' ") + r1 + u' ' + months
+        + QStringLiteral("GROUP BY 1 UNION ALL SELECT right('00'||EXTRACT(MONTH FROM Z.DTLAN),2) AS MES, "
+                         "SUM(Z.VAREC) as VALOR FROM RECEIT Z INNER JOIN RECDIS Y ON Y.FICHA = Z.FICHA INNER JOIN "
+                         "RECDIS X ON X.FICHA = Z.FICHADEDUZ ")
+        + entity + QStringLiteral("WHERE Y.EXTRA = 'N' ") + r2 + months
+        + QStringLiteral(" GROUP BY 1  UNION ALL SELECT 'RE' AS MES, 0 as VALOR FROM CADCLI Y  )  SELECT MES, "
+                         "SUM(VALOR) AS VALORMES FROM PREVISAO_RECEITA GROUP BY 1 ");
+}
+
+// The Maranhao court's row 16: the income tax withheld at source (revenue 1113.03) net of
+// its deductions.
+QString maWithheldTax(const Rgf1Context &ctx, const QString &filtroAno, const QString &mesReferencia)
+{
+    return revenueStatement(ctx, QStringLiteral(" AND (Y.CODRE LIKE '1113.03%') "),
+        QStringLiteral(" AND (Y.CODRE LIKE '9%') AND (Y.CODRE NOT LIKE '999%') AND (Y.CODRE NOT LIKE '95%') AND "
+                       "(Y.CODRE NOT LIKE '97%')  AND (X.CODRE LIKE '1113.03%%') "),
+        filtroAno, mesReferencia);
 }
 
 QString ledgerRow25(const QString &filtroAno, const QString &mes, QString filtroEmpresa)
@@ -152,27 +480,84 @@ bool validMonth(const QString &mes)
 
 } // namespace
 
+Rgf1Layout TDmMontaAnexoRgf1::layout(const Rgf1Context &ctx)
+{
+    if (ctx.year < 2019 || ctx.year > 2022)
+        return Rgf1Layout::None;
+    if (ctx.national())
+        return Rgf1Layout::National;
+    if (ctx.state == QLatin1String("MA") || ctx.state == QLatin1String("PI"))
+        return Rgf1Layout::MaPi;
+    if (ctx.state == QLatin1String("GO"))
+        return Rgf1Layout::GO;
+    if (ctx.state == QLatin1String("RO"))
+        return Rgf1Layout::RO;
+    if (ctx.state == QLatin1String("RS"))
+        return Rgf1Layout::RS;
+    // SP's 2021 and 2022 statements (from the ledger) are not built yet.
+    if (ctx.state == QLatin1String("SP") && ctx.year <= 2020)
+        return Rgf1Layout::SP;
+    return Rgf1Layout::None;
+}
+
 bool TDmMontaAnexoRgf1::temVariante(const Rgf1Context &ctx)
 {
-    return nationalYear(ctx);
+    return layout(ctx) != Rgf1Layout::None;
 }
 
 QList<std::pair<QString, QList<AnnexRowEntry>>> TDmMontaAnexoRgf1::catalogue(const Rgf1Context &ctx)
 {
-    if (!nationalYear(ctx))
-        return {};
-    return { { Rgf1Table::expenseSection(), expenseRows(ctx.year) },
-        { Rgf1Table::rclSection(), rclRows(ctx.year) } };
+    const QString expense = Rgf1Table::expenseSection();
+    const QString rcl = Rgf1Table::rclSection();
+    switch (layout(ctx)) {
+    case Rgf1Layout::National:
+        return { { expense, expenseRows(ctx.year) }, { rcl, rclRows(ctx.year) } };
+    case Rgf1Layout::MaPi:
+        return { { expense, maPiExpenseRows(ctx) }, { rcl, shifted(rclRows(ctx.year == 2019 ? 2019 : 2020)) } };
+    case Rgf1Layout::GO:
+        return { { expense, goExpenseRows() }, { rcl, goRclRows(ctx.year) } };
+    case Rgf1Layout::RO:
+        return { { expense, roExpenseRows(ctx.year) }, { rcl, roRclRows(ctx.year) } };
+    case Rgf1Layout::RS:
+        return { { expense, Rgf1Rs::expenseRows() }, { rcl, Rgf1Rs::rclRows() } };
+    case Rgf1Layout::SP:
+        return { { expense, spExpenseRows(ctx) }, { rcl, spRclRows() } };
+    case Rgf1Layout::None:
+        break;
+    }
+    return {};
 }
 
 QList<AnnexSumFormula> TDmMontaAnexoRgf1::formulas(const Rgf1Context &ctx)
 {
-    if (!nationalYear(ctx))
-        return {};
-    const bool from2021 = ctx.year >= 2021;
-    return { { 2, QStringLiteral("3+4+5+") }, { 6, QStringLiteral("7+8+9+") },
-        { 1, from2021 ? QStringLiteral("2+6+10+25+") : QStringLiteral("2+6+10+") },
-        { 11, QStringLiteral("12+13+14+15+") }, { 16, QStringLiteral("1+11-") } };
+    switch (layout(ctx)) {
+    case Rgf1Layout::National: {
+        const bool from2021 = ctx.year >= 2021;
+        return { { 2, QStringLiteral("3+4+5+") }, { 6, QStringLiteral("7+8+9+") },
+            { 1, from2021 ? QStringLiteral("2+6+10+25+") : QStringLiteral("2+6+10+") },
+            { 11, QStringLiteral("12+13+14+15+") }, { 16, QStringLiteral("1+11-") } };
+    }
+    case Rgf1Layout::MaPi:
+        return { { 2, QStringLiteral("3+4+5+") }, { 6, QStringLiteral("7+8+9+") }, { 1, QStringLiteral("2+6+10+") },
+            { 11, QStringLiteral("12+13+14+15+16+") }, { 17, QStringLiteral("1+11-") } };
+    case Rgf1Layout::GO:
+        return { { 1, QStringLiteral("2+3+4+") }, { 5, QStringLiteral("6+7+8+9+") }, { 10, QStringLiteral("1+5-") } };
+    case Rgf1Layout::RO:
+        // The typed row 28 is a deduction from 2021.
+        return { { 2, QStringLiteral("3+4+5+") }, { 6, QStringLiteral("7+8+9+") }, { 1, QStringLiteral("2+6+10+") },
+            { 11, ctx.year >= 2021 ? QStringLiteral("12+13+14+15+16+17+18+28+") : QStringLiteral("12+13+14+15+16+17+18+") },
+            { 19, QStringLiteral("1+11-") } };
+    case Rgf1Layout::RS:
+        return Rgf1Rs::formulas();
+    case Rgf1Layout::SP:
+        return { { 12, QStringLiteral("1+2+3+4+5+6+7+8+9+10+11+") },
+            { 17, ctx.year == 2020 && ctx.layout != QLatin1String("N") ? QStringLiteral("14+15+16+")
+                                                                       : QStringLiteral("13+14+15+16+") },
+            { 18, QStringLiteral("12+17-") } };
+    case Rgf1Layout::None:
+        break;
+    }
+    return {};
 }
 
 const FormulaOperation &TDmMontaAnexoRgf1::fazSoma()
@@ -190,55 +575,95 @@ const FormulaOperation &TDmMontaAnexoRgf1::fazSoma()
 QString TDmMontaAnexoRgf1::GetFiltro(const Rgf1Context &ctx, int codigoLinha, bool filtroAnoAtual,
     const QString &filtroAno, const QString &mesReferencia)
 {
-    if (!nationalYear(ctx) || !validMonth(mesReferencia)
+    const Rgf1Layout which = layout(ctx);
+    if (which == Rgf1Layout::None || !validMonth(mesReferencia)
         || (filtroAno != QLatin1String("<=") && filtroAno != QLatin1String(">=")))
         return {};
     const int year = ctx.year;
-    if (year >= 2022 && codigoLinha == 25)
-        return ledgerRow25(filtroAno, mesReferencia, ctx.filtroEmpresa);
-    const std::optional<Rgf1Conditions::Row> condition = Rgf1Conditions::national(ctx, codigoLinha, filtroAnoAtual);
-    if (!condition)
-        return {};
-    const QString filtroEmpresa = condition->dropEntityFilter ? QString() : ctx.filtroEmpresa;
-    const QString k = wrapped(condition->k, year);
-    const QString extra = year == 2019 ? QStringLiteral("S") : ctx.filtroExtra;
-
-    QString sql = QStringLiteral(
-        "SELECT right('00'||EXTRACT(MONTH FROM A.DATAE),2) MES, CAST(SUM(A.VADEM) AS NUMERIC(14,2)) VALORMES "
-        "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
-        "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA WHERE C.EXTRA = 'N' ");
-    sql += k;
-    sql += QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) ") + filtroAno + QStringLiteral(" '") + mesReferencia
-        + QStringLiteral("' ");
-    sql += filtroEmpresa + condition->e;
-    sql += QStringLiteral("GROUP BY 1  UNION ALL  SELECT 'RE' MES, CAST(SUM(A.VADEM) AS NUMERIC(14,2)) - ");
-    sql += QStringLiteral("    (SELECT CAST(COALESCE(SUM(V.VADEM),0) AS NUMERIC(14,2)) FROM VIEWLIQ V "
-                          "     INNER JOIN DESPES Z ON Z.PKEMP = V.PKEMP "
-                          "     INNER JOIN DESDIS Y ON Y.FICHA = Z.FICHA "
-                          "     INNER JOIN TABEMPRESA T ON T.EMPRESA = Y.EMPRESA ");
-    sql += QStringLiteral("     WHERE Y.EXTRA = '") + extra + QStringLiteral("' ");
-    sql += inPayablesSubquery(k, year);
-    sql += QStringLiteral("     AND EXTRACT(YEAR FROM V.DATAE) = ") + ctx.filtroRestos + u' ';
-    if (year >= 2021)
-        sql += QStringLiteral("     AND NOT EXTRACT(YEAR FROM Z.DATAE) = ") + ctx.filtroRestos + QStringLiteral("-1 ");
-    sql += QString(filtroEmpresa).replace(QStringLiteral("C."), QStringLiteral("Y.")) + QStringLiteral(") ")
-        + QStringLiteral("     AS VALORMES ");
-    sql += QStringLiteral("FROM DESPES A INNER JOIN DESDIS C ON C.FICHA = A.FICHA "
-                          "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA ");
-    sql += QStringLiteral("WHERE C.EXTRA = '") + extra + QStringLiteral("' ");
-    sql += inPayables(k, year);
-    sql += QStringLiteral("AND EXTRACT(YEAR FROM A.DATAE) = ") + ctx.filtroRestos + u' ' + filtroEmpresa
-        + QStringLiteral("ORDER BY 1");
-    return sql;
+    std::optional<Rgf1Conditions::Row> condition;
+    switch (which) {
+    case Rgf1Layout::National:
+        if (year >= 2022 && codigoLinha == 25)
+            return ledgerRow25(filtroAno, mesReferencia, ctx.filtroEmpresa);
+        condition = Rgf1Conditions::national(ctx, codigoLinha, filtroAnoAtual);
+        return condition ? expenseStatement(ctx, *condition, filtroAno, mesReferencia, nationalForm(year)) : QString();
+    case Rgf1Layout::MaPi:
+        if (codigoLinha == 16 && ctx.state == QLatin1String("MA"))
+            return maWithheldTax(ctx, filtroAno, mesReferencia);
+        condition = Rgf1Conditions::maPi(ctx, codigoLinha, filtroAnoAtual);
+        break;
+    case Rgf1Layout::GO:
+        condition = Rgf1Conditions::go(ctx, codigoLinha, filtroAnoAtual);
+        break;
+    case Rgf1Layout::RS:
+        return Rgf1Rs::statement(ctx, codigoLinha, filtroAnoAtual, filtroAno, mesReferencia);
+    case Rgf1Layout::SP: {
+        const bool n = ctx.layout == QLatin1String("N");
+        const StatementForm form = spForm(year);
+        if (codigoLinha == 16) {
+            condition = Rgf1Conditions::sp(ctx, codigoLinha, filtroAnoAtual, false);
+            if (!condition)
+                return {};
+            // With layout "N" the payables of 2020 stay on the extra-budget allocations.
+            StatementForm inactive = form;
+            inactive.extraLiteralS = year == 2019 || n;
+            return spInactiveStaff(ctx, *condition, filtroAno, mesReferencia, inactive);
+        }
+        if (year == 2020 && n && filtroAnoAtual && mesReferencia.toInt() >= 9) {
+            const std::optional<Rgf1Conditions::Row> old = Rgf1Conditions::sp(ctx, codigoLinha, true, false);
+            const std::optional<Rgf1Conditions::Row> current = Rgf1Conditions::sp(ctx, codigoLinha, true, true);
+            if (!old || !current)
+                return {};
+            return spMonthSplit(ctx, *old, *current, filtroAno, mesReferencia, form);
+        }
+        condition = Rgf1Conditions::sp(ctx, codigoLinha, filtroAnoAtual, false);
+        return condition ? expenseStatement(ctx, *condition, filtroAno, mesReferencia, form) : QString();
+    }
+    case Rgf1Layout::RO:
+        if (codigoLinha == 16 || (codigoLinha == 17 && ctx.pacsReDesp == QLatin1String("R"))) {
+            const auto [r1, r2] = Rgf1Conditions::roRevenue(ctx, codigoLinha, filtroAnoAtual);
+            return revenueStatement(ctx, r1, r2, filtroAno, mesReferencia);
+        }
+        condition = Rgf1Conditions::ro(ctx, codigoLinha, filtroAnoAtual);
+        return condition ? expenseStatement(ctx, *condition, filtroAno, mesReferencia, roForm(year)) : QString();
+    case Rgf1Layout::None:
+        break;
+    }
+    return condition ? expenseStatement(ctx, *condition, filtroAno, mesReferencia, stateForm(year)) : QString();
 }
 
 std::optional<Rgf1LimitRows> TDmMontaAnexoRgf1::limitRows(const Rgf1Context &ctx)
 {
-    if (!nationalYear(ctx))
-        return std::nullopt;
-    if (ctx.year == 2019)
-        return Rgf1LimitRows { 17, 18, std::nullopt, 19, 16, 20, 21, 22, 23 };
-    return Rgf1LimitRows { 17, 18, 19, 20, 16, 21, 22, 23, 24 };
+    const bool y2019 = ctx.year == 2019;
+    switch (layout(ctx)) {
+    case Rgf1Layout::National:
+        if (y2019)
+            return Rgf1LimitRows { 17, 18, std::nullopt, 19, 16, 20, 21, 22, 23 };
+        return Rgf1LimitRows { 17, 18, 19, 20, 16, 21, 22, 23, 24 };
+    case Rgf1Layout::MaPi:
+        // 2022 keeps the list of 2020, and so its limit rows.
+        if (y2019)
+            return Rgf1LimitRows { 18, 19, std::nullopt, 20, 17, 21, 22, 23, 24 };
+        return Rgf1LimitRows { 18, 19, 20, 21, 17, 22, 23, 24, 25 };
+    case Rgf1Layout::GO:
+        // No amendment rows before 2022: the limits are of the RCL itself.
+        if (ctx.year < 2022)
+            return Rgf1LimitRows { 11, std::nullopt, std::nullopt, std::nullopt, 10, 12, 13, 14, 15 };
+        return Rgf1LimitRows { 11, 16, 17, 18, 10, 12, 13, 14, 15 };
+    case Rgf1Layout::RO:
+        // 2022 keeps the list of 2020, and so its limit rows.
+        if (y2019)
+            return Rgf1LimitRows { 20, 21, std::nullopt, 22, 19, 23, 24, 25, 26 };
+        return Rgf1LimitRows { 20, 21, 22, 23, 19, 24, 25, 26, 27 };
+    case Rgf1Layout::SP:
+        return Rgf1LimitRows { 19, std::nullopt, std::nullopt, std::nullopt, 18, 20, 21, 22, 23 };
+    case Rgf1Layout::RS:
+        // No deductions; the DTP is rows 35 and 52 less 41 (CALCULA_LIMITES).
+        return Rgf1LimitRows { 60, std::nullopt, std::nullopt, std::nullopt, 35, 61, 64, 63, 62 };
+    case Rgf1Layout::None:
+        break;
+    }
+    return std::nullopt;
 }
 
 QString TDmMontaAnexoRgf1::CADDESPESA(const QString &codigo, const QString &, const QString &exercicio)

@@ -26,14 +26,28 @@ struct Rgf1LimitRows
     int alert = 0;
 };
 
+// The statements of RGF annex 1 built here: the national treasury's (layout "S") and, under
+// any other layout, the state court's of the client's state.
+enum class Rgf1Layout
+{
+    None, // no variant for that year, state and layout
+    National,
+    MaPi, // Maranhao and Piaui: the national statement with a row 16 of their own
+    GO, // Goias: one row per group
+    RO, // Rondonia: three deductions more (withheld income tax, PACS/PSF, indemnities)
+    RS, // Rio Grande do Sul: a statement of its own (Rgf1Rs)
+    SP, // Sao Paulo, 2019 and 2020: subtotals of its own, natures by modality
+};
+
 // What RGF annex 1 knows for a year and layout: the rows (SetLinhasRelatorio), the sum
 // formulas (SetSomaLinhas), the SQL of every value row (GetFiltro), the limit rows, the code
 // map of the executed amounts (CADDESPESA) and the month's personnel commitments
-// (retornaRgfFiltro). The national layout ("S") of 2019 to 2022; another year or layout has
-// no variant: no rows, no formulas, empty query texts.
+// (retornaRgfFiltro). 2019 to 2022; another year, or a layout without a variant, has no
+// rows, no formulas and empty query texts.
 class TDmMontaAnexoRgf1
 {
 public:
+    static Rgf1Layout layout(const Rgf1Context &ctx);
     static bool temVariante(const Rgf1Context &ctx);
 
     // The catalogue: the section ("DESPESA", "RCL") of each group of rows, in order; the

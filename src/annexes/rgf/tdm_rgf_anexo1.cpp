@@ -4,6 +4,7 @@
 #include "annexes/engine/month_window.h"
 #include "annexes/rgf/rgf1_rcl_detail.h"
 #include "annexes/rgf/rgf1_report.h"
+#include "annexes/rgf/rgf1_rs.h"
 #include "annexes/rgf/rgf1_table.h"
 #include "annexes/rgf/rgf1_trajectory.h"
 #include "annexes/rgf/rgf_rcl.h"
@@ -13,10 +14,12 @@
 #include "core/report_printing.h"
 #include "core/number_helpers.h"
 #include "core/prompter.h"
+#include "core/text_helpers.h"
 #include "platform/db/db_error.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_binds.h"
 #include "platform/db/sql_rows.h"
+#include "platform/memtable/mem_table.h"
 #include "platform/report/memory_data_source.h"
 #include "platform/report/report_data_source.h"
 
@@ -30,6 +33,10 @@ const QString kValor = QStringLiteral("VALOR");
 const QString kPerc = QStringLiteral("PERC1");
 const QString kTotal = QStringLiteral("TOTAL");
 const QString kRnproc = QStringLiteral("RNPROC");
+// The stored lists of the health programmes' bindings (PI; RO keeps its PACS list so, and
+// the previous exercise may hold PI's under that name).
+const QString kPiList = QStringLiteral("DESPSA_PESSOAL_PI.XML");
+const QString kRoList = QStringLiteral("DESPSA_PESSOAL_RO.XML");
 
 QList<int> months(int from, int to)
 {
@@ -128,6 +135,11 @@ Report TDM_RGF_ANEXO1::Relatorio()
 
     Rgf1Report::Input input;
     input.expense = AnnexReportSetup::rows(expense);
+    // The Rondonia court's deductions whose switch is off are stored but not printed.
+    input.roRows = m_ctx.state == QLatin1String("RO") && m_ctx.layout == QLatin1String("N");
+    input.irrf = m_ctx.irrf != QLatin1String("N");
+    input.pacs = m_ctx.pacs != QLatin1String("N");
+    input.verbas = m_ctx.verbas != QLatin1String("N");
     input.rcl = AnnexReportSetup::rows(rclRows);
     if (m_rclDetalhada)
         MONTA_RCL_DETALHADA(rclRows, expense, input);
@@ -199,7 +211,17 @@ Report TDM_RGF_ANEXO1::Relatorio()
         if (!entity.isEmpty())
             options.entityCode = entity.value(0, 0).toInt();
     }
-    const AnnexReportHeading &heading = m_reportSetup->prepare(options);
+    // An entity without its own signatories signs with the first parameter row's.
+    const SqlRows own = conn.select(
+        QStringLiteral("SELECT COUNT(*) FROM PARAMRELATORIO WHERE ID = ?"), { options.entityCode.value_or(-1) });
+    if (own.isEmpty() || own.value(0, 0).toInt() == 0) {
+        const SqlRows first = conn.select(QStringLiteral("SELECT FIRST 1 ID FROM PARAMRELATORIO ORDER BY ID"));
+        if (!first.isEmpty())
+            options.entityCode = first.value(0, 0).toInt();
+    }
+    options.signatoryCount = 6;
+    AnnexReportHeading heading = m_reportSetup->prepare(options);
+    heading.signatureSlots = Rgf1Report::signatureSlots(heading.signatories);
 
     Report report = Rgf1Report::build(input);
     report.setVariable(
@@ -232,6 +254,7 @@ void TDM_RGF_ANEXO1::MONTA_RCL_DETALHADA(const SqlRows &rclRows, const SqlRows &
 
     Rgf1RclDetail::Input in;
     in.year = m_ctx.year;
+    in.saoPaulo = m_ctx.stateLayout("SP");
     in.rclRows = int(rclRows.size());
     for (qsizetype i = 0; i < annex3.size(); ++i) {
         Rgf1RclDetail::Months months;
@@ -239,7 +262,7 @@ void TDM_RGF_ANEXO1::MONTA_RCL_DETALHADA(const SqlRows &rclRows, const SqlRows &
             months << AnnexAmount::divided(annex3.value(i, k), divisor);
         in.annex3 << months;
     }
-    in.deduction = m_ctx.year == 2019 ? deducoes2019(window) : QList<double>(12, 0.0);
+    in.deduction = m_ctx.year == 2019 && !in.saoPaulo ? deducoes2019(window) : QList<double>(12, 0.0);
     const int expenseCode = limits ? limits->expenseRow : 0;
     for (qsizetype i = 0; i < expenseRows.size(); ++i) {
         if (expenseRows.value(i, QStringLiteral("CODIGO")).toInt() != expenseCode)
@@ -418,9 +441,20 @@ std::optional<QString> TDM_RGF_ANEXO1::prepare()
     m_clientEntityType = client.isEmpty() ? 0 : client.value(0, QStringLiteral("TIPO")).toInt();
     m_temAnoAnterior = !december && services().previousExerciseAnswers(m_ctx.previousConnection);
 
-    // The codes of the user's typed amendment rows (national layout).
-    m_filtroTransferencia = 18;
-    m_filtroTransferenciaBancada = 19;
+    // The codes of the user's typed amendment rows, by layout.
+    if (m_ctx.national()) {
+        m_filtroTransferencia = 18;
+        m_filtroTransferenciaBancada = 19;
+    } else if (m_ctx.state == QLatin1String("MA") || m_ctx.state == QLatin1String("PI")) {
+        m_filtroTransferencia = 19;
+        m_filtroTransferenciaBancada = 20;
+    } else if (m_ctx.state == QLatin1String("GO")) {
+        m_filtroTransferencia = 12;
+        m_filtroTransferenciaBancada = 13;
+    } else {
+        m_filtroTransferencia = 21;
+        m_filtroTransferenciaBancada = 22;
+    }
 
     if (!m_temAnoAnterior && !december) {
         const SqlRows typed = query(conn,
@@ -476,8 +510,16 @@ std::optional<QString> TDM_RGF_ANEXO1::prepare()
         m_codigoLinha = 1;
     } else {
         m_campoValor = kTotal;
-        m_codigoLinha = 29;
+        m_codigoLinha = rclRowOfAnnex3();
     }
+
+    // The state courts' lists and switches; the first refusal is the one told.
+    if (m_ctx.stateLayout("PI")) {
+        if (const std::optional<QString> pi = piBindings(); pi && !refusal)
+            refusal = pi;
+    }
+    if (const std::optional<QString> ro = roSwitches(); ro && !refusal)
+        refusal = ro;
 
     const SqlRows pib = query(conn, QStringLiteral("select coalesce(PIB,'N') as PIB from PARAMSTN"));
     m_pibTrajetoria = pib.isEmpty() ? QStringLiteral("N") : pib.text(0, QStringLiteral("PIB")).trimmed();
@@ -488,7 +530,83 @@ std::optional<QString> TDM_RGF_ANEXO1::prepare()
     m_importado = importado == QLatin1String("S")
         && (m_ctx.tipoEntidade == QLatin1String("C") || m_ctx.tipoEntidade == QLatin1String("L"));
     m_semestral = semestral == QLatin1String("S");
+    // The consortium row reads the control accounts of the period the month closes (the
+    // debt annex's), not every account.
+    m_ctx.filtroPeriodoAnexoIIRs = Rgf1Rs::periodo(month, m_semestral);
     return refusal;
+}
+
+int TDM_RGF_ANEXO1::rclRowOfAnnex3() const
+{
+    if (m_ctx.national() || m_ctx.state == QLatin1String("MA"))
+        return 29;
+    if (m_ctx.state == QLatin1String("SP"))
+        return m_ctx.year == 2020 ? 19 : 15;
+    if (m_ctx.state == QLatin1String("RO"))
+        return 31;
+    if (m_ctx.state == QLatin1String("PI"))
+        return 30;
+    if (m_ctx.state == QLatin1String("GO"))
+        return 27;
+    if (m_ctx.state == QLatin1String("RS"))
+        return 52;
+    return 29;
+}
+
+bool TDM_RGF_ANEXO1::bindingList(
+    Connection &connection, const QString &packet, const QString &column, QString &filter)
+{
+    MemTable list(QStringLiteral("cdsArquivo"));
+    if (!services().loadPacket(connection, packet, list))
+        return false;
+    list.first();
+    const QString accounts = list.isEmpty() ? QString() : list.fieldByName(QStringLiteral("CONTAS")).asString();
+    // A list not filled in yet binds nothing: a pattern of nothing would take every commitment.
+    filter = accounts.trimmed().isEmpty()
+        ? QStringLiteral(" (1 = 0)")
+        : QStringLiteral(" (") + MontaFiltroLike(column, accounts) + u')';
+    return true;
+}
+
+std::optional<QString> TDM_RGF_ANEXO1::roSwitches()
+{
+    m_ctx.irrf.clear();
+    m_ctx.pacs.clear();
+    m_ctx.verbas.clear();
+    m_ctx.pacsReDesp.clear();
+    m_ctx.filtroPacs2018.clear();
+    if (!(m_ctx.state == QLatin1String("RO") && m_ctx.layout == QLatin1String("N")))
+        return std::nullopt;
+    const SqlRows param = query(*m_ctx.connection, QStringLiteral("select * from PARAMSTN"));
+    if (!param.isEmpty()) {
+        m_ctx.irrf = param.text(0, QStringLiteral("IRRF")).trimmed();
+        m_ctx.pacs = param.text(0, QStringLiteral("PACS")).trimmed();
+        m_ctx.verbas = param.text(0, QStringLiteral("VERBAS")).trimmed();
+        m_ctx.pacsReDesp = param.text(0, QStringLiteral("PACS_RE_DESP")).trimmed();
+    }
+    if (m_ctx.pacs == QLatin1String("S") && m_temAnoAnterior && m_ctx.year == 2019
+        && !bindingList(*m_ctx.previousConnection, kRoList, QStringLiteral("(C.VINGRUPO||C.VINCODIGO)  "),
+            m_ctx.filtroPacs2018))
+        return QStringLiteral("A lista %1 dos vínculos do PACS/PSF não foi encontrada na base de %2.")
+            .arg(kRoList)
+            .arg(m_ctx.year - 1);
+    return std::nullopt;
+}
+
+std::optional<QString> TDM_RGF_ANEXO1::piBindings()
+{
+    m_ctx.filtroPiNovo.clear();
+    m_ctx.filtroPiAntigo.clear();
+    const QString column = QStringLiteral("(B.VINGRUPO||B.VINCODIGO)  ");
+    if (!bindingList(*m_ctx.connection, kPiList, column, m_ctx.filtroPiNovo))
+        return QStringLiteral("Por favor, informar os vinculos (Grupo e Código) do PAC/PSF para a geração do layout "
+                              "do Piauí no ANEXO III - RREO e ANEXO I - RGF");
+    // The previous exercise's list: under the RO name where the family keeps it, else under
+    // the PI name; an exercise without its own list is read with this one.
+    m_ctx.filtroPiAntigo = m_ctx.filtroPiNovo;
+    if (m_temAnoAnterior && !bindingList(*m_ctx.previousConnection, kRoList, column, m_ctx.filtroPiAntigo))
+        bindingList(*m_ctx.previousConnection, kPiList, column, m_ctx.filtroPiAntigo);
+    return std::nullopt;
 }
 
 AnnexStamps TDM_RGF_ANEXO1::rowStamps() const
@@ -623,6 +741,14 @@ bool TDM_RGF_ANEXO1::buscaRcl(RgfRcl &rcl)
         return false;
     }
     m_rcl = rcl.value(m_codigoLinha, m_campoValor, month, year, layout, m_ctx.divisor);
+    if (TDmMontaAnexoRgf1::layout(m_ctx) == Rgf1Layout::RS
+        && rcl.value(51, m_campoValor, month, year, layout, m_ctx.divisor) > 0) {
+        // The court's annex 3 gives the RCL of the limits in its row 50, less row 53.
+        m_rcl = rcl.value(50, m_campoValor, month, year, layout, m_ctx.divisor);
+        const double less = rcl.value(53, m_campoValor, month, year, layout, m_ctx.divisor);
+        if (less > 0)
+            m_rcl = AnnexAmount::sum({ m_rcl, -less });
+    }
     if (const std::optional<Rgf1LimitRows> rows = TDmMontaAnexoRgf1::limitRows(m_ctx))
         calculaLimites(*rows, rcl);
     return true;
@@ -654,8 +780,13 @@ void TDM_RGF_ANEXO1::calculaLimites(const Rgf1LimitRows &rows, RgfRcl &rcl)
     if (rows.adjusted)
         write(*rows.adjusted, base, QVariant());
 
-    const double dtp = AnnexAmount::sum({ t.valueOf(rows.expenseRow, kTotal, Rgf1Table::expenseSection()),
-        t.valueOf(rows.expenseRow, kRnproc, Rgf1Table::expenseSection()) });
+    const QString expense = Rgf1Table::expenseSection();
+    // RS: the net expense and the control accounts, less the withheld income tax and the
+    // net expense's payables.
+    const double dtp = TDmMontaAnexoRgf1::layout(m_ctx) == Rgf1Layout::RS
+        ? AnnexAmount::sum({ t.valueOf(35, kTotal, expense), t.valueOf(52, kTotal, expense),
+            -t.valueOf(41, kTotal, expense), -t.valueOf(35, kRnproc, expense) })
+        : AnnexAmount::sum({ t.valueOf(rows.expenseRow, kTotal, expense), t.valueOf(rows.expenseRow, kRnproc, expense) });
     if (base != 0)
         write(rows.expensePercent, dtp, AnnexAmount::percentage(dtp, base));
     const double maximum = AnnexAmount::percentOf(base, m_lmtMax);
@@ -670,12 +801,8 @@ double TDM_RGF_ANEXO1::deducaoEmendas(bool bench, RgfRcl &rcl)
     const int month = m_ctx.referenceMonth();
     const QString layout = typedLayout();
     const QString section = bench ? QStringLiteral("TRANSF_BANCADA") : QStringLiteral("TRANSF");
-    const QString currentCondition = bench ? amendmentCondition(QStringLiteral("3120"))
-        : year == 2019                     ? k2019Individual
-                                           : amendmentCondition(QStringLiteral("3110"));
-    const QString previousCondition = bench ? amendmentCondition(QStringLiteral("3120"))
-        : year <= 2020                      ? k2019Individual
-                                            : amendmentCondition(QStringLiteral("3110"));
+    const QString currentCondition = amendmentReceipts(bench, year, true);
+    const QString previousCondition = amendmentReceipts(bench, year, false);
     const auto receipts = [&](Connection &connection, const QString &condition, const QString &monthTest,
                               int receiptYear) {
         const SqlRows rows = query(connection,
@@ -718,6 +845,44 @@ double TDM_RGF_ANEXO1::deducaoEmendas(bool bench, RgfRcl &rcl)
         }
     }
     return AnnexAmount::divided(amount, m_ctx.divisor);
+}
+
+QString TDM_RGF_ANEXO1::amendmentReceipts(bool bench, int year, bool current) const
+{
+    // The SP and GO courts' own layouts find the amendments by binding or source code.
+    const QString layout = typedLayout();
+    const bool sp = layout == QLatin1String("N") && m_ctx.state == QLatin1String("SP");
+    const bool go = layout == QLatin1String("N") && m_ctx.state == QLatin1String("GO");
+    if (bench) {
+        if (year != 2022 || !current)
+            return amendmentCondition(QStringLiteral("3120"));
+        if (sp)
+            return QStringLiteral("(R.CODRE LIKE '1%') AND (R.VINGRUPO LIKE '900%') ");
+        if (go)
+            return QStringLiteral("((R.CODRE LIKE '171%' AND R.FONCODIGO = '82') OR (T.CODRE LIKE '171%' AND "
+                                  "T.FONCODIGO = '82')) ");
+        return amendmentCondition(QStringLiteral("3120"));
+    }
+    const QString byBinding = QStringLiteral(" R.EXTRA = 'N' AND (R.CODRE LIKE '1%') AND (R.VINGRUPO LIKE '800%') ");
+    // The previous exercise's receipts are read as its own year's run read them.
+    const int classification = current || year == 2021 ? year : year - 1;
+    switch (classification) {
+    case 2019:
+        return k2019Individual;
+    case 2021:
+        return sp ? byBinding : amendmentCondition(QStringLiteral("3110"));
+    case 2022:
+        if (sp)
+            return byBinding;
+        if (go)
+            return QStringLiteral("((((R.CODRE LIKE '171%') AND (R.FONCODIGO IN ('80', '81'))) OR ((R.CODRE LIKE "
+                                  "'172%') AND (R.FONCODIGO IN ('36', '37')))) OR (((T.CODRE LIKE '171%') AND "
+                                  "(T.FONCODIGO IN ('80', '81'))) OR ((T.CODRE LIKE '172%') AND (T.FONCODIGO IN ('36', "
+                                  "'37'))))) ");
+        return amendmentCondition(QStringLiteral("3110"));
+    default:
+        return amendmentCondition(QStringLiteral("3110"));
+    }
 }
 
 AnnexStoreScope TDM_RGF_ANEXO1::storeScope() const

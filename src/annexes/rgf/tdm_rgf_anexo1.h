@@ -109,6 +109,17 @@ private:
     // The layout the user's typed previous-year rows are kept under ("N" for "X").
     QString typedLayout() const;
     SqlBinds bindsFor(const QString &sql) const;
+    // CODIGO_LINHA: the RCL row of RREO annex 3 for the layout and the client's state.
+    int rclRowOfAnnex3() const;
+    // The PI court's binding lists (FILTRO_PI_NOVO, FILTRO_PI_ANTIGO); the refusal when the
+    // exercise has none stored.
+    std::optional<QString> piBindings();
+    // The Rondonia court's switches and its 2019 PACS/PSF bindings; the refusal when the
+    // previous exercise's list is missing.
+    std::optional<QString> roSwitches();
+    // A stored binding list as a condition on the binding expression `column` into
+    // `filter`; false (filter untouched) when the packet is not stored.
+    bool bindingList(Connection &connection, const QString &packet, const QString &column, QString &filter);
 
     // MONTA_RCL_DETALHADA: the "RCL" rows month by month and the percentage detail row, for
     // the report only (never stored); RREO annex 3 is computed first when its month is
@@ -123,6 +134,10 @@ private:
     bool buscaRcl(RgfRcl &rcl);
     void calculaLimites(const Rgf1LimitRows &rows, RgfRcl &rcl);
     double deducaoEmendas(bool bench, RgfRcl &rcl);
+    // The receipts of the mandatory Union transfers for individual (or, `bench`, the state
+    // bench's) amendments, in the exercise (`current`) or the previous one, on the revenue's
+    // allocation R or the one it deducts from, T.
+    QString amendmentReceipts(bool bench, int year, bool current) const;
 
     Rgf1Context m_ctx;
     AnnexClient m_client;

@@ -1,13 +1,19 @@
 #include "rgf1_fixture.h"
 
+#include "core/data/stored_packets.h"
+#include "core/data/transaction_descriptor.h"
 #include "platform/db/sql_rows.h"
+#include "platform/memtable/mem_table.h"
 
 namespace vqt::test {
 
-Rgf1Fixture::Rgf1Fixture(int year, bool withPrevious, int clientEntity)
+Rgf1Fixture::Rgf1Fixture(int year, bool withPrevious, int clientEntity, const QString &state)
     : db(FixtureDb::Options { year, false, false })
 {
-    db.insertClient({ { QStringLiteral("EMPRESA"), clientEntity } });
+    QVariantMap client { { QStringLiteral("EMPRESA"), clientEntity } };
+    if (!state.isEmpty())
+        client.insert(QStringLiteral("EST"), state);
+    db.insertClient(client);
     current = std::make_unique<AccountingRows>(db.connection(), year);
     const auto entities = [](AccountingRows &rows) {
         rows.entity({ .empresa = 1, .nome = QStringLiteral("PREFEITURA"), .tipo = 1 });
@@ -40,7 +46,7 @@ void Rgf1Fixture::paid(Db which, const Paid &p)
         lineColumns.insert(QStringLiteral("COMPFR_STN"), p.compfr);
     const int ficha = rows.budgetLine({ .empresa = p.entity, .catec = p.nature, .catecStn = p.nature,
         .fonteStn = p.fonte, .extra = p.extra, .columns = lineColumns });
-    QVariantMap columns;
+    QVariantMap columns = p.commitment;
     if (!p.accrual.isNull())
         columns.insert(QStringLiteral("DT_APURACAO"), p.accrual);
     rows.commitment({ .ficha = ficha, .date = QDate(year, p.month, 10), .amount = p.amount, .catec = p.nature,
@@ -80,16 +86,30 @@ std::unique_ptr<TDM_RGF_ANEXO1> Rgf1Fixture::annex(
     services.prompter = &prompter;
     services.showError = [this](const QString &message) { errors << message; };
     Connection *previousConnection = db.previous() ? db.previous() : m_missingPrevious.get();
-    return std::make_unique<TDM_RGF_ANEXO1>(db.connection(), previousConnection, nullptr, QStringLiteral("S"), month,
+    return std::make_unique<TDM_RGF_ANEXO1>(db.connection(), previousConnection, nullptr, layout, month,
         true, divisor, false, false, rclDetalhada, kind, tipoUG, entidade, false, services);
+}
+
+void Rgf1Fixture::bindingList(Db which, const QString &name, const QString &contas)
+{
+    Connection &connection = this->connection(which);
+    TransactionDescriptor transaction(&connection);
+    StoredPackets packets(connection, transaction);
+    MemTable list(QStringLiteral("cdsArquivo"));
+    list.addField(QStringLiteral("SEQ"), FieldType::Integer);
+    list.addField(QStringLiteral("DESCRICAO"), FieldType::String, 80);
+    list.addField(QStringLiteral("CONTAS"), FieldType::String, 255);
+    list.createDataSet();
+    list.appendRecord({ 1, QStringLiteral("Receitas PSF e PACS"), contas });
+    packets.save(list, name, false);
 }
 
 double Rgf1Fixture::stored(int code, const QString &column, const QString &month, const QString &kind) const
 {
     const SqlRows rows = db.query(QStringLiteral("SELECT ") + column
-            + QStringLiteral(" FROM ANEXO_RGF_01 WHERE CODIGO = ? AND MES = ? AND ANO = ? AND LAYOUT_STN = 'S' AND "
+            + QStringLiteral(" FROM ANEXO_RGF_01 WHERE CODIGO = ? AND MES = ? AND ANO = ? AND LAYOUT_STN = ? AND "
                              "(TIPO_ENTIDADE = ? OR ENTIDADE = ?)"),
-        { code, month, QString::number(db.year()), kind, kind });
+        { code, month, QString::number(db.year()), layout, kind, kind });
     return rows.isEmpty() ? 0.0 : rows.value(0, 0).toDouble();
 }
 

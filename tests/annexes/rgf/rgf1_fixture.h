@@ -20,7 +20,8 @@ class Rgf1Fixture
 public:
     enum class Db { Current, Previous };
 
-    explicit Rgf1Fixture(int year, bool withPrevious = true, int clientEntity = 1);
+    // `state` the client's (CADCLI.EST); empty keeps the fixture's default.
+    explicit Rgf1Fixture(int year, bool withPrevious = true, int clientEntity = 1, const QString &state = {});
 
     FixtureDb db;
     ScriptedPrompter prompter;
@@ -46,6 +47,7 @@ public:
         QString extra = QStringLiteral("N");
         int year = 0; // 0: the database's year
         double liquidated = -1; // -1: the amount
+        QVariantMap commitment; // more columns of the commitment (DESPES)
     };
     void paid(Db which, const Paid &p);
 
@@ -58,6 +60,12 @@ public:
     // A receipt of `amount` on day 10 of `month` on a new revenue line `codre` with that
     // source complement.
     void receipt(Db which, const QString &codre, const QString &compfr, int month, double amount);
+
+    // The layout of the runs annex() creates and of the rows stored() reads.
+    QString layout = QStringLiteral("S");
+
+    // Stores the binding list "DESPSA_PESSOAL_PI.XML" (or another name) with `contas`.
+    void bindingList(Db which, const QString &name, const QString &contas);
 
     std::unique_ptr<TDM_RGF_ANEXO1> annex(const QString &month = QStringLiteral("04"),
         const QString &kind = QStringLiteral("C"), int divisor = 1, const QString &entidade = {},

@@ -3,6 +3,7 @@
 #include "annexes/engine/annex_report_setup.h"
 #include "annexes/rgf/rgf1_rcl_detail.h"
 #include "annexes/rgf/rgf1_report.h"
+#include "annexes/engine/tdm_stn.h"
 #include "core/report_printing.h"
 #include "platform/report/report_data_source.h"
 #include "platform/report/report_pdf_writer.h"
@@ -89,6 +90,16 @@ TEST(Rgf1Report, RclDetailByYear)
     EXPECT_EQ(r.percent->at(11), 9.44);
     EXPECT_EQ(r.percent->at(0), 8.5);
 
+    in.saoPaulo = true; // SP 2019: RCL, DTP, the three limits over the RCL, no deduction
+    in.rclRows = 5;
+    r = Rgf1RclDetail::build(in);
+    EXPECT_EQ(r.rows.at(0), all(1000));
+    EXPECT_FALSE(r.rows.at(1).has_value());
+    EXPECT_EQ(r.rows.at(2), all(540));
+    EXPECT_EQ(r.rows.at(4), all(486));
+    EXPECT_EQ(r.percent, all(8.5));
+    in.saoPaulo = false;
+
     in.expense.reset(); // no DTP row: no detail row
     in.annex3.clear(); // no annex-3 row: nothing changes
     r = Rgf1RclDetail::build(in);
@@ -123,6 +134,46 @@ TEST(Rgf1Report, DetailedRclTables)
     EXPECT_EQ(detail->data->value(0, "DESCRICAO").toString(), QStringLiteral("% DA DESPESA SOBRE A RCL"));
     EXPECT_EQ(detail->data->value(0, "MES9").toDouble(), 10);
     EXPECT_EQ(detail->data->value(0, "MES1").toDouble(), 0);
+}
+
+// The signature region by the signatories who sign (ASSINA1..6), and the parameter row of
+// an entity without its own: the first one's.
+TEST(Rgf1Report, SignatureRegions)
+{
+    struct Case
+    {
+        QString signs; // ASSINA1..6
+        int slots;
+    };
+    const QList<Case> cases { { "SSSSSS", 6 }, { "NNNNNS", 6 }, { "SSSSSN", 5 }, { "SSSSNN", 4 }, { "SSSNNN", 3 },
+        { "SSNNNN", 2 }, { "SNSNNN", 4 }, { "NNNNNN", 4 }, { "SSNSNN", 4 } };
+    for (const Case &c : cases) {
+        QList<TdmSTN::Signatory> signatories;
+        for (const QChar sign : c.signs)
+            signatories << TdmSTN::Signatory { {}, {}, {}, sign == u'S' };
+        EXPECT_EQ(Rgf1Report::signatureSlots(signatories), c.slots) << c.signs.toStdString();
+    }
+
+    Rgf1Fixture f(2022);
+    f.storedRcl("04", 1000);
+    QVariantMap param { { "ID", 7 } };
+    for (int n = 1; n <= 6; ++n) {
+        param.insert(QStringLiteral("NOME%1").arg(n), QStringLiteral("SIGNATARIO %1").arg(n));
+        param.insert(QStringLiteral("ASSINA%1").arg(n), n <= 2 ? "S" : "N");
+    }
+    f.current->insert("PARAMRELATORIO", param);
+    auto annex = f.annex("04", "E");
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    Report report = annex->Relatorio();
+    for (const int slots : { 2, 3, 4, 5, 6 }) {
+        const ReportBand *region = report.findBand(AnnexReportSetup::signatureRegion(slots));
+        ASSERT_NE(region, nullptr) << slots;
+        EXPECT_EQ(region->visible, slots == 2) << slots;
+    }
+    const ReportElement *second
+        = report.findBand(AnnexReportSetup::signatureRegion(2))->findElement(AnnexReportSetup::signatureElement(2, "NOME", 2));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->text, "SIGNATARIO 2");
 }
 
 TEST(Rgf1Report, RunWithPrintingGivesThePdf)

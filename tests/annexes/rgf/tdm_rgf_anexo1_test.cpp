@@ -3,9 +3,13 @@
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/month_window.h"
 #include "annexes/rgf/rgf1_conditions.h"
+#include "annexes/rgf/rgf1_rs.h"
 #include "annexes/rgf/tdm_monta_anexo_rgf1.h"
 #include "core/app_error.h"
 #include "platform/db/sql_rows.h"
+#include "platform/report/laid_out_report.h"
+#include "platform/report/report.h"
+#include "platform/report/report_layout_engine.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -358,6 +362,324 @@ TEST(Rgf1, Legislative2022PensionFundAndExecutedAmounts)
     EXPECT_EQ(f.stored(15, "MES9", "04", "E"), 40);
 }
 
+// ---- The state courts' layouts (any layout but "S", by the client's state).
+
+const QVariantMap binding(const char *grupo, const char *codigo)
+{
+    return { { "VINGRUPO", grupo }, { "VINCODIGO", codigo } };
+}
+
+// MA: the income tax withheld at source (revenue 1113.03, net of its deductions) is
+// deduction row 16 of either exercise; the national rows from 16 on move one code down, and
+// 2022 keeps 2020's list and limit rows.
+TEST(Rgf1States, Maranhao2022WithheldTaxIsADeduction)
+{
+    Rgf1Fixture f(2022, true, 1, "MA");
+    f.layout = "N";
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 2, .amount = 5000 });
+    const int irrf = f.current->revenueLine({ .codre = "1113.03.1.1" });
+    f.current->receipt(irrf, QDate(2022, 2, 10), 1000);
+    const int deduction = f.current->revenueLine({ .codre = "9113.03.1.1" });
+    f.current->receipt(deduction, QDate(2022, 2, 10), -100, irrf);
+    f.current->receipt(irrf, QDate(2022, 5, 10), 777); // after the window
+    const int other = f.current->revenueLine({ .codre = "1113.01.1.1" });
+    f.current->receipt(other, QDate(2022, 2, 10), 55);
+    f.previous->receipt(f.previous->revenueLine({ .codre = "1113.03.1.1" }), QDate(2021, 6, 10), 300);
+    f.storedRcl("04", 100000); // MA reads the national annex 3
+
+    auto annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    EXPECT_EQ(f.storedRows(), 26);
+    EXPECT_EQ(f.stored(16, "MES10"), 900);
+    EXPECT_EQ(f.stored(16, "MES2"), 300);
+    EXPECT_EQ(f.stored(16, "TOTAL"), 1200);
+    EXPECT_EQ(f.stored(16, "RNPROC"), 0);
+    EXPECT_EQ(f.stored(11, "TOTAL"), 1200);
+    EXPECT_EQ(f.stored(17, "TOTAL"), 3800);
+    EXPECT_EQ(f.stored(18, "VALOR"), 100000);
+    EXPECT_EQ(f.stored(21, "VALOR"), 100000);
+    EXPECT_EQ(f.stored(22, "VALOR"), 3800);
+    EXPECT_EQ(f.stored(22, "PERC1"), 3.8);
+    EXPECT_EQ(f.stored(23, "VALOR"), 60000);
+    EXPECT_EQ(f.stored(25, "PERC1"), 54);
+    EXPECT_EQ(annex->dtpPerc(), 22);
+}
+
+// PI: deduction row 16 is the personnel expense of the health programmes' bindings the user
+// lists, the exercise's list in the exercise and the previous exercise's in it; without a
+// list the run is refused.
+TEST(Rgf1States, PiauiHealthProgrammesByBinding)
+{
+    Rgf1Fixture f(2020, true, 1, "PI");
+    f.layout = "N";
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 3, .amount = 100, .commitment = binding("800", "0001") });
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 3, .amount = 10 });
+    f.paid(Db::Current, { .nature = "3.3.90.39.01", .month = 3, .amount = 1000, .commitment = binding("800", "0001") });
+    f.paid(Db::Previous, { .nature = "3.1.90.11.01", .month = 6, .amount = 50, .commitment = binding("700", "0002") });
+    f.paid(Db::Previous, { .nature = "3.1.90.11.01", .month = 7, .amount = 5, .commitment = binding("800", "0001") });
+    f.rreo3Row({ { "CODIGO", 30 }, { "MES", "04" }, { "ANO", "2020" }, { "LAYOUT_STN", "N" },
+        { "TIPO_RELATORIO", "RECEITA" }, { "TOTAL", 10000 } });
+    f.rgf1Row({ { "CODIGO", 3 }, { "MES", "04" }, { "ANO", "2020" }, { "TIPO_ENTIDADE", "C" }, { "LAYOUT_STN", "N" },
+        { "TOTAL", 123 } });
+
+    auto refused = f.annex();
+    EXPECT_FALSE(refused->CALCULA_ANEXO_RGF1(false, false));
+    ASSERT_EQ(f.prompter.texts().size(), 1);
+    EXPECT_EQ(f.prompter.texts().first(),
+        "Por favor, informar os vinculos (Grupo e Código) do PAC/PSF para a geração do layout do Piauí no ANEXO III - "
+        "RREO e ANEXO I - RGF");
+    EXPECT_EQ(f.stored(3, "TOTAL"), 123);
+
+    f.bindingList(Db::Current, "DESPSA_PESSOAL_PI.XML", "8000001");
+    f.bindingList(Db::Previous, "DESPSA_PESSOAL_RO.XML", "7000002");
+    auto annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    EXPECT_EQ(f.stored(3, "TOTAL"), 165);
+    EXPECT_EQ(f.stored(16, "MES11"), 100);
+    EXPECT_EQ(f.stored(16, "MES2"), 50);
+    EXPECT_EQ(f.stored(16, "TOTAL"), 150);
+    EXPECT_EQ(f.stored(17, "TOTAL"), 15);
+    EXPECT_EQ(f.stored(18, "VALOR"), 10000); // annex 3's row 30 of the court's layout
+    EXPECT_EQ(f.stored(22, "VALOR"), 15);
+    EXPECT_EQ(f.stored(22, "PERC1"), 0.15);
+}
+
+// GO 2022: the pension fund's (TIPO 8) retirement natures go to inactive staff (row 3) and
+// to the tied-resources deduction (row 9), never to active staff (row 2); the amendments are
+// found by source code; the limits use the adjusted RCL.
+TEST(Rgf1States, Goias2022PensionFundNaturesAndAmendments)
+{
+    Rgf1Fixture f(2022, true, 1, "GO");
+    f.layout = "N";
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 1, .amount = 100 });
+    f.paid(Db::Current, { .nature = "3.1.90.01.01", .month = 1, .amount = 20, .entity = 8 });
+    f.paid(Db::Current, { .nature = "3.1.90.01.01", .month = 1, .amount = 7, .entity = 1 });
+    f.paid(Db::Current, { .nature = "3.1.90.13.04", .month = 2, .amount = 3 });
+    f.paid(Db::Current, // a judicial decision of an earlier period: row 7 carries the cut in 2022
+        { .nature = "3.1.90.91.01", .month = 2, .amount = 9, .accrual = QDate(2021, 1, 1) });
+    f.paid(Db::Current, { .nature = "3.1.90.91.01", .month = 2, .amount = 4, .accrual = QDate(2021, 6, 1) });
+    f.rreo3Row({ { "CODIGO", 27 }, { "MES", "04" }, { "ANO", "2022" }, { "LAYOUT_STN", "N" },
+        { "TIPO_RELATORIO", "RECEITA" }, { "TOTAL", 50000 } });
+    const auto line = [&](test::AccountingRows &rows, const char *codre, const char *fonte, const QString &compfr = {}) {
+        return rows.revenueLine({ .codre = codre, .compfrStn = compfr, .columns = { { "FONCODIGO", fonte } } });
+    };
+    f.current->receipt(line(*f.current, "1719.99.0.1", "80"), QDate(2022, 2, 10), 400);
+    f.current->receipt(line(*f.current, "1719.99.0.2", "01", "3110"), QDate(2022, 2, 10), 8888); // not GO's
+    f.current->receipt(line(*f.current, "1719.98.0.1", "82"), QDate(2022, 3, 10), 100);
+    f.previous->receipt(line(*f.previous, "1719.99.0.1", "01", "3110"), QDate(2021, 6, 10), 50);
+
+    auto annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    EXPECT_EQ(f.storedRows(), 19);
+    EXPECT_EQ(f.stored(2, "MES9"), 107);
+    EXPECT_EQ(f.stored(2, "MES10"), 13);
+    EXPECT_EQ(f.stored(3, "MES9"), 20);
+    EXPECT_EQ(f.stored(3, "MES10"), 3);
+    EXPECT_EQ(f.stored(9, "MES9"), 20);
+    EXPECT_EQ(f.stored(7, "MES10"), 9);
+    EXPECT_EQ(f.stored(1, "TOTAL"), 143);
+    EXPECT_EQ(f.stored(5, "TOTAL"), 29);
+    EXPECT_EQ(f.stored(10, "TOTAL"), 114);
+    EXPECT_EQ(f.stored(11, "VALOR"), 50000);
+    EXPECT_EQ(f.stored(16, "VALOR"), 450);
+    EXPECT_EQ(f.stored(17, "VALOR"), 100);
+    EXPECT_EQ(f.stored(18, "VALOR"), 49450);
+    EXPECT_EQ(f.stored(12, "VALOR"), 114);
+    EXPECT_EQ(f.stored(12, "PERC1"), AnnexAmount::percentage(114, 49450));
+    EXPECT_EQ(f.stored(13, "VALOR"), 29670);
+    EXPECT_EQ(f.stored(15, "PERC1"), 54);
+}
+
+// RO 2021: the three deductions switched on read the previous exercise only (the withheld
+// income tax and, with PACS_RE_DESP "R", PACS/PSF from the revenue); a switch off hides its
+// row from the print but not from the store.
+TEST(Rgf1States, Rondonia2021DeductionsOfThePreviousExercise)
+{
+    Rgf1Fixture f(2021, true, 1, "RO");
+    f.layout = "N";
+    f.current->insert("PARAMSTN", { { "IRRF", "S" }, { "PACS", "S" }, { "PACS_RE_DESP", "R" }, { "VERBAS", "S" } });
+    f.paid(Db::Current, { .nature = "3.1.90.11.42", .month = 2, .amount = 60 }); // rows 3 only in the exercise
+    const int irrf = f.current->revenueLine({ .codre = "1113.03.1.1" });
+    f.current->receipt(irrf, QDate(2021, 2, 10), 1000);
+    f.paid(Db::Previous, { .nature = "3.1.90.11.42", .month = 8, .amount = 40 }); // rows 3 and 18
+    const int previousIrrf = f.previous->revenueLine({ .codre = "1113.03.1.1" });
+    f.previous->receipt(previousIrrf, QDate(2020, 6, 10), 300);
+    f.previous->receipt(f.previous->revenueLine({ .codre = "9113.03.1.1" }), QDate(2020, 6, 10), -30, previousIrrf);
+    f.previous->receipt(
+        f.previous->revenueLine({ .codre = "1718.03.1.1", .columns = { { "FONCODIGO", "07" }, { "FONRO", 9 } } }),
+        QDate(2020, 7, 10), 50);
+    f.rreo3Row({ { "CODIGO", 31 }, { "MES", "04" }, { "ANO", "2021" }, { "LAYOUT_STN", "N" },
+        { "TIPO_RELATORIO", "RECEITA" }, { "TOTAL", 10000 } });
+
+    auto annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    EXPECT_EQ(f.stored(3, "TOTAL"), 100);
+    EXPECT_EQ(f.stored(16, "MES2"), 270);
+    EXPECT_EQ(f.stored(16, "TOTAL"), 270);
+    EXPECT_EQ(f.stored(16, "RNPROC"), 0);
+    EXPECT_EQ(f.stored(17, "MES3"), 50);
+    EXPECT_EQ(f.stored(18, "MES4"), 40);
+    EXPECT_EQ(f.stored(18, "TOTAL"), 40);
+    EXPECT_EQ(f.stored(11, "TOTAL"), 360);
+    EXPECT_EQ(f.stored(19, "TOTAL"), -260);
+    EXPECT_EQ(f.stored(20, "VALOR"), 10000);
+    EXPECT_EQ(f.stored(24, "VALOR"), -260);
+    EXPECT_EQ(f.stored(25, "PERC1"), 60);
+    EXPECT_EQ(annex->dtpPerc(), 24);
+
+    f.db.exec("UPDATE PARAMSTN SET PACS = 'N'");
+    auto printing = f.annex();
+    Report report = printing->Relatorio();
+    QStringList texts;
+    for (const LaidOutPage &page : ReportLayoutEngine(report).run().pages) {
+        for (const LaidOutItem &item : page.items)
+            texts << item.text;
+    }
+    const QString printed = texts.join(u'\n');
+    EXPECT_TRUE(printed.contains("IRRF Pessoal ativo")) << printed.toStdString();
+    EXPECT_FALSE(printed.contains("PACS/PSF (Parecer"));
+    EXPECT_EQ(f.stored(17, "MES3"), 50);
+}
+
+// RS: a statement of its own. Row 3 takes 3.1.90.01 of the units coded 05 or 07 only; row 5
+// the active staff's sub-item less that of the other coded units; row 41 the withheld income
+// tax; row 51 the window's unliquidated personnel commitments less the deductions' items;
+// row 53 the period's control accounts; the limits use annex 3's row 50 less row 53.
+TEST(Rgf1States, RioGrandeDoSul2020)
+{
+    Rgf1Fixture f(2020, true, 1, "RS");
+    f.layout = "N";
+    f.current->insert("TABUNIDADE", { { "PODER", "01" }, { "ORGAO", "001" }, { "UNIDADE", "0005" },
+        { "CODLO", "010010005" }, { "CODVQT", 5 } });
+    f.current->insert("TABUNIDADE", { { "PODER", "01" }, { "ORGAO", "001" }, { "UNIDADE", "0009" },
+        { "CODLO", "010010009" }, { "CODVQT", 9 } });
+    const auto unit = [](const char *codlo, const char *subitem = "00.00.00") {
+        return QVariantMap { { "CODLO_ANT", codlo }, { "SUBDESDOBRO", subitem } };
+    };
+    const QVariantMap plain { { "SUBDESDOBRO", "00.00.00" } };
+    f.paid(Db::Current, { .nature = "3.1.90.11.00", .month = 2, .amount = 1000, .commitment = plain });
+    f.paid(Db::Current, { .nature = "3.1.90.03.01", .month = 3, .amount = 200, .commitment = plain });
+    f.paid(Db::Current, { .nature = "3.1.90.01.00", .month = 3, .amount = 300, .commitment = unit("010010005") });
+    f.paid(Db::Current, { .nature = "3.1.90.01.00", .month = 3, .amount = 50, .commitment = plain });
+    f.paid(Db::Current, { .nature = "3.1.90.05.00", .month = 2, .amount = 80, .commitment = unit("", "01.00.00") });
+    f.paid(Db::Current,
+        { .nature = "3.1.90.05.00", .month = 2, .amount = 40, .commitment = unit("010010009", "01.00.00") });
+    // Open at April: 400 of 500 unliquidated; the deductions' 3.1.90.03 is taken off row 51.
+    f.paid(Db::Current,
+        { .nature = "3.1.90.11.00", .month = 4, .amount = 500, .liquidated = 100, .commitment = plain });
+    f.paid(Db::Current, { .nature = "3.1.90.03.00", .month = 4, .amount = 60, .liquidated = 0, .commitment = plain });
+    f.current->receipt(f.current->revenueLine({ .codre = "1113.03.1.1.01" }), QDate(2020, 1, 10), 70);
+    for (const char *account : { "853240101", "853240205" })
+        f.current->insert("CONPLA_VQT", { { "BALCO", account }, { "TIPO", "A" } });
+    f.current->insert("CONPLA_VQT_MES", { { "BALCO", "853240101" }, { "MES", 2 }, { "CREDI", 90 }, { "DEBIT", 0 } });
+    f.current->insert("CONPLA_VQT_MES", { { "BALCO", "853240205" }, { "MES", 3 }, { "CREDI", 1000 }, { "DEBIT", 0 } });
+    for (const auto &[code, total] : QList<std::pair<int, double>> { { 52, 100000 }, { 51, 10 }, { 50, 90000 }, { 53, 5000 } })
+        f.rreo3Row({ { "CODIGO", code }, { "MES", "04" }, { "ANO", "2020" }, { "LAYOUT_STN", "N" },
+            { "TIPO_RELATORIO", "RECEITA" }, { "TOTAL", total } });
+
+    auto annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    EXPECT_EQ(f.storedRows(), 44);
+    EXPECT_EQ(f.stored(1, "TOTAL"), 1770);
+    EXPECT_EQ(f.stored(3, "TOTAL"), 300);
+    EXPECT_EQ(f.stored(4, "TOTAL"), 200);
+    EXPECT_EQ(f.stored(5, "MES10"), 80);
+    EXPECT_EQ(f.stored(5, "RNPROC"), 0);
+    EXPECT_EQ(f.stored(2, "TOTAL"), 580);
+    EXPECT_EQ(f.stored(35, "TOTAL"), 1190);
+    EXPECT_EQ(f.stored(41, "MES9"), 70);
+    EXPECT_EQ(f.stored(40, "TOTAL"), 70);
+    EXPECT_EQ(f.stored(51, "MES12"), 400);
+    EXPECT_EQ(f.stored(50, "TOTAL"), 400);
+    EXPECT_EQ(f.stored(53, "MES10"), 90);
+    EXPECT_EQ(f.stored(53, "TOTAL"), 90);
+    EXPECT_EQ(f.stored(52, "TOTAL"), 90);
+    EXPECT_EQ(f.stored(60, "VALOR"), 85000);
+    EXPECT_EQ(f.stored(61, "VALOR"), 1210);
+    EXPECT_EQ(f.stored(61, "PERC1"), AnnexAmount::percentage(1210, 85000));
+    EXPECT_EQ(f.stored(64, "VALOR"), 51000);
+    EXPECT_EQ(f.stored(63, "VALOR"), 48450);
+    EXPECT_EQ(f.stored(62, "VALOR"), 45900);
+    EXPECT_EQ(f.stored(62, "PERC1"), 54);
+    EXPECT_EQ(annex->dtpPerc(), 61);
+}
+
+// SP 2020 with layout "N" at September: months to August read the old modalities, September
+// the new ones (71 to 74); the inactive staff's row takes the month's net credit of the
+// pension accounts off its liquidations.
+TEST(Rgf1States, SaoPaulo2020MonthSplitAndInactiveStaff)
+{
+    Rgf1Fixture f(2020, true, 1, "SP");
+    f.layout = "N";
+    f.paid(Db::Current, { .nature = "3.1.71.11.01", .month = 8, .amount = 1000 }); // old list: not counted
+    f.paid(Db::Current, { .nature = "3.1.71.11.01", .month = 9, .amount = 300 });
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 8, .amount = 40 });
+    f.paid(Db::Current, { .nature = "3.1.90.11.75", .month = 9, .amount = 9999 }); // not row 1 (75)
+    f.paid(Db::Current, { .nature = "3.1.90.01.01", .month = 3, .amount = 200, .entity = 8 }); // rows 6 and 16
+    f.current->ledgerEntry({ .balco = "451320101", .date = QDate(2020, 3, 5), .credit = 50, .ug = 1 });
+    f.rreo3Row({ { "CODIGO", 19 }, { "MES", "09" }, { "ANO", "2020" }, { "LAYOUT_STN", "N" },
+        { "TIPO_RELATORIO", "RECEITA" }, { "TOTAL", 100000 } });
+
+    auto annex = f.annex("09");
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    EXPECT_EQ(f.storedRows("09"), 24);
+    EXPECT_EQ(f.stored(1, "MES11", "09"), 40);
+    EXPECT_EQ(f.stored(1, "MES12", "09"), 300);
+    EXPECT_EQ(f.stored(1, "TOTAL", "09"), 340);
+    EXPECT_EQ(f.stored(4, "MES12", "09"), 9999);
+    EXPECT_EQ(f.stored(6, "MES6", "09"), 200);
+    EXPECT_EQ(f.stored(16, "MES6", "09"), 150);
+    EXPECT_EQ(f.stored(17, "TOTAL", "09"), 150);
+    EXPECT_EQ(f.stored(18, "TOTAL", "09"), 340 + 9999 + 200 - 150);
+    EXPECT_EQ(f.stored(19, "VALOR", "09"), 100000);
+    EXPECT_EQ(f.stored(20, "VALOR", "09"), 10389);
+    EXPECT_EQ(f.stored(21, "PERC1", "09"), 60);
+    EXPECT_EQ(annex->dtpPerc(), 20);
+}
+
+// Every state layout and year runs on both databases (the statements differ by year and
+// state), for the consolidated kind and a unit; GO 2019's previous exercise leaves out 3.1.90.92.13 although its list names it.
+TEST(Rgf1States, EveryStateLayoutAndYearRuns)
+{
+    for (const int year : { 2019, 2020, 2021, 2022 }) {
+        Rgf1Fixture f(year, true, 1, "MA");
+        f.layout = "N";
+        f.paid(Db::Current, { .nature = "3.1.90.01.01", .month = 3, .amount = 7 });
+        f.paid(Db::Previous, { .nature = "3.1.90.01.01", .month = 9, .amount = 5 });
+        if (year == 2019) {
+            f.paid(Db::Previous, { .nature = "3.1.90.92.13", .month = 6, .amount = 13 });
+            f.paid(Db::Previous, { .nature = "3.1.90.92.99", .month = 6, .amount = 99 });
+        }
+        f.bindingList(Db::Current, "DESPSA_PESSOAL_PI.XML", "8000001");
+        f.storedRcl("04", 1000);
+        for (const int code : { 15, 19, 27, 30, 31, 52 }) {
+            f.rreo3Row({ { "CODIGO", code }, { "MES", "04" }, { "ANO", QString::number(year) }, { "LAYOUT_STN", "N" },
+                { "TIPO_RELATORIO", "RECEITA" }, { "TOTAL", 1000 } });
+        }
+        for (const QString state : { "MA", "PI", "GO", "RO", "RS", "SP" }) {
+            if (state == "SP" && year > 2020)
+                continue; // SP's statements of 2021 and 2022 are not built
+            f.db.exec("UPDATE CADCLI SET EST = ?", { state });
+            const int net = state == "GO" ? 10 : state == "RO" ? 19 : state == "RS" ? 1 : state == "SP" ? 18 : 17;
+            const int rclRow = state == "GO" ? 11 : state == "RO" ? 20 : state == "RS" ? 60 : state == "SP" ? 19 : 18;
+            // SP 2019 deducts 3.1.__.92 (row 15) and the exercise's 3.1.90.01 (row 16).
+            const double expected
+                = year != 2019 ? 12 : state == "GO" ? 111 : state == "SP" ? 5 : 124;
+            // The consolidated kind in even years, a unit (bound entity code) in odd ones.
+            for (const QString kind : { year % 2 ? "UG" : "C" }) {
+                SCOPED_TRACE(QString(QString::number(year) + state + kind).toStdString());
+                auto annex = f.annex("04", kind, 1, kind == "UG" ? "1" : QString(), kind == "UG" ? "1" : QString());
+                ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false))
+                    << (f.errors + f.prompter.texts()).join('\n').toStdString();
+                const QString scope = kind == "UG" ? "1" : kind;
+                EXPECT_EQ(f.stored(net, "TOTAL", "04", scope), expected);
+                EXPECT_EQ(f.stored(rclRow, "VALOR", "04", scope), 1000);
+            }
+            f.db.exec("DELETE FROM ANEXO_RGF_01");
+        }
+    }
+}
+
 TEST(Rgf1, Pieces)
 {
     EXPECT_EQ(Rgf1Conditions::patterns("L3").size(), 74);
@@ -383,6 +705,37 @@ TEST(Rgf1, Pieces)
     }
     EXPECT_EQ(rows, 16 + 8); // 1..16 less 5 and 9, plus 25 and the month header; 8 RCL rows
     EXPECT_TRUE(TDmMontaAnexoRgf1::GetFiltro(ctx, 3, true, "<=", "04'--").isEmpty());
+
+    // The state courts' lists: MA and PI keep 2020's list (no row 25, rows 5 and 9 kept);
+    // GO has three amendment rows more in 2022. States without a layout have no variant.
+    const auto count = [](const Rgf1Context &c) {
+        int n = 0;
+        for (const auto &[section, entries] : TDmMontaAnexoRgf1::catalogue(c))
+            n += int(entries.size());
+        return n;
+    };
+    ctx.layout = "N";
+    for (const char *state : { "MA", "PI" }) {
+        ctx.state = state;
+        EXPECT_EQ(count(ctx), 26) << state;
+        EXPECT_EQ(TDmMontaAnexoRgf1::formulas(ctx).at(3).formula, "12+13+14+15+16+");
+    }
+    ctx.state = "GO";
+    EXPECT_EQ(count(ctx), 19);
+    ctx.state = "RS";
+    EXPECT_EQ(count(ctx), 44); // no month header
+    EXPECT_EQ(Rgf1Rs::periodo(4, false), "1 - Janeiro a Abril");
+    EXPECT_EQ(Rgf1Rs::periodo(9, false), "3 - Setembro a Dezembro");
+    EXPECT_EQ(Rgf1Rs::periodo(7, true), "2 - Julho a Dezembro");
+    ctx.state = "SP"; // 2021 and 2022 not built
+    EXPECT_FALSE(TDmMontaAnexoRgf1::temVariante(ctx));
+    ctx.state = "GO";
+    ctx.year = 2021;
+    EXPECT_EQ(count(ctx), 16);
+    ctx.state = "XX";
+    EXPECT_FALSE(TDmMontaAnexoRgf1::temVariante(ctx));
+    EXPECT_TRUE(TDmMontaAnexoRgf1::GetFiltro(ctx, 3, true, "<=", "04").isEmpty());
+    ctx.year = 2022;
     EXPECT_TRUE(TDM_RGF_ANEXO1::RETORNA_RGF("13", "2022").isEmpty());
 
 }
