@@ -3,6 +3,7 @@
 #include "annexes/engine/annex_amount.h"
 #include "annexes/rgf/rgf2_report.h"
 #include "annexes/rgf/rgf2_table.h"
+#include "annexes/rgf/rgf_period_key.h"
 #include "annexes/rgf/rgf_rcl.h"
 #include "annexes/rgf/tdm_monta_anexo_rgf2.h"
 #include "core/app_error.h"
@@ -35,16 +36,11 @@ TDM_RGF_ANEXO2::TDM_RGF_ANEXO2(Connection &conn, Connection *connAnt, const QStr
     , m_notaExp(notaExp)
     , m_errata(errata)
 {
-    if (semestral != QLatin1String("S") && semestral != QLatin1String("N"))
-        throw AppError(QStringLiteral("Periodicidade inválida para o ANEXO II do RGF: \"%1\" (use S ou N).").arg(semestral));
-    const int last = semestral == QLatin1String("S") ? 2 : 3;
-    bool ok = false;
-    const int q = quadrimestre.trimmed().toInt(&ok);
-    if (!ok || q < 1 || q > last)
-        throw AppError(QStringLiteral("Período inválido para o ANEXO II do RGF: \"%1\".").arg(quadrimestre));
-    m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn, QStringLiteral("ANEXO II do RGF"));
-    m_ctx.semestral = semestral;
-    m_client = bindContext(m_ctx, conn, QString::number(q), divisor, apaga);
+    const QString annex = QStringLiteral("ANEXO II do RGF");
+    m_ctx.semestral = RgfPeriodKey::checkedSemestral(semestral, annex);
+    const QString period = RgfPeriodKey::checkedPeriod(quadrimestre, semestral == QLatin1String("S") ? 2 : 3, annex);
+    m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn, annex);
+    m_client = bindContext(m_ctx, conn, period, divisor, apaga);
     m_ctx.previousConnection = connAnt;
     m_dmSTN = std::make_unique<TdmSTN>(conn);
     m_reportSetup = std::make_unique<AnnexReportSetup>(conn, *m_dmSTN, this->services().prompter);
@@ -144,8 +140,7 @@ int TDM_RGF_ANEXO2::GERA_STN_SQL()
 
 AnnexStamps TDM_RGF_ANEXO2::runKey() const
 {
-    return { { QStringLiteral("QUADRIMESTRE"), m_ctx.period }, { QStringLiteral("LAYOUT_STN"), m_ctx.layout },
-        { QStringLiteral("SEMESTRAL"), m_ctx.semestral } };
+    return RgfPeriodKey::key(m_ctx, m_ctx.semestral);
 }
 
 QList<AnnexSection> TDM_RGF_ANEXO2::sections() const

@@ -3,6 +3,7 @@
 #include "annexes/engine/annex_amount.h"
 #include "annexes/rgf/rgf4_report.h"
 #include "annexes/rgf/rgf4_table.h"
+#include "annexes/rgf/rgf_period_key.h"
 #include "annexes/rgf/rgf_rcl.h"
 #include "annexes/rgf/tdm_monta_anexo_rgf4.h"
 #include "core/app_error.h"
@@ -39,16 +40,12 @@ TDM_RGF_ANEXO4::TDM_RGF_ANEXO4(Connection &conn, Connection *connAnt, const QStr
     , m_notaExp(notaExp)
     , m_errata(errata)
 {
-    if (semestral != QLatin1String("S") && semestral != QLatin1String("N"))
-        throw AppError(QStringLiteral("Periodicidade inválida para o ANEXO IV do RGF: \"%1\" (use S ou N).").arg(semestral));
+    const QString annex = QStringLiteral("ANEXO IV do RGF");
+    m_ctx.semestral = RgfPeriodKey::checkedSemestral(semestral, annex);
     // Any other period would leave the months empty and end the run at its first query.
-    bool ok = false;
-    const int q = quadrimestre.trimmed().toInt(&ok);
-    if (!ok || q < 1 || q > 3)
-        throw AppError(QStringLiteral("Período inválido para o ANEXO IV do RGF: \"%1\".").arg(quadrimestre));
-    m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn, QStringLiteral("ANEXO IV do RGF"));
-    m_ctx.semestral = semestral;
-    m_client = bindContext(m_ctx, conn, QString::number(q), divisor, apaga);
+    const QString period = RgfPeriodKey::checkedPeriod(quadrimestre, 3, annex);
+    m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn, annex);
+    m_client = bindContext(m_ctx, conn, period, divisor, apaga);
     m_ctx.previousConnection = connAnt;
     m_ctx.setMonths();
     m_dmSTN = std::make_unique<TdmSTN>(conn);
@@ -105,8 +102,7 @@ std::optional<QString> TDM_RGF_ANEXO4::prepare()
 
 AnnexStamps TDM_RGF_ANEXO4::runKey() const
 {
-    return { { QStringLiteral("QUADRIMESTRE"), m_ctx.period }, { QStringLiteral("LAYOUT_STN"), m_ctx.layout },
-        { QStringLiteral("SEMESTRAL"), m_ctx.semestral } };
+    return RgfPeriodKey::key(m_ctx, m_ctx.semestral);
 }
 
 QList<AnnexSection> TDM_RGF_ANEXO4::sections() const

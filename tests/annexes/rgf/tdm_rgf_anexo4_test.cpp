@@ -5,6 +5,7 @@
 #include "core/app_error.h"
 #include "core/report_printing.h"
 #include "platform/db/sql_rows.h"
+#include "platform/db/sql_script_runner.h"
 #include "platform/report/report_pdf_writer.h"
 #include "platform/report/sub_report.h"
 #include "support/accounting_rows.h"
@@ -275,6 +276,20 @@ TEST(Rgf4, ComputesAnnex3AndKeepsStoredRowsOnFailure)
     EXPECT_FALSE(failing->CALCULA_ANEXO_RGF4(false, false));
     EXPECT_EQ(f.storedRows("1", "N", "N"), 31);
     EXPECT_EQ(f.stored(2, "1", "N", "N"), Amounts({ 250, 250, 0, 0 }));
+}
+
+// The demo's credit operations give every section of the statement.
+TEST(Rgf4, DemoRows)
+{
+    Rgf4Fixture f(2021);
+    SqlScriptRunner::runFile(f.db.connection(), QStringLiteral(VQT_SOURCE_DIR "/db/demo/year_end_credit_and_cash.sql"));
+    f.rcl(29, "08", 5000000);
+    auto annex = f.annex("2");
+    ASSERT_TRUE(f.run(*annex));
+    EXPECT_EQ(f.stored(6, "2"), Amounts({ 180000, 430000, 0, 0 }));
+    EXPECT_EQ(f.stored(17, "2"), Amounts({ 340000, 590000, 0, 0 }));
+    EXPECT_EQ(f.stored(22, "2"), Amounts({ 0, 0, 550000, 11 })); // less the 40,000 not subject to the limit
+    EXPECT_EQ(f.stored(29, "2").value(1), 64000);
 }
 
 TEST(Rgf4, CreationRefusesABadPeriodOrFlagAndAnotherYear)

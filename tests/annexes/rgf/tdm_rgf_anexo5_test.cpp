@@ -286,6 +286,9 @@ TEST(Rgf5, RondoniaGroups)
     EXPECT_EQ(level(1, 0, "DISP_CAIXA"), 175);
     EXPECT_EQ(level(3, 0, "DISP_CAIXA"), 175);
     EXPECT_EQ(f.db.query("SELECT COUNT(*) FROM ANEXO_RGF_05 WHERE LAYOUT_STN = 'N'").value(0, 0).toInt(), 19);
+    // The RO statement shades its total rows; the national one has no shading.
+    EXPECT_NE(annex->Relatorio().findElement(Rgf5Report::kShade), nullptr);
+    EXPECT_EQ(f.annex(QStringLiteral("C"))->Relatorio().findElement(Rgf5Report::kShade), nullptr);
 
     // A list without its FONRO column: the run ends with its message, the rows stay.
     f.groupList({ { "01", "1", "001" } }, false);

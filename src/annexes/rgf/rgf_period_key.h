@@ -1,0 +1,27 @@
+#pragma once
+
+#include "annexes/engine/annex_store.h"
+#include "annexes/engine/annex_work_table.h"
+
+#include <QString>
+
+namespace vqt {
+
+struct AnnexRunContext;
+
+// The period key RGF annexes 2 and 4 store a run's rows under: the period (QUADRIMESTRE
+// "1".."3"), the layout and the semester flag (SEMESTRAL "S" or "N").
+class RgfPeriodKey
+{
+public:
+    // The creation checks, each throwing AppError with the text a user sees, naming the
+    // annex ("ANEXO IV do RGF"): a flag "S" or "N"; a period "1" to `last`, returned
+    // without blanks.
+    static QString checkedSemestral(const QString &semestral, const QString &annex);
+    static QString checkedPeriod(const QString &period, int last, const QString &annex);
+
+    // The run's key: every row is stamped with it and a run replaces the rows stored under it.
+    static AnnexStamps key(const AnnexRunContext &ctx, const QString &semestral);
+};
+
+} // namespace vqt
