@@ -55,5 +55,6 @@ void fillEducation(GenerationContext &ctx);
 void fillCourtTables(GenerationContext &ctx);
 void fillLedgerStatements(GenerationContext &ctx);
 void fillProcurement(GenerationContext &ctx);
+void fillResolutionInput(GenerationContext &ctx);
 
 } // namespace vqt::synthetic

@@ -148,7 +148,8 @@ protected:
     }
 };
 
-// Every packet and note: the rich document.
+// Every packet and note, and the Resolution input: the rich document, all twenty-six
+// sections.
 TEST_F(ContasAnuaisLedger, EveryPacketAndNoteGivesTheRichDocument)
 {
     for (const auto &[origem, numero] : { std::pair { "BL12", 12 }, { "BL13", 13 }, { "BL14", 14 }, { "BL15", 15 },
@@ -160,8 +161,10 @@ TEST_F(ContasAnuaisLedger, EveryPacketAndNoteGivesTheRichDocument)
     storeCashFlows();
     storeBalanceSheet();
     storeStatements(kNetWorth, anexo15Nodes());
+    storeCompleteResolutionInput(fx);
     run();
     expectGolden(QStringLiteral("ledger_Contas_Anuais.XML"));
+    EXPECT_EQ(sections(document()).size(), 6 + 26);
     EXPECT_TRUE(reports.empty());
     EXPECT_FALSE(erroFlag);
 }
