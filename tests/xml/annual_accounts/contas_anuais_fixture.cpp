@@ -33,6 +33,16 @@ QString ContasAnuaisFixture::run(const QString &exercicio)
     return result;
 }
 
+std::vector<Reported> ContasAnuaisFixture::reportsBesidesThePlan() const
+{
+    std::vector<Reported> out;
+    for (const Reported &r : reports) {
+        if (r.reg != QStringLiteral("Módulo PPA/LDO >> PPA >> 03 - PROGRAMAS"))
+            out.push_back(r);
+    }
+    return out;
+}
+
 void ContasAnuaisFixture::expectGolden(const QString &goldenName) const
 {
     const QByteArray actual = document();

@@ -29,6 +29,9 @@ public:
     // Runs the generator; returns its result (always empty).
     QString run(const QString &exercicio = QStringLiteral("2019"));
     QByteArray document() const { return fx.read(QStringLiteral("Contas_Anuais.XML")); }
+    // The reports but the plan's: quadro12 reports every exercise whose plan has no
+    // programme, which is most fixtures'.
+    std::vector<Reported> reportsBesidesThePlan() const;
     // The file equals tests/xml/annual_accounts/golden/<name>.
     void expectGolden(const QString &goldenName) const;
 
