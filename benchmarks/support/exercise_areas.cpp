@@ -20,6 +20,7 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
         { "ledger_statements", fillLedgerStatements }, // the ledger module's packets, its notes
         { "procurement", fillProcurement }, // procurements, their items, bidders and proposals
+        { "credit_and_cash", fillCreditAndCash }, // RGF 4 and 5: credit operations, obligations, cash by source
         { "resolution_input", fillResolutionInput }, // the Resolution screens' packets, targets reached, notes
     };
     return areas;

@@ -55,6 +55,7 @@ void fillEducation(GenerationContext &ctx);
 void fillCourtTables(GenerationContext &ctx);
 void fillLedgerStatements(GenerationContext &ctx);
 void fillProcurement(GenerationContext &ctx);
+void fillCreditAndCash(GenerationContext &ctx);
 void fillResolutionInput(GenerationContext &ctx);
 
 } // namespace vqt::synthetic

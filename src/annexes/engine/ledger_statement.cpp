@@ -15,6 +15,11 @@ QString LedgerStatement::upTo(const QDate &date)
     return QStringLiteral("P.DATAE <= ") + AnnexSql::date(date);
 }
 
+QString LedgerStatement::monthsBetween(int first, int last)
+{
+    return QStringLiteral("EXTRACT(MONTH FROM P.DATAE) BETWEEN %1 AND %2").arg(first).arg(last);
+}
+
 QString LedgerStatement::sql() const
 {
     if (columns.isEmpty())

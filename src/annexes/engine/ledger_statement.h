@@ -67,6 +67,9 @@ public:
     static QString openingBalance();
     // Entries dated up to `date`.
     static QString upTo(const QDate &date);
+    // Entries dated within the months `first` to `last` of the exercise (RGF 4's period
+    // columns; the database holds one exercise).
+    static QString monthsBetween(int first, int last);
     // Entries whose kind is not a closing one (33, 34).
     static QString ieNotClosing() { return QStringLiteral("P.IE NOT IN ('33', '34')"); }
     // Entries of entities other than the own pension regime (TABEMPRESA.TIPO 8).

@@ -151,7 +151,7 @@ Report TDM_RGF_ANEXO1::Relatorio()
     if (m_ctx.tipoEntidade == QLatin1String("L")) {
         const SqlRows chamber = conn.select(QStringLiteral("select nome from tabempresa where tipo = 2"));
         if (!chamber.isEmpty())
-            input.power = chamber.text(0, 0).trimmed();
+            input.power = chamber.value(0, 0).toString().trimmed();
     }
 
     // The trajectory row of the year (December), else of the year before, else of the year.
