@@ -17,6 +17,7 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "contracts", fillContracts }, // classification registries, bank accounts, contracts, agreements
         { "budget", fillBudget }, // the approved budget: DESORC, its registries, RECORC of every item
         { "education", fillEducation }, // education lines, sources, the fund's bank accounts and their movements
+        { "health", fillHealth }, // health lines' subfunctions and sources, the health taxes' account, ledger lines
         { "court_tables", fillCourtTables }, // the court's code tables (files in TABDEF)
         { "ledger_statements", fillLedgerStatements }, // the ledger module's packets, its notes
         { "procurement", fillProcurement }, // procurements, their items, bidders and proposals

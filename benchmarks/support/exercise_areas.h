@@ -52,6 +52,7 @@ void fillPlan(GenerationContext &ctx);
 void fillContracts(GenerationContext &ctx);
 void fillBudget(GenerationContext &ctx);
 void fillEducation(GenerationContext &ctx);
+void fillHealth(GenerationContext &ctx);
 void fillCourtTables(GenerationContext &ctx);
 void fillLedgerStatements(GenerationContext &ctx);
 void fillProcurement(GenerationContext &ctx);

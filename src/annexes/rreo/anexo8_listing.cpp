@@ -3,6 +3,7 @@
 #include "annexes/engine/annex_sql.h"
 #include "annexes/engine/code_filter.h"
 #include "annexes/rreo/anexo8_query_pieces.h"
+#include "annexes/rreo/commitment_listing.h"
 #include "annexes/rreo/tdm_monta_anexo8.h"
 #include "core/app_error.h"
 
@@ -79,39 +80,6 @@ QString lineFilter(int line, int year)
     }
 }
 
-// The listing's columns and descriptive joins, over the commitment Y on its line D, with
-// the national source whose name it shows.
-QString listed(const QString &from, const QString &source, const QStringList &where)
-{
-    return QStringLiteral(
-        "SELECT Y.*, AR.ID_AD_REQ, ML.DESCMOD || ' ' || Y.NUMLICMOD AS LICMOD, D.CODLO, D.CFPRO, D.PROJATIV, D.ACAO, "
-        "D.EXTRA, D.EMPRESA, F.NOME, F.ENDER, F.CEP, F.CEPCI, F.COMPL, F.INSMF, TE.NOME AS EMPRESANOME, "
-        "D.FONGRUPO || '.' || D.FONCODIGO AS FONTE, TC.NOME AS NCATEC, TA.NOME AS NCFPRO, "
-        "FG.FONGRUPODESC AS FONTE_NOME, CASE WHEN D.EXTRA = 'S' THEN EX.DESCRICAO ELSE TU.NOME END AS NCODLO, "
-        "FR.DESCRICAO AS NFONRO, VG.VINGRUPONOME, VC.VINCODIGONOME, "
-        "LPAD(CAST(DV.NDIV AS VARCHAR(6)), 6, '0') || '/' || DV.ANODIV AS NRDIV, CL.CODMOD, CL.ANOMOD, CL.MASCMOD, "
-        "ML.DESCMODLEI, ML.DESCMOD, ML.SIGLAMOD, ML.MASCMOD AS MASCMODLIC, FS.NOME AS FONTE_STN_NOME "
-        "%1 "
-        "LEFT JOIN AD_REQUISICAO AR ON AR.PK_AD_REQ = Y.PK_AD_REQ "
-        "LEFT JOIN CADLICITACAO CL ON CL.NLICITACAO = Y.NUMLIC "
-        "LEFT JOIN MODLICANO MA ON MA.CODMOD = CL.CODMOD AND MA.EMPRESA = CL.EMPRESA AND MA.ANOMOD = CL.ANOMOD "
-        "LEFT JOIN MODLIC ML ON ML.CODMOD = MA.CODMOD "
-        "LEFT JOIN DESFOR F ON F.CODIF = Y.CODIF "
-        "LEFT JOIN TABEMPRESA TE ON TE.EMPRESA = D.EMPRESA "
-        "LEFT JOIN TABCATEC TC ON TC.CATEGORIA = Y.CATEGORIA AND TC.GRUPO = Y.GRUPO AND TC.MODALIDADE = Y.MODALIDADE "
-        "AND TC.ELEMENTO = Y.ELEMENTO AND TC.DESDOBRO = Y.DESDOBRO "
-        "LEFT JOIN TABACAO TA ON TA.PROJATIV = D.PROJATIV AND TA.ACAO = D.ACAO "
-        "LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = D.FONGRUPO "
-        "LEFT JOIN EXTRA EX ON EX.EXTRA = D.FICHA_EXTRA AND EX.EMPRESA = D.EMPRESA "
-        "LEFT JOIN TABUNIDADE TU ON TU.CODLO = D.CODLO "
-        "LEFT JOIN FONRO FR ON FR.FONRO = Y.FONRO "
-        "LEFT JOIN VINGRUPO VG ON VG.VINGRUPO = Y.VINGRUPO "
-        "LEFT JOIN VINCODIGO VC ON VC.VINGRUPO = Y.VINGRUPO AND VC.VINCODIGO = Y.VINCODIGO "
-        "LEFT JOIN DIVIDA DV ON DV.PKDIV = Y.PKDIV "
-        "LEFT JOIN FONTE_STN FS ON FS.FONTE_STN = COALESCE(%2, Y.FONTE_STN)%3")
-        .arg(from, source, AnnexSql::where(where));
-}
-
 } // namespace
 
 QString TDmMontaAnexo8::retornaEnsinoFiltro(int linha, const QString &dataFim)
@@ -126,7 +94,7 @@ QString TDmMontaAnexo8::retornaEnsinoFiltro(int linha, const QString &dataFim)
         throw AppError(QStringLiteral("A listagem do ensino não tem a linha %1 (1 a 7).").arg(linha));
     const QString endDate = AnnexSql::date(end);
     const QString commitments = QStringLiteral("FROM DESPES Y INNER JOIN DESDIS D ON D.FICHA = Y.FICHA");
-    QString sql = listed(commitments, QStringLiteral("D.FONTE_STN"),
+    QString sql = CommitmentListing::select(commitments, QStringLiteral("D.FONTE_STN"),
         { QStringLiteral("Y.DATAE <= ") + endDate, lineFilter(linha, year) });
     if (linha != 3)
         return sql;
@@ -138,7 +106,7 @@ QString TDmMontaAnexo8::retornaEnsinoFiltro(int linha, const QString &dataFim)
         : QStringLiteral("(%1 OR (%2 AND (COALESCE(DE.TIPO_MSC, 'N') = 'ED')))")
               .arg(on(list({ "2.111" }), "DE.FONTE_STN"), on(list({ "2.001" }), "DE.FONTE_STN"));
     sql += QStringLiteral(" UNION ALL ")
-        + listed(QStringLiteral("FROM RATEIO_PAGAMENTO V INNER JOIN DESPES Y ON Y.PKEMP = V.PKEMP INNER JOIN DESDIS D ON "
+        + CommitmentListing::select(QStringLiteral("FROM RATEIO_PAGAMENTO V INNER JOIN DESPES Y ON Y.PKEMP = V.PKEMP INNER JOIN DESDIS D ON "
                                 "D.FICHA = Y.FICHA INNER JOIN DESCON_DETALHE DE ON DE.CONTAD = V.CONTAD AND DE.CONTA = V.CONTA"),
             QStringLiteral("DE.FONTE_STN"), { QStringLiteral("V.DTLAN <= ") + endDate, QStringLiteral("D.EXTRA = 'N'"), paidFrom });
     if (end.month() == 12) {
@@ -147,7 +115,7 @@ QString TDmMontaAnexo8::retornaEnsinoFiltro(int linha, const QString &dataFim)
             : QStringLiteral("(%1 OR (%2 AND (COALESCE(D.TIPO_MSC, 'N') = 'ED')))")
                   .arg(on(list({ "1.111" }), "D.FONTE_STN"), on(list({ "1.001" }), "D.FONTE_STN"));
         sql += QStringLiteral(" UNION ALL ")
-            + listed(QStringLiteral("FROM CALCULA_APAGAR(%1) A INNER JOIN DESDIS D ON D.FICHA = A.FICHA INNER JOIN DESPES Y "
+            + CommitmentListing::select(QStringLiteral("FROM CALCULA_APAGAR(%1) A INNER JOIN DESDIS D ON D.FICHA = A.FICHA INNER JOIN DESPES Y "
                                     "ON Y.PKEMP = A.PKEMP")
                          .arg(AnnexSql::date(QDate(year, 12, 31))),
                 QStringLiteral("D.FONTE_STN"),

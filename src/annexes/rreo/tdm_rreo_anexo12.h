@@ -1,0 +1,115 @@
+#pragma once
+
+#include "annexes/engine/annex_calculation.h"
+#include "annexes/engine/annex_report_setup.h"
+#include "annexes/engine/tdm_stn.h"
+#include "annexes/rreo/anexo12_context.h"
+
+#include <QString>
+#include <memory>
+
+namespace vqt {
+
+class Connection;
+class Report;
+
+// RREO annex 12, health: the tax and transfer base, the spending on public health actions
+// and services (ASPS), the 15 % and municipal-law minimums and the controls of unmet limits
+// and cancelled commitments, for one bimester, stored in ANEXO_RREO_12 under BIMESTRE and
+// LAYOUT_STN (from 2020 the stored "EXECUCAO_RESTOS" rows, which the user keeps, survive a
+// run). Created by the court-database export:
+//
+//   TDM_RREO_ANEXO12 annex(DM.Conexao, "S", "01.03.2022", "30.04.2022", "2", true, "2", 1,
+//       false, false, false, nullptr, 0, 0, 0, 0, 0);
+//   if (annex.CALCULA_ANEXO12(false, false))
+//       ... read ANEXO_RREO_12 where BIMESTRE = '2', by CODIGO
+//
+// The five opening balances of the control rows are divided by the divisor like every
+// amount the run reads.
+class TDM_RREO_ANEXO12 : public AnnexCalculation
+{
+public:
+    // Reads the client row (year, state, name). Throws AppError for a date that is not a
+    // real "dd.mm.yyyy", a bimester other than "1" to "6", a layout of more than one letter
+    // (empty counts as "S") or a divisor below 1. The connections stay the caller's;
+    // `connAnt` (the previous exercise's) may be null.
+    TDM_RREO_ANEXO12(Connection &conn, const QString &layoutStn, const QString &dataIni, const QString &dataFim,
+        const QString &bimestre, bool apaga, const QString &bimestreRefer, int divisor, bool notaExp, bool errata,
+        bool layout1506, Connection *connAnt, double controlePercAnoAnt, double controlePercAnosAnt,
+        double controleRestosAnoAnt, double controleRestosAnosAnt, double controleTotalRestosAnoAnt,
+        AnnexServices services = {});
+    ~TDM_RREO_ANEXO12() override;
+
+    // One run; true only when the rows were computed and, unless `naoSalva`, stored. A
+    // year outside 2019-2022, a state court other than GO's and RO's, or GO with a layout
+    // other than "S" and "N" is refused before anything is touched.
+    bool CALCULA_ANEXO12(bool comImpressao, bool naoSalva);
+
+    // Prints the rows stored for the bimester and layout (not the run's): Relatorio for the
+    // 2019 family, RelatorioNovo from 2020. False when the print failed or was cancelled.
+    bool IMPRIMIR();
+    // The statement IMPRIMIR prints, as a report model over the stored rows. The heading is
+    // read once per module (passou).
+    Report statement();
+
+    // The health listing (TDmMontaAnexo12::retornaSaudeFiltro) of the module's year.
+    QString RETORNA_SAUDE(int linha, const QString &dataFim) const;
+
+    int Ano() const { return m_client.year; }
+    const QString &UF() const { return m_client.state; }
+    const QString &NomeCliente() const { return m_client.name; }
+    const Anexo12Context &context() const { return m_ctx; }
+
+protected:
+    const AnnexRunContext &runContext() const override { return m_ctx; }
+    QString missingVariant() const override;
+    std::optional<QString> prepare() override;
+    void buildRows() override;
+    void computeRows() override;
+    AnnexStoreScope storeScope() const override;
+    AnnexStamps rowStamps() const override;
+    void print() override;
+
+private:
+    void computeFrom2020(); // CALCULA_POR_ANO, 2020 family
+    void compute2019(); // CALCULA_POR_ANO, 2019 family
+    void applyGroup(int group);
+    void fillRow(int code, int type, const ColumnMap &columns,
+        const std::function<void(int row, const SqlRows &result)> &after);
+    // Deletes the row of that code (the minimum rows the municipal law leaves out).
+    void removeRow(int code);
+
+    // LINHAS_ESPECIAIS from 2020.
+    void CALCULA_MINIMO(bool rondonia);
+    double unpaidWithoutCash2020(const QString &commitmentSources, const QString &accountSources);
+    void CALCULA_CONTROLE_PERCENTUAL();
+    void CALCULA_TOTAL_RESTOS();
+    void CALCULA_CONTROLE_RESTOS();
+    // The 2019 family.
+    void CALCULA_RP_SEM_DISPONIBILIDADE();
+    void CALCULA_PERCENTUAL_2019(bool stateLayout);
+    void CALCULA_DIFERENCA_2019(bool stateLayout);
+    void restosByYear();
+    void subfunctions2019();
+    // A cell of the previous exercise's stored rows; nullopt when the read failed.
+    std::optional<double> previousStored(int code) const;
+
+    Anexo12Context m_ctx;
+    AnnexClient m_client;
+    Connection *m_previous = nullptr;
+    QString m_bimestreReferencia;
+    bool m_notaExp = false;
+    bool m_errata = false;
+    bool m_temAnoAnterior = false; // _temAnoAnterior
+    double m_totalEmp = 0; // totalEmp
+    double m_totalLiq = 0; // totalLiq
+    QString m_section; // TIPO_RELATORIO stamped on appended rows
+    FormulaOperation m_fazSoma;
+    FormulaOperation m_fazSomaDespesa;
+    FormulaOperation m_fazSomaControles;
+    FormulaOperation m_fazSomaRpInscritos;
+    std::unique_ptr<TdmSTN> m_dmSTN;
+    std::unique_ptr<AnnexReportSetup> m_reportSetup;
+};
+
+} // namespace vqt

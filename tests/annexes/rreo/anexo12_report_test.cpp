@@ -1,0 +1,113 @@
+// The printed statements of RREO annex 12, as models over the stored rows, and one PDF read
+// back.
+#include "anexo12_fixture.h"
+#include "annexes/engine/annex_report_setup.h"
+#include "annexes/rreo/anexo12_report.h"
+#include "core/report_printing.h"
+#include "platform/db/connection.h"
+#include "platform/report/laid_out_report.h"
+#include "platform/report/report_data_source.h"
+#include "platform/report/report_layout_engine.h"
+#include "platform/report/report_pdf_writer.h"
+#include "platform/report/sub_report.h"
+#include "support/pdf_text.h"
+#include "support/qt_printers.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vqt {
+namespace {
+
+using test::Anexo12Fixture;
+
+QString s(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// The layout from 2020: the period line, row 53 under the column the calculation stored
+// it in, signatory 4 alone at 75.485 mm, the missing note and errata told once, and the
+// rows stored before a run that does not save.
+TEST(Anexo12Report, From2020PrintsTheStoredRows)
+{
+    Anexo12Fixture f(2021);
+    f.rows.revenueLine({ .ficha = 1, .codre = s("1118.01.1.1.01"), .totor = 1000 });
+    f.rows.receipt(1, f.rows.day(3), 1234.5);
+    f.db.exec(s("INSERT INTO PARAMRELATORIO (ID, NOME1, NOME4, ASSINA1, ASSINA2, ASSINA3, ASSINA4, ASSINA5) "
+                "VALUES (1, 'PREFEITO', 'CONTADOR', 'S', 'S', 'S', 'S', 'N')"));
+    for (const int bimester : { 2, 6 }) {
+        SCOPED_TRACE(bimester);
+        f.bimester = bimester;
+        ASSERT_TRUE(f.annex()->CALCULA_ANEXO12(false, false)) << f.errors.join(u'\n').toStdString();
+        // Row 53's three columns told apart.
+        f.db.exec(s("UPDATE ANEXO_RREO_12 SET DEMP_ACUMULADA = 11.11, DLIQ_ACUMULADA = 22.22, DPAG_ACUMULADA = 33.33 "
+                    "WHERE CODIGO = 53"));
+        f.rows.receipt(1, f.rows.day(4), 1000); // computed below, not stored
+
+        QStringList texts;
+        setReportPresenter([&](const Report &report, const ReportOutputOptions &, QWidget *) {
+            texts = ReportLayoutEngine(report).run().texts();
+            return true;
+        });
+        f.notaExp = f.errata = true;
+        f.prompter.clear();
+        auto annex = f.annex();
+        const bool ok = annex->CALCULA_ANEXO12(true, true);
+        setReportPresenter({});
+        f.notaExp = f.errata = false;
+        ASSERT_TRUE(ok) << f.errors.join(u'\n').toStdString();
+        // The stored value, not the one computed (each pass adds 1000 after storing).
+        EXPECT_TRUE(texts.contains(bimester == 2 ? s("1.234,50") : s("2.234,50")));
+        EXPECT_EQ(texts.contains(s("11,11")), bimester == 6);
+        EXPECT_EQ(texts.contains(s("22,22")), bimester != 6);
+        EXPECT_FALSE(texts.contains(s("33,33")));
+        EXPECT_EQ(f.prompter.texts(),
+            QStringList({ AnnexReportSetup::kMissingNote, AnnexReportSetup::kMissingErrata }));
+
+        Report printed = annex->statement();
+        EXPECT_EQ(f.prompter.shown().size(), 2) << "the heading is read once per module";
+        EXPECT_EQ(printed.name, s("RelatorioNovo"));
+        EXPECT_EQ(printed.variable(AnnexReportSetup::kPeriod),
+            bimester == 2 ? s("PERIODO: Janeiro a Abril 2021/BIMESTRE 2") : s("PERIODO: Janeiro a Dezembro 2021/BIMESTRE 6"));
+        EXPECT_EQ(printed.variable(AnnexReportSetup::kUnit), s("R$ 1"));
+        EXPECT_EQ(printed.findSubReport(s("RECEITA_IMPOSTOS"))->data->rowCount(), 21);
+        EXPECT_EQ(printed.findBand(AnnexReportSetup::signatureRegion(4))->visible, true);
+        const ReportElement *name4 = printed.findElement(AnnexReportSetup::signatureElement(4, s("NOME"), 4));
+        ASSERT_NE(name4, nullptr);
+        EXPECT_DOUBLE_EQ(name4->rect.left(), 75.485);
+    }
+}
+
+// GO's layout "N" prints the 2019 family's statement in thousands, into a PDF.
+TEST(Anexo12Report, The2019FamilyInThousandsGivesThePdf)
+{
+    Anexo12Fixture f(2021, s("GO"));
+    f.layout = s("N");
+    f.divisor = 1000;
+    f.rows.revenueLine({ .ficha = 1, .codre = s("1118.01.1.1.01"), .totor = 3000000 });
+    f.rows.receipt(1, f.rows.day(2), 1234567.89);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(s("anexo12.pdf"));
+    setReportPresenter([&](const Report &report, const ReportOutputOptions &options, QWidget *) {
+        return ReportPdfWriter::write(report, path, options);
+    });
+    auto annex = f.annex();
+    const bool ok = annex->CALCULA_ANEXO12(true, false);
+    setReportPresenter({});
+    ASSERT_TRUE(ok) << f.errors.join(u'\n').toStdString();
+    Report printed = annex->statement();
+    EXPECT_EQ(printed.name, s("Relatorio"));
+    EXPECT_EQ(printed.findSubReport(s("RECEITA_APLICACAO"))->data->rowCount(), 19);
+
+    const test::PdfText pdf = test::pdfText(path);
+    if (!pdf.toolFound)
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const char *text : { "R$ Milhares", "1.235", "3.000", "PERIODO: Janeiro a Abril 2021/BIMESTRE 2",
+             "RREO – ANEXO 12 (LC 141/2012, art. 35)", "DESPESAS COM SAÚDE", "Total" })
+        EXPECT_TRUE(pdf.text.contains(s(text))) << text << "\n" << pdf.text.toStdString();
+    EXPECT_FALSE(pdf.text.contains(s("Inscritos em"))) << "no carried commitments";
+}
+
+} // namespace
+} // namespace vqt
