@@ -23,6 +23,7 @@ const std::vector<ExerciseArea> &exerciseAreas()
         { "procurement", fillProcurement }, // procurements, their items, bidders and proposals
         { "credit_and_cash", fillCreditAndCash }, // RGF 4 and 5: credit operations, obligations, cash by source
         { "partnerships", fillPartnerships }, // the fiscal-report module's PPP statement (ANEXO_RREO_13)
+        { "resolution_input", fillResolutionInput }, // the Resolution screens' packets, targets reached, notes
     };
     return areas;
 }

@@ -58,5 +58,6 @@ void fillLedgerStatements(GenerationContext &ctx);
 void fillProcurement(GenerationContext &ctx);
 void fillCreditAndCash(GenerationContext &ctx);
 void fillPartnerships(GenerationContext &ctx);
+void fillResolutionInput(GenerationContext &ctx);
 
 } // namespace vqt::synthetic

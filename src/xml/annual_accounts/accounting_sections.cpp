@@ -13,11 +13,6 @@
 namespace vqt::xml {
 namespace {
 
-Money moneyOf(const SqlRow &row, const QString &column)
-{
-    return Money::fromUnits(row.scaled(column, Money::kDecimals));
-}
-
 QString textOf(const SqlRow &row, const QString &column)
 {
     return row.isNull(column) ? QString() : row.text(column);
@@ -250,7 +245,7 @@ void TdmXML_Contas_Anuais::SALDO_CONTA(
                 sql + QStringLiteral(" AND ") + filtro + QStringLiteral(" AND CONPLA_VQT.BALCO = ?"), { balco });
             const FieldRef target = CDSATIVO.fieldByName(QLatin1String(field));
             const Money total = Money::fromUnits(target.asScaled(Money::kDecimals))
-                + (rows.isEmpty() ? Money() : moneyOf(rows.first(), QStringLiteral("SALDO")));
+                + (rows.isEmpty() ? Money() : rowAmount(rows.first(), QStringLiteral("SALDO")));
             target.setScaled(total.units(), Money::kDecimals);
         }
     }
@@ -348,10 +343,10 @@ void TdmXML_Contas_Anuais::GERA_QUADRO01()
                     const QString kind = QLatin1String(suffix);
                     xml().beginTag(QLatin1String(element));
                     writeAmount(QStringLiteral("inscritosExerciciosAnteriores"),
-                        moneyOf(unit, QStringLiteral("INSCR_") + kind + QStringLiteral("_ANT")));
-                    writeAmount(QStringLiteral("inscritosDezembro"), moneyOf(unit, QStringLiteral("INSCR_") + kind));
-                    writeAmount(QStringLiteral("pagos"), moneyOf(unit, QStringLiteral("PAGO_") + kind));
-                    writeAmount(QStringLiteral("cancelados"), moneyOf(unit, QStringLiteral("ANULA_") + kind));
+                        rowAmount(unit, QStringLiteral("INSCR_") + kind + QStringLiteral("_ANT")));
+                    writeAmount(QStringLiteral("inscritosDezembro"), rowAmount(unit, QStringLiteral("INSCR_") + kind));
+                    writeAmount(QStringLiteral("pagos"), rowAmount(unit, QStringLiteral("PAGO_") + kind));
+                    writeAmount(QStringLiteral("cancelados"), rowAmount(unit, QStringLiteral("ANULA_") + kind));
                     xml().endTag(QLatin1String(element));
                 }
                 xml().endTag(QStringLiteral("unidadeQ01"));
@@ -440,8 +435,8 @@ void TdmXML_Contas_Anuais::writeCommitmentList(const QString &element, const Sql
             QStringLiteral("10") + textOf(row, QStringLiteral("FUNCIONAL")).remove(u'.') + fonte
                 + textOf(row, QStringLiteral("CATEC")));
         writeText(QStringLiteral("credor"), textOf(row, QStringLiteral("DESFORNOME")));
-        writeAmount(QStringLiteral("valorProcessado"), moneyOf(row, QStringLiteral("VALOR2")));
-        writeAmount(QStringLiteral("valorNaoProcessado"), moneyOf(row, QStringLiteral("VALOR1")));
+        writeAmount(QStringLiteral("valorProcessado"), rowAmount(row, QStringLiteral("VALOR2")));
+        writeAmount(QStringLiteral("valorNaoProcessado"), rowAmount(row, QStringLiteral("VALOR1")));
         xml().endTag(QStringLiteral("unidadeQ02"));
     }
     xml().endTag(QStringLiteral("unidadesQ02")).endTag(element);
@@ -488,8 +483,8 @@ void TdmXML_Contas_Anuais::GERA_QUADRO03()
         writeText(QStringLiteral("banco"), textOf(account, QStringLiteral("BANCO")));
         writeText(QStringLiteral("conta"), textOf(account, QStringLiteral("CONTA")));
         writeText(QStringLiteral("fonte"), textOf(account, QStringLiteral("FONTE")));
-        writeAmount(QStringLiteral("saldoCorrente"), moneyOf(account, QStringLiteral("DISPONIVEL")));
-        writeAmount(QStringLiteral("saldoInvestimentos"), moneyOf(account, QStringLiteral("APLICACAO")));
+        writeAmount(QStringLiteral("saldoCorrente"), rowAmount(account, QStringLiteral("DISPONIVEL")));
+        writeAmount(QStringLiteral("saldoInvestimentos"), rowAmount(account, QStringLiteral("APLICACAO")));
         writeText(QStringLiteral("valorAjustes"), QStringLiteral("0.00"));
         xml().endTag(QStringLiteral("contaQ03"));
     }

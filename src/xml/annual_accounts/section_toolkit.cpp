@@ -162,6 +162,11 @@ Money TdmXML_Contas_Anuais::packetAmount(MemTable &table, const QString &column)
     return *amount;
 }
 
+Money TdmXML_Contas_Anuais::rowAmount(const SqlRow &row, const QString &column)
+{
+    return Money::fromUnits(row.scaled(column, Money::kDecimals));
+}
+
 void TdmXML_Contas_Anuais::walkNest(const QList<DocumentLevel> &levels)
 {
     SaxLevelSink sink(xml(), &TdmXML_Contas_Anuais::amountText);

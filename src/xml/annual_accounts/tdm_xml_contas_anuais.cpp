@@ -3,6 +3,7 @@
 #include "core/app_error.h"
 #include "core/error_log.h"
 #include "platform/db/sql_row.h"
+#include "resolution/tdm_quadro5.h"
 #include "xml/annual_accounts/annual_budget_nests.h"
 
 #include <QRegularExpression>

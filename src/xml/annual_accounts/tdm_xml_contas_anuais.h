@@ -13,7 +13,13 @@
 #include <functional>
 #include <memory>
 
+namespace vqt {
+class TdmQuadro5;
+}
+
 namespace vqt::xml {
+
+struct ContributionQuadro;
 
 // The annual-accounts document "Contas_Anuais.XML": the header and twenty-six sections,
 // streamed through TJivXmlSaxBuilder and saved once at the end (a failed run leaves no
@@ -27,8 +33,9 @@ namespace vqt::xml {
 // what they share is the section toolkit below (section_toolkit.cpp), so every section
 // writes notes, amounts, justifications and gap reports alike. Budget sections:
 // budget_sections.cpp; ledger statements: ledger_sections.cpp; obligations, unpaid
-// commitments and bank accounts: accounting_sections.cpp; the rest are the later sections
-// (later_sections.cpp).
+// commitments and bank accounts: accounting_sections.cpp; the Resolution 012/2016 input
+// (anexo19, quadro04, quadro05, quadro08, quadro09): resolution_sections.cpp; the notes and
+// the plan's programmes (quadro10 to quadro12): notes_and_plan_sections.cpp.
 class TdmXML_Contas_Anuais : public XmlDocumentGenerator
 {
 public:
@@ -132,6 +139,8 @@ protected:
         const MemTable &table, const QStringList &columns, const QString &section, const QString &packet);
     // A cell read exactly (NULL and empty text: 0).
     static Money packetAmount(MemTable &table, const QString &column);
+    // A column of a statement's row read exactly (NULL: 0).
+    static Money rowAmount(const SqlRow &row, const QString &column);
 
     // A nest of levels walked into the document; amounts written as writeAmount does. With
     // a justification, an outermost level without rows writes it in place of its list.
@@ -164,12 +173,20 @@ private:
     void SALDO_CONTA(const QString &filtro, const QString &n1, const QString &nome1, const QString &balco);
     // One list of quadro02 (none when `rows` is empty).
     void writeCommitmentList(const QString &element, const SqlRows &rows);
+    // quadro08 and quadro09: one writer, each quadro described as data.
+    void writeContributions(const ContributionQuadro &quadro);
+    // A block of month rows (CdsXml3 loaded): the month elements, the two date checks.
+    void writeMonthBlock(const ContributionQuadro &quadro, int block);
+    // The instalment plans and their payments (block D of quadro08, C of quadro09).
+    void writeInstalmentPlans(const ContributionQuadro &quadro);
 
     std::unique_ptr<LevelWalker> m_walker;
     // anexo10's and anexo11's nests, whose statements carry the year: made once per run,
     // before the walker sees them (levels are told apart by address).
     DocumentLevel m_anexo10;
     DocumentLevel m_anexo11;
+    // quadro05's statement module: it lives, its tables open, until the generator goes.
+    std::unique_ptr<TdmQuadro5> m_quadro5;
 };
 
 } // namespace vqt::xml

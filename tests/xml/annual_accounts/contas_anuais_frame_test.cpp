@@ -15,7 +15,9 @@ const QStringList kSectionOrder { QStringLiteral("codigoOrgao"), QStringLiteral(
     QStringLiteral("anexo06"), QStringLiteral("anexo07"), QStringLiteral("anexo08"), QStringLiteral("anexo09"),
     QStringLiteral("anexo10"), QStringLiteral("anexo11"), QStringLiteral("anexo12"), QStringLiteral("anexo13"),
     QStringLiteral("anexo14"), QStringLiteral("anexo15"), QStringLiteral("anexo16"), QStringLiteral("anexo17"),
-    QStringLiteral("anexo18"), QStringLiteral("quadro01"), QStringLiteral("quadro02"), QStringLiteral("quadro03") };
+    QStringLiteral("anexo18"), QStringLiteral("anexo19"), QStringLiteral("quadro01"), QStringLiteral("quadro02"),
+    QStringLiteral("quadro03"), QStringLiteral("quadro04"), QStringLiteral("quadro05"), QStringLiteral("quadro08"),
+    QStringLiteral("quadro09"), QStringLiteral("quadro10"), QStringLiteral("quadro11") };
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -29,20 +31,23 @@ class ContasAnuaisFrame : public ::testing::Test, public ContasAnuaisFixture
 };
 
 // Client row and entity only: every section in its empty form, the bar reset to 28 and
-// advanced once per section, the notes' absence reported only by sections whose packets
-// exist (none here).
+// advanced once per section; the plan without programmes leaves quadro12 out, with its one
+// report (the bar then reset to 0 and advanced once).
 TEST_F(ContasAnuaisFrame, AnEmptyExerciseGivesEverySectionInItsEmptyForm)
 {
     EXPECT_EQ(run(), QString());
     expectGolden(QStringLiteral("empty_Contas_Anuais.XML"));
     EXPECT_EQ(sections(document()), kSectionOrder);
-    ASSERT_FALSE(bars.empty());
+    ASSERT_EQ(bars.size(), size_t(1 + 25 + 2));
     EXPECT_EQ(bars.front(), std::make_pair(false, 28));
-    EXPECT_EQ(bars.size(), size_t(27)); // the reset and one step per section, quadro12's included
     for (size_t i = 1; i < bars.size(); ++i)
-        EXPECT_EQ(bars[i], std::make_pair(true, 0)) << i;
-    EXPECT_TRUE(reports.empty());
-    EXPECT_FALSE(erroFlag);
+        EXPECT_EQ(bars[i], i == 26 ? std::make_pair(false, 0) : std::make_pair(true, 0)) << i;
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports.front().reg, QStringLiteral("Módulo PPA/LDO >> PPA >> 03 - PROGRAMAS"));
+    EXPECT_EQ(reports.front().campo, QStringLiteral(" Obrigatório a criação de programa(s) para importação."));
+    EXPECT_EQ(reports.front().tabela, QString());
+    EXPECT_EQ(reports.front().erro, 1);
+    EXPECT_TRUE(erroFlag);
     EXPECT_EQ(refreshes, 1);
 }
 

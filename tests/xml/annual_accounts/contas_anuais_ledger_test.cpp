@@ -148,7 +148,8 @@ protected:
     }
 };
 
-// Every packet and note: the rich document.
+// Every packet and note, and the Resolution input: the rich document, all twenty-six
+// sections.
 TEST_F(ContasAnuaisLedger, EveryPacketAndNoteGivesTheRichDocument)
 {
     for (const auto &[origem, numero] : { std::pair { "BL12", 12 }, { "BL13", 13 }, { "BL14", 14 }, { "BL15", 15 },
@@ -160,9 +161,11 @@ TEST_F(ContasAnuaisLedger, EveryPacketAndNoteGivesTheRichDocument)
     storeCashFlows();
     storeBalanceSheet();
     storeStatements(kNetWorth, anexo15Nodes());
+    storeCompleteResolutionInput(fx);
     run();
     expectGolden(QStringLiteral("ledger_Contas_Anuais.XML"));
-    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(sections(document()).size(), 6 + 26);
+    EXPECT_TRUE(reportsBesidesThePlan().empty());
     EXPECT_FALSE(erroFlag);
 }
 
@@ -208,8 +211,8 @@ TEST_P(ContasAnuaisLedgerGap, GivesTheJustificationAlone)
     GetParam().store(fx);
     run();
     EXPECT_EQ(section(QLatin1String(GetParam().section)), QStringList { QString::fromUtf8(GetParam().leaf) });
-    EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(bars.size(), size_t(27));
+    EXPECT_TRUE(reportsBesidesThePlan().empty());
+    EXPECT_EQ(bars.size(), size_t(28)); // quadro12's reset and step included
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContasAnuaisLedgerGap,
@@ -238,6 +241,7 @@ TEST_F(ContasAnuaisLedger, AMissingNoteIsReportedOncePerSection)
     storeFinancialBalance();
     storeCashFlows();
     run();
+    const std::vector<Reported> reports = reportsBesidesThePlan();
     ASSERT_EQ(reports.size(), size_t(3));
     EXPECT_EQ(reports[0].reg, QStringLiteral("Módulo Diário Razão >> 12 - Balanço Orçamentário: JUSTIFICATIVA"));
     EXPECT_EQ(reports[1].reg, QStringLiteral("Módulo Diário Razão >> 13 - Balanço Financeiro"));
@@ -356,7 +360,7 @@ TEST_F(ContasAnuaisLedger, Anexo14CopiesItsStatementsAndEveryFundingSource)
     note(fx, "BL14", 7);
     storeBalanceSheet();
     run();
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(reportsBesidesThePlan().empty());
     const QStringList all = leaves(document());
     const QStringList blockA = all.filter(QStringLiteral("anexo14/anexoDados14/blocoAA14/"));
     EXPECT_EQ(blockA.filter(QStringLiteral("/nota")).size(), 107);
@@ -410,8 +414,9 @@ TEST_P(ContasAnuaisBalanceSheet, WritesWhatItsPacketsAllow)
     run();
     const QString report = QString::fromUtf8(c.report);
     if (report.isEmpty()) {
-        EXPECT_TRUE(reports.empty());
+        EXPECT_TRUE(reportsBesidesThePlan().empty());
     } else {
+        const std::vector<Reported> reports = reportsBesidesThePlan();
         ASSERT_EQ(reports.size(), size_t(1));
         EXPECT_EQ(reports[0].reg, QStringLiteral("Módulo Diário Razão >> 14 - Balanço Patrimonial."));
         EXPECT_EQ(reports[0].campo, report);
@@ -429,8 +434,8 @@ TEST_P(ContasAnuaisBalanceSheet, WritesWhatItsPacketsAllow)
         EXPECT_EQ(got.filter(QStringLiteral("blocoCA14")).size(), 26);
         EXPECT_EQ(got.filter(QStringLiteral("[numeroNota=%1]").arg(c.withNote ? 14 : 0)).size(), 123);
     }
-    EXPECT_EQ(erroFlag, !report.isEmpty());
-    EXPECT_EQ(bars.size(), size_t(27));
+    EXPECT_TRUE(erroFlag); // quadro12 reports the plan without programmes in any case
+    EXPECT_EQ(bars.size(), size_t(28));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContasAnuaisBalanceSheet,
@@ -481,7 +486,7 @@ TEST_F(ContasAnuaisLedger, Anexo15CopiesItsThreeStatements)
     note(fx, "BL15", 15);
     storeStatements(kNetWorth, anexo15Nodes());
     run();
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(reportsBesidesThePlan().empty());
     const QStringList got = section(QStringLiteral("anexo15"));
     EXPECT_EQ(got.filter(QStringLiteral("[numeroNota=15]")).size(), 99);
     EXPECT_EQ(got.filter(QStringLiteral("[numeroNota=12]")),
@@ -503,8 +508,8 @@ TEST_F(ContasAnuaisLedger, Anexo15WithoutItsQualitativePacketIsEmpty)
     storeStatements(kNetWorth, anexo15Nodes(), QStringLiteral("DVP_ANEXO15_QUALIT.XML"));
     run();
     EXPECT_TRUE(document().contains("<anexo15/>\r\n\t<anexo16>"));
-    EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(bars.size(), size_t(27));
+    EXPECT_TRUE(reportsBesidesThePlan().empty());
+    EXPECT_EQ(bars.size(), size_t(28)); // quadro12's reset and step included
 }
 
 // Zeros in place of the increases would reach the court as the entity's figures: the
