@@ -1,5 +1,7 @@
 #include "platform/sheet/sheet_reader.h"
 
+#include "platform/sheet/xls_guard.h"
+
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryFile>
@@ -334,12 +336,28 @@ struct FreexlCloser
 
 using XlsHandle = std::unique_ptr<const void, FreexlCloser>;
 
-XlsHandle openXls(const QString &path, const QString &file, QStringList &names)
+// An .xls workbook opened by FreeXL, which reads from a file: it gets a private copy of the
+// bytes checked first, so a file changed on disk meanwhile cannot reach it unchecked.
+struct XlsWorkbook
 {
+    QTemporaryFile copy;
+    XlsHandle handle;
+    QStringList names;
+};
+
+void openXls(XlsWorkbook &book, const QByteArray &bytes, const QString &file)
+{
+    // FreeXL mis-handles some damaged files (xls_guard.h): those are refused before it reads them.
+    const QString fault = xlsFaultForFreexl(bytes);
+    if (!fault.isEmpty())
+        throw SheetError(unreadable(file, fault));
+    if (!book.copy.open() || book.copy.write(bytes) != bytes.size() || !book.copy.flush())
+        throw SheetError(unreadable(file, QStringLiteral("não foi possível gravar um arquivo temporário.")));
     const void *raw = nullptr;
-    const int opened = freexl_open(QFile::encodeName(path).constData(), &raw);
-    XlsHandle handle(raw);
-    if (opened != FREEXL_OK)
+    const int opened = freexl_open(QFile::encodeName(book.copy.fileName()).constData(), &raw);
+    book.handle.reset(raw);
+    // FreeXL reports success with no workbook when its second pass over the records fails.
+    if (opened != FREEXL_OK || !raw)
         throw SheetError(unreadable(file, QStringLiteral("o arquivo não é uma planilha do Excel (xls) ou está danificado.")));
     unsigned int count = 0;
     if (freexl_get_info(raw, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
@@ -348,16 +366,16 @@ XlsHandle openXls(const QString &path, const QString &file, QStringList &names)
         const char *name = nullptr;
         if (freexl_get_worksheet_name(raw, (unsigned short)i, &name) != FREEXL_OK || !name)
             throw SheetError(unreadable(file, QStringLiteral("a pasta de trabalho está danificada.")));
-        names << QString::fromUtf8(name);
+        book.names << QString::fromUtf8(name);
     }
-    return handle;
 }
 
-Worksheet readXlsSheet(const QString &path, const QString &file, const QString &sheetName)
+Worksheet readXlsSheet(const QByteArray &bytes, const QString &file, const QString &sheetName)
 {
-    QStringList names;
-    XlsHandle handle = openXls(path, file, names);
-    const void *raw = handle.get();
+    XlsWorkbook book;
+    openXls(book, bytes, file);
+    const QStringList &names = book.names;
+    const void *raw = book.handle.get();
     const int index = int(names.indexOf(sheetName));
     if (index < 0)
         throw SheetError(QStringLiteral("A planilha \"") + sheetName + QStringLiteral("\" não existe em ") + file
@@ -480,9 +498,9 @@ QStringList SheetReader::sheetNames(const QString &path)
     }
     if (!isOle2(bytes.left(8)))
         throw SheetError(unreadable(path, QStringLiteral("o arquivo não é uma planilha do Excel.")));
-    QStringList names;
-    openXls(path, path, names);
-    return names;
+    XlsWorkbook book;
+    openXls(book, bytes, path);
+    return book.names;
 }
 
 Worksheet SheetReader::readSheet(const QString &path, const QString &sheetName)
@@ -492,7 +510,7 @@ Worksheet SheetReader::readSheet(const QString &path, const QString &sheetName)
     if (isZip(head))
         return readXlsxSheet(bytes, path, sheetName);
     if (isOle2(head))
-        return readXlsSheet(path, path, sheetName);
+        return readXlsSheet(bytes, path, sheetName);
     throw SheetError(unreadable(path, QStringLiteral("o arquivo não é uma planilha do Excel.")));
 }
 
@@ -502,12 +520,8 @@ Worksheet SheetReader::readSheetFromBytes(const QByteArray &bytes, const QString
     const QByteArray head = bytes.left(8);
     if (isZip(head))
         return readXlsxSheet(bytes, file, sheetName);
-    if (isOle2(head)) {
-        QTemporaryFile tmp;
-        if (!tmp.open() || tmp.write(bytes) != bytes.size() || !tmp.flush())
-            throw SheetError(unreadable(file, QStringLiteral("não foi possível gravar um arquivo temporário.")));
-        return readXlsSheet(tmp.fileName(), file, sheetName);
-    }
+    if (isOle2(head))
+        return readXlsSheet(bytes, file, sheetName);
     throw SheetError(unreadable(file, QStringLiteral("o arquivo não é uma planilha do Excel.")));
 }
 

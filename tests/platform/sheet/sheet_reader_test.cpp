@@ -180,6 +180,118 @@ TEST_F(SheetReaderTest, DamagedPartsOfAWorkbookAreRefused)
     EXPECT_THROW(SheetReader::readSheetFromBytes(ole, QStringLiteral("a")), SheetError);
 }
 
+// The .xls's directory entry of its workbook stream says how many bytes its name takes; the
+// name field holds 64. A larger size, as a damaged file has, is refused with the entry's
+// position before the .xls library reads it (that library reads as many bytes as the size
+// says, past its own buffer); 64 itself still reads.
+TEST_F(SheetReaderTest, XlsDirectoryEntryWithANameBeyondItsFieldIsRefused)
+{
+    QFile resource(QStringLiteral(":/sheet/classificacao_receita.xls"));
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    const QByteArray good = resource.readAll();
+    const QByteArray workbookName = QByteArray("W\0o\0r\0k\0b\0o\0o\0k\0\0\0", 18);
+    const qsizetype entry = good.indexOf(workbookName);
+    ASSERT_GT(entry, 0);
+    ASSERT_EQ(quint8(good.at(entry + 64)), 18); // the size as written
+    const auto withNameSize = [&](quint16 size) {
+        QByteArray bytes = good;
+        bytes[entry + 64] = char(size & 0xFF);
+        bytes[entry + 65] = char(size >> 8);
+        return bytes;
+    };
+
+    const QString sheet = QStringLiteral("NOVO EMENTÁRIO 2021");
+    EXPECT_EQ(SheetReader::readSheetFromBytes(withNameSize(64), sheet).text(QStringLiteral("K5")),
+        QStringLiteral("IPTU - Principal"));
+    const QString expected = QStringLiteral("Não foi possível ler a planilha %1: o diretório do arquivo está danificado: "
+        "a entrada 1 (posição %2) declara um nome de %3 bytes, mais que os 64 do campo.");
+    for (const quint16 size : { quint16(66), quint16(65535) }) {
+        const QString path = file(QStringLiteral("danificada_%1.xls").arg(size));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(withNameSize(size));
+        out.close();
+        const QString message = expected.arg(path).arg(entry).arg(size);
+        for (const bool namesOnly : { false, true }) {
+            try {
+                if (namesOnly)
+                    SheetReader::sheetNames(path);
+                else
+                    SheetReader::readSheet(path, sheet);
+                ADD_FAILURE() << size << ": read";
+            } catch (const SheetError &e) {
+                EXPECT_EQ(e.message(), message) << namesOnly;
+            }
+        }
+    }
+}
+
+// The file offsets of the workbook stream's records of one type in the checked-in .xls,
+// whose stream lies in consecutive sectors from the first (offset 512).
+QList<qsizetype> xlsRecords(const QByteArray &bytes, quint16 type)
+{
+    QList<qsizetype> found;
+    for (qsizetype at = 512; at + 4 <= 512 + 4096;) {
+        const quint16 t = quint8(bytes.at(at)) | quint16(quint8(bytes.at(at + 1))) << 8;
+        const quint16 size = quint8(bytes.at(at + 2)) | quint16(quint8(bytes.at(at + 3))) << 8;
+        if (t == 0 && size == 0)
+            break;
+        if (t == type)
+            found << at;
+        at += 4 + size;
+    }
+    return found;
+}
+
+// The .xls library keeps one cell array per sheet and makes it when it meets the sheet's
+// DIMENSION record; for a sheet without one it makes the array afterwards, but for the sheet
+// read last, whose cells it drops (and a second DIMENSION drops the first array the same
+// way). Such files are refused naming the sheets and the record; a last sheet without
+// DIMENSION is read as before.
+TEST_F(SheetReaderTest, XlsSheetsWhoseCellsTheLibraryWouldDropAreRefused)
+{
+    QFile resource(QStringLiteral(":/sheet/classificacao_receita.xls"));
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    const QByteArray good = resource.readAll();
+    const QList<qsizetype> dimensions = xlsRecords(good, 0x0200); // "Capa", then the data sheet
+    ASSERT_EQ(dimensions.size(), 2);
+    const auto withType = [&](qsizetype at, quint16 type) {
+        QByteArray bytes = good;
+        bytes[at] = char(type & 0xFF);
+        bytes[at + 1] = char(type >> 8);
+        return bytes;
+    };
+    const quint16 ignored = 0x0800; // a record type the library skips
+    const qsizetype afterData = dimensions.at(1) + 4 + 14; // the record after the data sheet's DIMENSION
+
+    const QString sheet = QStringLiteral("NOVO EMENTÁRIO 2021");
+    const Worksheet last = SheetReader::readSheetFromBytes(withType(dimensions.at(1), ignored), sheet);
+    EXPECT_EQ(last.text(QStringLiteral("K5")), QStringLiteral("IPTU - Principal"));
+    EXPECT_EQ(last.text(QStringLiteral("J7")), QStringLiteral("1113"));
+
+    struct Case
+    {
+        QByteArray bytes;
+        QString expected;
+    };
+    const Case cases[] = {
+        { withType(dimensions.at(0), ignored),
+            QStringLiteral("a planilha \"Capa\" não declara suas dimensões (registro DIMENSION), e as células da "
+                "planilha \"NOVO EMENTÁRIO 2021\" se perderiam.") },
+        { withType(afterData, 0x0200),
+            QStringLiteral("a planilha \"NOVO EMENTÁRIO 2021\" declara suas dimensões mais de uma vez (registro "
+                "DIMENSION na posição %1).").arg(afterData - 512) },
+    };
+    for (const Case &c : cases) {
+        try {
+            SheetReader::readSheetFromBytes(c.bytes, sheet, QStringLiteral("danificada.xls"));
+            ADD_FAILURE() << c.expected.toStdString() << ": read";
+        } catch (const SheetError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Não foi possível ler a planilha danificada.xls: ") + c.expected);
+        }
+    }
+}
+
 TEST(CellAddress, ParsesAddressesAndRefusesOthers)
 {
     int row = 0;
