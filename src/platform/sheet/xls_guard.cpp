@@ -29,6 +29,9 @@ constexpr quint16 kEof = 0x000A;
 constexpr quint16 kContinue = 0x003C;
 constexpr quint16 kSheet = 0x0085;
 constexpr quint16 kDimension = 0x0200;
+constexpr quint16 kSst = 0x00FC;
+constexpr quint16 kFormat = 0x041E;
+constexpr quint16 kLabel = 0x0204;
 
 // FreeXL gives up on the file by itself: nothing to add to its refusal.
 struct FreexlRefuses
@@ -90,12 +93,23 @@ private:
     // The record state (FreeXL's record buffer keeps the bytes of longer records before).
     std::array<uchar, kRecordBytes> m_record {};
     quint16 m_recordType = 0;
+    quint16 m_previousType = 0;
     quint32 m_recordSize = 0;
     quint32 m_offset = 0;
+    quint32 m_recordStart = 0;
     int m_okBof = -1;
     int m_biffVersion = 0;
     QList<Sheet> m_sheets;
     int m_active = -1;
+
+    // The shared string table's reading state (FreeXL's shared_strings).
+    bool m_sstStarted = false;
+    quint32 m_sstCount = 0;
+    quint32 m_sstIndex = 0;
+    quint32 m_sstLength = 0;    // current_utf16_len: a string cut at a record's end
+    quint32 m_sstDone = 0;      // current_utf16_off
+    quint32 m_sstSkip = 0;      // current_utf16_skip
+    quint32 m_sstNextSkip = 0;  // next_utf16_skip
 
     quint16 u16(qint64 at) const
     {
@@ -409,15 +423,162 @@ private:
     quint16 recordU16(int at) const { return qFromLittleEndian<quint16>(m_record.data() + at); }
     quint32 recordU32(int at) const { return qFromLittleEndian<quint32>(m_record.data() + at); }
 
+    // FreeXL reads `count` bytes at `at` of the current record: past its end they are the
+    // bytes of earlier records, then of whatever follows its buffer.
+    void withinRecord(qint64 at, qint64 count, const char *what) const
+    {
+        if (at + count > qint64(m_recordSize))
+            throw Fault { QStringLiteral("%1 do registro na posição %2 passa do fim do registro (%3 bytes).")
+                    .arg(QString::fromUtf8(what)).arg(m_recordStart).arg(m_recordSize) };
+    }
+
+    // A text's length and option bytes: FreeXL reads them wherever they fall, past the
+    // record from the bytes earlier records left in its buffer (as modelled here), past its
+    // buffer from whatever follows it.
+    void inRecordBuffer(qint64 at, qint64 count, const char *what) const
+    {
+        if (at + count > kRecordBytes)
+            withinRecord(at, count, what);
+    }
+
+    // FreeXL's get_unicode_params: the option byte of a text and the sizes of its extras;
+    // gives where the characters start, whether they take two bytes, what follows them.
+    struct TextHead
+    {
+        quint32 start = 1;
+        bool wide = false;
+        quint32 extra = 0;
+    };
+    TextHead textHead(qint64 at, const char *what) const
+    {
+        inRecordBuffer(at, 1, what);
+        const uchar options = m_record[at];
+        TextHead head;
+        head.wide = options & 0x01;
+        quint32 runs = 0;
+        quint32 phonetic = 0;
+        if (options & 0x08) {
+            inRecordBuffer(at + head.start, 2, what);
+            runs = recordU16(int(at + head.start));
+            head.start += 2;
+        }
+        if (options & 0x04) {
+            inRecordBuffer(at + head.start, 4, what);
+            phonetic = recordU32(int(at + head.start));
+            head.start += 4;
+        }
+        head.extra = phonetic + runs * 4;
+        return head;
+    }
+
+    // FreeXL's parse_SST for an SST record and the CONTINUE records after it: a string cut at
+    // a record's end goes on in the next one, and what follows a string (its formatting runs
+    // and phonetic data) is skipped, into the next record if need be.
+    void parseSst()
+    {
+        static const char what[] = "um texto da tabela de textos compartilhados (SST)";
+        qint64 at = 0;
+        if (!m_sstStarted) {
+            m_sstCount = recordU32(4);
+            if (m_sstCount > 1024 * 1024)
+                throw FreexlRefuses {};
+            m_sstStarted = true;
+            at = 8;
+        } else if (m_sstLength > 0) {
+            // The rest of the cut string, after a new option byte.
+            const bool wide = m_record[0] & 0x01;
+            ++at;
+            const quint32 rest = m_sstLength - m_sstDone;
+            if (!wide) {
+                if (at + rest > qint64(m_recordSize))
+                    throw FreexlRefuses {};
+                at += rest;
+            } else {
+                withinRecord(at, qint64(rest) * 2, what);
+                at += qint64(rest) * 2;
+            }
+            at += m_sstSkip;
+            const quint32 nextSkip = at >= qint64(m_recordSize) ? quint32(at - m_recordSize) : 0;
+            m_sstLength = 0;
+            m_sstDone = 0;
+            m_sstSkip = nextSkip;
+            m_sstNextSkip = 0;
+            ++m_sstIndex;
+        }
+        for (quint32 i = m_sstIndex; i < m_sstCount; ++i) {
+            if (quint32(at) >= m_recordSize)
+                return;
+            at += m_sstNextSkip;
+            inRecordBuffer(at, 2, what);
+            const quint32 length = recordU16(int(at));
+            at += 2;
+            const TextHead head = textHead(at, what);
+            at += head.start;
+            m_sstSkip = head.extra;
+            m_sstNextSkip = 0;
+            m_sstDone = 0;
+            m_sstLength = length;
+            const quint32 required = head.wide ? length * 2 : length;
+            const quint32 available = quint32(qint64(m_recordSize) - at);
+            if (required > available) {
+                // Cut at the record's end: the rest comes in the next CONTINUE record.
+                m_sstDone = head.wide ? available / 2 : available;
+                return;
+            }
+            if (length == 0)
+                throw FreexlRefuses {};
+            withinRecord(at, required, what);
+            at += required;
+            at += m_sstSkip;
+            const quint32 nextSkip = at >= qint64(m_recordSize) ? quint32(at - m_recordSize) : 0;
+            m_sstLength = 0;
+            m_sstDone = 0;
+            m_sstSkip = 0;
+            m_sstNextSkip = nextSkip;
+            m_sstIndex = i + 1;
+        }
+    }
+
+    // The text of a LABEL (a cell's own text) or, in BIFF8, a FORMAT record: FreeXL takes as
+    // many characters as the record says, with no regard to its size; the count is 16-bit,
+    // so a damaged one reads up to 128 KiB past the record.
+    void checkRecordText()
+    {
+        if (m_recordType == kLabel) {
+            const quint32 length = recordU16(6);
+            if (m_biffVersion == 5) {
+                withinRecord(8, length, "o texto da célula (LABEL)");
+                return;
+            }
+            const TextHead head = textHead(8, "o texto da célula (LABEL)");
+            if (length == 0)
+                throw FreexlRefuses {};
+            withinRecord(8 + head.start, qint64(length) * (head.wide ? 2 : 1), "o texto da célula (LABEL)");
+        } else if (m_recordType == kFormat && m_biffVersion == 8) {
+            const quint32 length = recordU16(2);
+            const TextHead head = textHead(4, "o texto do formato (FORMAT)");
+            if (length == 0)
+                throw FreexlRefuses {};
+            withinRecord(4 + head.start, qint64(length) * (head.wide ? 2 : 1), "o texto do formato (FORMAT)");
+        }
+    }
+
     // FreeXL's parse_biff_record (first pass), for what decides its sheets and their cell
-    // arrays: BOF and EOF (which sheet is active), SHEET, DIMENSION. Its other records do
-    // not change them.
+    // arrays (BOF and EOF, which make a sheet active; SHEET; DIMENSION) and for the records
+    // whose texts it reads with a length of their own (SST and its CONTINUE records, LABEL,
+    // FORMAT). Its other records change none of that. A LABEL is checked wherever it stands,
+    // though FreeXL skips some (in a sheet already read): a well-formed LABEL always passes.
     void parseRecord()
     {
         const quint32 start = m_offset;
+        m_recordStart = start;
         m_offset += m_recordSize + 4;
-        if (m_recordType == kContinue)
+        if (m_recordType == kContinue) {
+            if (m_previousType == kSst)
+                parseSst();
             return;
+        }
+        m_previousType = m_recordType;
         if (m_okBof == -1) {
             if (m_recordType != kBof)
                 throw FreexlRefuses {};
@@ -448,6 +609,11 @@ private:
             m_okBof = 0;
             return;
         }
+        if (m_recordType == kSst) {
+            parseSst();
+            return;
+        }
+        checkRecordText();
         if (m_recordType == kSheet) {
             Sheet sheet;
             sheet.offset = recordU32(0);
@@ -488,15 +654,17 @@ private:
         }
     }
 
-    // FreeXL's allocate_cells: a new array replaces the sheet's without freeing it, so a
-    // sheet that has one already is a fault, told by `fault`.
+    // FreeXL's allocate_cells: a new array replaces the sheet's without freeing it. So a
+    // sheet that has one already is a fault, told by `fault`, even when FreeXL then gives
+    // up on a size too large: the sheet's rows and columns have changed by then, and
+    // FreeXL frees the old array walking the new size.
     template<typename Why>
     void allocateCells(Sheet &sheet, Why fault)
     {
-        if (16.0 * double(sheet.rows) * double(sheet.columns) > kMaxCellBytes)
-            throw FreexlRefuses {};
         if (sheet.cells)
             throw Fault { fault() };
+        if (16.0 * double(sheet.rows) * double(sheet.columns) > kMaxCellBytes)
+            throw FreexlRefuses {};
         sheet.cells = sheet.rows * quint32(sheet.columns) != 0;
     }
 

@@ -243,18 +243,24 @@ QList<qsizetype> xlsRecords(const QByteArray &bytes, quint16 type)
     return found;
 }
 
-// The .xls library keeps one cell array per sheet and makes it when it meets the sheet's
-// DIMENSION record; for a sheet without one it makes the array afterwards, but for the sheet
-// read last, whose cells it drops (and a second DIMENSION drops the first array the same
-// way). Such files are refused naming the sheets and the record; a last sheet without
-// DIMENSION is read as before.
-TEST_F(SheetReaderTest, XlsSheetsWhoseCellsTheLibraryWouldDropAreRefused)
+// Records the .xls library would mis-handle are refused naming the sheets or the record's
+// position. It keeps one cell array per sheet, made when it meets the sheet's DIMENSION
+// record; for a sheet without one it makes the array afterwards, but for the sheet read
+// last, whose cells it drops (a second DIMENSION drops the first array the same way). And it
+// takes a text's length from the record without regard to the record's size. A last sheet
+// without DIMENSION is read as before.
+TEST_F(SheetReaderTest, XlsRecordsTheLibraryWouldMishandleAreRefused)
 {
     QFile resource(QStringLiteral(":/sheet/classificacao_receita.xls"));
     ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
     const QByteArray good = resource.readAll();
     const QList<qsizetype> dimensions = xlsRecords(good, 0x0200); // "Capa", then the data sheet
     ASSERT_EQ(dimensions.size(), 2);
+    const QList<qsizetype> formats = xlsRecords(good, 0x041E);
+    ASSERT_EQ(formats.size(), 1);
+    QByteArray longFormat = good; // its text "General" said to be 65528 characters long
+    longFormat[formats.at(0) + 6] = char(0xF8);
+    longFormat[formats.at(0) + 7] = char(0xFF);
     const auto withType = [&](qsizetype at, quint16 type) {
         QByteArray bytes = good;
         bytes[at] = char(type & 0xFF);
@@ -281,6 +287,9 @@ TEST_F(SheetReaderTest, XlsSheetsWhoseCellsTheLibraryWouldDropAreRefused)
         { withType(afterData, 0x0200),
             QStringLiteral("a planilha \"NOVO EMENTÁRIO 2021\" declara suas dimensões mais de uma vez (registro "
                 "DIMENSION na posição %1).").arg(afterData - 512) },
+        { longFormat,
+            QStringLiteral("o texto do formato (FORMAT) do registro na posição %1 passa do fim do registro (12 bytes).")
+                .arg(formats.at(0) - 512) },
     };
     for (const Case &c : cases) {
         try {
