@@ -32,6 +32,14 @@ constexpr quint16 kDimension = 0x0200;
 constexpr quint16 kSst = 0x00FC;
 constexpr quint16 kFormat = 0x041E;
 constexpr quint16 kLabel = 0x0204;
+constexpr quint16 kLabelSst = 0x00FD;
+constexpr quint16 kXf = 0x00E0;
+constexpr quint16 kNumber = 0x0203;
+constexpr quint16 kBoolErr = 0x0205;
+constexpr quint16 kRk = 0x027E;
+constexpr quint16 kMulRk = 0x00BD;
+constexpr int kMaxXf = 8192;      // FreeXL's table of cell formats
+constexpr int kMaxFormats = 2048; // FreeXL's table of date and time formats
 
 // FreeXL gives up on the file by itself: nothing to add to its refusal.
 struct FreexlRefuses
@@ -51,6 +59,8 @@ struct Sheet
     quint16 columns = 0;
     bool dimensioned = false; // FreeXL's valid_dimension
     bool cells = false;       // FreeXL holds a cell array for it
+    bool done = false;        // FreeXL's already_done: its cells were read in the first pass
+    QSet<quint64> texts;      // its cells whose value FreeXL holds as a text of its own
 };
 
 class FreexlWalk
@@ -64,11 +74,25 @@ public:
     {
         readHeader();
         findWorkbookStream();
-        if (m_workbookSize <= m_miniCutOff)
-            readMiniStreamRecords();
-        else
-            readStreamRecords();
+        const bool mini = m_workbookSize <= m_miniCutOff;
+        if (mini)
+            readMiniStream();
+        readRecords(mini);
         sizeUndimensionedSheets();
+        if (!m_secondPass)
+            return;
+        // FreeXL reads the stream again for the sheets it sized afterwards, from a fresh
+        // reading state, but keeps its buffers' bytes and the record type before.
+        m_active = -1;
+        m_in = 0;
+        m_sectorEnd = 0;
+        m_bytesRead = 0;
+        m_currentSector = m_workbookStart;
+        m_sectorReady = false;
+        m_streamSectors.clear();
+        m_offset = 0;
+        m_okBof = -1;
+        readRecords(mini);
     }
 
 private:
@@ -101,6 +125,15 @@ private:
     int m_biffVersion = 0;
     QList<Sheet> m_sheets;
     int m_active = -1;
+    bool m_secondPass = false;
+
+    // The cell formats (XF records) with their number formats, and the number formats
+    // FreeXL takes for dates, date-times and times (FORMAT records).
+    QList<quint16> m_xfFormats;
+    quint16 m_xfCount = 0; // FreeXL's biff_xf_next_index, counted past its table
+    enum class Kind { Number, Date, DateTime, Time };
+    QList<QPair<quint16, Kind>> m_dateFormats;
+    QByteArray m_mini;
 
     // The shared string table's reading state (FreeXL's shared_strings).
     bool m_sstStarted = false;
@@ -159,6 +192,9 @@ private:
 
     // FreeXL's read_difat_sectors: a sector it cannot read ends the list (and the header
     // still counts as read); a list that ends before the header's count refuses the file.
+    // A list that comes back to a sector it read is followed round again, as many times as
+    // the header's count says (up to 4 billion), each round adding the same sectors to the
+    // allocation table again: refused, as no well-formed file has one.
     void readDifat(quint32 sector, quint32 count)
     {
         const quint32 perSector = m_sectorSize / 4;
@@ -199,26 +235,22 @@ private:
     // FreeXL's get_workbook_stream: the first directory sector, entry by entry, until the
     // workbook's. It converts each name over as many bytes as the entry's name size says,
     // never bounded by the 64-byte name field, out of a 4096-byte buffer on its stack: a
-    // damaged size (up to 65535) reads past the entry, the sector and then that buffer.
-    // Every entry of the sector is checked (the ones after the workbook's too, which
-    // refuses no well-formed file: the format counts the name's terminator within 64 bytes).
+    // damaged size (up to 65535) reads past the entry, the sector and then that buffer. The
+    // format counts the name's terminator within the 64 bytes, so no well-formed entry has
+    // a larger size.
     void findWorkbookStream()
     {
         const quint32 directory = u32(0x30);
         if (!sectorInFile(directory))
             throw FreexlRefuses {};
         const quint32 at = sectorPosition(directory);
-        const quint32 entries = m_sectorSize / kEntryBytes;
-        for (quint32 entry = 0; entry < entries; ++entry) {
+        for (quint32 entry = 0; entry < m_sectorSize / kEntryBytes; ++entry) {
             const quint32 entryAt = at + entry * kEntryBytes;
             const quint16 nameSize = u16(entryAt + 64);
             if (nameSize > kNameBytes)
                 throw Fault { QStringLiteral("o diretório do arquivo está danificado: a entrada %1 (posição %2) declara "
                     "um nome de %3 bytes, mais que os %4 do campo.").arg(entry).arg(entryAt).arg(nameSize).arg(kNameBytes) };
-        }
-        for (quint32 entry = 0; entry < entries; ++entry) {
-            const quint32 entryAt = at + entry * kEntryBytes;
-            const std::optional<QString> name = entryName(entryAt, u16(entryAt + 64));
+            const std::optional<QString> name = entryName(entryAt, nameSize);
             if (!name)
                 throw FreexlRefuses {}; // its UTF-16 conversion fails
             if (*name == u"Root Entry") {
@@ -266,12 +298,13 @@ private:
     // ------------------------------------------------------------ the mini stream
 
     // FreeXL's read_mini_stream takes the whole mini stream (the root entry's chain) in one
-    // allocation of the size the root entry declares, before it reads a sector; then it
-    // reads the workbook's records from the mini stream's start, bounded by the workbook's
-    // size and not by the mini stream's.
-    void readMiniStreamRecords()
+    // allocation of the size the root entry declares (up to 4 GiB), before it reads a
+    // sector: a chain that cannot fill it, which FreeXL then refuses, is refused here first.
+    // Then it reads the workbook's records from the mini stream's start, bounded by the
+    // workbook's size and not by the mini stream's.
+    void readMiniStream()
     {
-        QByteArray mini;
+        QByteArray &mini = m_mini;
         quint32 sector = m_rootStart;
         QSet<quint32> seen;
         bool endOfChain = false;
@@ -290,7 +323,11 @@ private:
         if (!endOfChain || quint32(mini.size()) != m_rootSize)
             throw Fault { QStringLiteral("o mini-fluxo do arquivo está danificado: a entrada raiz declara %1 bytes, "
                 "e a sua cadeia de setores não os contém.").arg(m_rootSize) };
+    }
 
+    void readMiniStreamRecords()
+    {
+        const QByteArray &mini = m_mini;
         const qint64 limit = qint32(m_workbookSize); // FreeXL compares with (int) size
         const auto take = [&](qint64 at, qint64 count, uchar *into) {
             if (at + count > mini.size())
@@ -324,6 +361,9 @@ private:
                 "dos setores lidos (a cadeia de setores ou o tamanho do fluxo não conferem).").arg(m_offset) };
     }
 
+    // A chain that comes back to a sector it read makes FreeXL read that sector's bytes again
+    // as further records, without end unless something in them stops it: refused, as no
+    // well-formed file has one.
     void readSectorInto(qint64 at)
     {
         if (!sectorInFile(m_currentSector))
@@ -413,9 +453,12 @@ private:
         return true;
     }
 
-    void readStreamRecords()
+    void readRecords(bool mini)
     {
-        while (nextRecord()) { }
+        if (mini)
+            readMiniStreamRecords();
+        else
+            while (nextRecord()) { }
     }
 
     // ------------------------------------------------------------ records
@@ -539,42 +582,160 @@ private:
         }
     }
 
-    // The text of a LABEL (a cell's own text) or, in BIFF8, a FORMAT record: FreeXL takes as
-    // many characters as the record says, with no regard to its size; the count is 16-bit,
-    // so a damaged one reads up to 128 KiB past the record.
-    void checkRecordText()
+    // A text's length-counted characters (a LABEL, a BIFF8 FORMAT): FreeXL takes as many as
+    // the record says, with no regard to its size; the count is 16-bit, so a damaged one
+    // reads up to 128 KiB past the record.
+    QString recordText(qint64 at, quint32 length, const char *what)
     {
-        if (m_recordType == kLabel) {
-            const quint32 length = recordU16(6);
-            if (m_biffVersion == 5) {
-                withinRecord(8, length, "o texto da célula (LABEL)");
-                return;
+        const TextHead head = textHead(at, what);
+        if (length == 0)
+            throw FreexlRefuses {};
+        withinRecord(at + head.start, qint64(length) * (head.wide ? 2 : 1), what);
+        QString text;
+        for (quint32 i = 0; i < length; ++i)
+            text += QChar(head.wide ? recordU16(int(at + head.start + 2 * i)) : m_record[at + head.start + i]);
+        return text;
+    }
+
+    // FreeXL's check_format: a number format showing a date, a date-time or a time, by the
+    // letters it holds (up to a null).
+    static Kind formatKind(const QString &format)
+    {
+        int y = 0, m = 0, d = 0, h = 0, s = 0;
+        for (const QChar c : format) {
+            if (c.isNull())
+                break;
+            switch (c.unicode()) {
+            case 'Y': case 'y': ++y; break;
+            case 'M': case 'm': ++m; break;
+            case 'D': case 'd': ++d; break;
+            case 'H': case 'h': ++h; break;
+            case 'S': case 's': ++s; break;
+            default: break;
             }
-            const TextHead head = textHead(8, "o texto da célula (LABEL)");
-            if (length == 0)
-                throw FreexlRefuses {};
-            withinRecord(8 + head.start, qint64(length) * (head.wide ? 2 : 1), "o texto da célula (LABEL)");
-        } else if (m_recordType == kFormat && m_biffVersion == 8) {
-            const quint32 length = recordU16(2);
-            const TextHead head = textHead(4, "o texto do formato (FORMAT)");
-            if (length == 0)
-                throw FreexlRefuses {};
-            withinRecord(4 + head.start, qint64(length) * (head.wide ? 2 : 1), "o texto do formato (FORMAT)");
+        }
+        if (y && m && d && h)
+            return Kind::DateTime;
+        if ((y && m) || (m && d))
+            return Kind::Date;
+        if ((h && m) || (m && s))
+            return Kind::Time;
+        return Kind::Number;
+    }
+
+    // FreeXL's check_xf_datetime_58: how a number in cell format `xf` is held. Its table
+    // keeps 8192 cell formats but counts every XF record, and it reads a format past the
+    // table for a cell that names one beyond it.
+    Kind numberKind(quint16 xf, quint32 row, quint16 column)
+    {
+        if (xf >= m_xfCount)
+            return Kind::Number;
+        if (xf >= kMaxXf)
+            throw Fault { QStringLiteral("a célula %1 da planilha \"%2\" usa o formato de célula (XF) %3, além dos "
+                "%4 que a leitura de .xls guarda (registro na posição %5).").arg(cellName(row, column), activeName())
+                    .arg(xf).arg(kMaxXf).arg(m_recordStart) };
+        const quint16 format = m_xfFormats.at(xf);
+        switch (format) {
+        case 14: case 15: case 16: case 17: return Kind::Date;
+        case 18: case 19: case 20: case 21: case 45: case 46: case 47: return Kind::Time;
+        case 22: return Kind::DateTime;
+        default: break;
+        }
+        for (const auto &f : m_dateFormats)
+            if (f.first == format)
+                return f.second;
+        return Kind::Number;
+    }
+
+    static QString cellName(quint32 row, quint16 column)
+    {
+        QString letters;
+        for (quint32 c = quint32(column) + 1; c > 0; c = (c - 1) / 26)
+            letters.prepend(QChar(u'A' + (c - 1) % 26));
+        return letters + QString::number(quint64(row) + 1);
+    }
+
+    QString activeName() const { return m_active < 0 ? QString() : m_sheets.at(m_active).name; }
+
+    // FreeXL's check_already_done and check_undeclared_dimension: whether it skips a cell
+    // record of the active sheet (a sheet without DIMENSION only grows to hold the cell).
+    bool skipsCell(quint32 row, quint16 column)
+    {
+        if (m_active < 0)
+            return false;
+        Sheet &sheet = m_sheets[m_active];
+        if (sheet.done)
+            return true;
+        if (sheet.dimensioned)
+            return false;
+        if (row > sheet.rows)
+            sheet.rows = row;
+        if (column > sheet.columns)
+            sheet.columns = column;
+        return true;
+    }
+
+    // FreeXL's set_*_value: a value replaces a text the cell held without freeing it.
+    void setCell(quint32 row, quint16 column, bool text)
+    {
+        if (m_active < 0)
+            throw FreexlRefuses {};
+        Sheet &sheet = m_sheets[m_active];
+        if (!sheet.cells || row >= sheet.rows || column >= sheet.columns)
+            throw FreexlRefuses {};
+        const quint64 key = (quint64(row) << 16) | column;
+        if (sheet.texts.contains(key))
+            throw Fault { QStringLiteral("a célula %1 da planilha \"%2\" aparece mais de uma vez (registro na posição "
+                "%3).").arg(cellName(row, column), sheet.name).arg(m_recordStart) };
+        if (text)
+            sheet.texts.insert(key);
+    }
+
+    // The cell records FreeXL reads: NUMBER, RK and MULRK (numbers, held as texts in a date
+    // or time format), BOOLERR, LABEL (a text) and LABELSST (a shared text, not its own).
+    void parseCell()
+    {
+        const quint16 type = m_recordType;
+        if (type == kLabelSst && m_biffVersion != 8)
+            return;
+        if (m_active >= 0 && m_sheets.at(m_active).done)
+            return;
+        const quint32 row = recordU16(0);
+        quint16 column = recordU16(2);
+        if (skipsCell(row, column))
+            return;
+        if (type == kNumber) {
+            setCell(row, column, numberKind(recordU16(4), row, column) != Kind::Number);
+        } else if (type == kRk) {
+            setCell(row, column, numberKind(recordU16(4), row, column) != Kind::Number);
+        } else if (type == kMulRk) {
+            for (quint32 at = 4; at + 6 < m_recordSize; at += 6, ++column)
+                setCell(row, column, numberKind(recordU16(int(at)), row, column) != Kind::Number);
+        } else if (type == kBoolErr || type == kLabelSst) {
+            setCell(row, column, false);
+        } else if (type == kLabel) {
+            const quint32 length = recordU16(6);
+            if (m_biffVersion == 5)
+                withinRecord(8, length, "o texto da célula (LABEL)");
+            else
+                recordText(8, length, "o texto da célula (LABEL)");
+            setCell(row, column, true);
         }
     }
 
-    // FreeXL's parse_biff_record (first pass), for what decides its sheets and their cell
-    // arrays (BOF and EOF, which make a sheet active; SHEET; DIMENSION) and for the records
-    // whose texts it reads with a length of their own (SST and its CONTINUE records, LABEL,
-    // FORMAT). Its other records change none of that. A LABEL is checked wherever it stands,
-    // though FreeXL skips some (in a sheet already read): a well-formed LABEL always passes.
+    // FreeXL's parse_biff_record, for what decides its sheets and their cell arrays (BOF and
+    // EOF, which make a sheet active; SHEET; DIMENSION), the records whose texts it reads
+    // with a length of their own (SST and its CONTINUE records, FORMAT, LABEL) and the
+    // cells it holds as texts (XF, FORMAT and the cell records). Its other records change
+    // none of that. In the second pass it skips SST, FORMAT, XF and DIMENSION, and a SHEET
+    // record makes the next sheet active.
     void parseRecord()
     {
         const quint32 start = m_offset;
         m_recordStart = start;
         m_offset += m_recordSize + 4;
         if (m_recordType == kContinue) {
-            if (m_previousType == kSst)
+            if (m_previousType == kSst && !m_secondPass)
                 parseSst();
             return;
         }
@@ -605,53 +766,102 @@ private:
             }
             return;
         }
-        if (m_recordType == kEof) {
+        switch (m_recordType) {
+        case kEof:
             m_okBof = 0;
             return;
-        }
-        if (m_recordType == kSst) {
-            parseSst();
+        case kSst:
+            if (!m_secondPass)
+                parseSst();
+            return;
+        case kSheet:
+            if (m_secondPass)
+                m_active = m_active < 0 ? (m_sheets.isEmpty() ? -1 : 0) : (m_active + 1 < m_sheets.size() ? m_active + 1 : -1);
+            else
+                addSheet();
+            return;
+        case kDimension:
+            if (!m_secondPass)
+                dimension(start);
+            return;
+        case kFormat:
+            if (!m_secondPass)
+                format();
+            return;
+        case kXf:
+            if (!m_secondPass) {
+                if (m_xfCount < kMaxXf)
+                    m_xfFormats << recordU16(2);
+                ++m_xfCount;
+            }
+            return;
+        case kNumber:
+        case kBoolErr:
+        case kRk:
+        case kMulRk:
+        case kLabel:
+        case kLabelSst:
+            parseCell();
+            return;
+        default:
             return;
         }
-        checkRecordText();
-        if (m_recordType == kSheet) {
-            Sheet sheet;
-            sheet.offset = recordU32(0);
-            const int length = m_record[6];
-            if (length == 0)
-                throw FreexlRefuses {};
-            if (m_biffVersion == 5) {
-                sheet.name = QString::fromLatin1(reinterpret_cast<const char *>(m_record.data()) + 7, length);
-            } else if (m_record[7] == 0) {
-                sheet.name = QString::fromLatin1(reinterpret_cast<const char *>(m_record.data()) + 8, length);
-            } else {
-                for (int i = 0; i < length; ++i)
-                    sheet.name += QChar(recordU16(8 + 2 * i));
-            }
-            m_sheets << sheet;
+    }
+
+    void addSheet()
+    {
+        Sheet sheet;
+        sheet.offset = recordU32(0);
+        const int length = m_record[6];
+        if (length == 0)
+            throw FreexlRefuses {};
+        if (m_biffVersion == 5) {
+            sheet.name = QString::fromLatin1(reinterpret_cast<const char *>(m_record.data()) + 7, length);
+        } else if (m_record[7] == 0) {
+            sheet.name = QString::fromLatin1(reinterpret_cast<const char *>(m_record.data()) + 8, length);
+        } else {
+            for (int i = 0; i < length; ++i)
+                sheet.name += QChar(recordU16(8 + 2 * i));
+        }
+        m_sheets << sheet;
+    }
+
+    void dimension(quint32 start)
+    {
+        quint32 rows = 0;
+        quint16 columns = 0;
+        if (m_biffVersion == 8) {
+            rows = recordU32(4);
+            columns = recordU16(10);
+        } else {
+            rows = recordU16(2);
+            columns = recordU16(6);
+        }
+        if (m_active < 0)
             return;
-        }
-        if (m_recordType == kDimension) {
-            quint32 rows = 0;
-            quint16 columns = 0;
-            if (m_biffVersion == 8) {
-                rows = recordU32(4);
-                columns = recordU16(10);
-            } else {
-                rows = recordU16(2);
-                columns = recordU16(6);
-            }
-            if (m_active < 0)
-                return;
-            Sheet &sheet = m_sheets[m_active];
-            sheet.rows = rows;
-            sheet.columns = columns;
-            allocateCells(sheet, [&] {
-                return QStringLiteral("a planilha \"%1\" declara suas dimensões mais de uma vez (registro DIMENSION "
-                    "na posição %2).").arg(sheet.name).arg(start);
-            });
-            sheet.dimensioned = true;
-        }
+        Sheet &sheet = m_sheets[m_active];
+        sheet.rows = rows;
+        sheet.columns = columns;
+        allocateCells(sheet, [&] {
+            return QStringLiteral("a planilha \"%1\" declara suas dimensões mais de uma vez (registro DIMENSION "
+                "na posição %2).").arg(sheet.name).arg(start);
+        });
+        sheet.dimensioned = true;
+    }
+
+    // A FORMAT record: in BIFF5 FreeXL reads its text from the length byte on (which it
+    // takes as the text's first character).
+    void format()
+    {
+        const quint16 index = recordU16(0);
+        QString text;
+        if (m_biffVersion == 5)
+            text = QString::fromLatin1(reinterpret_cast<const char *>(m_record.data()) + 3, m_record[3]);
+        else
+            text = recordText(4, recordU16(2), "o texto do formato (FORMAT)");
+        const Kind kind = formatKind(text);
+        if (kind != Kind::Number && m_dateFormats.size() < kMaxFormats)
+            m_dateFormats << qMakePair(index, kind);
     }
 
     // FreeXL's allocate_cells: a new array replaces the sheet's without freeing it. So a
@@ -675,8 +885,10 @@ private:
     void sizeUndimensionedSheets()
     {
         for (Sheet &sheet : m_sheets) {
-            if (sheet.dimensioned)
+            if (sheet.dimensioned) {
+                sheet.done = true;
                 continue;
+            }
             sheet.rows += 1;
             sheet.columns += 1;
             if (m_active < 0)
@@ -687,6 +899,7 @@ private:
                     "da planilha \"%2\" se perderiam.").arg(sheet.name, active.name);
             });
             sheet.dimensioned = true;
+            m_secondPass = true;
         }
     }
 };

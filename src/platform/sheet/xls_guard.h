@@ -6,11 +6,12 @@
 namespace vqt {
 
 // The .xls files are read by FreeXL (1.0.6, Debian's), which mis-handles some damaged files:
-// it reads past its buffers or loses memory and cells. This walks the file as FreeXL will
-// (its compound-file container, the workbook stream's records, its sheets and their
-// dimensions) and says, in the program's language, why and where FreeXL would go wrong;
-// empty when it reads the file soundly or refuses it on its own. The conditions are
-// FreeXL's exact ones (see xls_guard.cpp), so no well-formed workbook is refused.
+// it reads past its buffers, loses memory or a sheet's cells, or follows a sector chain
+// round. This walks the file as FreeXL will (its compound-file container, the workbook
+// stream's records, its sheets, their dimensions and cells) and says, in the program's
+// language, why and where FreeXL would go wrong; empty when it reads the file soundly or
+// refuses it on its own. The conditions are FreeXL's own (xls_guard.cpp), each one a
+// damage no well-formed workbook has.
 QString xlsFaultForFreexl(const QByteArray &bytes);
 
 } // namespace vqt

@@ -247,8 +247,9 @@ QList<qsizetype> xlsRecords(const QByteArray &bytes, quint16 type)
 // position. It keeps one cell array per sheet, made when it meets the sheet's DIMENSION
 // record; for a sheet without one it makes the array afterwards, but for the sheet read
 // last, whose cells it drops (a second DIMENSION drops the first array the same way). And it
-// takes a text's length from the record without regard to the record's size. A last sheet
-// without DIMENSION is read as before.
+// takes a text's length from the record without regard to the record's size, and loses the
+// text a cell held when a second record gives that cell a value. A last sheet without
+// DIMENSION is read as before.
 TEST_F(SheetReaderTest, XlsRecordsTheLibraryWouldMishandleAreRefused)
 {
     QFile resource(QStringLiteral(":/sheet/classificacao_receita.xls"));
@@ -261,6 +262,29 @@ TEST_F(SheetReaderTest, XlsRecordsTheLibraryWouldMishandleAreRefused)
     QByteArray longFormat = good; // its text "General" said to be 65528 characters long
     longFormat[formats.at(0) + 6] = char(0xF8);
     longFormat[formats.at(0) + 7] = char(0xFF);
+    const auto put16 = [](QByteArray &bytes, qsizetype at, quint16 value) {
+        bytes[at] = char(value & 0xFF);
+        bytes[at + 1] = char(value >> 8);
+    };
+    // The data sheet's J7 is a number in cell format 17; with that format showing dates the
+    // library holds the cell as a text of its own, and a second record for J7 (K7's text
+    // record made a number for J7) loses it.
+    const QList<qsizetype> xfs = xlsRecords(good, 0x00E0);
+    const QList<qsizetype> sharedTexts = xlsRecords(good, 0x00FD); // Capa's A1, then the data sheet's
+    ASSERT_GT(xfs.size(), 17);
+    ASSERT_GT(sharedTexts.size(), 9);
+    const qsizetype k7 = sharedTexts.at(9);
+    ASSERT_EQ(good.mid(k7 + 4, 4), QByteArray::fromHex("06000a00")); // row 7, column K
+    QByteArray twiceJ7 = good;
+    put16(twiceJ7, xfs.at(17) + 4 + 2, 14); // a built-in date format
+    put16(twiceJ7, k7, 0x027E);             // an RK number record
+    put16(twiceJ7, k7 + 4 + 2, 9);          // for column J
+    put16(twiceJ7, k7 + 4 + 4, 17);
+    // Capa's A1 made a text of its own said to be 65535 two-byte characters long.
+    QByteArray longLabel = good;
+    put16(longLabel, sharedTexts.at(0), 0x0204);
+    put16(longLabel, sharedTexts.at(0) + 4 + 6, 0xFFFF);
+    longLabel[sharedTexts.at(0) + 4 + 8] = char(0x01);
     const auto withType = [&](qsizetype at, quint16 type) {
         QByteArray bytes = good;
         bytes[at] = char(type & 0xFF);
@@ -290,6 +314,12 @@ TEST_F(SheetReaderTest, XlsRecordsTheLibraryWouldMishandleAreRefused)
         { longFormat,
             QStringLiteral("o texto do formato (FORMAT) do registro na posição %1 passa do fim do registro (12 bytes).")
                 .arg(formats.at(0) - 512) },
+        { longLabel,
+            QStringLiteral("o texto da célula (LABEL) do registro na posição %1 passa do fim do registro (10 bytes).")
+                .arg(sharedTexts.at(0) - 512) },
+        { twiceJ7,
+            QStringLiteral("a célula J7 da planilha \"NOVO EMENTÁRIO 2021\" aparece mais de uma vez (registro na "
+                "posição %1).").arg(k7 - 512) },
     };
     for (const Case &c : cases) {
         try {
