@@ -102,7 +102,7 @@ private:
     quint32 m_miniCutOff = 0;
     quint32 m_rootStart = 0;
     quint32 m_rootSize = 0;
-    quint32 m_workbookStart = 0;
+    quint32 m_workbookStart = kFreeSector;
     quint32 m_workbookSize = 0;
 
     // The normal stream's reading state (FreeXL's sector_buf, p_in, sector_end, ...).
@@ -260,6 +260,10 @@ private:
             if (*name == u"Workbook" || *name == u"Book") {
                 m_workbookStart = u32(entryAt + 116);
                 m_workbookSize = u32(entryAt + 120);
+            }
+            // FreeXL marks "not found yet" with the start sector 0xFFFFFFFF: a workbook
+            // entry starting there does not end its search.
+            if (m_workbookStart != kFreeSector) {
                 m_currentSector = m_workbookStart;
                 return;
             }
