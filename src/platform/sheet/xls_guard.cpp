@@ -679,14 +679,24 @@ private:
         return true;
     }
 
-    // FreeXL's set_*_value: a value replaces a text the cell held without freeing it.
-    void setCell(quint32 row, quint16 column, bool text)
+    // FreeXL's set_*_value: a value replaces a text the cell held without freeing it. A
+    // cell outside the active sheet's array refuses the file, but a LABEL's text, made
+    // before, is lost by then.
+    void setCell(quint32 row, quint16 column, bool text, bool label = false)
     {
-        if (m_active < 0)
+        if (m_active < 0) {
+            if (label)
+                throw Fault { QStringLiteral("o texto da célula %1 (LABEL) do registro na posição %2 não pertence a "
+                    "planilha alguma.").arg(cellName(row, column)).arg(m_recordStart) };
             throw FreexlRefuses {};
+        }
         Sheet &sheet = m_sheets[m_active];
-        if (!sheet.cells || row >= sheet.rows || column >= sheet.columns)
+        if (!sheet.cells || row >= sheet.rows || column >= sheet.columns) {
+            if (label)
+                throw Fault { QStringLiteral("o texto da célula %1 (LABEL) do registro na posição %2 fica fora das "
+                    "dimensões da planilha \"%3\".").arg(cellName(row, column)).arg(m_recordStart).arg(sheet.name) };
             throw FreexlRefuses {};
+        }
         const quint64 key = (quint64(row) << 16) | column;
         if (sheet.texts.contains(key))
             throw Fault { QStringLiteral("a célula %1 da planilha \"%2\" aparece mais de uma vez (registro na posição "
@@ -723,7 +733,7 @@ private:
                 withinRecord(8, length, "o texto da célula (LABEL)");
             else
                 recordText(8, length, "o texto da célula (LABEL)");
-            setCell(row, column, true);
+            setCell(row, column, true, true);
         }
     }
 
