@@ -248,8 +248,8 @@ QList<qsizetype> xlsRecords(const QByteArray &bytes, quint16 type)
 // record; for a sheet without one it makes the array afterwards, but for the sheet read
 // last, whose cells it drops (a second DIMENSION drops the first array the same way). And it
 // takes a text's length from the record without regard to the record's size, and loses the
-// text a cell held when a second record gives that cell a value. A last sheet without
-// DIMENSION is read as before.
+// text a cell held when a second record gives that cell a value (or that a LABEL outside
+// its sheet made). A last sheet without DIMENSION is read as before.
 TEST_F(SheetReaderTest, XlsRecordsTheLibraryWouldMishandleAreRefused)
 {
     QFile resource(QStringLiteral(":/sheet/classificacao_receita.xls"));
@@ -285,6 +285,14 @@ TEST_F(SheetReaderTest, XlsRecordsTheLibraryWouldMishandleAreRefused)
     put16(longLabel, sharedTexts.at(0), 0x0204);
     put16(longLabel, sharedTexts.at(0) + 4 + 6, 0xFFFF);
     longLabel[sharedTexts.at(0) + 4 + 8] = char(0x01);
+    // The same record made the one-character text "X" for A6, outside Capa's one cell: the
+    // library makes the text, then refuses the cell and loses it.
+    QByteArray labelOutside = good;
+    put16(labelOutside, sharedTexts.at(0), 0x0204);
+    put16(labelOutside, sharedTexts.at(0) + 4, 5);
+    put16(labelOutside, sharedTexts.at(0) + 4 + 6, 1);
+    labelOutside[sharedTexts.at(0) + 4 + 8] = char(0x00);
+    labelOutside[sharedTexts.at(0) + 4 + 9] = 'X';
     const auto withType = [&](qsizetype at, quint16 type) {
         QByteArray bytes = good;
         bytes[at] = char(type & 0xFF);
@@ -317,6 +325,9 @@ TEST_F(SheetReaderTest, XlsRecordsTheLibraryWouldMishandleAreRefused)
         { longLabel,
             QStringLiteral("o texto da célula (LABEL) do registro na posição %1 passa do fim do registro (10 bytes).")
                 .arg(sharedTexts.at(0) - 512) },
+        { labelOutside,
+            QStringLiteral("o texto da célula A6 (LABEL) do registro na posição %1 fica fora das dimensões da planilha "
+                "\"Capa\".").arg(sharedTexts.at(0) - 512) },
         { twiceJ7,
             QStringLiteral("a célula J7 da planilha \"NOVO EMENTÁRIO 2021\" aparece mais de uma vez (registro na "
                 "posição %1).").arg(k7 - 512) },
