@@ -25,9 +25,11 @@ BEGIN
   SELECT FIRST 1 CAST(MEXER AS INTEGER) FROM CADCLI INTO :Y;
   IF (Y IS NULL) THEN Y = EXTRACT(YEAR FROM CURRENT_DATE);
 
-  /* The exercise's budget lines. */
+  /* The exercise's budget lines. The administration's pay (601) is sized so that, with the
+     other areas' payrolls, personnel expenditure stays about half of the net current
+     revenue (RGF annex 1, under its limits). */
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, FUNCAO, SUBFUNCAO, CATEC, DOTAC)
-  VALUES (601, 1, 'N', '522110100', '01', '02', '04', '122', '3.1.90.11.00', 18000000);
+  VALUES (601, 1, 'N', '522110100', '01', '02', '04', '122', '3.1.90.11.00', 10000000);
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, FUNCAO, SUBFUNCAO, CATEC, DOTAC)
   VALUES (602, 1, 'N', '522110100', '01', '02', '04', '122', '3.1.90.13.00', 4000000);
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, FUNCAO, SUBFUNCAO, CATEC, DOTAC)

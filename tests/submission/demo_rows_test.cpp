@@ -2,6 +2,7 @@
 #include "core/data/tdm.h"
 #include "core/demo/demo_exercise.h"
 #include "platform/courtdb/court_db.h"
+#include "platform/db/sql_rows.h"
 #include "submission/dm_gerar_arquivos.h"
 #include "submission/generated_files_list.h"
 #include "submission/ldo_annex_layout.h"
@@ -151,6 +152,32 @@ TEST(DemoExercise, GeneratorWritesEveryFileWithRows)
                       .value(0, 0)
                       .toInt(),
             0);
+
+        // RGF annex 1 of April (consolidated), computed for court annex 15, on the demo's
+        // payrolls: gross, not computed and net personnel expenditure over the twelve months,
+        // the unprocessed payables, and a DTP percentage of the adjusted RCL under the limit.
+        const auto rgf1 = [&](int code, const QString &column) {
+            const SqlRows r = run.select(QStringLiteral("SELECT %1 FROM ANEXO_RGF_01 WHERE CODIGO = ? AND MES = '04' "
+                                                        "AND ANO = '2021' AND TIPO_ENTIDADE = 'C' AND LAYOUT_STN = 'S'")
+                                             .arg(column),
+                { code });
+            EXPECT_EQ(r.size(), 1) << code;
+            return r.isEmpty() ? 0.0 : r.value(0, 0).toDouble();
+        };
+        const double gross = rgf1(1, QStringLiteral("TOTAL"));
+        const double excluded = rgf1(11, QStringLiteral("TOTAL"));
+        const double net = rgf1(16, QStringLiteral("TOTAL"));
+        EXPECT_GT(gross, 20000000.0);
+        EXPECT_GT(excluded, 0.0);
+        EXPECT_NEAR(net, gross - excluded, 0.005);
+        // Earlier years' payrolls: only the one accrued before the window is not computed.
+        EXPECT_DOUBLE_EQ(rgf1(14, QStringLiteral("TOTAL")), 73400.0);
+        EXPECT_DOUBLE_EQ(rgf1(16, QStringLiteral("RNPROC")), 384600.0); // December's contributions
+        EXPECT_NEAR(rgf1(21, QStringLiteral("VALOR")), net + 384600.0, 0.005);
+        const double dtpPercent = rgf1(21, QStringLiteral("PERC1"));
+        EXPECT_GT(dtpPercent, 40.0);
+        EXPECT_LT(dtpPercent, rgf1(24, QStringLiteral("PERC1"))); // under the alert limit
+        EXPECT_DOUBLE_EQ(rgf1(22, QStringLiteral("PERC1")), 60.0);
     }
     setProgramFolder({});
     vExercicio = 0;

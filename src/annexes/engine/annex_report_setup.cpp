@@ -145,6 +145,10 @@ void AnnexReportSetup::readNote(const Options &options, AnnexReportHeading &head
         sql += QStringLiteral(" AND PERIODO = ?");
         binds.add(*options.notes.notePeriod);
     }
+    if (options.notes.noteSemester) {
+        sql += QStringLiteral(" AND SEMESTRAL = ?");
+        binds.add(*options.notes.noteSemester);
+    }
     const QString text = cellText(m_connection.select(sql, binds), QStringLiteral("NOTAEXPLICATIVA"));
     if (text.trimmed().isEmpty()) {
         Mensagem(prompter(), kMissingNote, options.missingNoteKind, DialogButton::Ok);

@@ -40,6 +40,9 @@ struct AnnexNoteKey
     QString noteAnnex; // RA101_NOTA.ANEXO LIKE this ("ANEXO III -%")
     std::optional<QString> notePeriod; // RA101_NOTA.PERIODO; none: the first note of the annex
     QString errataAnnex; // PPA_LDO_NOTA.ANEXO LIKE this
+    // RA101_NOTA.SEMESTRAL ("S"/"N") for the annexes kept by quadrimester or semester; none:
+    // not a condition.
+    std::optional<QString> noteSemester = std::nullopt;
 };
 
 // What an annex report prints besides its rows, read once per annex module.

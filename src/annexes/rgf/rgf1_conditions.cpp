@@ -487,15 +487,126 @@ QString sp2019(int code, bool current)
     }
 }
 
+// From 2021 the personnel contracts of row 8 read '3.1.71.70%' (2020: '3.1.71.70.0%'); the
+// exercise of 2022 leaves out the two '3.1.20' patterns.
+QStringList spRow8From2021(const char *modalities, bool with20)
+{
+    QStringList p = onModalities("16; 67; 96", modalities);
+    if (with20)
+        p << QStringLiteral("3.1.20.01.01%") << QStringLiteral("3.1.20.03.01%");
+    return p << QStringLiteral("3.1.71.70%") << QStringLiteral("3.1.73.70%") << QStringLiteral("3.1.74.70%");
+}
+
+const QString kSpNothing = QStringLiteral(" B.CATEC LIKE '-1' ");
+
+// SP 2021: the previous exercise on 2020's modalities (M3, M4), the exercise on those with 71
+// to 74. Rows 6 and 16 of the exercise read the ledger (no condition here).
+QString sp2021(const Rgf1Context &ctx, int code, bool current)
+{
+    const char *m = current ? kM7 : kM3;
+    switch (code) {
+    case 1:
+        return spAny(onModalities("11", m)) + spNot("75");
+    case 2:
+        return spAny(onModalities("04", m));
+    case 3:
+        return spAny(onModalities("34", m, true));
+    case 4:
+        return current ? spAny(kSpRow4New) : spAny({ QStringLiteral("3.1.90.11.75") });
+    case 5:
+        return spAny(onModalities("07; 13", current ? kM8 : kM4));
+    case 6:
+        return current ? QString() : spAny(onModalities("01; 03; 05", kM3));
+    case 7:
+        // Listed only without the forced month filter, when only the previous exercise fills it.
+        if (!current)
+            return spAny(onModalities("08", kM3));
+        return ctx.filtroMesReferencia ? spAny(onModalities("08", kM7, true)) : kSpNothing;
+    case 8:
+        return spAny(spRow8From2021(m, true));
+    case 9:
+        return spAny(onModalities("92", m));
+    case 10:
+        return spAny(onModalities("91", m));
+    case 11:
+        return spAny(onModalities("94", m));
+    case 13:
+        return kSpNothing;
+    case 14:
+        return spAny(onModalities("94.98; 13.11", m));
+    case 15:
+        return spAny(onModalities("91; 92", m));
+    case 16:
+        // The previous exercise's inactive staff; the chamber has none of its own there.
+        if (current)
+            return {};
+        if (ctx.tipoEntidade == QLatin1String("L"))
+            return kSpNothing;
+        return spAny(onModalities("01; 03; 05", kM3)) + QStringLiteral(" AND ") + Rgf1Conditions::entityOfType(8);
+    default:
+        return {};
+    }
+}
+
+// SP 2022: one structure for both exercises but rows 8, 9 and 15; rows 6, 16 and 27 read the
+// ledger (no condition here).
+QString sp2022(const Rgf1Context &ctx, int code, bool current)
+{
+    switch (code) {
+    case 1:
+        return spAny(onModalities("11", kM7)) + spNot("75");
+    case 2:
+        return spAny(onModalities("04", kM7));
+    case 3:
+        return spAny(onModalities("34", kM7, true));
+    case 4:
+        return spAny(kSpRow4New);
+    case 5:
+        return spAny(onModalities("07; 13", kM8));
+    case 8:
+        return spAny(spRow8From2021(kM7, !current));
+    case 9:
+        return spAny(onModalities("92", current ? kM8 : kM7));
+    case 10:
+        return spAny(onModalities("91", kM7));
+    case 11:
+        return spAny(onModalities("94", kM7));
+    case 15:
+        return current ? spAny(onModalities("91", kM7) + onModalities("92", kM8)) : spAny(onModalities("91; 92", kM7));
+    case 28:
+        return spAny(onModalities("94.98; 13.11", kM7));
+    case 29:
+        // The community health and endemic-disease agents' pay (funding group 05 of the
+        // commitment, else of its allocation; binding 313), of the exercise, outside the chamber.
+        if (!current || ctx.tipoEntidade == QLatin1String("L") || ctx.tipoUG == QLatin1String("2"))
+            return kSpNothing;
+        return QStringLiteral(
+            " (COALESCE(B.FRG, C.FONGRUPO) = '05') AND (B.VINGRUPO LIKE '313%')  AND ((((B.CATEC LIKE '3.1.71%')  OR "
+            "(B.CATEC LIKE '3.1.72%')  OR (B.CATEC LIKE '3.1.73%')  OR (B.CATEC LIKE '3.1.74%')  OR (B.CATEC LIKE "
+            "'3.1.90%')  OR (B.CATEC LIKE '3.1.95%')  OR (B.CATEC LIKE '3.1.96%'))  AND (SUBSTRING(B.CATEC FROM 8 FOR "
+            "2) <> '01')  AND (SUBSTRING(B.CATEC FROM 8 FOR 2) <> '03'))  OR (B.CATEC LIKE '3.3.71.34%')  OR (B.CATEC "
+            "LIKE '3.3.72.34%')  OR (B.CATEC LIKE '3.3.73.34%')  OR (B.CATEC LIKE '3.3.74.34%')  OR (B.CATEC LIKE "
+            "'3.3.90.34%')  OR (B.CATEC LIKE '3.3.95.34%')  OR (B.CATEC LIKE '3.3.96.34%')  OR (B.CATEC LIKE "
+            "'3.3.71.13%')  OR (B.CATEC LIKE '3.3.71.04%')  OR (B.CATEC LIKE '3.1.91.07%')  OR (B.CATEC LIKE "
+            "'3.1.91.13%')) ");
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 std::optional<Rgf1Conditions::Row> Rgf1Conditions::sp(
     const Rgf1Context &ctx, int code, bool current, bool newModalities)
 {
-    const QString nothing = QStringLiteral(" B.CATEC LIKE '-1' ");
+    const QString nothing = kSpNothing;
     const auto found = [](const QString &k) { return k.isEmpty() ? std::nullopt : std::optional<Row>(Row { k, {}, false }); };
     if (ctx.year == 2019)
         return found(sp2019(code, current));
+    if (ctx.year == 2021)
+        return found(sp2021(ctx, code, current));
+    if (ctx.year == 2022)
+        return found(sp2022(ctx, code, current));
     if (ctx.year != 2020)
         return std::nullopt;
     if (code == 16) {

@@ -47,9 +47,10 @@ public:
     // the context's year. None for a code without one.
     static std::optional<Row> maPi(const Rgf1Context &ctx, int code, bool current);
     static std::optional<Row> go(const Rgf1Context &ctx, int code, bool current);
-    // The Sao Paulo court's rows of 2019 and 2020 (own natures by element and modality); in
+    // The Sao Paulo court's rows of 2019 to 2022 (own natures by element and modality); in
     // 2020 with layout "N" the exercise's rows read the old modalities (`newModalities`
-    // false) up to August and the new ones (71 to 74) from September.
+    // false) up to August and the new ones (71 to 74) from September. None for the rows read
+    // from the ledger (6 and 16 of the exercise from 2021, of both exercises in 2022; 27).
     static std::optional<Row> sp(const Rgf1Context &ctx, int code, bool current, bool newModalities);
     // The Rondonia court's expense rows (its deductions 16 to 18 in their expense form).
     static std::optional<Row> ro(const Rgf1Context &ctx, int code, bool current);

@@ -28,6 +28,8 @@ struct Rgf1Context : AnnexRunContext
     // commitments inscribed as payables (the "RE" line).
     QString filtroRestos;
     QString filtroExtra;
+    // _tipo_Entidade: TABEMPRESA.TIPO of the client's own entity (2: the chamber).
+    int clientEntityType = 0;
     // MESES_ANO_ANTERIOR: the first window month of the previous exercise, "05"; "13" for
     // December.
     QString mesesAnoAnterior;

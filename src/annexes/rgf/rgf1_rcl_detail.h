@@ -17,7 +17,7 @@ public:
     struct Input
     {
         int year = 0;
-        bool saoPaulo = false; // SP's court layout (its own row order)
+        bool saoPaulo = false; // SP's court layout of 2019 and 2020 (its own row order)
         int rclRows = 0; // how many rows the "RCL" section has
         // The months of RREO annex 3's rows from the RCL row up to the layout's end code, in
         // level order (2019: the RCL row alone), already in the run's unit.

@@ -247,8 +247,10 @@ StatementForm spForm(int year)
     return f;
 }
 
-// The Sao Paulo court's lists of 2019 and 2020 (with layout "N" row 13 shares row 14's
-// levels; with another layout it is gone).
+// The Sao Paulo court's lists: 2019's; 2020's (with layout "N" row 13 shares row 14's
+// levels; with another layout it is gone); 2021's, 2020's without row 13, and without row 7
+// when the month filter is forced; 2022's, with the expense not executed through the budget
+// (27) in place of row 7 and the deductions 28 and 29 in place of 13 and 14.
 QList<AnnexRowEntry> spExpenseRows(const Rgf1Context &ctx)
 {
     QList<AnnexRowEntry> rows {
@@ -272,19 +274,55 @@ QList<AnnexRowEntry> spExpenseRows(const Rgf1Context &ctx)
         row(18, 3, 0, 0, "  TOTAL LÍQUIDO (III) = ( I - II )", "SOMA", "4"),
         row(0, 0, 0, 0, "MESES", "MES", "1"),
     };
-    if (ctx.year == 2020) {
+    if (ctx.year == 2020 || ctx.year == 2021) {
         for (AnnexRowEntry &e : rows) {
             if (e.codigo >= 14 && e.codigo <= 17)
                 e.nivel2 = e.codigo == 14 ? 1 : e.codigo - 13;
         }
-        if (ctx.layout != QLatin1String("N"))
+        if (ctx.year == 2021 || ctx.layout != QLatin1String("N"))
             rows.removeIf([](const AnnexRowEntry &e) { return e.codigo == 13; });
+        if (ctx.year == 2021 && ctx.filtroMesReferencia)
+            rows.removeIf([](const AnnexRowEntry &e) { return e.codigo == 7; });
+    } else if (ctx.year >= 2022) {
+        QList<AnnexRowEntry> deductions {
+            row(28, 2, 3, 0, "Indenizações por Demissão e Incentivos à Demissão Voluntária", "SQL", "1"),
+            row(15, 2, 3, 0, "Decorrentes Decisão Judicial e Exercício Anteriores", "SQL", "1"),
+            row(16, 2, 4, 0, "Despesa com Inativos e pensionistas custeadas com recursos vinculados", "SQL", "1"),
+        };
+        if (ctx.tipoEntidade != QLatin1String("L") && ctx.tipoUG != QLatin1String("2"))
+            deductions << row(29, 2, 5, 0,
+                "Vencimento dos agentes comunitários de saúde e dos agentes de combate às endemias (EC 120/2022)",
+                "SQL", "1");
+        deductions << row(17, 2, 6, 0, "  SUBTOTAL ( II )", "SOMA", "3");
+        QList<AnnexRowEntry> list;
+        for (const AnnexRowEntry &e : rows) {
+            if (e.codigo == 7)
+                list << row(27, 1, 7, 0, " Despesa com Pessoal não Executada Orçamentariamente", "SQL", "1");
+            else if (e.codigo == 13)
+                list << deductions;
+            else if (e.codigo < 13 || e.codigo >= 18)
+                list << e;
+        }
+        return list;
     }
     return rows;
 }
 
-QList<AnnexRowEntry> spRclRows()
+QList<AnnexRowEntry> spRclRows(int year)
 {
+    // From 2021: the national RCL, amendment and adjusted rows two codes on, then the court's
+    // expense and limit rows three codes on.
+    if (year >= 2021) {
+        QList<AnnexRowEntry> rows = rclRows(2020).mid(0, 4);
+        for (AnnexRowEntry &e : rows)
+            e.codigo += 2;
+        for (AnnexRowEntry e : spRclRows(2020).mid(1)) {
+            e.codigo += 3;
+            e.nivel1 += 3;
+            rows << e;
+        }
+        return rows;
+    }
     return {
         row(19, 1, 0, 0, "RECEITA CORRENTE LÍQUIDA - RCL (IV)", "SOMA", "1"),
         row(20, 2, 0, 0, "DESPESA TOTAL COM PESSOAL - DTP (V) = (III a + III b)", "SOMA", "2"),
@@ -400,7 +438,7 @@ const QString kSpInactiveAccounts = QStringLiteral(
 // SP's inactive staff (row 16 from 2020): the liquidations of N less the month's net credit
 // of the accounts above (entries other than the closing ones), and the payables.
 QString spInactiveStaff(const Rgf1Context &ctx, const Rgf1Conditions::Row &condition, const QString &filtroAno,
-    const QString &mesReferencia, const StatementForm &form)
+    const QString &mesReferencia, const StatementForm &form, const QString &accounts = kSpInactiveAccounts)
 {
     const QString k = wrapped(condition.k, form);
     return QStringLiteral("WITH RECURSIVE INATIVOS AS ( ")
@@ -408,7 +446,7 @@ QString spInactiveStaff(const Rgf1Context &ctx, const Rgf1Conditions::Row &condi
         + QStringLiteral(" UNION ALL  SELECT RIGHT('00' ||EXTRACT (MONTH FROM P.DATAE),2) MES, "
                          "(COALESCE(SUM(P.CREDI) - SUM(P.DEBIT),0)*-1) AS VALORMES FROM CONDIA_VQT P  INNER JOIN "
                          "TABEMPRESA C ON C.EMPRESA = P.UG  WHERE ")
-        + kSpInactiveAccounts + QStringLiteral(" AND P.IE NOT IN (14, 34) AND EXTRACT(MONTH FROM P.DATAE) ")
+        + accounts + QStringLiteral(" AND P.IE NOT IN (14, 34) AND EXTRACT(MONTH FROM P.DATAE) ")
         + filtroAno + QStringLiteral(" '") + mesReferencia + QStringLiteral("'  ") + ctx.filtroEmpresa
         + QStringLiteral("  GROUP BY 1  UNION ALL  ") + payablesLine(ctx, k, ctx.filtroEmpresa, form)
         + QStringLiteral(") SELECT MES, SUM(VALORMES) AS VALORMES FROM INATIVOS GROUP BY MES ");
@@ -426,6 +464,144 @@ QString spMonthSplit(const Rgf1Context &ctx, const Rgf1Conditions::Row &old, con
         + monthsSelect(k2 + QStringLiteral("AND EXTRACT(MONTH FROM A.DATAE) > '08' "), filtroAno, mesReferencia,
             ctx.filtroEmpresa, {})
         + QStringLiteral(" UNION ALL  ") + payablesLine(ctx, k2, ctx.filtroEmpresa, form) + QStringLiteral("ORDER BY 1");
+}
+
+// SP from 2021: the ledger's liquidated credit (accounts 6221303 and 6221304) month by month,
+// with the tables every SP ledger statement joins.
+const QString kSpLedgerFrom = QStringLiteral(
+    " FROM CONDIA_VQT INNER JOIN CONPLA_VQT ON CONPLA_VQT.BALCO = CONDIA_VQT.BALCO "
+    "INNER JOIN TABEMPRESA D ON D.EMPRESA = CONDIA_VQT.UG ");
+const QString kSpLedgerMonth = QStringLiteral("right('00'||EXTRACT(MONTH FROM CONDIA_VQT.DATAE),2)");
+const QString kSpLiquidatedCredit
+    = QStringLiteral(" ((CONDIA_VQT.BALCO LIKE '6221303%') OR (CONDIA_VQT.BALCO LIKE '6221304%'))");
+
+QString spLedgerMonths(const QString &filtroAno, const QString &mesReferencia)
+{
+    return QStringLiteral(" AND EXTRACT(MONTH FROM CONDIA_VQT.DATAE) ") + filtroAno + QStringLiteral(" '")
+        + mesReferencia + QStringLiteral("' ");
+}
+
+// The inactive staff's natures on the ledger's nature column: elements 01, 03 and 05 of the
+// modalities 71 to 74, 90, 95 and 96 (and `extra`), or of 90 alone for the chamber.
+QString spLedgerNatures(const QString &column, bool chamber, const QStringList &extra = {})
+{
+    QStringList patterns;
+    for (const char *modality : { "71", "72", "73", "74", "90", "95", "96" }) {
+        if (chamber && QLatin1String(modality) != QLatin1String("90"))
+            continue;
+        for (const char *element : { "01", "03", "05" })
+            patterns << QStringLiteral("3.1.%1.%2%").arg(QLatin1String(modality), QLatin1String(element));
+    }
+    QStringList parts;
+    for (const QString &p : patterns + extra)
+        parts << u'(' + column + QStringLiteral(" LIKE '") + p + QStringLiteral("')");
+    return QStringLiteral(" (") + parts.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
+}
+
+// SP's row 16 from 2021 (the exercise; in 2022 both): the inactive staff paid with the pension
+// fund's linked resources, from the ledger, with no payables. Per month: the liquidated credit
+// of the fund's entities (TIPO 8) on the natures K, restricted to the fund's bindings (603,
+// 605, with 3.3.71.05) when that gives an amount, plus the fund's own accounts 3513201,
+// 351320201 and 351320299 of every entity but the chamber. For the chamber: the fund's
+// liquidated credit on the chamber's bindings 604 and 606 only. Closing entries (IE over 33)
+// are left out. Every entity counts: the fund pays the staff of all.
+QString spLedgerLinked(const Rgf1Context &ctx, const QString &filtroAno, const QString &mesReferencia)
+{
+    const bool chamber = ctx.tipoEntidade == QLatin1String("L");
+    const QString k = spLedgerNatures(QStringLiteral("CONDIA_VQT.CDCATEC"), chamber);
+    const QString k2 = chamber ? k
+                               : spLedgerNatures(QStringLiteral("CONDIA_VQT.CDCATEC"), false,
+                                   { QStringLiteral("3.3.71.05%") });
+    const QString v = chamber ? QStringLiteral(" AND CONDIA_VQT.VINGRUPO IN ('604','606') ") : QString();
+    const QString v2 = chamber ? v : QStringLiteral(" AND CONDIA_VQT.VINGRUPO IN ('603','605') ");
+    const QString q = chamber ? QStringLiteral(" (C.BALCO LIKE '-1') ")
+                              : QStringLiteral("((C.BALCO LIKE '3513201%') OR (C.BALCO LIKE '351320201%') OR "
+                                               "(C.BALCO LIKE '351320299%')) ");
+    const QString t = chamber ? QStringLiteral(" AND D.TIPO = 2") : QStringLiteral(" AND D.TIPO <> 2");
+    const QString fund = QStringLiteral("SELECT ") + kSpLedgerMonth
+        + QStringLiteral(" MES, CAST(SUM(CONDIA_VQT.CREDI-CONDIA_VQT.DEBIT) AS NUMERIC(14, 2)) AS VALORMES")
+        + kSpLedgerFrom + QStringLiteral("WHERE") + kSpLiquidatedCredit + QStringLiteral(" AND D.TIPO = 8 ");
+    const QString open = QStringLiteral(" AND COALESCE(CONDIA_VQT.IE, 0) <= 33 GROUP BY 1");
+    return QStringLiteral("WITH RECURSIVE C2A AS (SELECT DISTINCT ") + kSpLedgerMonth + QStringLiteral(" MES")
+        + kSpLedgerFrom + QStringLiteral("), C2B AS (") + fund + QStringLiteral(" AND (") + k + QStringLiteral(") ")
+        + v + open + QStringLiteral("), C2C AS (SELECT right('00'||EXTRACT(MONTH FROM C.DATAE),2) MES, "
+                                    "CAST(SUM(C.CREDI-C.DEBIT) AS NUMERIC(14, 2)) AS VALORMES FROM CONDIA_VQT C "
+                                    "INNER JOIN CONPLA_VQT CC ON CC.BALCO = C.BALCO INNER JOIN TABEMPRESA D ON "
+                                    "D.EMPRESA = C.UG WHERE ")
+        + q + t + QStringLiteral(" AND COALESCE(C.IE, 0) <= 33 GROUP BY 1), C2D AS (") + fund
+        + QStringLiteral(" AND ") + k2 + v2 + open
+        + QStringLiteral(") SELECT C2A.MES, CASE WHEN COALESCE(C2D.VALORMES, 0) <> 0 THEN COALESCE(C2D.VALORMES, 0) + "
+                         "COALESCE(C2C.VALORMES, 0) ELSE COALESCE(C2B.VALORMES, 0) + COALESCE(C2C.VALORMES, 0) END "
+                         "AS VALORMES FROM C2A LEFT JOIN C2B ON C2B.MES = C2A.MES LEFT JOIN C2C ON C2C.MES = C2A.MES "
+                         "LEFT JOIN C2D ON C2D.MES = C2A.MES WHERE C2A.MES ")
+        + filtroAno + QStringLiteral(" '") + mesReferencia + QStringLiteral("'");
+}
+
+// SP's row 6 from 2021 (the exercise; in 2022 both): the inactive staff's liquidated credit from
+// the ledger, and the payables of the commitments. The pension fund's entities (E1) count,
+// account by account and nature by nature, their amount on the fund's bindings (603, 605) when
+// there is one, else the whole; the other entities (E2) their whole amount. The chamber counts
+// its own entities' amount.
+QString spLedgerInactive(const Rgf1Context &ctx, const QString &filtroAno, const QString &mesReferencia,
+    const StatementForm &form)
+{
+    const QString months = spLedgerMonths(filtroAno, mesReferencia);
+    const auto plain = [&](const QString &natures, const QString &entities) -> QString {
+        return QStringLiteral("SELECT ") + kSpLedgerMonth
+            + QStringLiteral(" MES, CAST(SUM(CONDIA_VQT.CREDI-CONDIA_VQT.DEBIT) AS NUMERIC(14,2)) AS VALORMES")
+            + kSpLedgerFrom + QStringLiteral("WHERE") + kSpLiquidatedCredit + QStringLiteral(" AND ") + natures
+            + months + entities + QStringLiteral(" GROUP BY 1");
+    };
+    const auto onEntities = [](QString clause) -> QString {
+        return clause.replace(QStringLiteral("C.EMPRESA"), QStringLiteral("D.EMPRESA"));
+    };
+    // The payables of the same natures on the commitment's own nature.
+    const auto payables = [&](const QString &natures) -> QString {
+        return payablesLine(ctx, QStringLiteral(" AND (") + natures + QStringLiteral(") "), ctx.filtroEmpresa, form);
+    };
+    const QString end = QStringLiteral(") SELECT MES, SUM(VALORMES) AS VALORMES FROM INATIVOS GROUP BY MES ");
+
+    if (ctx.tipoEntidade == QLatin1String("L")) {
+        const QString g = spLedgerNatures(QStringLiteral("CONDIA_VQT.CDCATEC"), true);
+        const QString onCommitment = ctx.year >= 2022 ? QStringLiteral("COALESCE(B.CATEC_STN, B.CATEC)")
+                                                      : QStringLiteral("B.CATEC");
+        return QStringLiteral("WITH RECURSIVE INATIVOS AS (")
+            + plain(g + QStringLiteral(" AND D.TIPO = 2 "), onEntities(ctx.filtroEmpresa))
+            + QStringLiteral(" UNION ALL ") + payables(spLedgerNatures(onCommitment, true)) + end;
+    }
+
+    QString e1 = ctx.filtroEmpresa;
+    QString e2 = ctx.filtroEmpresa;
+    if ((ctx.tipoEntidade == QLatin1String("C") || ctx.tipoEntidade == QLatin1String("E"))
+        && ctx.clientEntityType != 2) {
+        e1 = QStringLiteral("AND C.EMPRESA in (select EZ.EMPRESA from TABEMPRESA EZ where EZ.TIPO = 8) ");
+        e2 = QStringLiteral("AND C.EMPRESA not in (select EZ.EMPRESA from TABEMPRESA EZ where EZ.TIPO IN (8,2)) ");
+    } else {
+        // One entity clause for both parts would count every entry twice: the fund's entries
+        // go to the first, the others to the second.
+        e1 += QStringLiteral("AND D.TIPO = 8 ");
+        e2 += QStringLiteral("AND COALESCE(D.TIPO, 0) <> 8 ");
+    }
+    e1 = onEntities(e1);
+    e2 = onEntities(e2);
+    const QStringList fundNature { QStringLiteral("3.3.71.05%") };
+    const QString g = spLedgerNatures(QStringLiteral("CONDIA_VQT.CDCATEC"), false, fundNature);
+    // Per account and nature of the fund's entities: the amount on its bindings, else all.
+    const auto byAccount = [&](const QString &bindings) -> QString {
+        return QStringLiteral("SELECT ") + kSpLedgerMonth
+            + QStringLiteral(" MES, CONDIA_VQT.BALCO, CONDIA_VQT.CDCATEC, CAST(SUM(CONDIA_VQT.CREDI-CONDIA_VQT.DEBIT) "
+                             "AS NUMERIC(14,2)) AS VALOR")
+            + kSpLedgerFrom + QStringLiteral("WHERE") + kSpLiquidatedCredit + QStringLiteral(" AND ") + g + bindings
+            + months + e1 + QStringLiteral(" GROUP BY 1, 2, 3");
+    };
+    return QStringLiteral("WITH RECURSIVE FUNDO AS (") + byAccount({})
+        + QStringLiteral("), FUNDO_VINCULADO AS (")
+        + byAccount(QStringLiteral(" AND CONDIA_VQT.VINGRUPO IN ('603','605') "))
+        + QStringLiteral("), INATIVOS AS (SELECT F.MES, CASE WHEN COALESCE(V.VALOR, 0) <> 0 THEN V.VALOR ELSE "
+                         "F.VALOR END AS VALORMES FROM FUNDO F LEFT JOIN FUNDO_VINCULADO V ON V.MES = F.MES AND "
+                         "V.BALCO = F.BALCO AND V.CDCATEC = F.CDCATEC UNION ALL ")
+        + plain(g, e2) + QStringLiteral(" UNION ALL ")
+        + payables(spLedgerNatures(QStringLiteral("B.CATEC"), false, fundNature)) + end;
 }
 
 // A revenue row of the state courts (MA's and RO's withheld income tax, RO's PACS/PSF):
@@ -459,7 +635,9 @@ QString maWithheldTax(const Rgf1Context &ctx, const QString &filtroAno, const QS
         filtroAno, mesReferencia);
 }
 
-QString ledgerRow25(const QString &filtroAno, const QString &mes, QString filtroEmpresa)
+// The personnel expense not executed through the budget (national row 25 of 2022, SP's row
+// 27): the ledger's accounts 86331, with no payables.
+QString ledgerNotThroughBudget(const QString &filtroAno, const QString &mes, QString filtroEmpresa)
 {
     filtroEmpresa.replace(QStringLiteral("C.EMPRESA"), QStringLiteral("D.EMPRESA"));
     return QStringLiteral("SELECT   right('00'||EXTRACT(MONTH FROM DATAE),2) MES,   "
@@ -469,6 +647,33 @@ QString ledgerRow25(const QString &filtroAno, const QString &mes, QString filtro
                           "WHERE CONDIA_VQT.BALCO LIKE '86331%' AND EXTRACT(MONTH FROM DATAE) ")
         + filtroAno + QStringLiteral(" '") + mes + QStringLiteral("' ") + filtroEmpresa
         + QStringLiteral(" GROUP BY 1 ");
+}
+
+// SP from 2021: rows 6 and 16 of the exercise (in 2022 of both exercises) and row 27 read
+// the ledger; the previous exercise's row 16 of 2021 is the inactive staff's statement; every
+// other row the expense statement.
+QString spFrom2021(const Rgf1Context &ctx, int code, bool current, const QString &filtroAno,
+    const QString &mesReferencia)
+{
+    const StatementForm form = spForm(ctx.year);
+    const bool fromLedger = current || ctx.year >= 2022;
+    if (code == 27 && ctx.year >= 2022)
+        return ledgerNotThroughBudget(filtroAno, mesReferencia, ctx.filtroEmpresa);
+    if (code == 6 && fromLedger)
+        return spLedgerInactive(ctx, filtroAno, mesReferencia, form);
+    if (code == 16 && fromLedger)
+        return spLedgerLinked(ctx, filtroAno, mesReferencia);
+    const std::optional<Rgf1Conditions::Row> condition = Rgf1Conditions::sp(ctx, code, current, false);
+    if (!condition)
+        return {};
+    if (code == 16) {
+        // The payables on the extra-budget allocations; the chamber's reads no account.
+        StatementForm inactive = form;
+        inactive.extraLiteralS = true;
+        return spInactiveStaff(ctx, *condition, filtroAno, mesReferencia, inactive,
+            ctx.tipoEntidade == QLatin1String("L") ? QStringLiteral("(P.BALCO LIKE '-1')") : kSpInactiveAccounts);
+    }
+    return expenseStatement(ctx, *condition, filtroAno, mesReferencia, form);
 }
 
 bool validMonth(const QString &mes)
@@ -494,8 +699,7 @@ Rgf1Layout TDmMontaAnexoRgf1::layout(const Rgf1Context &ctx)
         return Rgf1Layout::RO;
     if (ctx.state == QLatin1String("RS"))
         return Rgf1Layout::RS;
-    // SP's 2021 and 2022 statements (from the ledger) are not built yet.
-    if (ctx.state == QLatin1String("SP") && ctx.year <= 2020)
+    if (ctx.state == QLatin1String("SP"))
         return Rgf1Layout::SP;
     return Rgf1Layout::None;
 }
@@ -521,7 +725,7 @@ QList<std::pair<QString, QList<AnnexRowEntry>>> TDmMontaAnexoRgf1::catalogue(con
     case Rgf1Layout::RS:
         return { { expense, Rgf1Rs::expenseRows() }, { rcl, Rgf1Rs::rclRows() } };
     case Rgf1Layout::SP:
-        return { { expense, spExpenseRows(ctx) }, { rcl, spRclRows() } };
+        return { { expense, spExpenseRows(ctx) }, { rcl, spRclRows(ctx.year) } };
     case Rgf1Layout::None:
         break;
     }
@@ -550,6 +754,11 @@ QList<AnnexSumFormula> TDmMontaAnexoRgf1::formulas(const Rgf1Context &ctx)
     case Rgf1Layout::RS:
         return Rgf1Rs::formulas();
     case Rgf1Layout::SP:
+        // Codes a year's list does not hold (13 from 2021, 7 and 14 in 2022, 29 for the
+        // chamber) add nothing.
+        if (ctx.year >= 2022)
+            return { { 12, QStringLiteral("1+2+3+4+5+6+7+8+9+10+11+27+") },
+                { 17, QStringLiteral("13+14+15+16+28+29+") }, { 18, QStringLiteral("12+17-") } };
         return { { 12, QStringLiteral("1+2+3+4+5+6+7+8+9+10+11+") },
             { 17, ctx.year == 2020 && ctx.layout != QLatin1String("N") ? QStringLiteral("14+15+16+")
                                                                        : QStringLiteral("13+14+15+16+") },
@@ -584,7 +793,7 @@ QString TDmMontaAnexoRgf1::GetFiltro(const Rgf1Context &ctx, int codigoLinha, bo
     switch (which) {
     case Rgf1Layout::National:
         if (year >= 2022 && codigoLinha == 25)
-            return ledgerRow25(filtroAno, mesReferencia, ctx.filtroEmpresa);
+            return ledgerNotThroughBudget(filtroAno, mesReferencia, ctx.filtroEmpresa);
         condition = Rgf1Conditions::national(ctx, codigoLinha, filtroAnoAtual);
         return condition ? expenseStatement(ctx, *condition, filtroAno, mesReferencia, nationalForm(year)) : QString();
     case Rgf1Layout::MaPi:
@@ -598,6 +807,8 @@ QString TDmMontaAnexoRgf1::GetFiltro(const Rgf1Context &ctx, int codigoLinha, bo
     case Rgf1Layout::RS:
         return Rgf1Rs::statement(ctx, codigoLinha, filtroAnoAtual, filtroAno, mesReferencia);
     case Rgf1Layout::SP: {
+        if (year >= 2021)
+            return spFrom2021(ctx, codigoLinha, filtroAnoAtual, filtroAno, mesReferencia);
         const bool n = ctx.layout == QLatin1String("N");
         const StatementForm form = spForm(year);
         if (codigoLinha == 16) {
@@ -656,6 +867,9 @@ std::optional<Rgf1LimitRows> TDmMontaAnexoRgf1::limitRows(const Rgf1Context &ctx
             return Rgf1LimitRows { 20, 21, std::nullopt, 22, 19, 23, 24, 25, 26 };
         return Rgf1LimitRows { 20, 21, 22, 23, 19, 24, 25, 26, 27 };
     case Rgf1Layout::SP:
+        // From 2021 the RCL less the two amendment deductions.
+        if (ctx.year >= 2021)
+            return Rgf1LimitRows { 19, 20, 21, 22, 18, 23, 24, 25, 26 };
         return Rgf1LimitRows { 19, std::nullopt, std::nullopt, std::nullopt, 18, 20, 21, 22, 23 };
     case Rgf1Layout::RS:
         // No deductions; the DTP is rows 35 and 52 less 41 (CALCULA_LIMITES).

@@ -36,7 +36,7 @@ enum class Rgf1Layout
     GO, // Goias: one row per group
     RO, // Rondonia: three deductions more (withheld income tax, PACS/PSF, indemnities)
     RS, // Rio Grande do Sul: a statement of its own (Rgf1Rs)
-    SP, // Sao Paulo, 2019 and 2020: subtotals of its own, natures by modality
+    SP, // Sao Paulo: subtotals of its own, natures by modality; from 2021 some rows from the ledger
 };
 
 // What RGF annex 1 knows for a year and layout: the rows (SetLinhasRelatorio), the sum

@@ -244,7 +244,10 @@ void TDM_RGF_ANEXO1::MONTA_RCL_DETALHADA(const SqlRows &rclRows, const SqlRows &
         return; // annex 3 told the user why; the plain table prints
     // The RCL row alone in 2019; from 2020 the rows up to the adjusted RCL of the personnel
     // limits, in level order.
-    const int last = m_ctx.year == 2019 ? m_codigoLinha : 33;
+    // SP from 2021: its annex 3's rows 15 to 19 (from 2022 its row 20 comes first in level
+    // order and is not one of them).
+    const bool saoPaulo = m_ctx.stateLayout("SP");
+    const int last = m_ctx.year == 2019 ? m_codigoLinha : saoPaulo && m_ctx.year >= 2021 ? 19 : 33;
     const SqlRows annex3 = conn.select(
         QStringLiteral("SELECT MES1,MES2,MES3,MES4,MES5,MES6,MES7,MES8,MES9,MES10,MES11,MES12 FROM ANEXO_RREO_03 WHERE "
                        "CODIGO >= ? AND CODIGO <= ? AND MES = ? AND ANO = ? AND LAYOUT_STN = ? AND "
@@ -254,7 +257,8 @@ void TDM_RGF_ANEXO1::MONTA_RCL_DETALHADA(const SqlRows &rclRows, const SqlRows &
 
     Rgf1RclDetail::Input in;
     in.year = m_ctx.year;
-    in.saoPaulo = m_ctx.stateLayout("SP");
+    // From 2021 SP's "RCL" section is the national one's (amendment and adjusted rows).
+    in.saoPaulo = saoPaulo && m_ctx.year <= 2020;
     in.rclRows = int(rclRows.size());
     for (qsizetype i = 0; i < annex3.size(); ++i) {
         Rgf1RclDetail::Months months;
@@ -262,7 +266,7 @@ void TDM_RGF_ANEXO1::MONTA_RCL_DETALHADA(const SqlRows &rclRows, const SqlRows &
             months << AnnexAmount::divided(annex3.value(i, k), divisor);
         in.annex3 << months;
     }
-    in.deduction = m_ctx.year == 2019 && !in.saoPaulo ? deducoes2019(window) : QList<double>(12, 0.0);
+    in.deduction = m_ctx.year == 2019 && !saoPaulo ? deducoes2019(window) : QList<double>(12, 0.0);
     const int expenseCode = limits ? limits->expenseRow : 0;
     for (qsizetype i = 0; i < expenseRows.size(); ++i) {
         if (expenseRows.value(i, QStringLiteral("CODIGO")).toInt() != expenseCode)
@@ -439,6 +443,7 @@ std::optional<QString> TDM_RGF_ANEXO1::prepare()
         QStringLiteral("select coalesce(habitantes,0) as Hab, mexer, tipo from cadcli INNER JOIN TABEMPRESA ON "
                        "TABEMPRESA.EMPRESA = CADCLI.EMPRESA"));
     m_clientEntityType = client.isEmpty() ? 0 : client.value(0, QStringLiteral("TIPO")).toInt();
+    m_ctx.clientEntityType = m_clientEntityType;
     m_temAnoAnterior = !december && services().previousExerciseAnswers(m_ctx.previousConnection);
 
     // The codes of the user's typed amendment rows, by layout.
@@ -451,6 +456,10 @@ std::optional<QString> TDM_RGF_ANEXO1::prepare()
     } else if (m_ctx.state == QLatin1String("GO")) {
         m_filtroTransferencia = 12;
         m_filtroTransferenciaBancada = 13;
+    } else if (m_ctx.state == QLatin1String("SP")) {
+        // SP's own amendment rows (RO's codes 21 and 22 are SP's bench row and adjusted RCL).
+        m_filtroTransferencia = 20;
+        m_filtroTransferenciaBancada = 21;
     } else {
         m_filtroTransferencia = 21;
         m_filtroTransferenciaBancada = 22;
@@ -701,28 +710,43 @@ void TDM_RGF_ANEXO1::fillRow(int row, const MonthWindow &window)
 
 void TDM_RGF_ANEXO1::addExecutedAmounts(const MonthWindow &window)
 {
-    if (!(m_ctx.year >= 2022 && m_ctx.tipoEntidade == QLatin1String("L") && m_ctx.national()))
+    // The chamber's personnel amounts executed outside the budget: the national layout's rows
+    // 7, 8 and 15 from 2022; the SP court's (layout "N") rows 6 and 16 from 2021, with the
+    // previous exercise's months too.
+    const bool chamber = m_ctx.tipoEntidade == QLatin1String("L");
+    const bool national = m_ctx.year >= 2022 && chamber && m_ctx.national();
+    const bool saoPaulo = m_ctx.year >= 2021 && chamber && m_ctx.state == QLatin1String("SP")
+        && m_ctx.layout == QLatin1String("N");
+    if (!national && !saoPaulo)
         return;
+    const QList<int> rows = national ? QList<int> { 7, 8, 15 } : QList<int> { 6, 16 };
     AnnexWorkTable &t = table();
-    for (const int row : t.rowsOfKind(QStringLiteral("SQL"), { Rgf1Table::expenseSection() })) {
-        const int code = t.code(row);
-        if (code != 7 && code != 8 && code != 15)
-            continue;
-        // The code list is the program's own ("7", "8" or "7,8").
-        const QString codes = TDmMontaAnexoRgf1::CADDESPESA(
-            QString::number(code), m_ctx.layout, QString::number(m_ctx.year));
-        const SqlRows executed = query(*m_ctx.connection,
-            QStringLiteral("select * from ANEXO_RGF_01_EXECUTADA where codigo in (") + codes + QStringLiteral(") ")
-                + entityScope() + QStringLiteral(" AND LAYOUT_STN = 'S'"),
-            { { QStringLiteral("ESCOPO"), scopeValue() } });
+    const auto add = [&](int row, const SqlRows &executed, int first, int last, bool previous) {
         for (qsizetype i = 0; i < executed.size(); ++i) {
-            for (int month = window.referenceMonth(); month >= 1; --month) {
-                const QString column = MonthWindow::column(window.currentPosition(month));
+            for (int month = first; month <= last; ++month) {
+                const QString column = MonthWindow::column(
+                    previous ? window.previousPosition(month) : window.currentPosition(month));
                 t.setValue(row, column,
                     AnnexAmount::sum({ t.value(row, column),
                         AnnexAmount::divided(executed.value(i, MonthWindow::column(month)), m_ctx.divisor) }));
             }
         }
+    };
+    for (const int row : t.rowsOfKind(QStringLiteral("SQL"), { Rgf1Table::expenseSection() })) {
+        const int code = t.code(row);
+        if (!rows.contains(code))
+            continue;
+        // The code list is the program's own ("7", "8", "7,8" or "6").
+        const QString codes = TDmMontaAnexoRgf1::CADDESPESA(
+            QString::number(code), m_ctx.layout, QString::number(m_ctx.year));
+        const QString sql = QStringLiteral("select * from ANEXO_RGF_01_EXECUTADA where codigo in (") + codes
+            + QStringLiteral(") ") + entityScope() + QStringLiteral(" AND LAYOUT_STN = :LAYOUT");
+        const SqlBinds binds { { QStringLiteral("ESCOPO"), scopeValue() },
+            { QStringLiteral("LAYOUT"), national ? QStringLiteral("S") : QStringLiteral("N") } };
+        add(row, query(*m_ctx.connection, sql, binds), 1, window.referenceMonth(), false);
+        // The previous exercise's months are added to their columns as the exercise's are.
+        if (saoPaulo && m_temAnoAnterior)
+            add(row, query(*m_ctx.previousConnection, sql, binds), window.referenceMonth() + 1, 12, true);
         QList<QVariant> columns;
         for (int position = 1; position <= 12; ++position)
             columns << t.value(row, MonthWindow::column(position));

@@ -285,7 +285,8 @@ Report TDM_RGF_ANEXO2::Relatorio()
     options.divisor = m_ctx.divisor;
     options.note = m_notaExp;
     options.errata = m_errata;
-    options.notes = { QStringLiteral("RGF"), QStringLiteral("ANEXO II -%"), m_ctx.period, QStringLiteral("ANEXO II -%") };
+    options.notes = { QStringLiteral("RGF"), QStringLiteral("ANEXO II -%"), m_ctx.period, QStringLiteral("ANEXO II -%"),
+        m_ctx.semestral };
     options.missingNoteKind = MessageKind::Warning;
     options.missingErrataKind = MessageKind::Warning;
     const AnnexReportHeading &heading = m_reportSetup->prepare(options);

@@ -214,7 +214,8 @@ Report TDM_RGF_ANEXO4::Relatorio()
     options.divisor = m_ctx.divisor;
     options.note = m_notaExp;
     options.errata = m_errata;
-    options.notes = { QStringLiteral("RGF"), QStringLiteral("ANEXO IV -%"), m_ctx.period, QStringLiteral("ANEXO IV -%") };
+    options.notes = { QStringLiteral("RGF"), QStringLiteral("ANEXO IV -%"), m_ctx.period, QStringLiteral("ANEXO IV -%"),
+        m_ctx.semestral };
     options.missingNoteKind = MessageKind::Warning;
     options.missingErrataKind = MessageKind::Warning;
     const AnnexReportHeading &heading = m_reportSetup->prepare(options);

@@ -9,7 +9,9 @@
 #include "platform/db/sql_rows.h"
 #include "platform/report/laid_out_report.h"
 #include "platform/report/report.h"
+#include "platform/report/report_data_source.h"
 #include "platform/report/report_layout_engine.h"
+#include "platform/report/sub_report.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 namespace vqt {
 namespace {
 
+using test::AccountingRows;
 using test::Rgf1Fixture;
 using Db = Rgf1Fixture::Db;
 using Paid = Rgf1Fixture::Paid;
@@ -637,6 +640,141 @@ TEST(Rgf1States, SaoPaulo2020MonthSplitAndInactiveStaff)
     EXPECT_EQ(annex->dtpPerc(), 20);
 }
 
+// SP 2022 (layout "N"): rows 6 and 16 read the ledger in both exercises (row 6 the liquidated
+// credit of the inactive staff's natures, the pension fund's on its bindings when it has them;
+// row 16 the fund's part plus its own accounts, closing entries left out), row 27 the
+// personnel expense not executed through the budget; the deductions 28 and 29; the RCL less
+// the amendments found by binding (800, 900). The chamber's run adds its executed amounts of
+// both exercises to their months of rows 6 and 16.
+TEST(Rgf1States, SaoPaulo2022LedgerRowsAmendmentsAndExecutedAmounts)
+{
+    Rgf1Fixture f(2022, true, 1, "SP");
+    f.layout = "N";
+    f.paid(Db::Current, { .nature = "3.1.71.11.01", .month = 2, .amount = 300 }); // row 1
+    f.paid(Db::Current, { .nature = "3.1.90.11.75", .month = 2, .amount = 9999 }); // row 4, not 1
+    f.paid(Db::Current, // rows 1 and 29: funding group 05, binding 313
+        { .nature = "3.1.90.11.01", .month = 4, .amount = 80, .commitment = { { "FRG", "05" }, { "VINGRUPO", "313" } } });
+    f.paid(Db::Current, { .nature = "3.1.91.92.01", .month = 4, .amount = 12 }); // rows 9 and 15 (.92 on M8)
+    f.paid(Db::Current, { .nature = "3.1.90.94.98", .month = 3, .amount = 33 }); // rows 11 and 28
+    f.paid(Db::Current, { .nature = "3.1.20.01.01", .month = 1, .amount = 9 }); // row 8 of the previous year only
+    f.paid(Db::Previous, { .nature = "3.1.20.01.01", .month = 6, .amount = 4 }); // row 8
+    f.paid(Db::Previous, { .nature = "3.1.90.01.01", .month = 6, .amount = 500 }); // row 6 reads the ledger
+    // Payables of 2021 of the inactive staff: 500 committed, 200 liquidated in 2021.
+    f.paid(Db::Current,
+        { .nature = "3.1.90.01.01", .month = 12, .amount = 500, .extra = "S", .year = 2021, .liquidated = 200 });
+    const auto entry = [&](Db which, const char *balco, int month, double credit, int ug, const char *cdcatec = "",
+                           const char *vingrupo = "", int ie = 1) {
+        AccountingRows &rows = which == Db::Current ? *f.current : *f.previous;
+        QVariantMap columns;
+        if (*vingrupo)
+            columns.insert("VINGRUPO", vingrupo);
+        rows.ledgerEntry({ .balco = balco, .date = QDate(rows.year(), month, 5), .credit = credit, .ug = ug, .ie = ie,
+            .cdcatec = cdcatec, .columns = columns });
+    };
+    entry(Db::Current, "622130301", 1, 100, 8, "3.1.90.01.01"); // the fund, without its binding
+    entry(Db::Current, "622130301", 1, 40, 8, "3.1.90.01.01", "603"); // the fund's binding: January 40
+    entry(Db::Current, "622130301", 3, 21, 8, "3.1.90.01.01", "604"); // the chamber's binding
+    entry(Db::Current, "622130301", 2, 60, 1, "3.1.90.03.01"); // city hall
+    entry(Db::Current, "622130301", 2, 1000, 2, "3.1.90.01.01"); // the chamber's own
+    entry(Db::Current, "351320101", 1, 15, 1); // row 16: the fund's own accounts
+    entry(Db::Current, "351320101", 1, 999, 1, "", "", 34); // a closing entry
+    entry(Db::Current, "863310101", 3, 25, 1); // row 27
+    entry(Db::Previous, "622130301", 6, 70, 1, "3.1.90.01.01");
+    entry(Db::Previous, "622130401", 7, 11, 8, "3.1.71.01.01");
+    // The court's annex 3: the RCL (15), the amendments (16, 18), the adjusted RCLs (17, 19);
+    // row 20 comes first in level order and is none of them.
+    for (const auto &[code, february] : QList<std::pair<int, double>> {
+             { 15, 100000 }, { 16, 500 }, { 17, 99500 }, { 18, 100 }, { 19, 99400 }, { 20, 777 } })
+        f.rreo3Row({ { "CODIGO", code }, { "NIVEL_1", code == 20 ? 15 : code + 1 }, { "MES", "04" },
+            { "ANO", "2022" }, { "LAYOUT_STN", "N" }, { "TIPO_RELATORIO", "RECEITA" },
+            { "TOTAL", code == 15 ? 100000 : 0 }, { "MES10", february } });
+    const auto receipt = [&](Db which, const char *vingrupo, int month, double amount) {
+        AccountingRows &rows = which == Db::Current ? *f.current : *f.previous;
+        const int ficha = rows.revenueLine({ .codre = "1.7.1.1.51.0.1", .columns = { { "VINGRUPO", vingrupo } } });
+        rows.receipt(ficha, QDate(rows.year(), month, 10), amount);
+    };
+    receipt(Db::Current, "800", 2, 500); // individual amendments
+    receipt(Db::Previous, "800", 6, 200);
+    receipt(Db::Previous, "800", 3, 999); // before the window
+    receipt(Db::Current, "900", 3, 100); // the state bench's
+    f.current->insert("ANEXO_RGF_01_EXECUTADA", { { "CODIGO", 6 }, { "MES1", 5 }, { "MES6", 999 },
+                                                    { "TIPO_ENTIDADE", "L" }, { "LAYOUT_STN", "N" } });
+    f.previous->insert("ANEXO_RGF_01_EXECUTADA", { { "CODIGO", 6 }, { "MES2", 888 }, { "MES6", 7 },
+                                                     { "TIPO_ENTIDADE", "L" }, { "LAYOUT_STN", "N" } });
+
+    auto annex = f.annex("04", "C", 1, {}, {}, true);
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    EXPECT_EQ(f.storedRows(), 27);
+    EXPECT_EQ(f.stored(1, "TOTAL"), 380);
+    EXPECT_EQ(f.stored(4, "TOTAL"), 9999);
+    // Row 6: the fund's January on its binding (40, not 140), its March 21; city hall's
+    // February; the previous exercise's ledger (June 70, July 11), not its commitments.
+    EXPECT_EQ(f.stored(6, "MES9"), 40);
+    EXPECT_EQ(f.stored(6, "MES10"), 60);
+    EXPECT_EQ(f.stored(6, "MES11"), 21);
+    EXPECT_EQ(f.stored(6, "MES2"), 70);
+    EXPECT_EQ(f.stored(6, "MES3"), 11);
+    EXPECT_EQ(f.stored(6, "TOTAL"), 202);
+    EXPECT_EQ(f.stored(6, "RNPROC"), 300);
+    EXPECT_EQ(f.stored(8, "TOTAL"), 4);
+    EXPECT_EQ(f.stored(9, "TOTAL"), 12);
+    // Row 16: January the fund's binding 40 and its own accounts' 15; March the fund's 21.
+    EXPECT_EQ(f.stored(16, "MES9"), 55);
+    EXPECT_EQ(f.stored(16, "MES11"), 21);
+    EXPECT_EQ(f.stored(16, "MES3"), 11);
+    EXPECT_EQ(f.stored(16, "TOTAL"), 87);
+    EXPECT_EQ(f.stored(16, "RNPROC"), 0);
+    EXPECT_EQ(f.stored(27, "MES11"), 25);
+    EXPECT_EQ(f.stored(28, "TOTAL"), 33);
+    EXPECT_EQ(f.stored(29, "MES12"), 80);
+    EXPECT_EQ(f.stored(12, "TOTAL"), 380 + 9999 + 202 + 4 + 12 + 33 + 25);
+    EXPECT_EQ(f.stored(17, "TOTAL"), 12 + 87 + 33 + 80);
+    EXPECT_EQ(f.stored(18, "TOTAL"), 10443);
+    EXPECT_EQ(f.stored(18, "RNPROC"), 300);
+    EXPECT_EQ(f.stored(19, "VALOR"), 100000);
+    EXPECT_EQ(f.stored(20, "VALOR"), 700);
+    EXPECT_EQ(f.stored(21, "VALOR"), 100);
+    EXPECT_EQ(f.stored(22, "VALOR"), 99200);
+    EXPECT_EQ(f.stored(23, "VALOR"), 10743);
+    EXPECT_EQ(f.stored(23, "PERC1"), 10.83);
+    EXPECT_EQ(f.stored(24, "VALOR"), 59520);
+    EXPECT_EQ(f.stored(25, "VALOR"), 56544);
+    EXPECT_EQ(f.stored(26, "VALOR"), 53568);
+    EXPECT_EQ(f.stored(26, "PERC1"), 54);
+    EXPECT_EQ(annex->dtpPerc(), 23);
+    // The monthly RCL: the section's rows from annex 3's 15 to 19, the limits on the adjusted
+    // RCL; February's expense (rows 1, 4 and 6) against it.
+    {
+        Report report = annex->Relatorio();
+        SubReport *monthly = report.findSubReport(Rgf1Report::kRclMonthly);
+        SubReport *detail = report.findSubReport(Rgf1Report::kDetail);
+        ASSERT_NE(monthly, nullptr);
+        ASSERT_NE(detail, nullptr);
+        ASSERT_EQ(monthly->data->rowCount(), 8);
+        EXPECT_EQ(monthly->data->value(0, "MES10").toDouble(), 100000);
+        EXPECT_EQ(monthly->data->value(1, "MES10").toDouble(), 500);
+        EXPECT_EQ(monthly->data->value(2, "MES10").toDouble(), 100);
+        EXPECT_EQ(monthly->data->value(3, "MES10").toDouble(), 99400);
+        EXPECT_EQ(monthly->data->value(5, "MES10").toDouble(), 59640);
+        ASSERT_EQ(detail->data->rowCount(), 1);
+        EXPECT_EQ(detail->data->value(0, "MES10").toDouble(), 10.42); // 10359 / 99400
+    }
+
+    // The chamber: its own entities' liquidated credit, the fund's on the chamber's bindings,
+    // no row 29; the executed amounts of January (5) and of the previous June (7).
+    auto chamber = f.annex("04", "L");
+    ASSERT_TRUE(chamber->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    EXPECT_EQ(f.storedRows("04", "L"), 26);
+    EXPECT_EQ(f.stored(6, "MES10", "04", "L"), 1000);
+    EXPECT_EQ(f.stored(6, "MES9", "04", "L"), 5);
+    EXPECT_EQ(f.stored(6, "MES2", "04", "L"), 7);
+    EXPECT_EQ(f.stored(6, "TOTAL", "04", "L"), 1012);
+    EXPECT_EQ(f.stored(16, "MES11", "04", "L"), 21);
+    EXPECT_EQ(f.stored(16, "TOTAL", "04", "L"), 33);
+    EXPECT_EQ(f.stored(18, "TOTAL", "04", "L"), 1012 - 33);
+    EXPECT_EQ(f.stored(24, "VALOR", "04", "L"), 5952);
+}
+
 // Every state layout and year runs on both databases (the statements differ by year and
 // state), for the consolidated kind and a unit; GO 2019's previous exercise leaves out 3.1.90.92.13 although its list names it.
 TEST(Rgf1States, EveryStateLayoutAndYearRuns)
@@ -650,6 +788,11 @@ TEST(Rgf1States, EveryStateLayoutAndYearRuns)
             f.paid(Db::Previous, { .nature = "3.1.90.92.13", .month = 6, .amount = 13 });
             f.paid(Db::Previous, { .nature = "3.1.90.92.99", .month = 6, .amount = 99 });
         }
+        // SP reads the inactive staff from the ledger from 2021 (2021's previous exercise
+        // from the commitments); a unit's entries count once.
+        f.current->ledgerEntry({ .balco = "622130301", .date = QDate(year, 3, 10), .credit = 7, .cdcatec = "3.1.90.01.01" });
+        f.previous->ledgerEntry(
+            { .balco = "622130301", .date = QDate(year - 1, 9, 10), .credit = 5, .cdcatec = "3.1.90.01.01" });
         f.bindingList(Db::Current, "DESPSA_PESSOAL_PI.XML", "8000001");
         f.storedRcl("04", 1000);
         for (const int code : { 15, 19, 27, 30, 31, 52 }) {
@@ -657,22 +800,24 @@ TEST(Rgf1States, EveryStateLayoutAndYearRuns)
                 { "TIPO_RELATORIO", "RECEITA" }, { "TOTAL", 1000 } });
         }
         for (const QString state : { "MA", "PI", "GO", "RO", "RS", "SP" }) {
-            if (state == "SP" && year > 2020)
-                continue; // SP's statements of 2021 and 2022 are not built
             f.db.exec("UPDATE CADCLI SET EST = ?", { state });
             const int net = state == "GO" ? 10 : state == "RO" ? 19 : state == "RS" ? 1 : state == "SP" ? 18 : 17;
             const int rclRow = state == "GO" ? 11 : state == "RO" ? 20 : state == "RS" ? 60 : state == "SP" ? 19 : 18;
             // SP 2019 deducts 3.1.__.92 (row 15) and the exercise's 3.1.90.01 (row 16).
             const double expected
                 = year != 2019 ? 12 : state == "GO" ? 111 : state == "SP" ? 5 : 124;
-            // The consolidated kind in even years, a unit (bound entity code) in odd ones.
-            for (const QString kind : { year % 2 ? "UG" : "C" }) {
+            // The consolidated kind in even years, a unit (bound entity code) in odd ones; SP's
+            // chamber too (its own statements of rows 6 and 16).
+            QStringList kinds { year % 2 ? "UG" : "C" };
+            if (state == "SP")
+                kinds << "L";
+            for (const QString &kind : kinds) {
                 SCOPED_TRACE(QString(QString::number(year) + state + kind).toStdString());
                 auto annex = f.annex("04", kind, 1, kind == "UG" ? "1" : QString(), kind == "UG" ? "1" : QString());
                 ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false))
                     << (f.errors + f.prompter.texts()).join('\n').toStdString();
                 const QString scope = kind == "UG" ? "1" : kind;
-                EXPECT_EQ(f.stored(net, "TOTAL", "04", scope), expected);
+                EXPECT_EQ(f.stored(net, "TOTAL", "04", scope), kind == "L" ? 0 : expected);
                 EXPECT_EQ(f.stored(rclRow, "VALOR", "04", scope), 1000);
             }
             f.db.exec("DELETE FROM ANEXO_RGF_01");
@@ -727,8 +872,19 @@ TEST(Rgf1, Pieces)
     EXPECT_EQ(Rgf1Rs::periodo(4, false), "1 - Janeiro a Abril");
     EXPECT_EQ(Rgf1Rs::periodo(9, false), "3 - Setembro a Dezembro");
     EXPECT_EQ(Rgf1Rs::periodo(7, true), "2 - Julho a Dezembro");
-    ctx.state = "SP"; // 2021 and 2022 not built
-    EXPECT_FALSE(TDmMontaAnexoRgf1::temVariante(ctx));
+    // SP 2022: row 27 for 7, rows 28 and 29 for 13 and 14, and eight "RCL" rows; no row 29
+    // for the chamber. SP 2021: no row 7 when the month filter is forced.
+    ctx.state = "SP";
+    EXPECT_EQ(count(ctx), 27);
+    ctx.tipoEntidade = "L";
+    EXPECT_EQ(count(ctx), 26);
+    ctx.tipoEntidade = "C";
+    ctx.year = 2021;
+    ctx.filtroMesReferencia = false;
+    EXPECT_EQ(count(ctx), 26);
+    ctx.filtroMesReferencia = true;
+    EXPECT_EQ(count(ctx), 25);
+    ctx.year = 2022;
     ctx.state = "GO";
     ctx.year = 2021;
     EXPECT_EQ(count(ctx), 16);

@@ -1,6 +1,7 @@
 #include "annexes/engine/annex_report_setup.h"
 #include "annexes/rgf/rgf4_report.h"
 #include "annexes/rgf/tdm_monta_anexo_rgf4.h"
+#include "annexes/rgf/tdm_rgf_anexo2.h"
 #include "annexes/rgf/tdm_rgf_anexo4.h"
 #include "core/app_error.h"
 #include "core/report_printing.h"
@@ -341,6 +342,62 @@ TEST(Rgf4, Report)
     for (const char *text : { "DEMONSTRATIVO DAS OPERAÇÕES DE CRÉDITO", "JANEIRO/2021 A DEZ/2021", "Até o Semestre",
              "APURAÇÃO DO CUMPRIMENTO DOS LIMITES", "1.234,50", "16,00", "OUTRAS OPERAÇÕES QUE INTEGRAM", "R$ 1" })
         EXPECT_TRUE(pdf.text.contains(QString::fromUtf8(text))) << text << "\n" << pdf.text.toStdString();
+}
+
+// RGF annexes 2 and 4 print the explanatory note of their period kind: a semester run and a
+// quadrimester run of the same period number each get their own note, and a run whose kind
+// has none for the period is warned and prints none (the other kind's note is not taken).
+TEST(Rgf4, NoteOfTheRunsPeriodKind)
+{
+    Rgf4Fixture f(2021);
+    for (const char *annex : { "ANEXO II - DÍVIDA CONSOLIDADA", "ANEXO IV - OPERAÇÕES DE CRÉDITO" }) {
+        f.db.exec(QStringLiteral("INSERT INTO RA101_NOTA (TIPO, ANEXO, PERIODO, SEMESTRAL, NOTAEXPLICATIVA) VALUES "
+                                 "('RGF', ?, '2', 'S', 'Nota do semestre')"),
+            { QString::fromUtf8(annex) });
+        f.db.exec(QStringLiteral("INSERT INTO RA101_NOTA (TIPO, ANEXO, PERIODO, SEMESTRAL, NOTAEXPLICATIVA) VALUES "
+                                 "('RGF', ?, '2', 'N', 'Nota do quadrimestre')"),
+            { QString::fromUtf8(annex) });
+        f.db.exec(QStringLiteral("INSERT INTO RA101_NOTA (TIPO, ANEXO, PERIODO, SEMESTRAL, NOTAEXPLICATIVA) VALUES "
+                                 "('RGF', ?, '1', 'N', 'Nota do primeiro quadrimestre')"),
+            { QString::fromUtf8(annex) });
+    }
+    AnnexServices services;
+    services.prompter = &f.prompter;
+    const auto report = [&](int annex, const QString &period, const QString &semestral) {
+        if (annex == 2)
+            return TDM_RGF_ANEXO2(f.db.connection(), nullptr, "S", period, semestral, false, 1, true, false, services)
+                .Relatorio();
+        return TDM_RGF_ANEXO4(f.db.connection(), nullptr, "S", period, semestral, false, 1, true, false, services)
+            .Relatorio();
+    };
+    struct Case
+    {
+        const char *period;
+        const char *semestral;
+        const char *note; // empty: none, and the warning
+    };
+    const Case cases[] = {
+        { "2", "S", "Nota do semestre" },
+        { "2", "N", "Nota do quadrimestre" },
+        { "1", "S", "" },
+        { "1", "N", "Nota do primeiro quadrimestre" },
+    };
+    for (int annex : { 2, 4 }) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << "annex " << annex << " period " << c.period << c.semestral);
+            f.prompter.clear();
+            Report printed = report(annex, QString::fromLatin1(c.period), QString::fromLatin1(c.semestral));
+            EXPECT_EQ(printed.variable(AnnexReportSetup::kNoteText), QString::fromUtf8(c.note));
+            EXPECT_EQ(printed.findBand(AnnexReportSetup::kNoteRegion)->visible, *c.note != 0);
+            if (*c.note) {
+                EXPECT_TRUE(f.prompter.shown().isEmpty());
+            } else {
+                ASSERT_EQ(f.prompter.shown().size(), 1);
+                EXPECT_EQ(f.prompter.shown().at(0).text, AnnexReportSetup::kMissingNote);
+                EXPECT_EQ(f.prompter.shown().at(0).icon, MessageKind::Warning);
+            }
+        }
+    }
 }
 
 } // namespace
