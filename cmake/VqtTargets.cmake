@@ -27,6 +27,12 @@ endfunction()
 # VQT_TEST_PER_EXECUTABLE (CI), each executable once: every test process starts Qt and the
 # embedded database engine, which costs more CPU than most tests themselves.
 option(VQT_TEST_PER_EXECUTABLE "One CTest entry per test executable instead of one per test" OFF)
+# Test files are compiled VQT_UNITY_TESTS at a time (0: one by one): each spends most of
+# its compile parsing the same Qt and GoogleTest headers, and batches of 8 cut the tests'
+# share of a clean build by more than half. Every build batches, so a name two test files
+# both define at file scope fails where it is written, not first in CI: give file-local
+# helpers names of their own, or share them through a fixture header.
+set(VQT_UNITY_TESTS 8 CACHE STRING "Test files compiled together per batch (0: each alone)")
 function(vqt_test name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   if(NOT ARG_DIR)
@@ -41,6 +47,9 @@ function(vqt_test name)
   add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE project_options ${ARG_DEPS} GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  if(VQT_UNITY_TESTS GREATER 0)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VQT_UNITY_TESTS})
+  endif()
   # Widgets are tested offscreen; a test never needs a display. The label names the
   # executable, so a run can pick executables (ctest -L, as .ci/run's sanitizer run does).
   if(VQT_TEST_PER_EXECUTABLE)
@@ -75,7 +84,12 @@ function(vqt_fuzz_target name)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     add_dependencies(fuzzers fuzz_${name})
   elseif(VQT_BUILD_TESTS)
-    add_executable(fuzz_replay_${name} ${_source} ${CMAKE_CURRENT_SOURCE_DIR}/support/replay_main.cpp)
+    # The replay's main is the same for every target: compiled once.
+    if(NOT TARGET vqt_fuzz_replay_main)
+      add_library(vqt_fuzz_replay_main OBJECT ${CMAKE_CURRENT_SOURCE_DIR}/support/replay_main.cpp)
+      target_link_libraries(vqt_fuzz_replay_main PRIVATE project_options Qt6::Core GTest::gtest)
+    endif()
+    add_executable(fuzz_replay_${name} ${_source} $<TARGET_OBJECTS:vqt_fuzz_replay_main>)
     target_link_libraries(fuzz_replay_${name} PRIVATE project_options ${ARG_DEPS} GTest::gtest)
     target_include_directories(fuzz_replay_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
     add_test(NAME fuzz_replay.${name}

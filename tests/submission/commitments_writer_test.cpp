@@ -10,7 +10,7 @@ namespace {
 using namespace vqt;
 using vqt::test::SubmissionFixture;
 
-const std::map<QByteArray, int> kLayout { { "00", 418 }, { "10", 460 }, { "20", 460 }, { "21", 460 },
+const std::map<QByteArray, int> kCommitmentsLayout { { "00", 418 }, { "10", 460 }, { "20", 460 }, { "21", 460 },
     { "30", 459 }, { "40", 460 }, { "50", 460 }, { "60", 460 }, { "90", 460 } };
 
 QByteArrayList typesOf(const QByteArrayList &lines)
@@ -144,7 +144,7 @@ TEST(CommitmentsFile, GoldenOfOneCommitmentWithEveryMovement)
     f.run(c, 2);
 
     const QString file = QStringLiteral("A14_201902.TXT");
-    f.expectLayout(file, kLayout);
+    f.expectLayout(file, kCommitmentsLayout);
     f.expectGolden(file, QStringLiteral("A14_201902.TXT"));
     f.expectGolden(QStringLiteral("log_erro_A14_201902.dat"), QStringLiteral("log_erro_A14_201902.dat"));
 

@@ -8,7 +8,7 @@ namespace {
 using namespace vqt;
 using vqt::test::SubmissionFixture;
 
-const std::map<QByteArray, int> kLayout { { "0", 160 }, { "1", 694 }, { "2", 795 }, { "3", 530 },
+const std::map<QByteArray, int> kObrasLayout { { "0", 160 }, { "1", 694 }, { "2", 795 }, { "3", 530 },
     { "4", 562 }, { "9", 160 } };
 
 void insertWorks(SubmissionFixture &f)
@@ -68,7 +68,7 @@ TEST(ObrasFile, ConsolidatedGolden)
     c.CkAnexo23 = true;
     f.run(c, 2);
 
-    f.expectLayout(QStringLiteral("OBRAS.TXT"), kLayout, false);
+    f.expectLayout(QStringLiteral("OBRAS.TXT"), kObrasLayout, false);
     f.expectGolden(QStringLiteral("OBRAS.TXT"), QStringLiteral("OBRAS_201902.TXT"));
     const QByteArrayList lines = f.lines(QStringLiteral("OBRAS.TXT"));
     // Works 1 and 2 of the bimester; the contract registered in April of the January work;

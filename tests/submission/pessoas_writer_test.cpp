@@ -8,7 +8,7 @@ namespace {
 using namespace vqt;
 using vqt::test::SubmissionFixture;
 
-const std::map<QByteArray, int> kLayout { { "0", 418 }, { "1", 418 }, { "9", 418 } };
+const std::map<QByteArray, int> kPessoasLayout { { "0", 418 }, { "1", 418 }, { "9", 418 } };
 
 void insertSuppliers(SubmissionFixture &f)
 {
@@ -41,7 +41,7 @@ TEST(PessoasFile, ConsolidatedEntityGolden)
     c.CkPessoas = true;
     f.run(c, 2);
 
-    f.expectLayout(QStringLiteral("PES_201902.TXT"), kLayout);
+    f.expectLayout(QStringLiteral("PES_201902.TXT"), kPessoasLayout);
     f.expectGolden(QStringLiteral("PES_201902.TXT"), QStringLiteral("PES_201902.TXT"));
     f.expectGolden(QStringLiteral("log_erro_PES_201902.dat"), QStringLiteral("log_erro_PES_201902.dat"));
     EXPECT_EQ(f.shown(), QStringList { QStringLiteral("Arquivos Gerados com Erro!") });

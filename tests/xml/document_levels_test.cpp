@@ -15,7 +15,7 @@ namespace {
 
 // Organs, their units, and per unit the amounts of two functions: a nest of three levels,
 // the innermost taking PODER and ORGAO from the organ row (the unit row has neither).
-const XmlSchemaUnit &testUnit()
+const XmlSchemaUnit &levelsUnit()
 {
     static const XmlSchemaUnit unit(QStringLiteral("XSD_NIVEIS"), QStringLiteral("TXMLRemessa"),
         {
@@ -96,7 +96,7 @@ protected:
 TEST_F(DocumentLevelsTest, WalksTheNestIntoASchemaDocumentRunningEachLevelOncePerEnclosingRow)
 {
     const DocumentLevel top = organs();
-    XmlDocument doc(testUnit());
+    XmlDocument doc(levelsUnit());
     XmlElementLevelSink sink(doc.remessa());
     LevelWalker walker(db.database());
     walker.walk(top, sink);
@@ -145,7 +145,7 @@ TEST_F(DocumentLevelsTest, TheStreamedFormWritesEveryListAndItsOwnAmounts)
 
 TEST_F(DocumentLevelsTest, FaultsOfTheNestAndOfTheDatabaseAreRaised)
 {
-    XmlDocument doc(testUnit());
+    XmlDocument doc(levelsUnit());
     XmlElementLevelSink sink(doc.remessa());
     LevelWalker walker(db.database());
 
@@ -157,7 +157,7 @@ TEST_F(DocumentLevelsTest, FaultsOfTheNestAndOfTheDatabaseAreRaised)
     // An item the list's schema class does not hold.
     DocumentLevel misnamed = organs();
     misnamed.item = QStringLiteral("unidade");
-    XmlDocument other(testUnit());
+    XmlDocument other(levelsUnit());
     XmlElementLevelSink otherSink(other.remessa());
     EXPECT_THROW(walker.walk(misnamed, otherSink), XmlSchemaError);
 

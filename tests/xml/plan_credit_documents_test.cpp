@@ -103,9 +103,6 @@ protected:
     XmlFixture fx;
 };
 
-const QString kComErros = QStringLiteral("Existem arquivos gerados com erros.\rVerifique o arquivo de LOG "
-                                         "gerado no mesmo caminho do arquivo XML.");
-
 TEST_F(DocumentsTest, PlanAndAMonthOfDecrees)
 {
     fx.db.execScript(QString::fromUtf8(kPlanAndDecrees));
@@ -116,7 +113,7 @@ TEST_F(DocumentsTest, PlanAndAMonthOfDecrees)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("antiga\r\n");
     }
-    runExport(2, kComErros);
+    runExport(2, test::kComErros);
     fx.expectGolden(QStringLiteral("PPA.XML"), QStringLiteral("plano_PPA.XML"));
     fx.expectGolden(QStringLiteral("log_erro_PPA.dat"), QStringLiteral("plano_log_erro_PPA.dat"));
     fx.expectGolden(
@@ -130,7 +127,7 @@ TEST_F(DocumentsTest, PlanAndAMonthOfDecrees)
 TEST_F(DocumentsTest, AMonthWithoutDecreesReportsEachKind)
 {
     fx.db.execScript(QString::fromUtf8(kPlanAndDecrees));
-    runExport(1, kComErros);
+    runExport(1, test::kComErros);
     fx.expectGolden(
         QStringLiteral("creditos_especiais.XML"), QStringLiteral("fevereiro_creditos_especiais.XML"));
     const struct
@@ -157,7 +154,7 @@ TEST_F(DocumentsTest, AMonthWithoutDecreesReportsEachKind)
 
 TEST_F(DocumentsTest, OnlyTheClientAndTheEntityGiveHeadersOnly)
 {
-    runExport(2, kComErros);
+    runExport(2, test::kComErros);
     fx.expectGolden(QStringLiteral("PPA.XML"), QStringLiteral("vazio_PPA.XML"));
     fx.expectGolden(
         QStringLiteral("creditos_suplementar.XML"), QStringLiteral("vazio_creditos_suplementar.XML"));

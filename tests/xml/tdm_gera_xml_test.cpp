@@ -15,9 +15,6 @@ using vqt::test::ScriptedPrompter;
 using vqt::xml::test::XmlFixture;
 
 const QString kSucesso = QStringLiteral("Arquivo gerado com sucesso");
-const QString kComErros = QStringLiteral("Existem arquivos gerados com erros.\rVerifique o arquivo de LOG "
-                                         "gerado no mesmo caminho do arquivo XML.");
-
 // What a stub document does when it runs.
 struct StubScript
 {
@@ -266,7 +263,7 @@ TEST_F(DriverTest, ReportsGoToOneLogPerNameAndCount)
     ScriptedPrompter prompter;
     EXPECT_TRUE(run->Gerar(c));
     EXPECT_EQ(run->ERROS, 3);
-    EXPECT_EQ(prompter.texts(), QStringList { kComErros });
+    EXPECT_EQ(prompter.texts(), QStringList { test::kComErros });
     EXPECT_EQ(cp1252::decode(fx.read(QStringLiteral("log_erro_TESTE.dat"))),
         QStringLiteral(
             "antes\r\n"
@@ -295,7 +292,7 @@ TEST_F(DriverTest, LdoRefusedByItsCheckCountsAsAnError)
                              "Programas LDO >> Digit. Anexos \r Marque o flag %1 e clique em "
                              "Importar para atualizar a tabela.")
                   .arg(anexo);
-        EXPECT_EQ(prompter.texts(), (QStringList { refusal, kComErros }));
+        EXPECT_EQ(prompter.texts(), (QStringList { refusal, test::kComErros }));
         EXPECT_EQ(journal.events,
             (QStringList { QStringLiteral("make LDO"), QStringLiteral("LDO:VerificaLDO"),
                 QStringLiteral("make LOA"), QStringLiteral("LOA ano=2019 mes= local=ok") }));
@@ -325,7 +322,7 @@ TEST_F(DriverTest, AnnualAccountsNeedTheirStoredPackets)
     EXPECT_EQ(prompter.texts(),
         (QStringList {
             QStringLiteral("Realize a impressão em tela do relatório \rDiário Razão >> Balanço Orçamentário"),
-            kComErros }));
+            test::kComErros }));
     EXPECT_TRUE(journal.events.isEmpty());
     EXPECT_EQ(
         p2, (QStringList { QStringLiteral("ZERAR"), QStringLiteral("INC_MAX"), QStringLiteral("ZERAR_P") }));
@@ -341,7 +338,7 @@ TEST_F(DriverTest, AGeneratorThatRaisesEndsTheRunWithErrors)
     c.CkPPA = c.CkLOA = true;
     ScriptedPrompter prompter;
     EXPECT_THROW(run->Gerar(c), AppError);
-    EXPECT_EQ(prompter.texts(), QStringList { kComErros });
+    EXPECT_EQ(prompter.texts(), QStringList { test::kComErros });
     EXPECT_EQ(journal.events,
         (QStringList { QStringLiteral("make PPA"), QStringLiteral("PPA ano=2019 mes= local=ok") }));
     EXPECT_EQ(label.last(), QStringLiteral("Arquivo Atual"));

@@ -460,9 +460,6 @@ INSERT INTO LDO_MARGEM (ANO, COD, VANO1) VALUES (2019, 1, 1850000);
 INSERT INTO LDO_MARGEM (ANO, COD, VANO1) VALUES (2019, 9, 1250000);
 )SQL";
 
-const QString kComErros = QStringLiteral("Existem arquivos gerados com erros.\rVerifique o arquivo de LOG "
-                                         "gerado no mesmo caminho do arquivo XML.");
-
 TEST_F(LdoTest, EveryAnnexFromTheTables)
 {
     fx.db.execScript(QString::fromUtf8(kLdo));
@@ -470,7 +467,7 @@ TEST_F(LdoTest, EveryAnnexFromTheTables)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("antiga\r\n");
     old.close();
-    EXPECT_EQ(runExport(), QStringList { kComErros });
+    EXPECT_EQ(runExport(), QStringList { test::kComErros });
     fx.expectGolden(QStringLiteral("LDO.XML"), QStringLiteral("ldo_LDO.XML"));
     fx.expectGolden(QStringLiteral("log_erro_LDO.dat"), QStringLiteral("ldo_log_erro_LDO.dat"));
 }
@@ -497,7 +494,7 @@ TEST_F(LdoTest, AnEmptyDatabase)
     const QStringList texts = runExport();
     ASSERT_EQ(texts.size(), 2);
     EXPECT_TRUE(texts.first().startsWith(QStringLiteral("LDO 11-Riscos está com estrutura inválida."))) << texts.first().toStdString();
-    EXPECT_EQ(texts.last(), kComErros);
+    EXPECT_EQ(texts.last(), test::kComErros);
     EXPECT_FALSE(fx.exists(QStringLiteral("LDO.XML")));
 }
 

@@ -12,6 +12,10 @@
 
 namespace vqt::xml::test {
 
+// What a generation run says when a document was written with errors.
+inline const QString kComErros = QStringLiteral("Existem arquivos gerados com erros.\rVerifique o arquivo de LOG "
+                                                "gerado no mesmo caminho do arquivo XML.");
+
 // An exercise database of 2019 with the client row, the entity (court code 101, the
 // authority's CPF with its punctuation), DM on it, an output folder and a clock standing
 // at 05/03/2019 14:07:09, so documents are byte for byte repeatable.

@@ -23,12 +23,12 @@ namespace {
 using test::Anexo6Fixture;
 using ReportSetup = AnnexReportSetup;
 
-QStringList printed(const Report &report)
+QStringList printedTexts(const Report &report)
 {
     return ReportLayoutEngine(report).run().texts();
 }
 
-QString caption(Report &report, const QString &name)
+QString elementCaption(Report &report, const QString &name)
 {
     const ReportElement *e = report.findElement(name);
     return e ? e->text : QStringLiteral("<none: %1>").arg(name);
@@ -57,25 +57,25 @@ TEST(Anexo6Report, PicksTheStatementAndWritesThePeriodHeadings)
     f.layout = QStringLiteral("N");
     f.bimester = 1;
     Report tessal = f.annex()->Relatorio();
-    EXPECT_EQ(caption(tessal, Anexo6Report::kPreviousBimester + QStringLiteral("_CALCULO_NOMINAL")),
+    EXPECT_EQ(elementCaption(tessal, Anexo6Report::kPreviousBimester + QStringLiteral("_CALCULO_NOMINAL")),
         QStringLiteral("Nov a Dez/2020"));
-    EXPECT_EQ(caption(tessal, Anexo6Report::kCurrentBimester + QStringLiteral("_CALCULO_NOMINAL")),
+    EXPECT_EQ(elementCaption(tessal, Anexo6Report::kCurrentBimester + QStringLiteral("_CALCULO_NOMINAL")),
         QStringLiteral("Jan a Fev/2021"));
-    EXPECT_EQ(caption(tessal, Anexo6Report::kCumulative + QStringLiteral("_META_PRIMARIA")),
+    EXPECT_EQ(elementCaption(tessal, Anexo6Report::kCumulative + QStringLiteral("_META_PRIMARIA")),
         QStringLiteral("Jan a Fev/2021"));
     EXPECT_EQ(
-        caption(tessal, QStringLiteral("REFERENCIA_ANEXO")), QStringLiteral("RREO – Anexo 6 (LDB, Art. 72)"));
+        elementCaption(tessal, QStringLiteral("REFERENCIA_ANEXO")), QStringLiteral("RREO – Anexo 6 (LDB, Art. 72)"));
     EXPECT_EQ(tessal.findSubReport(QStringLiteral("AJUSTE_METODOLOGICO")), nullptr);
 
     // Bimester 2 of 2021, national.
     f.layout = QStringLiteral("S");
     f.bimester = 2;
     Report national = f.annex()->Relatorio();
-    EXPECT_EQ(caption(national, Anexo6Report::kCumulative + QStringLiteral("_RECEITA")),
+    EXPECT_EQ(elementCaption(national, Anexo6Report::kCumulative + QStringLiteral("_RECEITA")),
         QStringLiteral("Jan a Abr/2021"));
-    EXPECT_EQ(caption(national, Anexo6Report::kYearEnd + QStringLiteral("_CALCULO_NOMINAL")),
+    EXPECT_EQ(elementCaption(national, Anexo6Report::kYearEnd + QStringLiteral("_CALCULO_NOMINAL")),
         QStringLiteral("Em 31/Dez/2020 (a)"));
-    EXPECT_EQ(caption(national, Anexo6Report::kUpToBimester + QStringLiteral("_CALCULO_NOMINAL")),
+    EXPECT_EQ(elementCaption(national, Anexo6Report::kUpToBimester + QStringLiteral("_CALCULO_NOMINAL")),
         QStringLiteral("Jan a Abr/2021 (b)"));
     EXPECT_EQ(
         national.variable(ReportSetup::kPeriod), QStringLiteral("PERIODO: Janeiro a Abril 2021/BIMESTRE 2"));
@@ -102,7 +102,7 @@ TEST(Anexo6Report, StoredRowsInThousandsWithTwoDecimals)
     ASSERT_NE(revenue, nullptr);
     EXPECT_EQ(revenue->data->rowCount(), 39);
     EXPECT_EQ(report.findSubReport(QStringLiteral("INF_ADICIONAL"))->data->rowCount(), 4);
-    const QStringList texts = printed(report);
+    const QStringList texts = printedTexts(report);
     EXPECT_TRUE(texts.contains(QStringLiteral("1.234,57"))) << texts.join(u'|').toStdString();
     EXPECT_TRUE(texts.contains(
         QStringLiteral("RESULTADO PRIMÁRIO - Acima da Linha (XXIV) = [XIIa - (XXIIIa + XXIIIb + XXIIIc)]")));
@@ -167,7 +167,7 @@ TEST(Anexo7Report, BodyRowsIndentedAndThousandsWithoutDecimals)
     Report report = annex.Relatorio();
     EXPECT_EQ(report.variable(ReportSetup::kUnit), QStringLiteral("R$ Milhares"));
     EXPECT_EQ(report.data->rowCount(), 6);
-    EXPECT_EQ(caption(report, Anexo7Report::kPreviousYearEnd + QStringLiteral("1")),
+    EXPECT_EQ(elementCaption(report, Anexo7Report::kPreviousYearEnd + QStringLiteral("1")),
         QStringLiteral("Em 31 de Dezembro 2020 (b)"));
     const LaidOutReport pages = ReportLayoutEngine(report).run();
     int shaded = 0;

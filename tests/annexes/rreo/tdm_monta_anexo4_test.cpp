@@ -15,7 +15,7 @@ using M = TDmMontaAnexo4;
 
 const QString kEnd = QStringLiteral("30.04.2021");
 
-Anexo4Context context(int year, const QString &plan = QStringLiteral("P"), const QString &layout = QStringLiteral("S"),
+Anexo4Context anexo4Context(int year, const QString &plan = QStringLiteral("P"), const QString &layout = QStringLiteral("S"),
     const QString &state = QStringLiteral("MG"))
 {
     Anexo4Context c;
@@ -45,12 +45,12 @@ void set(AnnexWorkTable &t, const QString &section, int code, const QString &col
 TEST(TDmMontaAnexo4, RevenueTotalOfPlanPLeavesTheActuarialContributionsOut)
 {
     // 2021 plan "P": "23" = "1+19+17-", and row 1 holds row 17 through row 15.
-    AnnexWorkTable t = catalogue(context(2021));
+    AnnexWorkTable t = catalogue(anexo4Context(2021));
     set(t, C::kReceita, 3, QStringLiteral("ACUMULADA"), 100.10);
     set(t, C::kReceita, 17, QStringLiteral("ACUMULADA"), 40.05);
     set(t, C::kReceita, 20, QStringLiteral("ACUMULADA"), 7.5);
     set(t, C::kReceita, 3, QStringLiteral("DOT_INICIAL"), 1000);
-    M::SetSomaLinhas(context(2021), t, 1);
+    M::SetSomaLinhas(anexo4Context(2021), t, 1);
     EXPECT_DOUBLE_EQ(t.valueOf(15, QStringLiteral("ACUMULADA"), C::kReceita), 40.05);
     EXPECT_DOUBLE_EQ(t.valueOf(1, QStringLiteral("ACUMULADA"), C::kReceita), 140.15);
     EXPECT_DOUBLE_EQ(t.valueOf(19, QStringLiteral("ACUMULADA"), C::kReceita), 7.5);
@@ -67,7 +67,7 @@ TEST(TDmMontaAnexo4, ExpenseSumsStayInTheirSectionAndEndWithTheResult)
 {
     // 2019: "16" = "01+04+"; codes written "01" reach row 1; "DESP_ADM"-like rows of another
     // section with the same code do not count.
-    Anexo4Context c = context(2019, QStringLiteral("F"));
+    Anexo4Context c = anexo4Context(2019, QStringLiteral("F"));
     AnnexWorkTable t = catalogue(c);
     set(t, C::kDespesa, 2, QStringLiteral("DEMP_ACUMULADA"), 10);
     set(t, C::kDespesa, 3, QStringLiteral("DEMP_ACUMULADA"), 5);
@@ -118,7 +118,7 @@ TEST(TDmMontaAnexo4, ResultRowByYearAndPair)
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(testing::Message() << k.year << " pair " << k.pair);
-        const Anexo4Context c = context(k.year, k.plan);
+        const Anexo4Context c = anexo4Context(k.year, k.plan);
         AnnexWorkTable t = catalogue(c);
         set(t, k.revenueSection, k.revenueTotal, QStringLiteral("ACUMULADA"), 500);
         set(t, k.revenueSection, k.revenueTotal, QStringLiteral("DOT_INICIAL"), 800);
@@ -129,8 +129,8 @@ TEST(TDmMontaAnexo4, ResultRowByYearAndPair)
         EXPECT_DOUBLE_EQ(t.valueOf(k.result, QStringLiteral("DOT_INICIAL"), k.expenseSection), 100);
         EXPECT_EQ(t.text(t.find(k.result, k.expenseSection), QStringLiteral("TIPO_PLANO")), k.plan);
     }
-    AnnexWorkTable none = catalogue(context(2022));
-    EXPECT_FALSE(M::FazResultado(context(2023), none, 1));
+    AnnexWorkTable none = catalogue(anexo4Context(2022));
+    EXPECT_FALSE(M::FazResultado(anexo4Context(2023), none, 1));
 }
 
 TEST(TDmMontaAnexo4, CatalogueByYearPlanAndLayout)
@@ -143,25 +143,25 @@ TEST(TDmMontaAnexo4, CatalogueByYearPlanAndLayout)
         return n;
     };
     // 2019: plan "P" has the actuarial row 27, the reserve and the assets; "F" has neither.
-    EXPECT_GE(catalogue(context(2019)).find(27, C::kReceita), 0);
-    EXPECT_LT(catalogue(context(2019, "F")).find(27, C::kReceita), 0);
-    EXPECT_EQ(count(context(2019), C::kRppsOrc) + count(context(2019), C::kRppsAnt), 2);
-    EXPECT_EQ(count(context(2019, "F"), C::kDireitoRpps), 0);
-    EXPECT_EQ(count(context(2020, "F"), C::kDespAdm), 4);
-    EXPECT_EQ(count(context(2022, "F"), C::kDireitoAdm), 3);
+    EXPECT_GE(catalogue(anexo4Context(2019)).find(27, C::kReceita), 0);
+    EXPECT_LT(catalogue(anexo4Context(2019, "F")).find(27, C::kReceita), 0);
+    EXPECT_EQ(count(anexo4Context(2019), C::kRppsOrc) + count(anexo4Context(2019), C::kRppsAnt), 2);
+    EXPECT_EQ(count(anexo4Context(2019, "F"), C::kDireitoRpps), 0);
+    EXPECT_EQ(count(anexo4Context(2020, "F"), C::kDespAdm), 4);
+    EXPECT_EQ(count(anexo4Context(2022, "F"), C::kDireitoAdm), 3);
     // The SP court's layout: revenue rows 1-29, expense rows 30-41; another state: nothing.
-    AnnexWorkTable sp = catalogue(context(2022, "P", "N", "SP"));
+    AnnexWorkTable sp = catalogue(anexo4Context(2022, "P", "N", "SP"));
     EXPECT_EQ(sp.rowCount(), 41);
     EXPECT_EQ(sp.text(sp.find(41), QStringLiteral("TIPO_RELATORIO")), C::kDespesa);
     EXPECT_EQ(sp.text(sp.find(29), QStringLiteral("TIPO_RELATORIO")), C::kReceita);
-    EXPECT_EQ(catalogue(context(2022, "P", "N", "RO")).rowCount(), 0);
-    EXPECT_EQ(catalogue(context(2023)).rowCount(), 0);
+    EXPECT_EQ(catalogue(anexo4Context(2022, "P", "N", "RO")).rowCount(), 0);
+    EXPECT_EQ(catalogue(anexo4Context(2023)).rowCount(), 0);
     // 2019 to 2021 take their national list whatever the layout.
-    EXPECT_EQ(catalogue(context(2020, "P", "N", "RO")).rowCount(), catalogue(context(2020)).rowCount());
+    EXPECT_EQ(catalogue(anexo4Context(2020, "P", "N", "RO")).rowCount(), catalogue(anexo4Context(2020)).rowCount());
 
     // Typing rows (ANO set): 2022 plan "F" keeps the pension result row, not the
     // administration's; 2021 drops both; no sum group writes a result row then.
-    Anexo4Context typing = context(2022, "F");
+    Anexo4Context typing = anexo4Context(2022, "F");
     typing.anoLinha = QStringLiteral("2021");
     AnnexWorkTable t = catalogue(typing);
     EXPECT_GE(t.find(8, C::kDespesa), 0);
@@ -172,51 +172,51 @@ TEST(TDmMontaAnexo4, CatalogueByYearPlanAndLayout)
     EXPECT_LT(t2021.find(8, C::kDespesa), 0);
     EXPECT_LT(t2021.find(6, C::kDespAdm), 0);
     // Groups the year does not list change nothing.
-    AnnexWorkTable t2019 = catalogue(context(2019));
+    AnnexWorkTable t2019 = catalogue(anexo4Context(2019));
     const QList<QVariantList> before = t2019.rows();
     for (int group : { 3, 4, 5, 6 })
-        M::SetSomaLinhas(context(2019), t2019, group);
+        M::SetSomaLinhas(anexo4Context(2019), t2019, group);
     EXPECT_EQ(t2019.rows(), before);
 }
 
 TEST(TDmMontaAnexo4, GetFiltroByYearLayoutAndState)
 {
     // No text outside the years, sections and layouts served.
-    EXPECT_TRUE(M::GetFiltro(context(2023), 4, 1, false, {}, kEnd).isEmpty());
-    EXPECT_TRUE(M::GetFiltro(context(2019), 1, 6, false, {}, kEnd).isEmpty());
-    EXPECT_TRUE(M::GetFiltro(context(2022, "P", "N", "SP"), 1, 3, false, {}, kEnd).isEmpty());
-    EXPECT_TRUE(M::GetFiltro(context(2022, "P", "N", "RO"), 3, 1, false, {}, kEnd).isEmpty());
-    EXPECT_FALSE(M::GetFiltro(context(2022, "P", "N", "SP"), 3, 1, false, {}, kEnd).isEmpty());
+    EXPECT_TRUE(M::GetFiltro(anexo4Context(2023), 4, 1, false, {}, kEnd).isEmpty());
+    EXPECT_TRUE(M::GetFiltro(anexo4Context(2019), 1, 6, false, {}, kEnd).isEmpty());
+    EXPECT_TRUE(M::GetFiltro(anexo4Context(2022, "P", "N", "SP"), 1, 3, false, {}, kEnd).isEmpty());
+    EXPECT_TRUE(M::GetFiltro(anexo4Context(2022, "P", "N", "RO"), 3, 1, false, {}, kEnd).isEmpty());
+    EXPECT_FALSE(M::GetFiltro(anexo4Context(2022, "P", "N", "SP"), 3, 1, false, {}, kEnd).isEmpty());
 
     // RS kept the 2021 revenue codes in 2022; the fund stays 2022's.
-    const QString rs = M::GetFiltro(context(2022, "P", "S", "RS"), 3, 1, false, {}, kEnd);
+    const QString rs = M::GetFiltro(anexo4Context(2022, "P", "S", "RS"), 3, 1, false, {}, kEnd);
     EXPECT_TRUE(rs.contains(QStringLiteral("'1218.01.1%'")));
     EXPECT_FALSE(rs.contains(QStringLiteral("'1215.01.1%'")));
     EXPECT_TRUE(rs.contains(QStringLiteral("_.800%")));
-    EXPECT_TRUE(M::GetFiltro(context(2022), 3, 1, false, {}, kEnd).contains(QStringLiteral("'1215.01.1%'")));
-    EXPECT_TRUE(M::GetFiltro(context(2022, "P", "S", "RS"), 2, 2, false, {}, kEnd)
+    EXPECT_TRUE(M::GetFiltro(anexo4Context(2022), 3, 1, false, {}, kEnd).contains(QStringLiteral("'1215.01.1%'")));
+    EXPECT_TRUE(M::GetFiltro(anexo4Context(2022, "P", "S", "RS"), 2, 2, false, {}, kEnd)
                     .contains(QStringLiteral("'3.1.90.01.01%'")));
 
     // 2020 and 2021 serve both databases with one text; 2019 asks the previous codes.
     for (int year : { 2020, 2021 })
         for (int section : { 1, 6 })
-            EXPECT_EQ(M::GetFiltro(context(year), 4, section, true, {}, kEnd),
-                M::GetFiltro(context(year), 4, section, false, {}, kEnd))
+            EXPECT_EQ(M::GetFiltro(anexo4Context(year), 4, section, true, {}, kEnd),
+                M::GetFiltro(anexo4Context(year), 4, section, false, {}, kEnd))
                 << year << " section " << section;
-    const QString current2019 = M::GetFiltro(context(2019), 4, 1, false, {}, kEnd);
-    const QString previous2019 = M::GetFiltro(context(2019), 4, 1, true, {}, kEnd);
+    const QString current2019 = M::GetFiltro(anexo4Context(2019), 4, 1, false, {}, kEnd);
+    const QString previous2019 = M::GetFiltro(anexo4Context(2019), 4, 1, true, {}, kEnd);
     EXPECT_TRUE(current2019.contains(QStringLiteral("'1218.01.1%'")));
     EXPECT_FALSE(current2019.contains(QStringLiteral("'1210.04.2%'")));
     EXPECT_TRUE(previous2019.contains(QStringLiteral("'1210.04.2%'")));
     EXPECT_FALSE(previous2019.contains(QStringLiteral("'1218.01.1%'")));
 
     // 2022's fund follows the plan; the end date is the one passed in.
-    const QString f = M::GetFiltro(context(2022, "F"), 3, 1, false, {}, QStringLiteral("28.02.2021"));
+    const QString f = M::GetFiltro(anexo4Context(2022, "F"), 3, 1, false, {}, QStringLiteral("28.02.2021"));
     EXPECT_TRUE(f.contains(QStringLiteral("_.801%")));
     EXPECT_FALSE(f.contains(QStringLiteral("_.800%")));
     EXPECT_TRUE(f.contains(QStringLiteral("'28.02.2021'")));
     // The auxiliary split is read for the pass's plan; the bimester-6 column when set.
-    Anexo4Context sixth = context(2021, "F");
+    Anexo4Context sixth = anexo4Context(2021, "F");
     sixth.sqlRpNaoProcessado = QStringLiteral(", SUM(1) AS NPROCESSADA ");
     const QString expense = M::GetFiltro(sixth, 2, 2, false, {}, kEnd);
     EXPECT_TRUE(expense.contains(QStringLiteral("ANEXO_RREO_04_AUXILIAR")));
@@ -224,7 +224,7 @@ TEST(TDmMontaAnexo4, GetFiltroByYearLayoutAndState)
     EXPECT_TRUE(expense.contains(QStringLiteral("NPROCESSADA")));
     EXPECT_TRUE(expense.contains(QStringLiteral("+ Y.DOT_ALTER_2")));
     // The asset sections take the balance up to the date asked.
-    EXPECT_TRUE(M::GetFiltro(context(2021), 1, 5, false, QStringLiteral("31.12.2020"), kEnd)
+    EXPECT_TRUE(M::GetFiltro(anexo4Context(2021), 1, 5, false, QStringLiteral("31.12.2020"), kEnd)
                     .contains(QStringLiteral("31.12.2020")));
 }
 

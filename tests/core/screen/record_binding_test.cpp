@@ -19,9 +19,9 @@
 namespace vqt {
 namespace {
 
-struct Form
+struct BindingForm
 {
-    Form()
+    BindingForm()
     {
         table.addField(QStringLiteral("CODIGO"), FieldType::Integer);
         table.addField(QStringLiteral("RESPONSAVEIS"), FieldType::String, 20);
@@ -57,7 +57,7 @@ struct Form
 
 TEST(RecordBinding, EditsShowTheCurrentRowWhereverTheCursorGoes)
 {
-    Form f;
+    BindingForm f;
     EXPECT_EQ(f.responsavel->text(), QStringLiteral("ANA"));
     EXPECT_EQ(f.responsavel->maxLength(), 20);
     EXPECT_EQ(f.data->value(), QDate(2019, 3, 10));
@@ -79,7 +79,7 @@ TEST(RecordBinding, EditsShowTheCurrentRowWhereverTheCursorGoes)
 
 TEST(RecordBinding, TypingEditsTheRowAndPostingTakesWhatIsLeft)
 {
-    Form f;
+    BindingForm f;
     QTest::keyClicks(f.responsavel, QStringLiteral("-X"));
     EXPECT_EQ(f.table.state(), MemTable::State::Edit);
     EXPECT_EQ(f.table.fieldByName(QStringLiteral("RESPONSAVEIS")).asString(), QStringLiteral("ANA-X"));
@@ -105,7 +105,7 @@ TEST(RecordBinding, TypingEditsTheRowAndPostingTakesWhatIsLeft)
 
 TEST(EditNavigation, EnterAndDownGoToTheNextEditUpToThePrevious)
 {
-    Form f;
+    BindingForm f;
     EditNavigation::install(&f.window);
     f.window.show();
     QApplication::setActiveWindow(&f.window);

@@ -66,18 +66,18 @@ TEST(FormatFloat, MoneyAndDecimalsAreFormattedExactly)
     EXPECT_EQ(vqt::formatFloat(QStringLiteral("0.00"), *d), QStringLiteral("1,00"));
 }
 
-struct ParseCase
+struct NumberParseCase
 {
     const char *text;
     const char *decimal; // nullptr when the text is not a number
 };
 
-void PrintTo(const ParseCase &c, std::ostream *os)
+void PrintTo(const NumberParseCase &c, std::ostream *os)
 {
     *os << '"' << c.text << '"';
 }
 
-class ParsePtBr : public testing::TestWithParam<ParseCase>
+class ParsePtBr : public testing::TestWithParam<NumberParseCase>
 {
 };
 
@@ -93,12 +93,12 @@ TEST_P(ParsePtBr, ReadsBrazilianNumbers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParsePtBr,
-    testing::Values(ParseCase { "1.234,56", "1234.56" }, ParseCase { " -1.234.567,8 ", "-1234567.8" },
-        ParseCase { "1234,5", "1234.5" }, ParseCase { "0,05", "0.05" }, ParseCase { ",5", "0.5" },
-        ParseCase { "+12", "12" }, ParseCase { "123.456", "123456" }, ParseCase { "1.23,4", nullptr },
-        ParseCase { "1234.567", nullptr }, ParseCase { ".123", nullptr }, ParseCase { "12,3,4", nullptr },
-        ParseCase { "1.2345", nullptr }, ParseCase { "12a", nullptr }, ParseCase { "", nullptr },
-        ParseCase { "-", nullptr }, ParseCase { "1 234", nullptr }));
+    testing::Values(NumberParseCase { "1.234,56", "1234.56" }, NumberParseCase { " -1.234.567,8 ", "-1234567.8" },
+        NumberParseCase { "1234,5", "1234.5" }, NumberParseCase { "0,05", "0.05" }, NumberParseCase { ",5", "0.5" },
+        NumberParseCase { "+12", "12" }, NumberParseCase { "123.456", "123456" }, NumberParseCase { "1.23,4", nullptr },
+        NumberParseCase { "1234.567", nullptr }, NumberParseCase { ".123", nullptr }, NumberParseCase { "12,3,4", nullptr },
+        NumberParseCase { "1.2345", nullptr }, NumberParseCase { "12a", nullptr }, NumberParseCase { "", nullptr },
+        NumberParseCase { "-", nullptr }, NumberParseCase { "1 234", nullptr }));
 
 TEST(ParsePtBr, DoubleAndMoney)
 {
