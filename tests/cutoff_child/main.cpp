@@ -20,6 +20,7 @@
 #include "submission/dm_gerar_arquivos.h"
 #include "submission/generated_files_list.h"
 #include "submission/submission_choices.h"
+#include "support/process_exit.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -72,12 +73,8 @@ int runAnnex(const QString &month)
     return annex.CALCULA_ANEXO3(false, QString(), false) ? 0 : 1;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int runChild(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString mode = args.value(1);
@@ -92,13 +89,24 @@ int main(int argc, char **argv)
     int result = 1;
     try {
         TDM dm;
-        if (!dm.Conexao.isOpen())
-            return 1;
-        dm.loadProgramValues();
-        result = mode == u"submission" ? runSubmission(args.at(3), args.at(4).toInt()) : runAnnex(args.at(3));
+        if (dm.Conexao.isOpen()) {
+            dm.loadProgramValues();
+            result = mode == u"submission" ? runSubmission(args.at(3), args.at(4).toInt()) : runAnnex(args.at(3));
+        }
     } catch (...) {
         reportException(std::current_exception());
     }
     setCurrentPrompter(nullptr);
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int result = runChild(argc, argv);
+    vqt::test::settleThreadsBeforeExit();
     return result;
 }

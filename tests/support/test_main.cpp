@@ -1,6 +1,7 @@
 // Test entry for every test executable: a QApplication on the offscreen platform so
 // widget tests run without a display, then GoogleTest.
 #include "core/prompter.h"
+#include "support/process_exit.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -34,11 +35,15 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    UnexpectedPrompter unexpected;
-    vqt::setCurrentPrompter(&unexpected);
-    const int result = RUN_ALL_TESTS();
-    vqt::setCurrentPrompter(nullptr);
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        UnexpectedPrompter unexpected;
+        vqt::setCurrentPrompter(&unexpected);
+        result = RUN_ALL_TESTS();
+        vqt::setCurrentPrompter(nullptr);
+    }
+    vqt::test::settleThreadsBeforeExit();
     return result;
 }

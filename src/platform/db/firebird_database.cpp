@@ -95,4 +95,9 @@ void FirebirdDatabase::setForcedWrites(
             QString::number(isc_sqlcode(status)));
 }
 
+bool FirebirdDatabase::shutDownEngine(int timeoutMs)
+{
+    return fb_shutdown(unsigned(qMax(0, timeoutMs)), fb_shutrsn_app_stopped) == 0;
+}
+
 } // namespace vqt

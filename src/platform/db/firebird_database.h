@@ -29,6 +29,12 @@ public:
     // Turns the database's forced writes on or off (its owner's login); raises DbError.
     static void setForcedWrites(
         const QString &database, const QString &user, const QString &password, bool forced);
+
+    // Ends the embedded engine of this process: detaches what is still attached and stops
+    // its threads, waiting up to the given time. A process that must not exit while the
+    // engine's threads wind down (a leak check at exit stops every thread) calls it last.
+    // False when the engine did not end in time.
+    static bool shutDownEngine(int timeoutMs);
 };
 
 } // namespace vqt
