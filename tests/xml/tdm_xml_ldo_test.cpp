@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace vqt::xml {
@@ -223,6 +224,75 @@ TEST(LdoSchema, RiskGroupsRepeatInTheOrderAppended)
     EXPECT_EQ(riscos.children().front()->children().front()->name(), QStringLiteral("outroRiscoFiscalPassivo02"));
     EXPECT_THROW(riscos.child(QStringLiteral("passivosContingentes02")), XmlSchemaError);
     EXPECT_THROW(doc.remessa().appendChild(QStringLiteral("metasAnuais03")), XmlSchemaError);
+}
+
+TEST(LdoSchema, RiskListsAreViewsOfTheirHost)
+{
+    XmlDocument doc(XSD_LDO());
+    XmlElement &riscos = doc.remessa().child(QStringLiteral("riscosFiscaisProvidencias02"));
+    XmlElementList passivos = riscos.list(QStringLiteral("passivosContingentes02"));
+    XmlElementList demais = riscos.list(QStringLiteral("demaisRiscosFiscaisPassivos02"));
+    // Taking the lists creates nothing: the host stays an element without children.
+    EXPECT_EQ(passivos.count(), 0);
+    EXPECT_EQ(demais.count(), 0);
+    EXPECT_TRUE(doc.lines().contains(QStringLiteral("  <riscosFiscaisProvidencias02/>")));
+    EXPECT_THROW(passivos.item(0), XmlSchemaError);
+    EXPECT_THROW(riscos.list(QStringLiteral("providencias02")), XmlSchemaError);
+    EXPECT_THROW(doc.remessa().list(QStringLiteral("metasAnuais03")), XmlSchemaError);
+
+    // Added across both lists, each stands in the order of adding; each list counts its own.
+    XmlElement &d0 = demais.add();
+    XmlElement &p0 = passivos.add();
+    EXPECT_EQ(&demais.item(0), &d0);
+    EXPECT_EQ(&passivos.item(0), &p0);
+    EXPECT_THROW(passivos.item(1), XmlSchemaError);
+    EXPECT_EQ(p0.add().name(), QStringLiteral("passivoContingente02"));
+    EXPECT_EQ(d0.add().name(), QStringLiteral("outroRiscoFiscalPassivo02"));
+}
+
+TEST(LdoSchema, RiskListInsertCountsTheHostsWholeChildList)
+{
+    // The host holds demaisRiscosFiscaisPassivos02 (D) then passivosContingentes02 (P); the
+    // new element is starred.
+    const struct
+    {
+        bool passivos; // insert into list 1, else list 2
+        qsizetype index;
+        const char *order; // empty: refused, nothing changed
+        qsizetype listIndex; // the new element's index in its own list
+    } cases[] = {
+        { true, 0, "P* D P", 0 },
+        { true, 1, "D P* P", 0 },
+        { true, 2, "D P P*", 1 },
+        { false, 1, "D D* P", 1 },
+        { false, 2, "D P D*", 1 },
+        { true, 3, "", 0 },
+        { false, -1, "", 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.passivos ? "list 1 at " : "list 2 at ") << c.index);
+        XmlDocument doc(XSD_LDO());
+        XmlElement &riscos = doc.remessa().child(QStringLiteral("riscosFiscaisProvidencias02"));
+        XmlElementList passivos = riscos.list(QStringLiteral("passivosContingentes02"));
+        XmlElementList demais = riscos.list(QStringLiteral("demaisRiscosFiscaisPassivos02"));
+        demais.add();
+        passivos.add();
+        XmlElementList &list = c.passivos ? passivos : demais;
+        const XmlElement *inserted = nullptr;
+        if (!*c.order)
+            EXPECT_THROW(list.insert(c.index), XmlSchemaError);
+        else
+            inserted = &list.insert(c.index);
+        QStringList order;
+        for (const auto &child : riscos.children())
+            order << QString(child->name() == QStringLiteral("passivosContingentes02") ? u'P' : u'D')
+                    + (child.get() == inserted ? QStringLiteral("*") : QString());
+        EXPECT_EQ(order.join(u' '), QLatin1String(*c.order ? c.order : "D P"));
+        if (inserted) {
+            EXPECT_EQ(&list.item(c.listIndex), inserted);
+        }
+        EXPECT_EQ(passivos.count() + demais.count(), qsizetype(riscos.children().size()));
+    }
 }
 
 // ---- Value conversions particular to the LDO.
@@ -516,6 +586,84 @@ TEST_F(LdoTest, ProgressStepsOncePerProgram)
     ldo->GERA_LDO_XML();
     EXPECT_EQ(bars, (QStringList { "0", "5", "+", "+", "+", "+", "+" }));
     EXPECT_EQ(reports, 0);
+}
+
+// The texts of every element of that name in an LDO document, in document order.
+QStringList ldoTextsOf(const QByteArray &document, const QString &name)
+{
+    QStringList texts;
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == name)
+            texts << reader.readElementText();
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return texts;
+}
+
+TEST_F(LdoTest, OnlyTheExercisesRowsOfTheYearlyTables)
+{
+    // 2019 is the exercise; the rows of 2018 and of 2020 (which would come last of a
+    // code) stay out, as do codes only another year has.
+    fx.db.execScript(QStringLiteral(R"SQL(
+INSERT INTO LDO_META (ANO, COD, VCRRA) VALUES (2018, 1, 111);
+INSERT INTO LDO_META (ANO, COD, VCRRA) VALUES (2019, 1, 222);
+INSERT INTO LDO_META (ANO, COD, VCRRA) VALUES (2020, 1, 333);
+INSERT INTO LDO_META (ANO, COD, VCRRA) VALUES (2020, 2, 444);
+INSERT INTO LDO_COMPARADA (ANO, COD, VANO4) VALUES (2019, 4, 250);
+INSERT INTO LDO_COMPARADA (ANO, COD, VANO4) VALUES (2020, 4, 999);
+INSERT INTO LDO_PATRIMONIO (ANO, COD, VANO1) VALUES (2019, 1, 10);
+INSERT INTO LDO_PATRIMONIO (ANO, COD, VANO1) VALUES (2020, 1, 20);
+INSERT INTO LDO_ALIENACAO (ANO, COD, VANO1) VALUES (2018, 3, 7);
+INSERT INTO LDO_ALIENACAO (ANO, COD, VANO1) VALUES (2019, 3, 5);
+INSERT INTO LDO_RENUNCIA (ANO, TRIBUTO, VANO1) VALUES (2018, 'IPTU', 1);
+INSERT INTO LDO_RENUNCIA (ANO, TRIBUTO, VANO1) VALUES (2019, 'ISS', 2);
+INSERT INTO LDO_RENUNCIA (ANO, TRIBUTO, VANO1) VALUES (2020, 'ITBI', 3);
+INSERT INTO LDO_MARGEM (ANO, COD, VANO1) VALUES (2019, 1, 100);
+INSERT INTO LDO_MARGEM (ANO, COD, VANO1) VALUES (2020, 1, 200);
+INSERT INTO LDO_MARGEM (ANO, COD, VANO1) VALUES (2020, 9, 300);
+)SQL"));
+    generator()->GERA_LDO_XML();
+    const QByteArray doc = fx.read(QStringLiteral("LDO.XML"));
+    const std::pair<const char *, QStringList> expected[] = {
+        { "valorReceitaTotal_Ano", { "222" } },
+        { "valorReceitasPrimarias_Ano", { "0" } },
+        { "valorCorrenteDespesasPrimariasAno", { "250" } },
+        { "valorPatrimonio_Ano_2", { "10" } },
+        { "valorAlienacaoBensMoveis_Ano_2", { "5" } },
+        { "tributo", { "ISS" } },
+        { "ValorAnoReferencia", { "2" } },
+        { "valorAumentoPermanenteReceita", { "100" } },
+        { "valorNovasDOCCGeradasPPP", { "0" } },
+    };
+    for (const auto &[name, texts] : expected)
+        EXPECT_EQ(ldoTextsOf(doc, QLatin1String(name)), texts) << name;
+}
+
+TEST_F(LdoTest, RiskAndPensionTablesWithoutAYearColumn)
+{
+    // The plan module's risk and pension tables may lack ANO: they are read by code alone.
+    fx.db.exec(QStringLiteral("DROP TABLE LDO_RISCOS"));
+    fx.db.exec(QStringLiteral("CREATE TABLE LDO_RISCOS (COD INTEGER NOT NULL, DESC1 VARCHAR(500), "
+                              "DESC2 VARCHAR(500), VANO1 NUMERIC(18,4), VANO2 NUMERIC(18,4), VANO3 NUMERIC(18,4))"));
+    fx.db.exec(QStringLiteral("DROP TABLE LDO_RPPS"));
+    fx.db.exec(QStringLiteral("CREATE TABLE LDO_RPPS (COD INTEGER NOT NULL, DESCRICAO VARCHAR(150), "
+                              "VANO1 NUMERIC(18,4), VANO2 NUMERIC(18,4), VANO3 NUMERIC(18,4))"));
+    fx.db.execScript(QStringLiteral(R"SQL(
+INSERT INTO LDO_RISCOS (COD, DESC1, DESC2, VANO2) VALUES (10, 'FRUSTRAÇÃO DE RECEITA', 'Contingenciamento', 100);
+INSERT INTO LDO_RISCOS (COD, DESC1, DESC2, VANO2) VALUES (2, 'AVAIS', 'Reserva', 50);
+INSERT INTO LDO_RPPS (COD, VANO1, VANO2, VANO3) VALUES (51, 9, 9, 9);
+INSERT INTO LDO_RPPS (COD, VANO1, VANO2, VANO3) VALUES (4, 10, 20, 30);
+)SQL"));
+    // Through "Gerador XML": the structure check passes and the document is written.
+    EXPECT_EQ(runExport(), QStringList { test::kComErros }); // no programs: reported
+    const QByteArray doc = fx.read(QStringLiteral("LDO.XML"));
+    EXPECT_EQ(ldoTextsOf(doc, QStringLiteral("descricaoPassivoContingente")), QStringList { "AVAIS" });
+    EXPECT_EQ(ldoTextsOf(doc, QStringLiteral("descricaoOutroRiscoFiscalPassivo")),
+        QStringList { "FRUSTRAÇÃO DE RECEITA" });
+    EXPECT_EQ(ldoTextsOf(doc, QStringLiteral("valor")), (QStringList { "50", "100" }));
+    EXPECT_EQ(ldoTextsOf(doc, QStringLiteral("valorPPRCoContribuicoesSeguradosPessoalCivilAtivo_Ano_4")),
+        QStringList { "30" });
 }
 
 TEST_F(LdoTest, WithoutAnEntityRowOldFilesGo)

@@ -104,6 +104,31 @@ INSTANTIATE_TEST_SUITE_P(Calls, WriterSequence,
                 x.beginTag(QStringLiteral("t")).addText(QStringLiteral("é – ő")).endTag();
             },
             QStringLiteral(R"(<?xml version="1.0" encoding="windows-1252"?><t>é – &#337;</t>)") },
+        WriterCase { "CommentOnANewLineWithoutIndent",
+            [](TJivXmlSaxBuilder &x) {
+                x.setEncoding(XmlEncoding::Utf8);
+                x.beginTag(QStringLiteral("r")).addComment(QStringLiteral("nota"));
+                x.beginTag(QStringLiteral("a")).addText(QStringLiteral("1")).endTag().endTag();
+            },
+            kUtf8Declaration + QStringLiteral("<r>\n<!--nota--><a>1</a></r>") },
+        WriterCase { "CommentAfterTextKeepsTheTextFlag",
+            // The element still holds a text, so its end tag follows on the comment's line.
+            [](TJivXmlSaxBuilder &x) {
+                x.useIndent();
+                x.beginTag(QStringLiteral("r")).beginTag(QStringLiteral("a")).addText(QStringLiteral("1"));
+                x.addComment(QStringLiteral("c")).endTag().addComment(QStringLiteral("d")).endTag();
+            },
+            QStringLiteral("\n<r>\n\t<a>1\n<!--c--></a>\n<!--d-->\n</r>") },
+        WriterCase { "ElementWithOnlyACommentIsClosedByItsEndTag",
+            [](TJivXmlSaxBuilder &x) {
+                x.useIndent();
+                x.beginTag(QStringLiteral("r")).beginTag(QStringLiteral("a")).addComment(QStringLiteral("c"));
+                x.endTag().beginTag(QStringLiteral("b")).endTag().endTag();
+            },
+            QStringLiteral("\n<r>\n\t<a>\n<!--c-->\n\t</a>\n\t<b/>\n</r>") },
+        WriterCase { "ElementWithOnlyACommentWithoutIndent",
+            [](TJivXmlSaxBuilder &x) { x.beginTag(QStringLiteral("a")).addComment(QStringLiteral("c")).endTag(); },
+            QStringLiteral("<a>\n<!--c--></a>") },
         WriterCase { "OtherEncodingNoDeclaration",
             [](TJivXmlSaxBuilder &x) {
                 x.setEncoding(XmlEncoding::Utf16).useIndent();

@@ -50,37 +50,53 @@ TJivXmlSaxBuilder &TJivXmlSaxBuilder::setEncoding(XmlEncoding encoding)
 TJivXmlSaxBuilder &TJivXmlSaxBuilder::useIndent()
 {
     FIndent = true;
-    m_writer.setAutoFormatting(true);
-    m_writer.setAutoFormattingIndent(-1); // one tab per level
     return *this;
+}
+
+// Line breaks and tabs go through the writer too, so that it closes a start tag still open
+// before them. Its own formatting stays off: the layout is the builder's.
+void TJivXmlSaxBuilder::writeLayout(const QString &whitespace)
+{
+    m_writer.writeCharacters(whitespace);
 }
 
 TJivXmlSaxBuilder &TJivXmlSaxBuilder::addComment(const QString &text)
 {
-    if (!FTagStack.empty())
-        FTagStack.back().FComConteudo = true;
     // "--" cannot stand inside a comment.
     QString clean = cleanXmlText(text);
     while (clean.contains(QStringLiteral("--")))
         clean.replace(QStringLiteral("--"), QStringLiteral("- -"));
     if (clean.endsWith(u'-'))
         clean += u' ';
+    writeLayout(QStringLiteral("\n"));
     m_writer.writeComment(clean);
+    if (!FTagStack.empty())
+        FTagStack.back().FAposInicio = true;
     return *this;
 }
 
 TJivXmlSaxBuilder &TJivXmlSaxBuilder::beginTag(const QString &name)
 {
-    if (!FTagStack.empty())
+    QString layout;
+    if (FIndent)
+        layout = QStringLiteral("\n");
+    if (!FTagStack.empty()) {
         FTagStack.back().FComConteudo = true;
+        if (FIndent) {
+            ++FIndentLevel;
+            layout += QString(FIndentLevel, u'\t');
+        }
+    }
+    if (!layout.isEmpty())
+        writeLayout(layout);
     m_writer.writeStartElement(name);
-    FTagStack.push_back({ name, false, false });
+    FTagStack.push_back({ name, false, false, false });
     return *this;
 }
 
 TJivXmlSaxBuilder &TJivXmlSaxBuilder::addAttribute(const QString &name, const QString &value)
 {
-    if (FTagStack.empty() || FTagStack.back().FComConteudo)
+    if (FTagStack.empty() || FTagStack.back().FComConteudo || FTagStack.back().FAposInicio)
         throw AppError(kAttributeState);
     m_writer.writeAttribute(name, xmlAttributeValue(value, charsetOf(FEncoding)));
     return *this;
@@ -107,9 +123,16 @@ TJivXmlSaxBuilder::TagStackItem &TJivXmlSaxBuilder::lastTag()
 
 TJivXmlSaxBuilder &TJivXmlSaxBuilder::endTag(const QString &)
 {
-    lastTag();
-    m_writer.writeEndElement();
+    const TagStackItem tag = lastTag();
     FTagStack.pop_back();
+    // An element with child elements, or with comments only, ends on a line of its own;
+    // one with a text ends after it; one with nothing in it closes itself (the writer's
+    // start tag is still open then).
+    if (FIndent && !tag.FTagValue && (tag.FComConteudo || tag.FAposInicio))
+        writeLayout(u'\n' + QString(FIndentLevel, u'\t'));
+    m_writer.writeEndElement();
+    if (FIndent && FIndentLevel > 0)
+        --FIndentLevel;
     return *this;
 }
 

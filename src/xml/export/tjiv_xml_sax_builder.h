@@ -45,12 +45,14 @@ public:
     // it is meant to be (later it only changes the encoding, keeping the text well-formed).
     TJivXmlSaxBuilder &setEncoding(XmlEncoding encoding);
     TJivXmlSaxBuilder &useIndent();
-    // <!--text--> on a line of its own (with indentation); the open element counts as
-    // having content from then on.
+    // A line break, then <!--text--> (not indented), with or without useIndent. The open
+    // element's content flags stay as they were: a comment is neither a child nor a text.
+    // It does close the element's start tag, so no attribute may follow it, and an element
+    // holding only comments ends with its end tag (on a line of its own with indentation).
     TJivXmlSaxBuilder &addComment(const QString &text);
     TJivXmlSaxBuilder &beginTag(const QString &name);
-    // Only directly after beginTag: on a tag that has content (a child, a text or a
-    // comment), or with no tag open, raises AppError "Atributo de tag não pode ser escrito
+    // Only directly after beginTag: on a tag that has content (a child or a text) or a
+    // comment, or with no tag open, raises AppError "Atributo de tag não pode ser escrito
     // nesse estado, apenas após beginTag.".
     TJivXmlSaxBuilder &addAttribute(const QString &name, const QString &value);
     // Raises AppError when no tag is open.
@@ -73,17 +75,20 @@ private:
     struct TagStackItem
     {
         QString FName;
-        bool FComConteudo = false; // has a child element, a text or a comment
+        bool FComConteudo = false; // has a child element or a text
         bool FTagValue = false; // holds a text
+        bool FAposInicio = false; // a comment stands after the start tag
     };
 
     TagStackItem &lastTag();
+    void writeLayout(const QString &whitespace);
 
     QString sb;
     QString FFilename;
     XmlEncoding FEncoding = XmlEncoding::Utf8;
     std::vector<TagStackItem> FTagStack;
     bool FIndent = false;
+    int FIndentLevel = 0; // tabs before the current line's tag
     QXmlStreamWriter m_writer;
 };
 

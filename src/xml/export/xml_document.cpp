@@ -1,5 +1,6 @@
 #include "xml/export/xml_document.h"
 
+#include "core/conversion_error.h"
 #include "core/data/tdm.h"
 #include "xml/export/xml_text.h"
 
@@ -63,25 +64,45 @@ XmlElement &XmlElement::child(const QString &name)
     return *m_children.back();
 }
 
-XmlElement &XmlElement::appendChild(const QString &name)
+const XmlChildDef &XmlElement::repeatedChild(const QString &name) const
 {
     if (!m_type || m_type->collection)
         fail(QStringLiteral("filho ") + name + QStringLiteral(" acrescentado"));
     const XmlChildDef *def = m_type->findChild(name);
     if (!def || def->type != XmlValueType::Complex || !def->repeated)
         fail(QStringLiteral("elemento repetido desconhecido ") + name);
-    m_children.push_back(
-        std::unique_ptr<XmlElement>(new XmlElement(m_unit, name, &m_unit.type(def->className))));
-    return *m_children.back();
+    return *def;
+}
+
+XmlElement &XmlElement::insertChild(qsizetype index, const QString &name, const QString &className)
+{
+    if (index < 0 || index > qsizetype(m_children.size()))
+        fail(QStringLiteral("posição ") + QString::number(index) + QStringLiteral(" inexistente"));
+    const auto at = m_children.insert(m_children.begin() + index,
+        std::unique_ptr<XmlElement>(new XmlElement(m_unit, name, &m_unit.type(className))));
+    return **at;
+}
+
+XmlElement &XmlElement::appendChild(const QString &name)
+{
+    return list(name).add();
+}
+
+XmlElementList XmlElement::list(const QString &name)
+{
+    return XmlElementList(*this, name, repeatedChild(name).className);
 }
 
 XmlElement &XmlElement::add()
 {
+    return insert(count());
+}
+
+XmlElement &XmlElement::insert(qsizetype index)
+{
     if (!m_type || !m_type->collection)
         fail(QStringLiteral("item acrescentado fora de uma coleção"));
-    m_children.push_back(std::unique_ptr<XmlElement>(
-        new XmlElement(m_unit, m_type->itemTag, &m_unit.type(m_type->itemClass))));
-    return *m_children.back();
+    return insertChild(index, m_type->itemTag, m_type->itemClass);
 }
 
 qsizetype XmlElement::count() const
@@ -94,6 +115,19 @@ XmlElement &XmlElement::item(qsizetype index)
     if (index < 0 || index >= count())
         fail(QStringLiteral("item ") + QString::number(index) + QStringLiteral(" inexistente"));
     return *m_children[size_t(index)];
+}
+
+void XmlElement::remove(qsizetype index)
+{
+    item(index);
+    m_children.erase(m_children.begin() + index);
+}
+
+void XmlElement::clear()
+{
+    if (!m_type || !m_type->collection)
+        fail(QStringLiteral("itens apagados fora de uma coleção"));
+    m_children.clear();
 }
 
 XmlElement &XmlElement::simpleChild(const QString &name, XmlValueType type)
@@ -122,6 +156,68 @@ void XmlElement::setI64(const QString &name, qint64 value)
 void XmlElement::setString(const QString &name, const QString &value)
 {
     simpleChild(name, XmlValueType::String).m_text = value;
+}
+
+qint64 XmlElement::integerText(const QString &name, XmlValueType type)
+{
+    const QString &text = simpleChild(name, type).m_text;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok)
+        throw ConversionError(QStringLiteral("'") + text + QStringLiteral("' não é um valor inteiro válido (")
+            + m_name + u'/' + name + u')');
+    return value;
+}
+
+quint32 XmlElement::getU32(const QString &name)
+{
+    return quint32(quint64(integerText(name, XmlValueType::UInt32)) & 0xFFFFFFFFu);
+}
+
+qint64 XmlElement::getI64(const QString &name)
+{
+    return integerText(name, XmlValueType::Int64);
+}
+
+QString XmlElement::getString(const QString &name)
+{
+    return simpleChild(name, XmlValueType::String).m_text;
+}
+
+XmlElementList::XmlElementList(XmlElement &host, QString name, QString className)
+    : m_host(&host)
+    , m_name(std::move(name))
+    , m_className(std::move(className))
+{ }
+
+XmlElement &XmlElementList::add()
+{
+    return m_host->insertChild(qsizetype(m_host->m_children.size()), m_name, m_className);
+}
+
+XmlElement &XmlElementList::insert(qsizetype index)
+{
+    return m_host->insertChild(index, m_name, m_className);
+}
+
+XmlElement &XmlElementList::item(qsizetype index)
+{
+    qsizetype seen = 0;
+    if (index >= 0) {
+        for (const auto &c : m_host->m_children) {
+            if (c->m_name == m_name && seen++ == index)
+                return *c;
+        }
+    }
+    m_host->fail(m_name + u' ' + QString::number(index) + QStringLiteral(" inexistente"));
+}
+
+qsizetype XmlElementList::count() const
+{
+    qsizetype n = 0;
+    for (const auto &c : m_host->m_children)
+        n += c->m_name == m_name ? 1 : 0;
+    return n;
 }
 
 XmlDocument::XmlDocument(const XmlSchemaUnit &unit)

@@ -193,7 +193,8 @@ const LdoCodedAnnex &ldoReceitasDespesasPrevidenciarias08()
             { 108, QStringLiteral("valorPFDPrDemaisDespesasPrevidenciarias") },
             { 111, QStringLiteral("valorPFARecursosCoberturaInsuficienciasFinanceiras") },
             { 112, QStringLiteral("valorPFARecursosFormacaoReserva") },
-        } };
+        },
+        false };
     return annex;
 }
 

@@ -38,6 +38,9 @@ struct LdoCodedAnnex
     QString table; // the source, "LDO_RPPS"
     QList<LdoSuffix> suffixes; // in schema order
     QList<LdoLine> lines; // in schema order
+    // The table keeps one set of rows per exercise (ANO) and the exercise's own is read;
+    // false for LDO_RPPS, read whole as the plan module gives it.
+    bool exerciseRows = true;
 
     // Every element, line by line and suffix by suffix: the schema order.
     QStringList elements() const;

@@ -52,8 +52,12 @@ const QString kAcoes = QStringLiteral("SELECT A.PROJATIV, D.NOME AS PROJATIVNOME
                      "WHERE C.PROGRAMA = :PROGRAMA "
                      "ORDER BY A.PROJATIV, A.CODACAO");
 
-// The fiscal risks of one range of codes; of several years' rows of a code the latest last.
-const QString kRiscos = QStringLiteral("SELECT * FROM LDO_RISCOS WHERE (COD >= :DE AND COD <= :ATE) ORDER BY COD, ANO");
+// The fiscal risks of one range of codes. The plan module's table is read as it gives it:
+// a database whose LDO_RISCOS has no ANO column reads it all the same.
+const QString kRiscos = QStringLiteral("SELECT * FROM LDO_RISCOS WHERE (COD >= :DE AND COD <= :ATE) ORDER BY COD");
+
+// The exercise's year, which selects the rows of the LDO tables kept per year.
+const QString kExercicio = QStringLiteral("SELECT MEXER FROM CADCLI");
 
 // An index of the exercise's year plus an offset (0 to 2).
 const QString kIndice = QStringLiteral(
@@ -64,10 +68,10 @@ const QString kProjecao = QStringLiteral(
     "SELECT EXER, COALESCE(REPRE,0) AS REPRE, COALESCE(DEPRE,0) AS DEPRE FROM LDO_PROJECAO "
     "WHERE ANO = (SELECT MEXER FROM CADCLI) ORDER BY EXER");
 
-// The waivers with a tax named. The table has no key: ordered by its texts and year.
+// The exercise's waivers with a tax named. The table has no key: ordered by its texts.
 const QString kRenuncias = QStringLiteral(
-    "SELECT * FROM LDO_RENUNCIA WHERE TRIM(TRIBUTO) <> '' AND TRIBUTO IS NOT NULL "
-    "ORDER BY TRIBUTO, MODALIDADE, SETOR, ANO");
+    "SELECT * FROM LDO_RENUNCIA WHERE ANO = :ANO AND TRIM(TRIBUTO) <> '' AND TRIBUTO IS NOT NULL "
+    "ORDER BY TRIBUTO, MODALIDADE, SETOR");
 
 } // namespace
 
@@ -109,6 +113,8 @@ QString TdmXML_LDO::inflationText(qint64 percentScaled4)
 
 void TdmXML_LDO::writeContent(XmlElement &remessa, const SqlRow &)
 {
+    const SqlRows exercicio = select(kExercicio);
+    m_ano = exercicio.isEmpty() ? 0 : integerValue(exercicio.row(0).value(QStringLiteral("MEXER")));
     programas01(remessa);
     riscosFiscais02(remessa);
     metasAnuais03(remessa);
@@ -181,7 +187,7 @@ void TdmXML_LDO::riscosFiscais02(XmlElement &remessa)
         if (rows.isEmpty())
             continue;
         XmlElement &group
-            = remessa.child(QStringLiteral("riscosFiscaisProvidencias02")).appendChild(QLatin1String(range.group));
+            = remessa.child(QStringLiteral("riscosFiscaisProvidencias02")).list(QLatin1String(range.group)).add();
         for (qsizetype i = 0; i < rows.size(); ++i)
             riskItem(group.add(), QLatin1String(range.description), rows.row(i));
     }
@@ -232,7 +238,7 @@ void TdmXML_LDO::metasAnuais03(XmlElement &remessa)
                 rows.isEmpty() ? 0 : wholeAmount(rows.row(0), QStringLiteral("VALOR")));
         }
     }
-    fillCodedRows(section, ldoMetasAnuais03(), select(QStringLiteral("SELECT * FROM LDO_META ORDER BY COD, ANO")));
+    fillCodedRows(section, ldoMetasAnuais03(), codedRows(ldoMetasAnuais03()));
 }
 
 void TdmXML_LDO::metasExerciciosAnteriores04(XmlElement &remessa)
@@ -242,12 +248,20 @@ void TdmXML_LDO::metasExerciciosAnteriores04(XmlElement &remessa)
         section.setI64(v.element, v.value);
 }
 
+SqlRows TdmXML_LDO::codedRows(const LdoCodedAnnex &annex) const
+{
+    // The table's name is the annex's own constant, never outside input. Without the year
+    // filter two exercises' rows would mix: the later row of a code would win, whichever
+    // year it is of.
+    if (!annex.exerciseRows)
+        return select(QStringLiteral("SELECT * FROM ") + annex.table + QStringLiteral(" ORDER BY COD"));
+    return select(QStringLiteral("SELECT * FROM ") + annex.table + QStringLiteral(" WHERE ANO = :ANO ORDER BY COD"),
+        SqlBinds { { QStringLiteral("ANO"), m_ano } });
+}
+
 void TdmXML_LDO::codedAnnex(XmlElement &remessa, const LdoCodedAnnex &annex)
 {
-    // The table's name is the annex's own constant, never outside input. Of several
-    // years' rows of a code the latest comes last and wins.
-    fillCodedRows(remessa.child(annex.element), annex,
-        select(QStringLiteral("SELECT * FROM ") + annex.table + QStringLiteral(" ORDER BY COD, ANO")));
+    fillCodedRows(remessa.child(annex.element), annex, codedRows(annex));
 }
 
 void TdmXML_LDO::projecaoRPPS09(XmlElement &remessa)
@@ -264,7 +278,7 @@ void TdmXML_LDO::projecaoRPPS09(XmlElement &remessa)
 
 void TdmXML_LDO::renunciaReceitas10(XmlElement &remessa)
 {
-    const SqlRows rows = select(kRenuncias);
+    const SqlRows rows = select(kRenuncias, SqlBinds { { QStringLiteral("ANO"), m_ano } });
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const SqlRow r = rows.row(i);
         XmlElement &item = remessa.child(QStringLiteral("renunciaReceitas10")).add();

@@ -47,8 +47,12 @@ private:
     void renunciaReceitas10(XmlElement &remessa);
     // A flat annex filled from its coded table.
     void codedAnnex(XmlElement &remessa, const LdoCodedAnnex &annex);
+    // The rows of a coded table, the exercise's only where the table keeps a set per year.
+    SqlRows codedRows(const LdoCodedAnnex &annex) const;
     // Fills a passivoContingente02 or outroRiscoFiscalPassivo02 from its LDO_RISCOS row.
     void riskItem(XmlElement &item, const QString &descriptionElement, const SqlRow &row);
+
+    qint32 m_ano = 0; // CADCLI.MEXER, read at the start of the content
 };
 
 } // namespace vqt::xml
