@@ -10,14 +10,13 @@
 #include "platform/memtable/mem_table_error.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <functional>
 
 namespace vqt {
@@ -123,9 +122,11 @@ TFUnidadeMedida::TFUnidadeMedida(QWidget *parent)
     // names it); a cleared description leaves the unit nameless. Both are refused at post,
     // named as the grid's columns are.
     cdsEntidade.setBeforePostHandler([](MemTable &table) {
-        for (const auto &[field, caption] : { std::pair { "SIGLA", "Sigla" }, { "DESCRICAO", "Descrição da Unidade" } })
+        for (const auto &[field, caption] :
+            { std::pair { "SIGLA", "Sigla" }, { "DESCRICAO", "Descrição da Unidade" } })
             if (table.fieldByName(QLatin1String(field)).asString().trimmed().isEmpty())
-                throw MemTableError(QStringLiteral("O campo '%1' deve ter um valor.").arg(QString::fromUtf8(caption)));
+                throw MemTableError(
+                    QStringLiteral("O campo '%1' deve ter um valor.").arg(QString::fromUtf8(caption)));
     });
 
     auto *layout = new QVBoxLayout(this);

@@ -11,7 +11,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <memory>
 
@@ -74,8 +73,10 @@ void limitLength(QPlainTextEdit *memo, int maxLength)
         int added = 0;
     };
     auto last = std::make_shared<LastChange>();
-    QObject::connect(memo->document(), &QTextDocument::contentsChange, memo,
-        [last](int position, int, int added) { *last = { position, added }; });
+    QObject::connect(
+        memo->document(), &QTextDocument::contentsChange, memo, [last](int position, int, int added) {
+            *last = { position, added };
+        });
     QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maxLength, last] {
         QTextDocument *document = memo->document();
         const int length = document->characterCount() - 1; // without the closing separator

@@ -163,7 +163,8 @@ TEST(InstalmentPlans, RemovalsAreStored)
 }
 
 // Stores a packet of the editor's fields with the given rows (values in field order).
-void storeInstalmentPacket(const QString &name, const std::vector<FieldDef> &fields, const QList<QVariantList> &rows)
+void storeInstalmentPacket(
+    const QString &name, const std::vector<FieldDef> &fields, const QList<QVariantList> &rows)
 {
     MemTable t;
     for (const FieldDef &def : fields)
@@ -183,8 +184,8 @@ TEST(InstalmentPlans, BlankCodePlanRemovalKeepsPayments)
         SCOPED_TRACE(otherPlanFirst ? "another plan selected first" : "blank plan current from the start");
         ResolutionFixture f;
         const QVariant none;
-        storeInstalmentPacket(kPlans, InstalmentPlanEditor::planFields(),
-            { { none, "SEM-COD" }, { 1, "T-1" }, { 2, "T-2" } });
+        storeInstalmentPacket(
+            kPlans, InstalmentPlanEditor::planFields(), { { none, "SEM-COD" }, { 1, "T-1" }, { 2, "T-2" } });
         storeInstalmentPacket(kPayments, InstalmentPlanEditor::paymentFields(),
             { { 1, 1, none, 100, 0 }, { 1, 2, none, 110, 0 }, { 2, 1, none, 200, 0 } });
 

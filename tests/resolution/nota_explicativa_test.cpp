@@ -174,8 +174,10 @@ TEST(NotaExplicativa, NoteLimitedWhereItIsTyped)
         QString expected;
     } cases[] = {
         { "typing stops at the limit", head, tail, QStringLiteral("12345678"), false, head + "12345" + tail },
-        { "a paste keeps its first part", head, tail, QStringLiteral("12345678"), true, head + "12345" + tail },
-        { "at the limit nothing enters", head + "12345", tail, QStringLiteral("X"), true, head + "12345" + tail },
+        { "a paste keeps its first part", head, tail, QStringLiteral("12345678"), true,
+            head + "12345" + tail },
+        { "at the limit nothing enters", head + "12345", tail, QStringLiteral("X"), true,
+            head + "12345" + tail },
         { "under the limit all enters", head, QString(10, u'Z'), QStringLiteral("123"), true,
             head + "123" + QString(10, u'Z') },
         { "no half of a character", head, QString(4999, u'Z'), emoji, true, head + QString(4999, u'Z') },
@@ -201,7 +203,8 @@ TEST(NotaExplicativa, NoteLimitedWhereItIsTyped)
     EXPECT_EQ(screen.Memo->toPlainText(), longest);
     screen.BtnOk->click();
     EXPECT_EQ(f.prompter.texts().last(), "Alteração efetuada com sucesso!");
-    const SqlRows rows = f.db.query(QStringLiteral("SELECT DESCR_NOTA FROM NOTA_EXPLICATIVA WHERE ORIGEM = 'QD5'"));
+    const SqlRows rows
+        = f.db.query(QStringLiteral("SELECT DESCR_NOTA FROM NOTA_EXPLICATIVA WHERE ORIGEM = 'QD5'"));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.value(0, 0).toString(), longest);
 }

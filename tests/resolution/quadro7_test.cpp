@@ -277,7 +277,8 @@ TEST(Quadro7Report, EveryReceiptCountedOnce)
 {
     Quadro7Fixture f;
     for (const char *title : { "1118.01.1.0.00", "1113.03.0.0.00", "1100.00.0.0.00", "1718.01.2.0.00" })
-        f.insert("RECTAB", { { "CODRE", title }, { "NOMRE", QString(QStringLiteral("TITULO ") + QLatin1String(title)) } });
+        f.insert("RECTAB",
+            { { "CODRE", title }, { "NOMRE", QString(QStringLiteral("TITULO ") + QLatin1String(title)) } });
     const struct
     {
         const char *code;
@@ -303,7 +304,8 @@ TEST(Quadro7Report, EveryReceiptCountedOnce)
     int ficha = 1;
     for (const auto &r : receipts) {
         f.insert("RECDIS", { { "FICHA", ficha }, { "CODRE", r.code }, { "EXTRA", "N" } });
-        f.insert("RECEIT", { { "NLANC", ficha }, { "FICHA", ficha }, { "DTLAN", QDate(2021, 6, 1) }, { "VAREC", amount } });
+        f.insert("RECEIT",
+            { { "NLANC", ficha }, { "FICHA", ficha }, { "DTLAN", QDate(2021, 6, 1) }, { "VAREC", amount } });
         if (r.item != 0)
             expected[r.item] += amount;
         amount *= 2;
@@ -317,7 +319,8 @@ TEST(Quadro7Report, EveryReceiptCountedOnce)
     q.calcular();
     std::map<int, qlonglong> got;
     for (q.cdsQuadro7A.first(); !q.cdsQuadro7A.eof(); q.cdsQuadro7A.next())
-        got[int(q.cdsQuadro7A.fieldByName("ORDEM").asInteger())] += q.cdsQuadro7A.fieldByName("VALOR").asScaled(2) / 100;
+        got[int(q.cdsQuadro7A.fieldByName("ORDEM").asInteger())]
+            += q.cdsQuadro7A.fieldByName("VALOR").asScaled(2) / 100;
     for (const int item : { 1, 4, 5, 6, 7 })
         EXPECT_EQ(got[item], expected[item]) << "item " << item;
     EXPECT_EQ(q.ImpostosTotal.toString(), QString::number(total) + ".00");

@@ -1,8 +1,7 @@
-#include "resolution/f_unidade_medida.h"
-#include "resolution_fixture.h"
-
 #include "core/screen/data_grid.h"
 #include "core/screen/query_table_model.h"
+#include "resolution/f_unidade_medida.h"
+#include "resolution_fixture.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -23,7 +22,8 @@ struct UnitFixture : ResolutionFixture
     // "SIGLA DESCRICAO" of every stored unit, by code.
     QStringList units() const
     {
-        const SqlRows rows = db.query(QStringLiteral("SELECT SIGLA, DESCRICAO FROM CADUNIMEDIDA ORDER BY SIGLA"));
+        const SqlRows rows
+            = db.query(QStringLiteral("SELECT SIGLA, DESCRICAO FROM CADUNIMEDIDA ORDER BY SIGLA"));
         QStringList out;
         for (qsizetype i = 0; i < rows.size(); ++i)
             out << rows.value(i, 0).toString().trimmed() + u' ' + rows.value(i, 1).toString().trimmed();
@@ -81,7 +81,8 @@ TEST(UnidadeMedida, SaveAndRefusal)
 void typeInUnitCell(TFUnidadeMedida &screen, const char *sigla, int column, const QString &text)
 {
     ASSERT_TRUE(screen.cdsEntidade.locate(QStringLiteral("SIGLA"), QString::fromLatin1(sigla)));
-    const QModelIndex index = screen.DBGrid1->model()->index(screen.DBGrid1->tableModel()->currentRow(), column);
+    const QModelIndex index
+        = screen.DBGrid1->model()->index(screen.DBGrid1->tableModel()->currentRow(), column);
     screen.DBGrid1->setCurrentIndex(index); // the grid edits as the cell becomes current
     if (!screen.DBGrid1->indexWidget(index))
         screen.DBGrid1->edit(index);
@@ -146,11 +147,12 @@ TEST(UnidadeMedida, BlankCodeOrDescriptionRefused)
 
         // Leaving the row.
         f.prompter.clear();
-        screen.DBGrid1->setCurrentIndex(screen.DBGrid1->model()->index(
-            screen.DBGrid1->tableModel()->currentRow() == 0 ? 1 : 0, 0));
+        screen.DBGrid1->setCurrentIndex(
+            screen.DBGrid1->model()->index(screen.DBGrid1->tableModel()->currentRow() == 0 ? 1 : 0, 0));
         QCoreApplication::processEvents();
         ASSERT_FALSE(f.prompter.texts().isEmpty());
-        EXPECT_TRUE(f.prompter.texts().last().contains(QString::fromUtf8(c.message))) << f.prompter.texts().last().toStdString();
+        EXPECT_TRUE(f.prompter.texts().last().contains(QString::fromUtf8(c.message)))
+            << f.prompter.texts().last().toStdString();
         EXPECT_EQ(screen.cdsEntidade.state(), MemTable::State::Edit);
 
         // Saving.
