@@ -15,6 +15,7 @@
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <exception>
 
 namespace vqt {
 
@@ -189,11 +190,19 @@ void TDMLicitacaoEnvioMes::Participantes_Licitacao(const QString &NUMLIC)
         Mensagem(QStringLiteral("Sem dados para exportar"), MessageKind::Information);
         return;
     }
-    const SheetWriter sheet = participantesSheet(aux);
-    aux.close();
-    // Saved under a temporary name and renamed: a failed write leaves the earlier file whole.
-    QString error;
-    if (!sheet.save(ControlaArquivo(QStringLiteral("CAMINHO"), arquivo), &error)) {
+    // Any failure from here on, while the rows are laid out or the file is written, is
+    // the same unknown conversion error to the user, not only a refused save.
+    bool written = false;
+    try {
+        const SheetWriter sheet = participantesSheet(aux);
+        aux.close();
+        // Saved under a temporary name and renamed: a failed write leaves the earlier file whole.
+        QString error;
+        written = sheet.save(ControlaArquivo(QStringLiteral("CAMINHO"), arquivo), &error);
+    } catch (const std::exception &) {
+        written = false;
+    }
+    if (!written) {
         Mensagem(kErroExcel, MessageKind::Information);
         return;
     }

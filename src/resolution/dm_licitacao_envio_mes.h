@@ -57,9 +57,9 @@ public:
 
     // Writes "NUMLIC_" + NUMLIC + ".XLS" into `Caminho` (an earlier file replaced whole)
     // and says so; "Sem dados para exportar" when the procurement has no classified
-    // proposal (the earlier file is then deleted). A workbook that cannot be written keeps
-    // the earlier file and says "Aconteceu um erro desconhecido ...". Database errors
-    // reach the caller.
+    // proposal (the earlier file is then deleted). A workbook that cannot be laid out or
+    // written keeps the earlier file and says "Aconteceu um erro desconhecido ...".
+    // Database errors of the participants query reach the caller.
     void Participantes_Licitacao(const QString &NUMLIC);
     // The workbook of the participant rows (the participants query's columns), from the
     // first row on.

@@ -2,18 +2,22 @@
 
 #include "core/data/tdm.h"
 #include "core/data/transaction_descriptor.h"
+#include "core/errors/error_handling.h"
 #include "core/messages.h"
 #include "core/screen/data_grid.h"
 #include "core/screen/grid_painter.h"
 #include "core/screen/query_table_model.h"
+#include "platform/memtable/mem_table_error.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace vqt {
 
@@ -59,6 +63,32 @@ public:
     }
 };
 
+// The grid's delete command: Ctrl+Del on the grid, as the family's grids take it.
+class DeleteCommand : public QObject
+{
+public:
+    DeleteCommand(std::function<void()> command, QObject *parent)
+        : QObject(parent)
+        , m_command(std::move(command))
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
+                m_command();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_command;
+};
+
 } // namespace
 
 const QStringList &TFUnidadeMedida::unidadesPrax()
@@ -88,6 +118,16 @@ TFUnidadeMedida::TFUnidadeMedida(QWidget *parent)
     cdsEntidade.setConnection(&DM->Conexao);
     cdsEntidade.setCommandText(QStringLiteral("select * from CADUNIMEDIDA"));
     cdsEntidade.setUpdateTable(QStringLiteral("CADUNIMEDIDA"), { QStringLiteral("SIGLA") });
+    // A cleared code would change the row's key (and lose the unit of every item that
+    // names it); a cleared description leaves the unit nameless. Both are refused at post,
+    // named as the grid's columns are.
+    cdsEntidade.setBeforePostHandler([](MemTable &table) {
+        for (const auto &[field, caption] :
+            { std::pair { "SIGLA", "Sigla" }, { "DESCRICAO", "Descrição da Unidade" } })
+            if (table.fieldByName(QLatin1String(field)).asString().trimmed().isEmpty())
+                throw MemTableError(
+                    QStringLiteral("O campo '%1' deve ter um valor.").arg(QString::fromUtf8(caption)));
+    });
 
     auto *layout = new QVBoxLayout(this);
     auto *title = new QLabel(QStringLiteral(" Relacionamento das Unidades de Medidas - PRAX"), this);
@@ -108,6 +148,7 @@ TFUnidadeMedida::TFUnidadeMedida(QWidget *parent)
     DBGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     layout->addWidget(DBGrid1, 1);
+    DBGrid1->installEventFilter(new DeleteCommand([this] { excluirLinha(); }, DBGrid1));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -140,10 +181,36 @@ void TFUnidadeMedida::FormShow()
     cdsEntidade.first();
 }
 
+void TFUnidadeMedida::excluirLinha()
+{
+    if (!cdsEntidade.isActive() || cdsEntidade.isEmpty())
+        return;
+    // A cell being typed in is left without writing what it holds.
+    if (QWidget *editor = DBGrid1->indexWidget(DBGrid1->currentIndex()))
+        Q_EMIT DBGrid1->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    if (Pergunta(QStringLiteral("Deseja realmente excluir o Registro?"), MessageKind::Confirmation,
+            DialogButton::Yes | DialogButton::No)
+        != DialogButton::Yes)
+        return;
+    try {
+        // A row being typed in is dropped with its edits, as the grid's own delete does.
+        cdsEntidade.cancel();
+        cdsEntidade.remove();
+    } catch (...) {
+        reportException(std::current_exception());
+    }
+}
+
 bool TFUnidadeMedida::btnOKClick()
 {
-    if (cdsEntidade.state() != MemTable::State::Browse)
-        cdsEntidade.post();
+    try {
+        if (cdsEntidade.state() != MemTable::State::Browse)
+            cdsEntidade.post();
+    } catch (...) {
+        // The row is refused (a blank code or description): nothing is saved, the edit stays.
+        reportException(std::current_exception());
+        return false;
+    }
     TransactionDescriptor &transaction = DM->transaction();
     QStringList refusals;
     try {

@@ -45,6 +45,8 @@ TFrmNotaExplicativa::TFrmNotaExplicativa(QWidget *parent)
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName(QStringLiteral("Memo"));
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The column's length: a longer text is refused as it is typed, not cut when saved.
+    limitLength(Memo, TDMNotaExplicativa::kTamanhoNota);
     m_binding = new RecordBinding(&dm.CdsNotas, this);
     m_binding->bind(EdNum, QStringLiteral("NUMERONOTA"));
     m_binding->bind(CbOrigem, QStringLiteral("ORIGEM"));

@@ -215,11 +215,15 @@ void InstalmentPlanEditor::removerPlano()
         return;
     garantirAbertas();
     planos.checkBrowseMode();
-    filtrarPagamentos();
     MemTable &pagamentos = payments();
     pagamentos.checkBrowseMode();
-    for (pagamentos.first(); !pagamentos.isEmpty();)
-        pagamentos.remove();
+    // A plan without a code (a packet written elsewhere) owns no payment: the filter still
+    // shows another plan's payments, or all of them, and those must stay.
+    if (!planos.fieldByName(QStringLiteral("ID")).asString().trimmed().isEmpty()) {
+        filtrarPagamentos();
+        for (pagamentos.first(); !pagamentos.isEmpty();)
+            pagamentos.remove();
+    }
     planos.remove();
     // Payments first, then plans, each stored also when nothing is left.
     m_module.gravarVazio(m_paymentPacket);

@@ -6,8 +6,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
 
 namespace vqt::PacketScreenControls {
 
@@ -57,6 +62,43 @@ QLineEdit *edit(QWidget *parent, const QString &name, bool numeric, int maxLengt
     if (numeric)
         DecimalKeyFilter::install(e);
     return e;
+}
+
+void limitLength(QPlainTextEdit *memo, int maxLength)
+{
+    // Where the last change put its text: the excess is cut from the end of that text.
+    struct LastChange
+    {
+        int position = 0;
+        int added = 0;
+    };
+    auto last = std::make_shared<LastChange>();
+    QObject::connect(
+        memo->document(), &QTextDocument::contentsChange, memo, [last](int position, int, int added) {
+            *last = { position, added };
+        });
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maxLength, last] {
+        QTextDocument *document = memo->document();
+        const int length = document->characterCount() - 1; // without the closing separator
+        const int excess = length - maxLength;
+        if (excess <= 0)
+            return;
+        const QString text = document->toPlainText();
+        int end = std::clamp(last->position + last->added, 0, length);
+        int start = std::max(0, end - excess);
+        if (end - start < excess) {
+            // Not made by the last change (cannot happen when typing): cut the end.
+            start = maxLength;
+            end = length;
+        }
+        // Never half a character outside the basic plane.
+        if (start > 0 && text.at(start - 1).isHighSurrogate())
+            --start;
+        QTextCursor cut(document);
+        cut.setPosition(start);
+        cut.setPosition(end, QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+    });
 }
 
 QLabel *heading(QWidget *parent, const QString &text)

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -26,6 +27,11 @@ DataGrid *editableGrid(QWidget *parent, const QString &name, MemTable *table, QL
 DataGrid *browseGrid(QWidget *parent, const QString &name, MemTable *table, QList<GridColumn> columns);
 // A plain entry box; `numeric` takes only digits, the comma and backspace.
 QLineEdit *edit(QWidget *parent, const QString &name, bool numeric, int maxLength = 0);
+
+// Holds a memo to at most `maxLength` characters where it is typed, as a line edit's
+// maximum length does: the part of a typed or pasted text beyond the limit is refused,
+// the text around it kept. Install it before the memo is bound to its field.
+void limitLength(QPlainTextEdit *memo, int maxLength);
 
 // A bold heading line.
 QLabel *heading(QWidget *parent, const QString &text);

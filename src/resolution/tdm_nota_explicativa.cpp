@@ -16,10 +16,6 @@
 
 namespace vqt {
 
-namespace {
-constexpr int kTamanhoNota = 8000;
-} // namespace
-
 TDMNotaExplicativa::TDMNotaExplicativa()
 {
     CdsNotas.setConnection(&DM->Conexao);

@@ -36,6 +36,9 @@ public:
     };
     static const QList<Origem> &origens();
 
+    // The length of a note's text (DESCR_NOTA), held where it is typed and where it is imported.
+    static constexpr int kTamanhoNota = 8000;
+
     struct TTELA
     {
         QLineEdit *EdNum = nullptr;

@@ -4,6 +4,7 @@
 #include "core/screen/date_edit.h"
 #include "resolution/frm_quadro08_012_2016.h"
 #include "resolution/frm_quadro09_012_2016.h"
+#include "resolution/instalment_plan_editor.h"
 #include "resolution/instalment_plan_panel.h"
 #include "resolution/packet_screen_module.h"
 #include "resolution_fixture.h"
@@ -159,6 +160,52 @@ TEST(InstalmentPlans, RemovalsAreStored)
     EXPECT_TRUE(again.module().CdsBlocoC.isEmpty());
     EXPECT_TRUE(again.module().CdsBlocoC2.isEmpty());
     EXPECT_TRUE(again.Parcelamentos->controls.LblCod->text().isEmpty());
+}
+
+// Stores a packet of the editor's fields with the given rows (values in field order).
+void storeInstalmentPacket(
+    const QString &name, const std::vector<FieldDef> &fields, const QList<QVariantList> &rows)
+{
+    MemTable t;
+    for (const FieldDef &def : fields)
+        t.addField(def);
+    t.createDataSet();
+    for (const QVariantList &row : rows)
+        t.appendRecord(row);
+    DM->SAVE_XML_DB(t, PacketScreenModule::caminho(name));
+}
+
+// A plan stored without a code (by another program) owns no payment: removing it keeps
+// every payment, whether the grid shows all of them (the blank plan current from the
+// start) or another plan's (that plan selected first).
+TEST(InstalmentPlans, BlankCodePlanRemovalKeepsPayments)
+{
+    for (const bool otherPlanFirst : { false, true }) {
+        SCOPED_TRACE(otherPlanFirst ? "another plan selected first" : "blank plan current from the start");
+        ResolutionFixture f;
+        const QVariant none;
+        storeInstalmentPacket(
+            kPlans, InstalmentPlanEditor::planFields(), { { none, "SEM-COD" }, { 1, "T-1" }, { 2, "T-2" } });
+        storeInstalmentPacket(kPayments, InstalmentPlanEditor::paymentFields(),
+            { { 1, 1, none, 100, 0 }, { 1, 2, none, 110, 0 }, { 2, 1, none, 200, 0 } });
+
+        TFrmQuadro09_012_2016 screen;
+        screen.show();
+        screen.BtnIncluir->click();
+        InstalmentPlanPanel &p = *screen.Parcelamentos;
+        MemTable &plans = screen.module().CdsBlocoC;
+        if (otherPlanFirst) {
+            ASSERT_TRUE(plans.locate("ID", 1));
+            EXPECT_EQ(screen.module().CdsBlocoC2.recordCount(), 2);
+        }
+        ASSERT_TRUE(plans.locate("TERMO", "SEM-COD"));
+        ASSERT_TRUE(plans.fieldByName("ID").isNull());
+        f.prompter.answer(DialogButton::Yes);
+        p.BtnRem->click();
+        EXPECT_EQ(stored(kPlans, "TERMO"), QStringList({ "T-1", "T-2" }));
+        EXPECT_EQ(stored(kPayments, "ID_BLOCOD"), QStringList({ "1", "1", "2" }));
+        EXPECT_EQ(stored(kPayments, "VALOR"), QStringList({ "100", "110", "200" }));
+    }
 }
 
 // Quadro 08's report: each plan followed by its own payments, each with its own transfer

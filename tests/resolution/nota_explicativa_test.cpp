@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 namespace vqt {
@@ -144,6 +146,67 @@ TEST(NotaExplicativa, EditDeleteAndPrint)
 
     screen.BtnCancel->click();
     EXPECT_FALSE(screen.isVisible());
+}
+
+// The own note holds at most 8000 characters where it is typed: the part of a typed or
+// pasted text beyond the limit is refused where it was put, the text around it kept, and
+// what is saved is exactly what the memo shows.
+TEST(NotaExplicativa, NoteLimitedWhereItIsTyped)
+{
+    NotesFixture f;
+    TFrmNotaExplicativa screen;
+    screen.show();
+    screen.BtnCarrega->click();
+    ASSERT_TRUE(screen.module().CdsNotas.locate("ORIGEM", "QD5"));
+    screen.BtnAltera->click();
+    ASSERT_TRUE(screen.Memo->isEnabled());
+
+    const QString head = QString(3000, u'A');
+    const QString tail = QString(4995, u'Z');
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    const struct
+    {
+        const char *name;
+        QString before; // the cursor goes between before and after
+        QString after;
+        QString typed;
+        bool paste;
+        QString expected;
+    } cases[] = {
+        { "typing stops at the limit", head, tail, QStringLiteral("12345678"), false, head + "12345" + tail },
+        { "a paste keeps its first part", head, tail, QStringLiteral("12345678"), true,
+            head + "12345" + tail },
+        { "at the limit nothing enters", head + "12345", tail, QStringLiteral("X"), true,
+            head + "12345" + tail },
+        { "under the limit all enters", head, QString(10, u'Z'), QStringLiteral("123"), true,
+            head + "123" + QString(10, u'Z') },
+        { "no half of a character", head, QString(4999, u'Z'), emoji, true, head + QString(4999, u'Z') },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        screen.Memo->setPlainText(c.before + c.after);
+        QTextCursor cursor = screen.Memo->textCursor();
+        cursor.setPosition(int(c.before.size()));
+        screen.Memo->setTextCursor(cursor);
+        screen.Memo->setFocus();
+        if (c.paste)
+            screen.Memo->insertPlainText(c.typed);
+        else
+            QTest::keyClicks(screen.Memo, c.typed);
+        EXPECT_EQ(screen.Memo->toPlainText().size(), c.expected.size());
+        EXPECT_EQ(screen.Memo->toPlainText(), c.expected);
+    }
+
+    // The longest note is saved whole, its end included.
+    const QString longest = head + "12345" + tail.left(tail.size() - 1) + u'!';
+    screen.Memo->setPlainText(longest + "EXTRA");
+    EXPECT_EQ(screen.Memo->toPlainText(), longest);
+    screen.BtnOk->click();
+    EXPECT_EQ(f.prompter.texts().last(), "Alteração efetuada com sucesso!");
+    const SqlRows rows
+        = f.db.query(QStringLiteral("SELECT DESCR_NOTA FROM NOTA_EXPLICATIVA WHERE ORIGEM = 'QD5'"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.value(0, 0).toString(), longest);
 }
 
 } // namespace

@@ -169,6 +169,36 @@ TEST(ParticipantsWorkbook, NoDataAndFailedWrite)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
+// A folder the workbook cannot be written into, whatever the reason, gives the unknown
+// conversion error, raises nothing and leaves no file.
+TEST(ParticipantsWorkbook, UnwritableFolderSaysUnknownError)
+{
+    ParticipantsFixture f;
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *name;
+        QString folder;
+    } cases[] = {
+        // Even the superuser cannot create a file there.
+        { "unwritable folder", QStringLiteral("/proc/") },
+        { "folder removed after it was chosen", dir.filePath(QStringLiteral("gone")) + u'/' },
+        { "folder that is a file", dir.filePath(QStringLiteral("plain.txt")) + u'/' },
+    };
+    QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        f.prompter.clear();
+        TDMLicitacaoEnvioMes dm;
+        dm.Caminho = c.folder;
+        EXPECT_NO_THROW(dm.Participantes_Licitacao("1"));
+        EXPECT_EQ(f.prompter.texts(), QStringList({ TDMLicitacaoEnvioMes::kErroExcel }));
+        EXPECT_FALSE(QFile::exists(c.folder + "NUMLIC_1.XLS"));
+    }
+}
+
 TEST(ParticipantsSearch, FilterTable)
 {
     const struct

@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace vqt {
 namespace {
@@ -265,6 +266,64 @@ TEST(Quadro7Report, ZeroRevenue)
     q.calcular();
     EXPECT_TRUE(q.ImpostosTotal.isZero());
     EXPECT_EQ(q.Item11, 150.0 * 15);
+}
+
+// Block A's base takes every receipt once: items 1 to 4 take their tax whole (principal,
+// fines, debt and its fines); of the other revenues of groups 11 and 12, item 5 takes the
+// debt collected and item 6 the fines, interest and correction, and the principal of a fee
+// or of another tax is no base at all. Each receipt is a power of two, so a receipt
+// counted twice, or in the wrong item, shows in the sums.
+TEST(Quadro7Report, EveryReceiptCountedOnce)
+{
+    Quadro7Fixture f;
+    for (const char *title : { "1118.01.1.0.00", "1113.03.0.0.00", "1100.00.0.0.00", "1718.01.2.0.00" })
+        f.insert("RECTAB",
+            { { "CODRE", title }, { "NOMRE", QString(QStringLiteral("TITULO ") + QLatin1String(title)) } });
+    const struct
+    {
+        const char *code;
+        int item; // 0: not in the base
+    } receipts[] = {
+        { "1118.01.1.1.01", 1 }, // IPTU
+        { "1118.01.1.2.01", 1 }, // its fines
+        { "1118.01.1.3.01", 1 }, // its debt
+        { "1118.01.1.4.01", 1 }, // the fines of its debt
+        { "1113.03.1.3.01", 4 }, // IRRF debt
+        { "1121.01.0.1.01", 0 }, // a fee
+        { "1121.01.0.2.01", 6 }, // its fines
+        { "1121.01.0.3.01", 5 }, // its debt
+        { "1121.01.0.4.01", 6 }, // the fines of its debt
+        { "1112.01.1.3.01", 5 }, // the debt of a tax items 1 to 4 do not list
+        { "1112.01.1.5.01", 6 }, // its interest
+        { "1240.01.0.2.01", 6 }, // a contribution's fines
+        { "1240.01.0.1.01", 0 }, // the contribution
+        { "1718.01.2.1.01", 7 }, // FPM
+    };
+    std::map<int, qlonglong> expected;
+    qlonglong amount = 1;
+    int ficha = 1;
+    for (const auto &r : receipts) {
+        f.insert("RECDIS", { { "FICHA", ficha }, { "CODRE", r.code }, { "EXTRA", "N" } });
+        f.insert("RECEIT",
+            { { "NLANC", ficha }, { "FICHA", ficha }, { "DTLAN", QDate(2021, 6, 1) }, { "VAREC", amount } });
+        if (r.item != 0)
+            expected[r.item] += amount;
+        amount *= 2;
+        ++ficha;
+    }
+    qlonglong total = 0;
+    for (const auto &[item, sum] : expected)
+        total += sum;
+
+    TdmQuadro7 q;
+    q.calcular();
+    std::map<int, qlonglong> got;
+    for (q.cdsQuadro7A.first(); !q.cdsQuadro7A.eof(); q.cdsQuadro7A.next())
+        got[int(q.cdsQuadro7A.fieldByName("ORDEM").asInteger())]
+            += q.cdsQuadro7A.fieldByName("VALOR").asScaled(2) / 100;
+    for (const int item : { 1, 4, 5, 6, 7 })
+        EXPECT_EQ(got[item], expected[item]) << "item " << item;
+    EXPECT_EQ(q.ImpostosTotal.toString(), QString::number(total) + ".00");
 }
 
 } // namespace
