@@ -45,21 +45,28 @@ QString keyOf(const SqlRow &row)
 
 // The key's expressions of the budget lines (alias B) and of the earlier years'
 // commitments (alias A on their line B); the keys, amounts and unpaid queries use the same.
+// The binding group and code are those of the registry VINCODIGO (VG): a pair the registry
+// lacks leaves both blank, so the line is written and its checks log the missing source.
 const QString kLineKey = QStringLiteral(
-    "COALESCE(B.CATEC, '0.0.00.00.00') AS CATEC, B.FONINDUSO AS FONINDUSO, B.VINGRUPO AS VINGRUPO, "
-    "B.VINCODIGO AS VINCODIGO, B.CODLO AS CODLO, TF.FUNCAO_VQT AS FUNCAO, TS.SUBFUNCAO_VQT AS SUBFUNCAO, "
+    "COALESCE(B.CATEC, '0.0.00.00.00') AS CATEC, B.FONINDUSO AS FONINDUSO, VG.VINGRUPO AS VINGRUPO, "
+    "VG.VINCODIGO AS VINCODIGO, B.CODLO AS CODLO, TF.FUNCAO_VQT AS FUNCAO, TS.SUBFUNCAO_VQT AS SUBFUNCAO, "
     "B.PROGRAMA AS PROGRAMA, B.PROJATIV AS PROJATIV");
 const QString kLineJoins = QStringLiteral(
+    "LEFT JOIN VINCODIGO VG ON (VG.VINGRUPO = B.VINGRUPO AND VG.VINCODIGO = B.VINCODIGO) "
     "LEFT JOIN TABFUNCAO TF ON (TF.FUNCAO = B.FUNCAO) "
     "LEFT JOIN TABSUBFUNCAO TS ON (TS.SUBFUNCAO = B.SUBFUNCAO) ");
 const QString kCommitmentKey = QStringLiteral(
-    "COALESCE(A.CATEC_ANT, '0.0.00.00.00'), COALESCE(A.FRI, B.FONINDUSO), A.VINGRUPO, A.VINCODIGO, "
+    "COALESCE(A.CATEC_ANT, '0.0.00.00.00'), COALESCE(A.FRI, B.FONINDUSO), VG.VINGRUPO, VG.VINCODIGO, "
     "COALESCE(A.CODLO_ANT, B.CODLO), TF.FUNCAO_VQT, TS.SUBFUNCAO_VQT, "
     "COALESCE(SUBSTRING(A.CFPRO_ANT FROM 8 FOR 4), B.PROGRAMA), "
     "COALESCE(SUBSTRING(A.CFPRO_ANT FROM 13 FOR 4), B.PROJATIV)");
 const QString kCommitmentJoins = QStringLiteral(
+    "LEFT JOIN VINCODIGO VG ON (VG.VINGRUPO = A.VINGRUPO AND VG.VINCODIGO = A.VINCODIGO) "
     "LEFT JOIN TABFUNCAO TF ON (TF.FUNCAO = COALESCE(SUBSTRING(A.CFPRO_ANT FROM 1 FOR 2), B.FUNCAO)) "
     "LEFT JOIN TABSUBFUNCAO TS ON (TS.SUBFUNCAO = COALESCE(SUBSTRING(A.CFPRO_ANT FROM 4 FOR 3), B.SUBFUNCAO)) ");
+// The binding group and code of a revenue item (alias B), as the registry holds them.
+const QString kRevenueSource =
+    QStringLiteral("LEFT JOIN VINCODIGO VG ON (VG.VINGRUPO = B.VINGRUPO AND VG.VINCODIGO = B.VINCODIGO) ");
 const QString kEarlierYears = QStringLiteral("B.BALCO LIKE '3211%' AND B.EXTRA = 'S' ");
 
 struct ExpenseAmounts
@@ -311,20 +318,20 @@ SqlRows Anexo01ReceitaWriter::revenueLines() const
         + same + QStringLiteral(")");
     return m_run.select(
         QStringLiteral("SELECT C.COD_VQT AS CODRE, B.FONINDUSO AS FONINDUSO, "
-                       "B.VINGRUPO AS VINGRUPO, B.VINCODIGO AS VINCODIGO, '90' AS TIPO, "
+                       "VG.VINGRUPO AS VINGRUPO, VG.VINCODIGO AS VINCODIGO, '90' AS TIPO, "
                        "CAST(SUM(N.ORCADA_INICIAL) AS NUMERIC(18,2)) AS INICIAL, "
                        "CAST(SUM(N.ORCADA_ATUAL) AS NUMERIC(18,2)) AS ATUALIZADA, "
                        "CAST(SUM(N.MES) AS NUMERIC(18,2)) AS BIMESTRE, "
                        "CAST(SUM(N.ATUAL) AS NUMERIC(18,2)) AS EXERCICIO "
                        "FROM RECEITA_NIVEL(:INICIO, :FIM) N INNER JOIN RECDIS B ON (B.FICHA = N.FICHA) "
-                       "INNER JOIN RECTAB C ON (C.CODRE = B.CODRE) "
-                       "WHERE B.EXTRA = 'N' ")
+                       "INNER JOIN RECTAB C ON (C.CODRE = B.CODRE) ")
+            + kRevenueSource + QStringLiteral("WHERE B.EXTRA = 'N' ")
             + f
             + QStringLiteral(" AND SUBSTRING(B.CODRE FROM 1 FOR 2) <> :EXCLUIDO "
                              "GROUP BY 1, 2, 3, 4 "
                              "UNION ALL "
-                             "SELECT SUBSTRING(B.CODRE FROM 1 FOR 14), B.FONINDUSO, B.VINGRUPO, "
-                             "B.VINCODIGO, '95', CAST(SUM(C.VALOR) AS NUMERIC(18,2)), "
+                             "SELECT SUBSTRING(B.CODRE FROM 1 FOR 14), B.FONINDUSO, VG.VINGRUPO, "
+                             "VG.VINCODIGO, '95', CAST(SUM(C.VALOR) AS NUMERIC(18,2)), "
                              "CAST(SUM(C.VALOR) + COALESCE((SELECT SUM(Z.VALOR) FROM RECALP Z WHERE Z.FICHA_DEDUZ IN ")
             + deducted
             + QStringLiteral(" AND Z.DTLAN <= :FIM), 0) AS NUMERIC(18,2)), "
@@ -334,8 +341,9 @@ SqlRows Anexo01ReceitaWriter::revenueLines() const
                              "CAST(COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R WHERE R.FICHADEDUZ IN ")
             + deducted
             + QStringLiteral(" AND R.DTLAN <= :FIM), 0) AS NUMERIC(18,2)) "
-                             "FROM RECORC_DEDUCOES C INNER JOIN RECDIS B ON (B.FICHA = C.FICHA) WHERE 1 = 1 ")
-            + f + QStringLiteral(" GROUP BY B.CODRE, B.FONINDUSO, B.VINGRUPO, B.VINCODIGO "
+                             "FROM RECORC_DEDUCOES C INNER JOIN RECDIS B ON (B.FICHA = C.FICHA) ")
+            + kRevenueSource + QStringLiteral("WHERE 1 = 1 ") + f
+            + QStringLiteral(" GROUP BY B.CODRE, B.FONINDUSO, VG.VINGRUPO, VG.VINCODIGO "
                                  "ORDER BY 5, 1, 2, 3, 4"),
         b);
 }
@@ -383,9 +391,10 @@ void Anexo01ReceitaWriter::write(GeneratedFilesList &list)
 void Anexo01ReceitaWriter::writeSources()
 {
     TDmGerarArquivos &r = m_run;
-    const SqlRows rows = r.select(QStringLiteral("SELECT DISTINCT B.FONINDUSO AS FONINDUSO, B.VINGRUPO AS VINGRUPO, "
-                                                 "B.VINCODIGO AS VINCODIGO FROM RECDIS B WHERE 1 = 1 ")
-            + m_run.filtroComAlias(QStringLiteral("B")) + QStringLiteral(" ORDER BY 1, 2, 3"),
+    const SqlRows rows = r.select(QStringLiteral("SELECT DISTINCT B.FONINDUSO AS FONINDUSO, VG.VINGRUPO AS VINGRUPO, "
+                                                 "VG.VINCODIGO AS VINCODIGO FROM RECDIS B ")
+            + kRevenueSource + QStringLiteral("WHERE 1 = 1 ") + m_run.filtroComAlias(QStringLiteral("B"))
+            + QStringLiteral(" ORDER BY 1, 2, 3"),
         m_run.vFiltroBinds);
     const QString fonte = QStringLiteral("FONTE DE RECURSO");
     for (qsizetype i = 0; i < rows.size(); ++i) {

@@ -122,7 +122,7 @@ void Anexo13Writer::writeAmendments(const SqlRows &contracts, int row)
         const QString lancamento = dateText(a, i, "DTLAN");
         r.writeRecord(rec + r.vAno + r.vBim + FormatarTexto(a.text(i, QStringLiteral("NPROLI")), 20)
                 + QString(10, u' ') + FormatarTexto(a.text(i, QStringLiteral("CONTRATO")), 30) + QStringLiteral(" ")
-                + r.exactTextField(a.text(i, QStringLiteral("TERMO")), 16, rec, QStringLiteral("TERMO"))
+                + FormatarTexto(a.text(i, QStringLiteral("TERMO")), 16)
                 + FormatarTexto(LimpaTexto(a.text(i, QStringLiteral("DESCRICAO"))).left(145), 150) + QStringLiteral("00")
                 + r.amountField(a.cents(i, QStringLiteral("VALOR")), 14, rec, QStringLiteral("VALOR")) + lancamento
                 + dateText(a, i, "DATAENCERRAMENTO") + lancamento + lancamento + QString(11, u' '),

@@ -20,9 +20,10 @@ QByteArray expenseAmount(const QByteArray &line, int n)
     return line.mid(47 + 14 * n, 14);
 }
 
-// The budget structure of entity 1 (line 1), entity 2 (line 2, no binding group, its
-// own function code 4 mapped to the court's 04), fund 5 (line 4) and an earlier years'
-// line (3) with two carried commitments, one of which was liquidated in its own year.
+// The budget structure of entity 1 (line 1), entity 2 (line 2, no binding group, so no
+// pair of the binding registry; its own function code 4 mapped to the court's 04), fund 5
+// (line 4) and an earlier years' line (3) with two carried commitments, one of which was
+// liquidated in its own year.
 void insertExpense(SubmissionFixture &f, int year = 2019)
 {
     const QString y = QString::number(year);
@@ -36,6 +37,8 @@ void insertExpense(SubmissionFixture &f, int year = 2019)
         "INSERT INTO TABPROJATIV (PROJATIV, NOME) VALUES ('2001', 'MANUTENÇÃO');"
         "INSERT INTO TABPROJATIV (PROJATIV, NOME) VALUES ('2002', 'CONSTRUÇÃO');"
         "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES ('01', '02', '01', '010201', 'SECRETARIA');"
+        "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('01', '110', 'GERAL');"
+        "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('02', '300', 'SAUDE');"
         "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, "
         "  PROJATIV, CATEC, FONINDUSO, VINGRUPO, VINCODIGO, DOTAC) "
         "  VALUES (1, 1, 'N', '01', '02', '01', '010201', '4', '122', '0001', '2001', '3.3.90.30.01', '0', '01', '110', 1000);"
@@ -93,7 +96,7 @@ TEST(BudgetExecutionFiles, ConsolidatedExpenseGolden)
     // Entity 2's line (no binding group) first, then entity 1's, the fund's, the carried one.
     const QByteArray &camara = keys[0];
     EXPECT_EQ(camara.mid(2, 8), "33903000");
-    EXPECT_EQ(camara.mid(12, 8), "000001  ");
+    EXPECT_EQ(camara.mid(12, 8), "00      "); // its pair is not in the registry: no group, no code
     EXPECT_EQ(camara.mid(21, 11), "010201     ");
     EXPECT_EQ(camara.mid(32, 5), "04122"); // court codes, though its own function is "4"
     EXPECT_EQ(camara.mid(37, 10), "0000202001");
@@ -173,6 +176,7 @@ void insertRevenue(SubmissionFixture &f)
         "INSERT INTO RECTAB (CODRE, NOMRE, COD_VQT) VALUES ('1112.50.0.1.00', 'IPTU', '1.1.1.2.50.0.1');"
         "INSERT INTO RECTAB (CODRE, NOMRE, COD_VQT) VALUES ('1321.00.1.1.00', 'APLICAÇÕES', '1.3.2.1.00.1.1.00.00');"
         "INSERT INTO RECTAB (CODRE, NOMRE, COD_VQT) VALUES ('9511.00.0.0.00', 'DEDUÇÃO FUNDEB', '9.5.1.1');"
+        "UPDATE OR INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('01', '110', 'GERAL');"
         "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONINDUSO, VINGRUPO, VINCODIGO) "
         "  VALUES (1, '1112.50.0.1.00', 1, 'N', 1000, '0', '01', '110');"
         "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONINDUSO, VINGRUPO, VINCODIGO) "
@@ -202,7 +206,7 @@ TEST(BudgetExecutionFiles, RevenueGoldenWithDeductionsWithoutSign)
     const QByteArrayList lines = f.lines(file);
     const QByteArrayList sources = linesOfType(lines, "1");
     ASSERT_EQ(sources.size(), 2);
-    EXPECT_EQ(sources[0].mid(2, 8), "0010    "); // no group: logged twice with its short code
+    EXPECT_EQ(sources[0].mid(2, 8), "00      "); // no group, so no pair of the registry: logged twice
     EXPECT_EQ(sources[1].mid(2, 8), "0010110 ");
 
     const QByteArrayList revenue = linesOfType(lines, "2");
@@ -219,6 +223,97 @@ TEST(BudgetExecutionFiles, RevenueGoldenWithDeductionsWithoutSign)
     EXPECT_EQ(revenue[2].mid(11, 56),
         "00000000020000" "00000000022000" "00000000002469" "00000000002469");
     EXPECT_EQ(revenue[2].mid(78, 2), "95");
+}
+
+// The log lines of one line of a file, by its sequence number (the line's last ten digits).
+QStringList budgetLogLinesOf(const QString &log, const QByteArray &line)
+{
+    const QString seq = QStringLiteral(" Sequência:") + QString::number(line.right(10).toInt()) + u' ';
+    QStringList found;
+    for (const QString &l : log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        if (l.contains(seq))
+            found << l;
+    return found;
+}
+
+// The lines holding `text` at `position` (0-based).
+QByteArrayList budgetLinesWith(const QByteArrayList &lines, int position, const QByteArray &text)
+{
+    QByteArrayList found;
+    for (const QByteArray &line : lines)
+        if (line.mid(position, text.size()) == text)
+            found << line;
+    return found;
+}
+
+// A budget line and a revenue item whose binding pair (group 02, code 999) is not in the
+// registry VINCODIGO: written with the use identifier alone as their source, with their
+// amounts, and the missing group and code logged on their line.
+TEST(BudgetExecutionFiles, SourcePairMissingFromTheRegistryIsWrittenBlankAndLogged)
+{
+    SubmissionFixture f;
+    insertExpense(f);
+    insertRevenue(f);
+    f.db.execScript(QStringLiteral(
+        "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, "
+        "PROGRAMA, "
+        "  PROJATIV, CATEC, FONINDUSO, VINGRUPO, VINCODIGO, DOTAC) "
+        "  VALUES (6, 1, 'N', '01', '02', '01', '010201', '4', '122', '0001', '2001', '3.3.90.30.01', '1', "
+        "'02', '999', 40);"
+        "INSERT INTO RECTAB (CODRE, NOMRE, COD_VQT) VALUES ('1113.05.0.1.00', 'ISS', '1.1.1.3.05.0.1');"
+        "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONINDUSO, VINGRUPO, VINCODIGO) "
+        "  VALUES (6, '1113.05.0.1.00', 1, 'N', 300, '1', '02', '999');"
+        "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (6, 6, '2019-04-05', 55.5);"));
+    SubmissionChoices c = f.choices();
+    c.CkAnexo01Despesa = true;
+    c.CkAnexo01Receita = true;
+    f.run(c, 2);
+    f.expectLayout(QStringLiteral("A1D_201902.TXT"), kExpenseLayout);
+    f.expectLayout(QStringLiteral("A1R_201902.TXT"), kRevenueLayout);
+    EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Erro!"));
+
+    const QStringList missing { QStringLiteral(
+                                    "Erro:1 Descrição do Erro: Campo Vazio(Campo:FONTE DE RECURSO GRUPO VQT "
+                                    "NÃO INFORMADA)"),
+        QStringLiteral(
+            "Erro:1 Descrição do Erro: Campo Vazio(Campo:FONTE DE RECURSO CODIGO VQT NÃO INFORMADA)"),
+        QStringLiteral("Erro:1 Descrição do Erro: Campo Vazio(Campo:FONTE DE RECURSO VQT)"),
+        QStringLiteral(
+            "Erro:4 Descrição do Erro: Informação do Registro Inválida(Campo:FONTE DE RECURSO VQT)") };
+
+    // Expense: the line keeps its own key and amounts; only its source is blank.
+    const QByteArrayList expense = linesOfType(f.lines(QStringLiteral("A1D_201902.TXT")), "4 ");
+    const QByteArrayList blankSource = budgetLinesWith(expense, 12, "10      ");
+    ASSERT_EQ(blankSource.size(), 1);
+    EXPECT_EQ(blankSource[0].mid(37, 10), "0000102001");
+    EXPECT_EQ(expenseAmount(blankSource[0], 0), "00000000004000");
+    EXPECT_EQ(expenseAmount(blankSource[0], 2), "00000000000000");
+    // Entity 1's line whose pair is in the registry is as before, with its own amounts.
+    const QByteArrayList registered
+        = budgetLinesWith(budgetLinesWith(expense, 12, "0010110 "), 37, "0000102001");
+    ASSERT_EQ(registered.size(), 1);
+    EXPECT_EQ(expenseAmount(registered[0], 0), "00000000100000");
+    const QStringList expenseLog = budgetLogLinesOf(
+        QString::fromLatin1(f.read(QStringLiteral("log_erro_A1D_201902.dat"))), blankSource[0]);
+    for (const QString &text : missing)
+        EXPECT_EQ(expenseLog.filter(text).size(), 1) << text.toStdString() << "\n"
+                                                     << expenseLog.join(u'\n').toStdString();
+    EXPECT_EQ(expenseLog.size(), 4) << expenseLog.join(u'\n').toStdString();
+
+    // Revenue: the source record and the revenue line carry the blank pair; the two source
+    // checks are logged on the source record.
+    const QByteArrayList revenueFile = f.lines(QStringLiteral("A1R_201902.TXT"));
+    const QByteArrayList sources = linesOfType(revenueFile, "1");
+    const QByteArrayList blankRevenueSource = budgetLinesWith(sources, 2, "10      ");
+    ASSERT_EQ(blankRevenueSource.size(), 1);
+    const QByteArrayList iss = budgetLinesWith(linesOfType(revenueFile, "2 111305"), 68, "10      ");
+    ASSERT_EQ(iss.size(), 1);
+    EXPECT_EQ(iss[0].mid(11 + 28, 14), "00000000005550");
+    const QStringList revenueLog = budgetLogLinesOf(
+        QString::fromLatin1(f.read(QStringLiteral("log_erro_A1R_201902.dat"))), blankRevenueSource[0]);
+    EXPECT_EQ(revenueLog.filter(missing[2]).size(), 1) << revenueLog.join(u'\n').toStdString();
+    EXPECT_EQ(revenueLog.filter(missing[3]).size(), 1) << revenueLog.join(u'\n').toStdString();
+    EXPECT_EQ(revenueLog.size(), 2) << revenueLog.join(u'\n').toStdString();
 }
 
 TEST(BudgetExecutionFiles, DeductionPrefixFollowsThePlannedDeductions)

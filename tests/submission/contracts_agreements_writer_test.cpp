@@ -90,6 +90,36 @@ TEST(ContractsFile, GoldenWithChecksOnBothSidesOfTheReceiptDate)
     EXPECT_FALSE(log.contains(QStringLiteral("Sequência:5 Erro:1 Descrição do Erro: Campo Vazio(Campo:Nº RECIBO")));
 }
 
+// A valid contract whose amendment term is longer than its field: the term is an ordinary
+// text, cut to its first sixteen characters with nothing logged, and the run ends well.
+TEST(ContractsFile, LongAmendmentTermIsCutWithoutAProblem)
+{
+    SubmissionFixture f;
+    f.db.execScript(QStringLiteral(
+        "INSERT INTO DESFOR (CODIF, NOMEFOR, INSMF, CODTIP) VALUES (1, 'ALFA LTDA', '11.222.333/0001-81', "
+        "'01');"
+        "INSERT INTO CONTRATOS (CODIGO, CODIF, NPROLI, LICITACAO_VQT, VALCON, VIGENI, VIGENF, DTASSI, "
+        "DTPUBL) "
+        "  VALUES ('7/2019', 1, '70/2019', '20190000000007', 100, '2019-03-01', '2019-12-31', '2019-03-01', "
+        "  '2019-03-02');"
+        "INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, DESCRICAO, VALOR, DTLAN, DATAENCERRAMENTO) "
+        "  VALUES ('7/2019', 'TERMO ADITIVO 1/2019', 'PRAZO', 10, '2019-03-10', '2019-12-31');"));
+    SubmissionChoices c = f.choices();
+    c.CkAnexo13 = true;
+    f.run(c, 2);
+
+    const QString file = QStringLiteral("A13_201902.TXT");
+    f.expectLayout(file, { { "0", 279 }, { "3", 291 }, { "4", 311 }, { "9", 291 } });
+    const QByteArrayList lines = f.lines(file);
+    ASSERT_EQ(types(lines), "0349");
+    EXPECT_EQ(
+        lines[2].mid(67, 17), " TERMO ADITIVO 1/"); // the blank before it, then the term's first 16 of 20
+    EXPECT_TRUE(lines[2].mid(84, 150).startsWith("PRAZO "));
+    EXPECT_FALSE(f.exists(QStringLiteral("log_erro_A13_201902.dat")));
+    ASSERT_FALSE(f.shown().isEmpty());
+    EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
+}
+
 // ---- A21
 
 // Agreement 1 (process P1) of March 2019 and agreement 2 (P2) of January 2018, each named

@@ -111,13 +111,20 @@ bool MappingSaves::emLote(QueryTable &table, const QString &keyField, const QStr
     try {
         assign();
     } catch (const RowRefused &e) {
+        // The run stops at the refused row; the rows it posted before stay saved, so a
+        // court table holding one code outside the lists does not undo every other match.
         const QString key = table.fieldByName(keyField).asString();
         const QString code = table.fieldByName(courtField).asString();
         table.cancel();
-        table.cancelUpdates();
+        const bool earlierSaved = applyInTransaction(table, m_dm.transaction()) == 0;
+        if (!earlierSaved)
+            table.cancelUpdates();
         restore();
+        const QString outcome = earlierSaved
+            ? QStringLiteral(": o relacionamento parou neste registro; os anteriores foram gravados.")
+            : QStringLiteral(": nenhuma alteração foi gravada.");
         Mensagem(e.message() + QStringLiteral("\n\nRegistro ") + key + QStringLiteral(", código ") + code
-                + QStringLiteral(": nenhuma alteração foi gravada."),
+                + outcome,
             MessageKind::Warning);
         return false;
     } catch (...) {

@@ -50,8 +50,10 @@ public:
 
     // One run over `table`: `assign` edits and posts rows; nothing reaches the database
     // until it ends, then every change is applied in one transaction. A row refused by its
-    // check or by the database rolls everything back (the table is read again), and the
-    // message names the row by `keyField` and the court code. Returns true when saved.
+    // check stops the run there: the rows posted before it are saved, the refused one is
+    // dropped, and the message names it by `keyField` and the court code. A row refused by
+    // the database rolls the whole apply back (the changes are dropped). Returns true when
+    // the run went through and was saved.
     bool emLote(QueryTable &table, const QString &keyField, const QString &courtField,
         const std::function<void()> &assign);
     bool emLote() const { return m_batch; }

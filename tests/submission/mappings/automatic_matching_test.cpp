@@ -67,24 +67,52 @@ TEST_F(AutomaticMatching, NoChangesNothingAndLeavesNoWaitWindow)
     EXPECT_FALSE(MappingFixture::waitWindowShown());
 }
 
-TEST_F(AutomaticMatching, RefusedFunctionRollsTheWholeRunBackAndNamesTheRow)
+TEST_F(AutomaticMatching, RefusedFunctionStopsTheRunKeepsTheEarlierRowsAndNamesTheRow)
 {
-    f.db.exec(QStringLiteral("INSERT INTO TABFUNCAO (FUNCAO, NOME) VALUES ('29', 'INEXISTENTE NO TRIBUNAL')"));
+    // In the functions' order: 04 and 12 match, 29 is in the court table but outside the
+    // court's list of functions, 99 would match but comes after the refused row.
+    f.db.exec(
+        QStringLiteral("INSERT INTO TABFUNCAO (FUNCAO, NOME) VALUES ('29', 'INEXISTENTE NO TRIBUNAL')"));
+    f.db.exec(QStringLiteral("INSERT INTO TABFUNCAO (FUNCAO, NOME) VALUES ('99', 'RESERVA')"));
     f.writeCourtTable(QStringLiteral("VQTZQ_FUNCAO_2016.XML"),
-        { { QStringLiteral("04"), QStringLiteral("Administração") }, { QStringLiteral("29"), QStringLiteral("?") } });
+        { { QStringLiteral("04"), QStringLiteral("Administração") },
+            { QStringLiteral("12"), QStringLiteral("Educação") },
+            { QStringLiteral("29"), QStringLiteral("?") },
+            { QStringLiteral("99"), QStringLiteral("Reserva") } });
     f.start();
     TDMTipoCATEC m(f.dm->dm());
     m.PgGeral(1);
-    f.prompter.answer(DialogButton::Yes);
-    m.AutomaticoFuncao();
-    EXPECT_EQ(f.text(QStringLiteral("SELECT COUNT(*) FROM TABFUNCAO WHERE FUNCAO_VQT IS NOT NULL")), QStringLiteral("1"));
-    EXPECT_EQ(f.text(QStringLiteral("SELECT FUNCAO_VQT FROM TABFUNCAO WHERE FUNCAO = '04'")), QString());
-    const QString last = f.prompter.texts().last();
-    EXPECT_TRUE(last.startsWith(QStringLiteral("Função inválida, consulte a tabela ao lado."))) << last.toStdString();
-    EXPECT_TRUE(last.contains(QStringLiteral("Registro 29, código 29"))) << last.toStdString();
-    EXPECT_FALSE(MappingFixture::waitWindowShown());
-    // The table shows the database again, nothing pending.
-    EXPECT_FALSE(m.cdsfuncao.hasPendingChanges());
+    // A second run over the same table ends the same way: the refused code never undoes
+    // the others.
+    for (int run = 0; run < 2; ++run) {
+        f.prompter.answer(DialogButton::Yes);
+        m.AutomaticoFuncao();
+        const struct
+        {
+            const char *funcao;
+            const char *expected;
+        } cases[] = { { "04", "04" }, { "12", "12" }, { "29", "" }, { "30", "28" }, { "99", "" } };
+        for (const auto &c : cases)
+            EXPECT_EQ(f.text(QStringLiteral("SELECT FUNCAO_VQT FROM TABFUNCAO WHERE FUNCAO = '%1'")
+                                 .arg(QLatin1String(c.funcao))),
+                QString::fromLatin1(c.expected))
+                << "run " << run << ", function " << c.funcao;
+        const QString last = f.prompter.texts().last();
+        EXPECT_TRUE(last.startsWith(QStringLiteral("Função inválida, consulte a tabela ao lado.")))
+            << last.toStdString();
+        EXPECT_TRUE(last.contains(QStringLiteral("Registro 29, código 29"))) << last.toStdString();
+        EXPECT_TRUE(last.contains(QStringLiteral("os anteriores foram gravados"))) << last.toStdString();
+        EXPECT_FALSE(last.contains(QStringLiteral("nenhuma alteração"))) << last.toStdString();
+        EXPECT_FALSE(
+            f.prompter.texts().contains(QStringLiteral("Relacionamento Automático da Função com Sucesso!\n\n "
+                                                       "Relacionar manualmente os códigos faltantes.")));
+        EXPECT_FALSE(MappingFixture::waitWindowShown());
+        // The table holds what the database holds: nothing pending, the refused row as it was.
+        EXPECT_FALSE(m.cdsfuncao.hasPendingChanges());
+        EXPECT_EQ(m.cdsfuncao.state(), MemTable::State::Browse);
+        ASSERT_TRUE(m.cdsfuncao.locate(QStringLiteral("FUNCAO"), QStringLiteral("29")));
+        EXPECT_TRUE(m.cdsfuncao.fieldByName(QStringLiteral("FUNCAO_VQT")).isNull());
+    }
 }
 
 TEST_F(AutomaticMatching, MissingOrBadCourtTableChangesNothingAndNamesTheFile)
