@@ -2,6 +2,7 @@
 #include "annexes/rgf/rgf1_report.h"
 
 #include "annexes/engine/annex_report_setup.h"
+#include "annexes/rgf/rgf1_trajectory.h"
 #include "platform/report/report_data_source.h"
 #include "platform/report/sub_report.h"
 
@@ -166,7 +167,9 @@ void addMonthly(ReportBand &band, const QString &name, std::shared_ptr<const Rep
     sub.summary.addLine(QRectF(0, 0.5, kWidth, 0));
 }
 
-// The trajectory table chosen: the columns of each period shown up to its number.
+// The trajectory table chosen: the columns of each period shown up to its number. The
+// excess (c) is the stored one in the one-period table; in the others (c), (d), (e) and (g)
+// are the figures computed for the printed row against the limits (Rgf1Trajectory).
 void addTrajectory(ReportBand &band, const Rgf1Report::Input &input)
 {
     SubReport &sub = band.addSubReport(Rgf1Report::kTrajectory, input.trajectory);
@@ -175,14 +178,20 @@ void addTrajectory(ReportBand &band, const Rgf1Report::Input &input)
     struct Column
     {
         QString heading;
-        QString field; // a stored text, or the limit
+        QString field; // a stored text or a figure; empty: the limit
     };
+    const auto figure = [](int n) { return Rgf1Trajectory::figureColumn(n); };
+    const bool two = input.trajectoryTable == Rgf1Report::Trajectory::Two;
+    const QString excess = input.trajectoryTable == Rgf1Report::Trajectory::One ? QStringLiteral("EXED")
+        : two                                                                     ? figure(5)
+                                                                                  : figure(3);
     const QList<QList<Column>> byPeriod {
         { { QStringLiteral("Limite Máximo ( a )"), QString() }, { QStringLiteral("% DTP ( b )"), QStringLiteral("DTP_E") },
-            { QStringLiteral("% Excedente ( c ) = (b - a)"), QStringLiteral("EXED") } },
-        { { QStringLiteral("Redutor Mínimo de 1/3 do Excedente ( d ) = (1/3*c)"), QStringLiteral("RM") },
-            { QStringLiteral("Limite (e) = (b - d)"), QStringLiteral("DTP_L") }, { QStringLiteral("% DTP ( f )"), QStringLiteral("DTP_2") } },
-        { { QStringLiteral("Redutor Residual ( g ) = ( f - a )"), QStringLiteral("RR") }, { QStringLiteral("Limite ( h ) = ( a )"), QString() },
+            { QStringLiteral("% Excedente ( c ) = (b - a)"), excess } },
+        { { QStringLiteral("Redutor Mínimo de 1/3 do Excedente ( d ) = (1/3*c)"), two ? figure(6) : figure(4) },
+            { QStringLiteral("Limite (e) = (b - d)"), two ? figure(1) : figure(2) },
+            { QStringLiteral("% DTP ( f )"), QStringLiteral("DTP_2") } },
+        { { QStringLiteral("Redutor Residual ( g ) = ( f - a )"), figure(7) }, { QStringLiteral("Limite ( h ) = ( a )"), QString() },
             { QStringLiteral("% DTP ( i )"), QStringLiteral("DTP_3") } },
     };
     ReportBand &t = sub.title;
@@ -197,11 +206,15 @@ void addTrajectory(ReportBand &band, const Rgf1Report::Input &input)
         centred(t, QRectF(left, 6.5, 3 * width, 3.5), input.periodCaptions.value(p), 6.5, true).setName(QStringLiteral("PERIODO_TRAJETORIA%1").arg(p + 1));
         for (int c = 0; c < 3; ++c) {
             const Column &column = byPeriod.at(p).at(c);
+            const QString name = Rgf1Report::trajectoryColumnName(p * 3 + c);
             centred(t, QRectF(left + c * width, 10.5, width, 11), column.heading, 5.5, true);
             if (column.field.isEmpty())
-                centred(d, QRectF(left + c * width, 0.3, width, 3), input.limit, kFont).setName(QStringLiteral("LIMITE%1").arg(p + 1));
+                centred(d, QRectF(left + c * width, 0.3, width, 3), input.limit, kFont).setName(name);
             else
-                d.addField(QRectF(left + c * width, 0.3, width, 3), column.field).setFont(kFont).setAlignment(ReportAlignment::Center);
+                d.addField(QRectF(left + c * width, 0.3, width, 3), column.field)
+                    .setName(name)
+                    .setFont(kFont)
+                    .setAlignment(ReportAlignment::Center);
         }
     }
     t.addLine(QRectF(0, 21.8, kWidth, 0));

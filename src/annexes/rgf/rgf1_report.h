@@ -38,7 +38,9 @@ public:
     {
         std::shared_ptr<const ReportDataSource> expense; // "DESPESA" rows in level order
         std::shared_ptr<const ReportDataSource> rcl; // "RCL" rows in level order
-        std::shared_ptr<const ReportDataSource> trajectory; // one row of ANEXO_RGF_01_TRAJETORIA
+        // The trajectory row(s) the month prints (Rgf1Trajectory::reportRows) with the
+        // columns of their figures (Rgf1Trajectory::figureColumn).
+        std::shared_ptr<const ReportDataSource> trajectory;
         QStringList captions; // the twelve month captions ("maio2021" ...)
         QString title; // "DEMONSTRATIVO CONSOLIDADO DA DESPESA COM PESSOAL" or without CONSOLIDADO
         QString power; // the entity or the chamber
@@ -68,6 +70,12 @@ public:
     static QString captionName(int column) { return QStringLiteral("TITULO_MES") + QString::number(column); }
     // The monthly RCL table's captions (mes1_rcl ... mes12_rcl), copies of the expense's.
     static QString rclCaptionName(int column) { return QStringLiteral("TITULO_MES_RCL") + QString::number(column); }
+    // The trajectory table's printed columns, (a) = 0 to (i) = 8; a limit column is a label
+    // with the limit, the others are fields whose text is the column they print.
+    static QString trajectoryColumnName(int column)
+    {
+        return QStringLiteral("TRAJETORIA_") + QChar(u'a' + column);
+    }
 
     static Report build(const Input &input);
 };

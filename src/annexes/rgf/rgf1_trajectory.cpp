@@ -4,6 +4,7 @@
 #include "core/number_helpers.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_binds.h"
+#include "platform/db/sql_row.h"
 #include "platform/db/sql_rows.h"
 #include "platform/db/transaction_guard.h"
 
@@ -27,6 +28,66 @@ QString insertStatement()
         names << u':' + c;
     return QStringLiteral("INSERT INTO ANEXO_RGF_01_TRAJETORIA (") + kColumns.join(QStringLiteral(", "))
         + QStringLiteral(") VALUES (") + names.join(QStringLiteral(", ")) + u')';
+}
+
+// A copied row replaces the row of its key or is added; the other rows stay.
+QString copyStatement()
+{
+    return QStringLiteral("UPDATE OR ") + insertStatement() + QStringLiteral(" MATCHING (QUAD, ANO, ENTIDADE, LAYOUT_STN)");
+}
+
+QString trimmedText(const SqlRow &row, const QString &column)
+{
+    return row.has(column) ? row.text(column).trimmed() : QString();
+}
+
+// A third of a figure, or of the row's RR when the figure is blank.
+QString thirdOf(const QString &figure, const QString &rowRr)
+{
+    return Rgf1Trajectory::percentFigure(Rgf1Trajectory::percentValue(figure.isEmpty() ? rowRr : figure) / 3);
+}
+
+// The row composed of the year's row A and the year before's P for April or August: the
+// columns each try takes from A and P.
+struct ComposedTry
+{
+    int quad;
+    QString prazo;
+    const char *dtpE;
+    const char *dtpL;
+    const char *dtp2;
+    const char *dtp3;
+};
+
+SqlRows composedRows(Connection &connection, const Rgf1Trajectory::ReportScope &scope, bool secondTry)
+{
+    const QString y = QString::number(scope.year);
+    const QString before = QString::number(scope.year - 1);
+    const QString slash = QStringLiteral("/");
+    const ComposedTry april[2] {
+        { 2, u'3' + before + slash + u'1' + y, "P.DTP_2", "P.DTP_2", "P.DTP_3", "A.DTP_E" },
+        { 3, u'1' + y + slash + u'1' + y, "P.DTP_E", "P.DTP_2", "A.DTP_E", "CAST('' AS VARCHAR(6))" },
+    };
+    const ComposedTry august[2] {
+        { 3, u'1' + y + slash + u'2' + y, "P.DTP_3", "P.DTP_3", "A.DTP_E", "A.DTP_2" },
+        { 3, u'1' + y + slash + u'2' + y, "P.DTP_E", "A.DTP_E", "A.DTP_E", "A.DTP_2" },
+    };
+    const ComposedTry &t = (scope.month == 4 ? april : august)[secondTry ? 1 : 0];
+    // Only a trajectory carried from the year before is composed: without its row the
+    // composed percentages would be blank under deadlines that are not the year's row's,
+    // so the year's own row prints instead.
+    const QString sql = QStringLiteral(
+        "SELECT %1 AS QUAD, '%2' AS PRAZO, %3 AS DTP_E, %4 AS DTP_L, %5 AS DTP_2, P.RR AS RM, A.EXED AS RR, "
+        "%6 AS DTP_3, P.ANO, P.ENTIDADE, P.LAYOUT_STN, A.PIB, A.SEMESTRAL, P.DTP_M, A.EXED "
+        "FROM ANEXO_RGF_01_TRAJETORIA A INNER JOIN ANEXO_RGF_01_TRAJETORIA P ON P.ANO = A.ANO - 1 "
+        "AND P.ENTIDADE = A.ENTIDADE AND P.LAYOUT_STN = A.LAYOUT_STN "
+        "WHERE A.ANO = :ANO AND A.ENTIDADE = :ENTIDADE AND A.LAYOUT_STN = :LAYOUT ORDER BY A.QUAD, P.QUAD")
+                            .arg(t.quad)
+                            .arg(t.prazo, QLatin1String(t.dtpE), QLatin1String(t.dtpL), QLatin1String(t.dtp2),
+                                QLatin1String(t.dtp3));
+    return connection.select(sql,
+        { { QStringLiteral("ANO"), scope.year }, { QStringLiteral("ENTIDADE"), scope.entityKind },
+            { QStringLiteral("LAYOUT"), scope.layout } });
 }
 
 } // namespace
@@ -63,6 +124,11 @@ double Rgf1Trajectory::percentValue(const QString &text)
 
 QString Rgf1Trajectory::percentText(double value)
 {
+    return percentFigure(value).left(6);
+}
+
+QString Rgf1Trajectory::percentFigure(double value)
+{
     QString text = QString::number(Arredonda(value, 2), 'f', 2);
     while (text.endsWith(u'0'))
         text.chop(1);
@@ -71,7 +137,57 @@ QString Rgf1Trajectory::percentText(double value)
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
     text.replace(u'.', u',');
-    return QString(text + u'%').left(6);
+    return text + u'%';
+}
+
+QString Rgf1Trajectory::difference(
+    const QString &first, const QString &second, const QString &rowDtpE, const QString &rowRm)
+{
+    const double a = percentValue(first.trimmed().isEmpty() ? rowDtpE : first);
+    const double b = percentValue(second.trimmed().isEmpty() ? rowRm : second);
+    return percentFigure(a - b);
+}
+
+QStringList Rgf1Trajectory::reportFigures(const SqlRow &row, const QString &limit)
+{
+    const QString dtpE = trimmedText(row, QStringLiteral("DTP_E"));
+    const QString rm = trimmedText(row, QStringLiteral("RM"));
+    const QString rr = trimmedText(row, QStringLiteral("RR"));
+    const auto minus = [&](const QString &first, const QString &second) { return difference(first, second, dtpE, rm); };
+    // Each figure after the ones it reads.
+    const QString f3 = minus(dtpE, trimmedText(row, QStringLiteral("DTP_M")));
+    const QString f4 = thirdOf(f3, rr);
+    const QString f2 = minus(dtpE, f4);
+    const QString f5 = minus(dtpE, limit);
+    const QString f6 = thirdOf(f5, rr);
+    const QString f1 = minus(dtpE, f6);
+    const QString f7 = minus(trimmedText(row, QStringLiteral("DTP_2")), limit);
+    return { f1, f2, f3, f4, f5, f6, f7 };
+}
+
+SqlRows Rgf1Trajectory::reportRows(Connection &connection, const ReportScope &scope)
+{
+    const auto ofYear = [&](int year) {
+        return connection.select(
+            QStringLiteral("SELECT * FROM ANEXO_RGF_01_TRAJETORIA WHERE ANO = :ANO") + kScope
+                + QStringLiteral(" ORDER BY QUAD"),
+            { { QStringLiteral("ANO"), year }, { QStringLiteral("ENTIDADE"), scope.entityKind },
+                { QStringLiteral("LAYOUT"), scope.layout } });
+    };
+    SqlRows rows;
+    if (scope.month == 12) {
+        rows = ofYear(scope.year);
+    } else if (!scope.semestral && (scope.month == 4 || scope.month == 8)) {
+        rows = composedRows(connection, scope, false);
+        const QString decisive = scope.month == 4 ? QStringLiteral("DTP_2") : QStringLiteral("DTP_E");
+        if (rows.isEmpty() || rows.text(0, decisive).trimmed().isEmpty())
+            rows = composedRows(connection, scope, true);
+    }
+    if (rows.isEmpty())
+        rows = ofYear(scope.year - 1);
+    if (rows.isEmpty())
+        rows = ofYear(scope.year);
+    return rows;
 }
 
 int Rgf1Trajectory::period(int month)
@@ -113,15 +229,12 @@ void Rgf1Trajectory::update(Connection &connection, Connection *previous, const 
     if (firstPeriod)
         connection.exec(QStringLiteral("DELETE FROM ANEXO_RGF_01_TRAJETORIA WHERE ANO = :ANO") + kScope,
             scoped({ { QStringLiteral("ANO"), run.year } }));
-    if (!copy.isEmpty()) {
-        // The year before is replaced by the previous exercise's own rows, never left empty.
-        connection.exec(QStringLiteral("DELETE FROM ANEXO_RGF_01_TRAJETORIA WHERE ANO = ?"), { run.year - 1 });
-        for (qsizetype i = 0; i < copy.size(); ++i) {
-            SqlBinds values;
-            for (const QString &c : kColumns)
-                values.add(c, copy.value(i, c));
-            connection.exec(insertStatement(), values);
-        }
+    // Row by row: a kind or layout the previous database does not hold keeps its rows.
+    for (qsizetype i = 0; i < copy.size(); ++i) {
+        SqlBinds values;
+        for (const QString &c : kColumns)
+            values.add(c, copy.value(i, c));
+        connection.exec(copyStatement(), values);
     }
 
     const int p = period(run.month);

@@ -166,19 +166,27 @@ Report TDM_RGF_ANEXO1::Relatorio()
             input.power = chamber.value(0, 0).toString().trimmed();
     }
 
-    // The trajectory row of the year (December), else of the year before, else of the year.
-    const QString trajectoryScope = QStringLiteral(" AND ENTIDADE = :ENTIDADE AND LAYOUT_STN = :LAYOUT ORDER BY QUAD");
-    const auto trajectoryOf = [&](int year) {
-        return conn.select(QStringLiteral("SELECT * FROM ANEXO_RGF_01_TRAJETORIA WHERE ANO = :ANO") + trajectoryScope,
-            { { QStringLiteral("ANO"), year }, { QStringLiteral("ENTIDADE"), m_ctx.tipoEntidade },
-                { QStringLiteral("LAYOUT"), m_ctx.layout } });
-    };
+    // The trajectory row(s) of the month, each with the figures its table prints.
     const int month = m_ctx.referenceMonth();
-    SqlRows trajectory = trajectoryOf(month == 12 ? m_ctx.year : m_ctx.year - 1);
-    if (trajectory.isEmpty())
-        trajectory = trajectoryOf(m_ctx.year);
-    input.trajectory = AnnexReportSetup::rows(trajectory);
+    input.limit = Rgf1Trajectory::percentText(m_lmtMax);
+    const SqlRows trajectory = Rgf1Trajectory::reportRows(
+        conn, { m_ctx.year, month, m_ctx.tipoEntidade, m_ctx.layout, m_semestral });
+    QStringList trajectoryColumns = trajectory.columns();
+    for (int n = 1; n <= 7; ++n)
+        trajectoryColumns << Rgf1Trajectory::figureColumn(n);
+    auto trajectoryData = std::make_shared<MemoryDataSource>(trajectoryColumns);
+    for (qsizetype i = 0; i < trajectory.size(); ++i) {
+        QVariantList values = trajectory.data().at(i);
+        for (const QString &figure : Rgf1Trajectory::reportFigures(trajectory.row(i), input.limit))
+            values << figure;
+        trajectoryData->addRow(values);
+    }
+    input.trajectory = trajectoryData;
+    m_trajetoriaDtpE.clear();
+    m_trajetoriaRm.clear();
     if (!trajectory.isEmpty()) {
+        m_trajetoriaDtpE = trajectory.text(0, QStringLiteral("DTP_E")).trimmed();
+        m_trajetoriaRm = trajectory.text(0, QStringLiteral("RM")).trimmed();
         const int quad = trajectory.value(0, QStringLiteral("QUAD")).toInt();
         const int ano = trajectory.value(0, QStringLiteral("ANO")).toInt();
         const QString prazo = trajectory.text(0, QStringLiteral("PRAZO")).trimmed();
@@ -190,7 +198,6 @@ Report TDM_RGF_ANEXO1::Relatorio()
                              << prazo.mid(1, 4) + u' ' + prazo.mid(0, 1) + QStringLiteral("º Quadrimestre")
                              << prazo.mid(7, 4) + u' ' + prazo.mid(6, 1) + QStringLiteral("º Quadrimestre");
     }
-    input.limit = Rgf1Trajectory::percentText(m_lmtMax);
 
     AnnexReportSetup::Options options;
     options.entityName = m_client.name;
@@ -374,6 +381,11 @@ bool TDM_RGF_ANEXO1::MONTA_TRAJETORIA()
         services().showError(e.message());
     }
     return false;
+}
+
+QString TDM_RGF_ANEXO1::CALCULA_DIFERENCA_TRAJETORIA(const QString &first, const QString &second) const
+{
+    return Rgf1Trajectory::difference(first, second, m_trajetoriaDtpE, m_trajetoriaRm);
 }
 
 QString TDM_RGF_ANEXO1::RETORNA_RGF(const QString &mes, const QString &ano)

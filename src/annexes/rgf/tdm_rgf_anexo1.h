@@ -60,6 +60,11 @@ public:
     // the user, when the preparation refuses or an error rolls it back.
     bool MONTA_TRAJETORIA();
 
+    // CALCULA_DIFERENCA_TRAJETORIA: `first` - `second` as a percent figure ("1,5%"), each
+    // read as a percent text; a blank `first` is the printed trajectory row's DTP_E and a
+    // blank `second` its RM (the row Relatorio last read; blank before it).
+    QString CALCULA_DIFERENCA_TRAJETORIA(const QString &first, const QString &second) const;
+
     // RETORNA_RGF: the SQL listing the personnel commitments of month `mes` of exercise `ano`.
     static QString RETORNA_RGF(const QString &mes, const QString &ano);
 
@@ -165,6 +170,9 @@ private:
     int m_filtroTransferenciaBancada = 19;
     double m_rcl = 0;
     QString m_section;
+    // DTP_E and RM of the trajectory row the statement prints.
+    QString m_trajetoriaDtpE;
+    QString m_trajetoriaRm;
 };
 
 } // namespace vqt

@@ -176,6 +176,76 @@ TEST(Rgf1Report, SignatureRegions)
     EXPECT_EQ(second->text, "SIGNATARIO 2");
 }
 
+// An excess of December 2021 (in the previous exercise's database) carried into 2022 and
+// April's own excess: April prints the two-period table of the composed row, August the
+// three-period one; with the carried row gone August prints the year's row in the
+// two-period table. The figures are computed against the run's limit (60 %) and the
+// carried row's (59.5 %).
+TEST(Rgf1Report, TrajectoryTablesOfTheMonth)
+{
+    Rgf1Fixture f(2022);
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 1, .amount = 612345.67 }); // 61.23 %
+    f.paid(Db::Current, { .nature = "3.1.90.11.01", .month = 5, .amount = 10000 }); // August 62.23 %
+    f.storedRcl("04", 1000000);
+    f.storedRcl("08", 1000000);
+    f.previous->insert("ANEXO_RGF_01_TRAJETORIA",
+        { { "QUAD", 3 }, { "ANO", 2021 }, { "ENTIDADE", "C" }, { "LAYOUT_STN", "S" }, { "PRAZO", "12022/22022" },
+            { "DTP_E", "62,5%" }, { "DTP_M", "59,5%" }, { "EXED", "3%" }, { "RM", "1%" }, { "DTP_L", "61,5%" },
+            { "PIB", "N" }, { "SEMESTRAL", "N" } });
+    struct Step
+    {
+        const char *name;
+        QString month;
+        bool carried;
+        T table;
+        QStringList periods; // the period captions
+        QStringList columns; // (a) ... as printed
+        QString difference; // CALCULA_DIFERENCA_TRAJETORIA of blank operands: DTP_E - RM
+    };
+    const QList<Step> steps {
+        { "April, carried", "04", true, T::Two, { "2021 3º Quadrimestre", "2022 1º Quadrimestre" },
+            { "60%", "62,5%", "2,5%", "0,83%", "61,67%", "61,23%" }, "62,5%" },
+        { "August, carried", "08", true, T::Three,
+            { "2021 3º Quadrimestre", "2022 1º Quadrimestre", "2022 2º Quadrimestre" },
+            { "60%", "62,5%", "3%", "1%", "61,5%", "61,23%", "1,23%", "60%", "62,23%" }, "62,5%" },
+        { "August, the year's own", "08", false, T::Two, { "2022 1º Quadrimestre", "2022 2º Quadrimestre" },
+            { "60%", "61,23%", "1,23%", "0,41%", "60,82%", "62,23%" }, "60,82%" },
+    };
+    for (const Step &step : steps) {
+        if (!step.carried) {
+            f.db.previous()->exec("DELETE FROM ANEXO_RGF_01_TRAJETORIA");
+            f.db.connection().exec("DELETE FROM ANEXO_RGF_01_TRAJETORIA WHERE ANO = 2021");
+        }
+        auto annex = f.annex(step.month);
+        ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
+        Report report = annex->Relatorio();
+        SubReport *table = report.findSubReport(Rgf1Report::kTrajectory);
+        ASSERT_NE(table, nullptr) << step.name;
+        EXPECT_TRUE(table->visible) << step.name;
+        ASSERT_EQ(table->data->rowCount(), 1) << step.name;
+        QStringList periods;
+        for (int p = 1; p <= step.periods.size(); ++p) {
+            const ReportElement *caption = table->findElement(QStringLiteral("PERIODO_TRAJETORIA%1").arg(p));
+            periods << (caption ? caption->text : QStringLiteral("?"));
+        }
+        EXPECT_EQ(periods, step.periods) << step.name;
+        QStringList printed;
+        for (int c = 0; c < step.columns.size(); ++c) {
+            const ReportElement *column = table->findElement(Rgf1Report::trajectoryColumnName(c));
+            if (!column)
+                printed << QStringLiteral("?");
+            else if (column->kind == ReportElementKind::Field)
+                printed << table->data->value(0, column->text).toString().trimmed();
+            else
+                printed << column->text;
+        }
+        EXPECT_EQ(printed, step.columns) << step.name;
+        EXPECT_EQ(table->findElement(Rgf1Report::trajectoryColumnName(int(step.columns.size()))), nullptr) << step.name;
+        EXPECT_EQ(annex->CALCULA_DIFERENCA_TRAJETORIA(QString(), QString()), step.difference) << step.name;
+        EXPECT_EQ(annex->CALCULA_DIFERENCA_TRAJETORIA(QStringLiteral("61,8%"), QStringLiteral("60%")), "1,8%");
+    }
+}
+
 TEST(Rgf1Report, RunWithPrintingGivesThePdf)
 {
     Rgf1Fixture f(2022);
