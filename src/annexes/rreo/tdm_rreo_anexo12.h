@@ -78,9 +78,10 @@ public:
     // The execution rows labelled with their years (58 the exercise's, 62 the fifth year
     // back "e anteriores"), their amounts (m) to (v) set to 0; then localizaRestos.
     void zeraRegistros();
-    // Row 63 from the negative (v) of the execution rows, then the rest of the cancelled
-    // commitments' rows (64 to 69) as a run computes them; the stored rows are not touched.
-    // False, the error shown, when a query failed.
+    // Row 63 from the negative (v) of the execution rows (with APAGA set, of the stored
+    // ones, as a run reads them), then the rest of the cancelled commitments' rows (64 to
+    // 69) as a run computes them; the stored rows are not touched. False, the error shown,
+    // when a query failed.
     bool calculaTotalRestosNegativos();
 
     // The work rows as an editing grid changes them.
