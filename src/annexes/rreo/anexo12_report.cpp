@@ -27,6 +27,9 @@ struct Section
     QString name;
     QStringList title;
     QList<Column> columns;
+    // Revenue and expense sections: their rows grouped on TIPO_IMPRESSAO, each print group
+    // (the detail rows, their total) ruled off.
+    bool groupedByPrintStyle = false;
 };
 
 ReportElement &centred(ReportBand &band, const QRectF &rect, const QString &caption, double size, bool bold = true)
@@ -85,14 +88,14 @@ QList<Section> sections2019()
     return {
         { T::kReceitaAplicacao,
             { QStringLiteral("RECEITAS PARA APURAÇÃO DA APLICAÇÃO EM SERVIÇOS"), QStringLiteral("PÚBLICOS DE SAÚDE") },
-            revenueColumns(u"(a)", u"(b)", u"% (b/a) x 100") },
+            revenueColumns(u"(a)", u"(b)", u"% (b/a) x 100"), true },
         { T::kReceitasAdicionais, { QStringLiteral("RECEITAS ADICIONAIS PARA FINANCIAMENTO DA SAÚDE") },
-            revenueColumns(u"(c)", u"(d)", u"% (d/c) x 100") },
-        { T::kDespesaSaude, { QStringLiteral("DESPESAS COM SAÚDE") }, expense2019Columns() },
+            revenueColumns(u"(c)", u"(d)", u"% (d/c) x 100"), true },
+        { T::kDespesaSaude, { QStringLiteral("DESPESAS COM SAÚDE") }, expense2019Columns(), true },
         { T::kDespesaNaoComputadas,
             { QStringLiteral("DESPESAS COM SAÚDE NÃO COMPUTADAS PARA FINS DE"),
                 QStringLiteral("APURAÇÃO DO PERCENTUAL MÍNIMO") },
-            expense2019Columns() },
+            expense2019Columns(), true },
         { T::kPercentualAplicacao, {}, { col("PERC1", { u"%" }, true) } },
         { T::kValorReferente, {}, { col("VALOR", { u"VALOR" }) } },
         { T::kRpInscritos,
@@ -111,7 +114,7 @@ QList<Section> sections2019()
                 QStringLiteral("EXERCÍCIOS ANTERIORES PARA FINS DE APLICAÇÃO DOS RECURSOS VINCULADOS"),
                 QStringLiteral("CONFORME ARTIGOS 25 E 26") },
             controlColumns(false) },
-        { T::kDespesaSubfuncao, { QStringLiteral("DESPESAS COM SAÚDE") }, expense2019Columns() },
+        { T::kDespesaSubfuncao, { QStringLiteral("DESPESAS COM SAÚDE") }, expense2019Columns(), true },
     };
 }
 
@@ -120,18 +123,18 @@ QList<Section> sections2020()
     return {
         { T::kReceitaImpostos,
             { QStringLiteral("RECEITAS RESULTANTES DE IMPOSTOS E TRANSFERÊNCIAS CONSTITUCIONAIS E LEGAIS") },
-            revenueColumns(u"(a)", u"(b)", u"(%) (b/a)x100 ") },
+            revenueColumns(u"(a)", u"(b)", u"(%) (b/a)x100 "), true },
         { T::kReceitaFinanciamento,
             { QStringLiteral("RECEITAS ADICIONAIS PARA O FINANCIAMENTO DA SAÚDE NÃO COMPUTADAS NO CÁLCULO DO MÍNIMO") },
-            revenueColumns(u"(a)", u"(b)", u"(%) (b/a)x100 ") },
+            revenueColumns(u"(a)", u"(b)", u"(%) (b/a)x100 "), true },
         { T::kDespesasAcoes,
             { QStringLiteral("DESPESAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE (ASPS)"),
                 QStringLiteral("POR SUBFUNÇÃO E CATEGORIA ECONÔMICA") },
-            expenseColumns() },
+            expenseColumns(), true },
         { T::kDespesasNaoComputadas,
             { QStringLiteral("DESPESAS COM SAUDE POR SUBFUNÇÕES E CATEGORIA ECONÔMICA"),
                 QStringLiteral("NÃO COMPUTADAS NO CÁLCULO DO MÍNIMO") },
-            expenseColumns() },
+            expenseColumns(), true },
         { T::kTotalRestos, {}, { col("VALOR", { u"VALOR" }) } },
         { T::kApuracao, { QStringLiteral("APURAÇÃO DO CUMPRIMENTO DO LIMITE MÍNIMO PARA APLICAÇÃO EM ASPS") },
             { col("DEMP_ACUMULADA", { u"Despesas Empenhadas" }), col("DLIQ_ACUMULADA", { u"Despesas Liquidadas" }),
@@ -159,7 +162,7 @@ QList<Section> sections2020()
         { T::kDespesaTotais,
             { QStringLiteral("DESPESAS TOTAIS COM SAÚDE EXECUTADAS COM COM RECURSOS PRÓPRIOS"),
                 QStringLiteral("E COM RECURSOS TRANSFERIDOS DE OUTROS ENTES") },
-            expenseColumns() },
+            expenseColumns(), true },
     };
 }
 
@@ -223,6 +226,10 @@ SubReport &addSection(ReportBand &summary, const Section &s, std::shared_ptr<con
         if (s.name == T::kApuracao)
             field.setVisibleWhen(apuracaoVisibility(column.field, bimester));
         detail.addLine(QRectF(left, 0, 0, kRowHeight));
+    }
+    if (s.groupedByPrintStyle) {
+        ReportGroup &group = sub.addGroup(QStringLiteral("TIPO_IMPRESSAO"), 0, 0.6);
+        group.footer.addLine(QRectF(0, 0.3, width, 0)).setName(QStringLiteral("LINHA_GRUPO_") + s.name);
     }
     sub.summary.height = 2;
     sub.summary.addLine(QRectF(0, 0.3, width, 0));

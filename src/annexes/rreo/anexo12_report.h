@@ -12,7 +12,9 @@ class ReportDataSource;
 
 // The printed statements of RREO annex 12: "Relatorio" for the 2019 family (A4 portrait)
 // and "RelatorioNovo" from 2020 (A4 landscape). One sub-report per section, named after
-// it, each over that section's stored rows, below one another in the summary; the shared
+// it, each over that section's stored rows, below one another in the summary (the revenue
+// and expense sections' rows grouped on their print style, TIPO_IMPRESSAO, each group ruled
+// off, so the detail rows stand apart from their totals); the shared
 // annex heading (entity, period, unit, coat of arms, footer texts, errata, note, signatures)
 // around them; the seven footnotes after the last section.
 class Anexo12Report

@@ -11,8 +11,10 @@
 #include "core/app_error.h"
 #include "core/report_printing.h"
 #include "platform/db/connection.h"
+#include "platform/db/db_error.h"
 #include "platform/db/sql_rows.h"
 #include "platform/report/memory_data_source.h"
+#include "platform/report/report_value_format.h"
 
 #include <algorithm>
 
@@ -621,6 +623,106 @@ void TDM_RREO_ANEXO12::subfunctions2019()
         }
         shareOfTotals(row);
     }
+}
+
+// ---- Editing aids of the execution of unpaid commitments --------------------------------
+
+QList<int> TDM_RREO_ANEXO12::execucaoRestosRows() const
+{
+    QList<int> rows;
+    const AnnexWorkTable &t = workTable();
+    for (int row = 0; row < t.rowCount(); ++row)
+        if (t.text(row, QStringLiteral("TIPO_RELATORIO")) == T::kExecucaoRestos)
+            rows << row;
+    std::stable_sort(rows.begin(), rows.end(), [&t](int a, int b) { return t.code(a) < t.code(b); });
+    return rows;
+}
+
+void TDM_RREO_ANEXO12::formataCds()
+{
+    m_displayFormat = QStringLiteral("#,###,##0.00");
+}
+
+QString TDM_RREO_ANEXO12::displayText(int row, const QString &column) const
+{
+    const AnnexWorkTable &t = workTable();
+    const QVariant value = t.value(row, column);
+    const AnnexColumn &c = t.definition().columns.at(t.definition().indexOf(column));
+    if (c.type != AnnexColumn::Type::Double || m_displayFormat.isEmpty())
+        return value.toString();
+    return formatReportValue(value, m_displayFormat);
+}
+
+void TDM_RREO_ANEXO12::localizaRestos()
+{
+    // Row 45 is looked for in the whole statement, row 58 among the execution rows only
+    // (the 2019 rows numbered from 52 use code 58 for another row).
+    AnnexWorkTable &t = table();
+    const int current = t.find(58, T::kExecucaoRestos);
+    if (current < 0)
+        return;
+    t.setValue(current, kDliq, t.valueOf(45, kDemp));
+}
+
+void TDM_RREO_ANEXO12::calculaCampos()
+{
+    AnnexWorkTable &t = table();
+    const auto notNegative = [](double v) { return v > 0 ? v : 0.0; };
+    for (const int row : execucaoRestosRows()) {
+        // (o): applied beyond the minimum.
+        const double o = notNegative(AnnexAmount::sum({ t.value(row, kDotAtual), -t.number(row, kDotInicial) }));
+        t.setValue(row, kAcumulada, o);
+        // (r): inscribed that counts in the limit.
+        const double r = notNegative(AnnexAmount::sum({ t.value(row, kDemp), -t.number(row, kDliq), -o }));
+        t.setValue(row, kInscritos, r);
+        // (v): what is left after the cancelled ones.
+        t.setValue(row, kRpNaoProcessado, AnnexAmount::sum({ t.value(row, kDliq), o, -t.number(row, kCancelados) }));
+    }
+}
+
+void TDM_RREO_ANEXO12::zeraRegistros()
+{
+    AnnexWorkTable &t = table();
+    const int ano = m_client.year;
+    for (const int row : execucaoRestosRows()) {
+        const int code = t.code(row);
+        if (code >= 58 && code <= 61)
+            t.setValue(row, QStringLiteral("DESCRICAO"),
+                QString(QStringLiteral("Empenhos de ") + QString::number(ano - (code - 58)) + u' '));
+        else if (code == 62)
+            t.setValue(row, QStringLiteral("DESCRICAO"),
+                QString(QStringLiteral("Empenhos de ") + QString::number(ano - 4) + QStringLiteral(" e anteriores ")));
+        for (const QString &column :
+            { kDotInicial, kDotAtual, kAcumulada, kDemp, kDliq, kInscritos, kPagos, kApagar, kCancelados, kRpNaoProcessado })
+            t.setValue(row, column, 0.0);
+    }
+    localizaRestos();
+}
+
+bool TDM_RREO_ANEXO12::calculaTotalRestosNegativos()
+{
+    // Rows 63 to 69 exist from 2020 only (the 2019 rows use those codes for others).
+    if (!TDmMontaAnexo12::temVariante(m_ctx) || m_ctx.family2019())
+        return true;
+    try {
+        prepare();
+        AnnexWorkTable &t = table();
+        QList<QVariant> negatives;
+        for (const int row : execucaoRestosRows())
+            if (t.number(row, kRpNaoProcessado) < 0)
+                negatives << t.value(row, kRpNaoProcessado);
+        t.setValueOf(63, kValor, AnnexAmount::sum(negatives));
+        CALCULA_TOTAL_RESTOS();
+        CALCULA_CONTROLE_RESTOS();
+        // The total to compensate (69) follows its rows, as in a run.
+        applyGroup(6);
+        return true;
+    } catch (const DbError &e) {
+        services().showError(e.message());
+    } catch (const AppError &e) {
+        services().showError(e.message());
+    }
+    return false;
 }
 
 void TDM_RREO_ANEXO12::print()

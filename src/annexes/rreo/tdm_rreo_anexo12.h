@@ -55,6 +55,41 @@ public:
     // The health listing (TDmMontaAnexo12::retornaSaudeFiltro) of the module's year.
     QString RETORNA_SAUDE(int linha, const QString &dataFim) const;
 
+    // Editing aids of the execution of unpaid commitments by year of commitment (from 2020:
+    // the "EXECUCAO_RESTOS" rows 58 to 62, columns (m) to (v), which the user types), over
+    // the work rows of the last run. A run with APAGA clear builds those rows; with APAGA set
+    // they stay stored and the work rows have none. Each aid touches the execution rows only
+    // (a statement without them is left as it is) and stores nothing.
+    //
+    //   annex.CALCULA_ANEXO12(false, true);  // the rows, not stored
+    //   annex.zeraRegistros();               // labelled by year, zeroed, (q) of row 58
+    //   annex.workRows().setValue(...);      // (m), (n), (p), (s), (t), (u) typed
+    //   annex.calculaCampos();               // (o), (r), (v)
+    //   annex.calculaTotalRestosNegativos(); // rows 63 to 69 again
+    //
+    // The number columns shown with "#,###,##0.00" (displayText).
+    void formataCds();
+    // (q) of the current year's row (58): the unprocessed commitments inscribed without cash
+    // of the statement (row 45's committed column; 0 without row 45).
+    void localizaRestos();
+    // (o) = (n - m), (r) = (p - (q + o)), each 0 when negative, and (v) = ((o + q) - u) of
+    // every execution row, exact to the cent.
+    void calculaCampos();
+    // The execution rows labelled with their years (58 the exercise's, 62 the fifth year
+    // back "e anteriores"), their amounts (m) to (v) set to 0; then localizaRestos.
+    void zeraRegistros();
+    // Row 63 from the negative (v) of the execution rows (with APAGA set, of the stored
+    // ones, as a run reads them), then the rest of the cancelled commitments' rows (64 to
+    // 69) as a run computes them; the stored rows are not touched. False, the error shown,
+    // when a query failed.
+    bool calculaTotalRestosNegativos();
+
+    // The work rows as an editing grid changes them.
+    AnnexWorkTable &workRows() { return table(); }
+    // A work cell as the grid shows it: number columns under the display format formataCds
+    // set (the plain value before it), other columns as they are.
+    QString displayText(int row, const QString &column) const;
+
     int Ano() const { return m_client.year; }
     const QString &UF() const { return m_client.state; }
     const QString &NomeCliente() const { return m_client.name; }
@@ -104,6 +139,8 @@ private:
     void subfunctions2019();
     // A cell of the previous exercise's stored rows; nullopt when the read failed.
     std::optional<double> previousStored(int code) const;
+    // The work rows of the execution of unpaid commitments, in code order.
+    QList<int> execucaoRestosRows() const;
 
     Anexo12Context m_ctx;
     AnnexClient m_client;
@@ -119,6 +156,7 @@ private:
     FormulaOperation m_fazSomaDespesa;
     FormulaOperation m_fazSomaControles;
     FormulaOperation m_fazSomaRpInscritos;
+    QString m_displayFormat; // of the number columns (formataCds)
     std::unique_ptr<TdmSTN> m_dmSTN;
     std::unique_ptr<AnnexReportSetup> m_reportSetup;
 };

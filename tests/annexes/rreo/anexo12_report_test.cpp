@@ -79,6 +79,50 @@ TEST(Anexo12Report, From2020PrintsTheStoredRows)
     }
 }
 
+// The revenue and expense sections' rows grouped on their print style, each group ruled
+// off once laid out (the detail rows, then each total style); the other sections not.
+TEST(Anexo12Report, RevenueAndExpenseRowsGroupedOnTheirPrintStyle)
+{
+    struct Case
+    {
+        const char *state;
+        const char *layout;
+        std::vector<std::pair<const char *, int>> groupLines; // section, lines (0: not grouped)
+    };
+    const Case cases[] = {
+        { "MG", "S",
+            { { "RECEITA_IMPOSTOS", 2 }, { "RECEITA_FINANCIAMENTO", 2 }, { "DESPESAS_ACOES", 2 },
+                { "DESPESAS_NAO_COMPUTADAS", 2 }, { "DESPESA_TOTAIS", 4 }, { "APURACAO", 0 },
+                { "CONTROLE_PERCENTUAL", 0 }, { "CONTROLE_RESTOS", 0 }, { "TOTAL_RESTOS", 0 } } },
+        { "GO", "N",
+            { { "RECEITA_APLICACAO", 2 }, { "RECEITAS_ADICIONAIS", 2 }, { "DESPESA_SAUDE", 2 },
+                { "DESPESA_NAO_COMPUTADAS", 3 }, { "DESPESA_SUBFUNCAO", 2 }, { "PERCENTUAL_APLICACAO", 0 },
+                { "RP_CANCELADOS", 0 } } },
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.state);
+        Anexo12Fixture f(2021, s(k.state));
+        f.layout = s(k.layout);
+        auto annex = f.annex();
+        ASSERT_TRUE(annex->CALCULA_ANEXO12(false, false)) << f.errors.join(u'\n').toStdString();
+        Report report = annex->statement();
+        const LaidOutReport pages = ReportLayoutEngine(report).run();
+        for (const auto &[section, lines] : k.groupLines) {
+            SCOPED_TRACE(section);
+            const SubReport *sub = report.findSubReport(s(section));
+            ASSERT_NE(sub, nullptr);
+            ASSERT_EQ(sub->groups.size(), lines > 0 ? 1u : 0u);
+            if (lines > 0)
+                EXPECT_EQ(sub->groups.front().column, s("TIPO_IMPRESSAO"));
+            int laidOut = 0;
+            for (const LaidOutPage &page : pages.pages)
+                for (const LaidOutItem &item : page.items)
+                    laidOut += item.elementName == s("LINHA_GRUPO_") + s(section);
+            EXPECT_EQ(laidOut, lines);
+        }
+    }
+}
+
 // GO's layout "N" prints the 2019 family's statement in thousands, into a PDF.
 TEST(Anexo12Report, The2019FamilyInThousandsGivesThePdf)
 {

@@ -174,9 +174,10 @@ TEST(Anexo12National2021, OpeningBalancesAreDividedByTheDivisor)
 
 // The year end: committed expense counts, the unprocessed commitments are read, and row 45
 // holds what the health sources left to pay beyond their cash.
-TEST(Anexo12National2021, YearEndAgainstBimesterFour)
+// Primary care committed 1000, liquidated 700 and paid 500 from a health source whose cash
+// is 350: at the year end 300 are unprocessed, 150 of them without cash (row 45).
+void unpaidBeyondCash2021(Anexo12Fixture &f)
 {
-    Anexo12Fixture f(2021);
     test::AccountingRows &r = f.rows;
     r.revenueLine({ .ficha = 1, .codre = s("1118.01.1.1.01"), .totor = 10000 });
     r.receipt(1, r.day(3), 5000);
@@ -186,6 +187,12 @@ TEST(Anexo12National2021, YearEndAgainstBimesterFour)
     r.insert(s("DESCON"), { { s("CONTA"), s("200") } });
     r.insert(s("DESCON_DETALHE"), { { s("CONTAD"), 7 }, { s("CONTA"), s("200") }, { s("FONTE_STN"), s("1.211") } });
     r.insert(s("ORDCAI"), { { s("CONTA"), s("200") }, { s("CONTAD"), 7 }, { s("DTLAN"), r.day(1, 1) }, { s("CREDI"), 350 } });
+}
+
+TEST(Anexo12National2021, YearEndAgainstBimesterFour)
+{
+    Anexo12Fixture f(2021);
+    unpaidBeyondCash2021(f);
 
     struct Case
     {
@@ -207,6 +214,146 @@ TEST(Anexo12National2021, YearEndAgainstBimesterFour)
         EXPECT_DOUBLE_EQ(f.value(49, s("DLIQ_ACUMULADA")), 750);
         EXPECT_DOUBLE_EQ(f.value(51, s("DLIQ_ACUMULADA")), k.row48 - 750);
     }
+}
+
+// The editing aids of the execution of unpaid commitments, on the rows of a year-end run
+// that builds them (APAGA clear) and does not store them: the rows labelled and zeroed,
+// (q) of the current year from row 45, the derived columns of what is typed, the total of
+// the negative balances and the controls of cancelled commitments after it. Nothing but
+// the execution rows and rows 63 to 69 changes, and nothing is stored.
+TEST(Anexo12ExecucaoRestos, EditingAidsOverTheWorkRows)
+{
+    Anexo12Fixture f(2021);
+    unpaidBeyondCash2021(f);
+    f.bimester = 6;
+    f.apaga = false;
+    f.controles[2] = 300; // cancelled commitments to compensate, previous year
+    f.controles[3] = 400; // ... earlier years
+    f.controles[4] = 500; // total cancelled commitments of the previous year
+    auto annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO12(false, true)) << f.errors.join(u'\n').toStdString();
+    AnnexWorkTable &t = annex->workRows();
+    const QStringList amounts { s("DOT_INICIAL"), s("DOT_ATUAL"), s("ACUMULADA"), s("DEMP_ACUMULADA"),
+        s("DLIQ_ACUMULADA"), s("INSCRITOS"), s("PAGOS"), s("APAGAR"), s("CANCELADOS"), s("RP_NAO_PROCESSADO") };
+    const auto row = [&t](int code) {
+        const int r = t.find(code, s("EXECUCAO_RESTOS"));
+        EXPECT_GE(r, 0) << code;
+        return r;
+    };
+    ASSERT_DOUBLE_EQ(t.valueOf(45, s("DEMP_ACUMULADA")), 150);
+    const QList<QVariantList> before = t.rows();
+
+    // Rows typed over, then emptied: the labels of their years, (q) of 2021 from row 45.
+    for (int code = 58; code <= 62; ++code) {
+        t.setValue(row(code), s("DESCRICAO"), s("x"));
+        for (const QString &c : amounts)
+            t.setValue(row(code), c, 9.99);
+    }
+    annex->zeraRegistros();
+    const char *labels[] = { "Empenhos de 2021 ", "Empenhos de 2020 ", "Empenhos de 2019 ", "Empenhos de 2018 ",
+        "Empenhos de 2017 e anteriores " };
+    for (int code = 58; code <= 62; ++code) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(t.text(row(code), s("DESCRICAO")), s(labels[code - 58]));
+        for (const QString &c : amounts)
+            EXPECT_DOUBLE_EQ(t.number(row(code), c), code == 58 && c == s("DLIQ_ACUMULADA") ? 150 : 0) << c.toStdString();
+    }
+
+    // (m) minimum, (n) applied, (p) inscribed, (q) without cash, (u) cancelled typed;
+    // (o), (r), (v) derived.
+    struct Typed
+    {
+        int code;
+        double m, n, p, q, u;
+        double o, r, v;
+    };
+    const Typed typed[] = {
+        { 58, 1000, 1200.5, 900, 150, 0, 200.5, 549.5, 350.5 }, // (q) as localizaRestos left it
+        { 59, 1000, 800, 300, 0, 50, 0, 300, -50 }, // applied below the minimum: (o) 0
+        { 60, 500, 600, 50, 20, 200.25, 100, 0, -80.25 }, // (r) would be negative
+        { 61, 0, 0, 0, 0, 0, 0, 0, 0 },
+        { 62, 10, 10, 5, 0, 7.5, 0, 5, -7.5 },
+    };
+    for (const Typed &k : typed) {
+        t.setValue(row(k.code), s("DOT_INICIAL"), k.m);
+        t.setValue(row(k.code), s("DOT_ATUAL"), k.n);
+        t.setValue(row(k.code), s("DEMP_ACUMULADA"), k.p);
+        t.setValue(row(k.code), s("DLIQ_ACUMULADA"), k.q);
+        t.setValue(row(k.code), s("CANCELADOS"), k.u);
+    }
+    annex->calculaCampos();
+    for (const Typed &k : typed) {
+        SCOPED_TRACE(k.code);
+        EXPECT_DOUBLE_EQ(t.number(row(k.code), s("ACUMULADA")), k.o);
+        EXPECT_DOUBLE_EQ(t.number(row(k.code), s("INSCRITOS")), k.r);
+        EXPECT_DOUBLE_EQ(t.number(row(k.code), s("RP_NAO_PROCESSADO")), k.v);
+    }
+
+    // Row 63: the negative (v); 64 the previous year's total given; the controls again.
+    ASSERT_TRUE(annex->calculaTotalRestosNegativos()) << f.errors.join(u'\n').toStdString();
+    const double negatives = -50 - 80.25 - 7.5;
+    EXPECT_DOUBLE_EQ(t.valueOf(63, s("VALOR")), negatives);
+    EXPECT_DOUBLE_EQ(t.valueOf(64, s("VALOR")), 500);
+    EXPECT_DOUBLE_EQ(t.valueOf(65, s("VALOR")), negatives - 500);
+    EXPECT_DOUBLE_EQ(t.valueOf(66, s("DOT_INICIAL")), negatives - 500);
+    EXPECT_DOUBLE_EQ(t.valueOf(66, s("VALOR")), negatives - 500);
+    EXPECT_DOUBLE_EQ(t.valueOf(67, s("VALOR")), 300);
+    EXPECT_DOUBLE_EQ(t.valueOf(68, s("VALOR")), 400);
+    EXPECT_DOUBLE_EQ(t.valueOf(69, s("VALOR")), negatives - 500 + 300 + 400);
+
+    // Every other row as the run left it; nothing stored.
+    const QStringList touched { s("EXECUCAO_RESTOS"), s("TOTAL_RESTOS"), s("CONTROLE_RESTOS") };
+    ASSERT_EQ(t.rows().size(), before.size());
+    for (int i = 0; i < t.rowCount(); ++i)
+        if (!touched.contains(t.text(i, s("TIPO_RELATORIO"))))
+            EXPECT_EQ(t.rows().at(i), before.at(i)) << "code " << t.code(i);
+    EXPECT_DOUBLE_EQ(t.valueOf(23, s("DEMP_ACUMULADA")), 1000);
+    EXPECT_EQ(f.storedRows(), 0);
+
+    // The grid's display format.
+    const int r58 = row(58);
+    t.setValue(r58, s("DOT_ATUAL"), 1234567.5);
+    EXPECT_EQ(annex->displayText(r58, s("DOT_ATUAL")), s("1234567.5"));
+    annex->formataCds();
+    EXPECT_EQ(annex->displayText(r58, s("DOT_ATUAL")), s("1.234.567,50"));
+    EXPECT_EQ(annex->displayText(row(59), s("RP_NAO_PROCESSADO")), s("-50,00"));
+    EXPECT_EQ(annex->displayText(r58, s("DESCRICAO")), s("Empenhos de 2021 "));
+    EXPECT_EQ(annex->displayText(r58, s("CODIGO")), s("58"));
+}
+
+// With APAGA set the execution rows stay stored and the work rows have none: row 63 reads
+// the stored ones; the aids leave the rest alone. A previous statement that cannot be read
+// is reported and the aid fails.
+TEST(Anexo12ExecucaoRestos, StoredExecutionRowsAndAFailingRead)
+{
+    Anexo12Fixture f(2021);
+    storeExecucaoRestos(f, s("2"));
+    auto annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO12(false, true)) << f.errors.join(u'\n').toStdString();
+    AnnexWorkTable &t = annex->workRows();
+    EXPECT_LT(t.find(58, s("EXECUCAO_RESTOS")), 0);
+    t.setValueOf(63, s("VALOR"), 0.0);
+    const QList<QVariantList> before = t.rows();
+    annex->zeraRegistros();
+    annex->calculaCampos();
+    EXPECT_EQ(t.rows(), before);
+    ASSERT_TRUE(annex->calculaTotalRestosNegativos());
+    EXPECT_DOUBLE_EQ(t.valueOf(63, s("VALOR")), -42.5);
+
+    // The previous exercise answers, and its statement (row 66 of the bimester) is gone
+    // after the run.
+    FixtureDb previous(FixtureDb::Options { 2020, false, false });
+    previous.insertClient();
+    previous.exec(s("INSERT INTO ANEXO_RREO_12 (BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, CODIGO, VALOR) "
+                    "VALUES ('2', 'S', 'CONTROLE_RESTOS', 66, 12.5)"));
+    f.previous = &previous.connection();
+    f.previousAnswers = true;
+    auto withPrevious = f.annex();
+    ASSERT_TRUE(withPrevious->CALCULA_ANEXO12(false, true)) << f.errors.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(withPrevious->workRows().valueOf(67, s("DOT_INICIAL")), 12.5);
+    previous.exec(s("DROP TABLE ANEXO_RREO_12"));
+    EXPECT_FALSE(withPrevious->calculaTotalRestosNegativos());
+    EXPECT_EQ(f.errors.size(), 1);
 }
 
 // The municipal law's percentage: which of rows 49 and 50 remain, their labels, the
@@ -339,6 +486,68 @@ TEST(Anexo12Rondonia, TheSecondSourceOf211CountsInAsps)
     EXPECT_DOUBLE_EQ(f.value(3, s("ACUMULADA")), 60) << "2020's revenue codes";
     EXPECT_EQ(f.text(54, s("DESCRICAO")), s("Diferença de limite não cumprido em 2022 (saldo final = XIXd)"));
     EXPECT_FALSE(f.has(50)) << "no law of its own: the 15 % row alone";
+}
+
+// 2019 in RO's court: row 46 is a value row of its own (the cancelled commitments'
+// modalities), row 47 takes the unapplied minimum's modalities and row 44 what neither
+// takes of the sources RO leaves out of the minimum; the national layout's split of the
+// same commitments beside it (row 46 a sum row, row 47 by source).
+TEST(Anexo12Rondonia, The2019RowsLeftOutOfTheMinimum)
+{
+    struct Line
+    {
+        const char *fonte;
+        const char *tipoMsc;
+        const char *modalidade;
+        const char *elemento;
+        double amount;
+    };
+    const Line lines[] = {
+        { "1.211", "SD", "90", "39", 1000 }, // ASPS in both layouts
+        { "2.211", "SD", "90", "39", 200 }, // RO: row 44; national: row 47
+        { "1.001", "N", "90", "39", 30 }, // row 44 in both
+        { "1.211", "SD", "45", "39", 4 }, // RO: row 46 (cancelled commitments' cash)
+        { "2.001", "SD", "46", "39", 50 }, // RO: row 47 by modality; national: row 47 by source
+        { "1.001", "N", "90", "01", 6000 }, // retirees: row 38, in no row of 44 to 47
+    };
+    struct Case
+    {
+        const char *state;
+        const char *layout;
+        const char *filtro46;
+        double row44;
+        double row46;
+        double row47;
+        double row48;
+        double row49;
+    };
+    for (const Case &k : { Case { "RO", "N", "SQL", 230, 4, 50, 6284, 1000 },
+             Case { "RO", "S", "SOMA", 30, 0, 250, 6280, 1004 } }) {
+        SCOPED_TRACE(k.layout);
+        Anexo12Fixture f(2019, s(k.state));
+        f.layout = s(k.layout);
+        f.rows.revenueLine({ .ficha = 1, .codre = s("1118.01.1.1.01"), .totor = 20000 });
+        f.rows.receipt(1, f.rows.day(3), 10000);
+        for (const Line &l : lines) {
+            const int ficha = f.healthLine("301", l.fonte, 0,
+                { { s("TIPO_MSC"), s(l.tipoMsc) }, { s("MODALIDADE"), s(l.modalidade) },
+                    { s("ELEMENTO"), s(l.elemento) } });
+            f.rows.commitment({ .ficha = ficha, .date = f.rows.day(2), .amount = l.amount,
+                .catecStn = s("3.3.90.39.00"), .liquidated = l.amount });
+        }
+        ASSERT_TRUE(f.annex()->CALCULA_ANEXO12(false, false)) << f.errors.join(u'\n').toStdString();
+        EXPECT_EQ(f.text(46, s("FILTRO")), s(k.filtro46));
+        EXPECT_DOUBLE_EQ(f.value(37, s("DLIQ_ACUMULADA")), 7284);
+        EXPECT_DOUBLE_EQ(f.value(38, s("DLIQ_ACUMULADA")), 6000);
+        EXPECT_DOUBLE_EQ(f.value(44, s("DLIQ_ACUMULADA")), k.row44);
+        EXPECT_DOUBLE_EQ(f.value(46, s("DLIQ_ACUMULADA")), k.row46);
+        EXPECT_DOUBLE_EQ(f.value(47, s("DLIQ_ACUMULADA")), k.row47);
+        // V = 38 + 39 + 40 + 44 + 45 + 46 + 47; VI = IV - V, its share of the base (10,000).
+        EXPECT_DOUBLE_EQ(f.value(48, s("DLIQ_ACUMULADA")), k.row48);
+        EXPECT_DOUBLE_EQ(f.value(49, s("DLIQ_ACUMULADA")), k.row49);
+        EXPECT_DOUBLE_EQ(f.value(50, s("PERC1")), k.row49 / 100);
+        EXPECT_DOUBLE_EQ(f.value(51, s("VALOR")), k.row49 - 1500);
+    }
 }
 
 // The unpaid commitments of the health sources carried from 2017 and 2018, partly paid.
