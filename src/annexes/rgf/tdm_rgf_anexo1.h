@@ -71,9 +71,15 @@ public:
     Rgf1StoredLists &storedLists();
     Rgf1CommitmentClassification &commitmentClassification();
     bool CRIA_XML_PI() { return storedLists().CRIA_XML_PI(); }
-    bool GRAVA_XML_DB(MemTable &table, const QString &path) { return storedLists().GRAVA_XML_DB(table, path); }
+    bool GRAVA_XML_DB(MemTable &table, const QString &path)
+    {
+        return storedLists().GRAVA_XML_DB(table, path);
+    }
     bool EXISTE_XML_DB(const QString &path) { return storedLists().EXISTE_XML_DB(path); }
-    void PREENCHER_CATEC_STN(const QString &descricao) { commitmentClassification().PREENCHER_CATEC_STN(descricao); }
+    void PREENCHER_CATEC_STN(const QString &descricao)
+    {
+        commitmentClassification().PREENCHER_CATEC_STN(descricao);
+    }
     bool SALVA_BANCO() { return commitmentClassification().SALVA_BANCO(); }
 
     // The limit percentages of the run's entity (LMT_MAX, LMT_PRU, LMT_ALERT), after a run.
