@@ -106,6 +106,21 @@ TDM_RGF_ANEXO1::TDM_RGF_ANEXO1(Connection &conn, Connection *connAnt, Connection
 
 TDM_RGF_ANEXO1::~TDM_RGF_ANEXO1() = default;
 
+Rgf1StoredLists &TDM_RGF_ANEXO1::storedLists()
+{
+    if (!m_storedLists)
+        m_storedLists = std::make_unique<Rgf1StoredLists>(*m_ctx.connection, m_ctx.previousConnection);
+    return *m_storedLists;
+}
+
+Rgf1CommitmentClassification &TDM_RGF_ANEXO1::commitmentClassification()
+{
+    if (!m_classification)
+        m_classification = std::make_unique<Rgf1CommitmentClassification>(
+            *m_ctx.connection, m_pcasp, m_client.year, services().prompter);
+    return *m_classification;
+}
+
 bool TDM_RGF_ANEXO1::CALCULA_ANEXO_RGF1(bool comImpressao, bool naoSalva)
 {
     m_ctx.print = comImpressao;

@@ -3,8 +3,10 @@
 #include "annexes/engine/annex_calculation.h"
 #include "annexes/engine/annex_report_setup.h"
 #include "annexes/engine/tdm_stn.h"
+#include "annexes/rgf/rgf1_commitment_classification.h"
 #include "annexes/rgf/rgf1_context.h"
 #include "annexes/rgf/rgf1_report.h"
+#include "annexes/rgf/rgf1_stored_lists.h"
 #include "annexes/rgf/tdm_monta_anexo_rgf1.h"
 
 #include <QString>
@@ -67,6 +69,23 @@ public:
 
     // RETORNA_RGF: the SQL listing the personnel commitments of month `mes` of exercise `ano`.
     static QString RETORNA_RGF(const QString &mes, const QString &ano);
+
+    // The stored account lists and the commitment classification, on the module's
+    // connections (the national natures through `connPcasp`, see
+    // Rgf1CommitmentClassification), for the screens that use them.
+    Rgf1StoredLists &storedLists();
+    Rgf1CommitmentClassification &commitmentClassification();
+    bool CRIA_XML_PI() { return storedLists().CRIA_XML_PI(); }
+    bool GRAVA_XML_DB(MemTable &table, const QString &path)
+    {
+        return storedLists().GRAVA_XML_DB(table, path);
+    }
+    bool EXISTE_XML_DB(const QString &path) { return storedLists().EXISTE_XML_DB(path); }
+    void PREENCHER_CATEC_STN(const QString &descricao)
+    {
+        commitmentClassification().PREENCHER_CATEC_STN(descricao);
+    }
+    bool SALVA_BANCO() { return commitmentClassification().SALVA_BANCO(); }
 
     // The limit percentages of the run's entity (LMT_MAX, LMT_PRU, LMT_ALERT), after a run.
     double lmtMax() const { return m_lmtMax; }
@@ -154,6 +173,8 @@ private:
     bool m_rclDetalhada = false;
     std::unique_ptr<TdmSTN> m_dmSTN;
     std::unique_ptr<AnnexReportSetup> m_reportSetup;
+    std::unique_ptr<Rgf1StoredLists> m_storedLists;
+    std::unique_ptr<Rgf1CommitmentClassification> m_classification;
 
     // Set by the preparation.
     int m_clientEntityType = 0; // _tipo_Entidade
