@@ -22,7 +22,7 @@ namespace {
 
 using test::Anexo8Fixture;
 
-QString s(const char *text)
+QString fromUtf8Text(const char *text)
 {
     return QString::fromUtf8(text);
 }
@@ -39,9 +39,9 @@ TEST(Anexo8Report, LayoutUpTo2020PrintsTheStoredRows)
 {
     Anexo8Fixture f(2020);
     f.bimester = 6;
-    f.rows.revenueLine({ .ficha = 1, .codre = s("1118.01.1.1.01"), .totor = 1000 });
+    f.rows.revenueLine({ .ficha = 1, .codre = fromUtf8Text("1118.01.1.1.01"), .totor = 1000 });
     f.rows.receipt(1, f.rows.day(3), 1234.5);
-    f.db.exec(s("INSERT INTO PARAMRELATORIO (ID, NOME1, NOME4, ASSINA1, ASSINA4, ASSINA5) "
+    f.db.exec(fromUtf8Text("INSERT INTO PARAMRELATORIO (ID, NOME1, NOME4, ASSINA1, ASSINA4, ASSINA5) "
                 "VALUES (1, 'PREFEITO', 'CONTADOR', 'S', 'S', 'N')"));
     ASSERT_TRUE(f.annex()->CALCULA_ANEXO8(false, false)) << f.errors.join(u'\n').toStdString();
     f.rows.receipt(1, f.rows.day(4), 1000); // computed below, not stored
@@ -55,16 +55,16 @@ TEST(Anexo8Report, LayoutUpTo2020PrintsTheStoredRows)
     const bool ok = annex->CALCULA_ANEXO8(true, true);
     setReportPresenter({});
     ASSERT_TRUE(ok) << f.errors.join(u'\n').toStdString();
-    EXPECT_TRUE(texts.contains(s("1.234,50"))) << "the stored value, not the 2.234,50 computed";
-    EXPECT_FALSE(texts.contains(s("2.234,50")));
-    EXPECT_TRUE(texts.contains(s("CANCELADO EM '2020' (j)")));
+    EXPECT_TRUE(texts.contains(fromUtf8Text("1.234,50"))) << "the stored value, not the 2.234,50 computed";
+    EXPECT_FALSE(texts.contains(fromUtf8Text("2.234,50")));
+    EXPECT_TRUE(texts.contains(fromUtf8Text("CANCELADO EM '2020' (j)")));
 
     Report printed = annex->Relatorio();
-    EXPECT_EQ(printed.name, s("Relatorio"));
-    EXPECT_EQ(printed.variable(AnnexReportSetup::kUnit), s("R$ 1"));
-    EXPECT_EQ(printed.variable(AnnexReportSetup::kPeriod), s("PERIODO: Janeiro a Dezembro 2020/BIMESTRE 6"));
-    EXPECT_EQ(caption(printed, Anexo8Report::kCumulative + s("_RECEITA_IMPOSTOS")), s("JAN A DEZ"));
-    EXPECT_EQ(printed.findSubReport(s("DEDUCAO_LIMITE"))->data->rowCount(), 9);
+    EXPECT_EQ(printed.name, fromUtf8Text("Relatorio"));
+    EXPECT_EQ(printed.variable(AnnexReportSetup::kUnit), fromUtf8Text("R$ 1"));
+    EXPECT_EQ(printed.variable(AnnexReportSetup::kPeriod), fromUtf8Text("PERIODO: Janeiro a Dezembro 2020/BIMESTRE 6"));
+    EXPECT_EQ(caption(printed, Anexo8Report::kCumulative + fromUtf8Text("_RECEITA_IMPOSTOS")), fromUtf8Text("JAN A DEZ"));
+    EXPECT_EQ(printed.findSubReport(fromUtf8Text("DEDUCAO_LIMITE"))->data->rowCount(), 9);
     for (const int slots : { 3, 4, 5 })
         EXPECT_EQ(printed.findBand(AnnexReportSetup::signatureRegion(slots))->visible, slots == 4);
 }
@@ -76,10 +76,10 @@ TEST(Anexo8Report, LayoutFrom2021InThousandsGivesThePdf)
     Anexo8Fixture f(2022);
     f.bimester = 1;
     f.divisor = 1000;
-    f.rows.revenueLine({ .ficha = 1, .codre = s("1112.50.0.1.01"), .totor = 3000000 });
+    f.rows.revenueLine({ .ficha = 1, .codre = fromUtf8Text("1112.50.0.1.01"), .totor = 3000000 });
     f.rows.receipt(1, f.rows.day(2), 1234567.89);
     QTemporaryDir dir;
-    const QString path = dir.filePath(s("anexo8.pdf"));
+    const QString path = dir.filePath(fromUtf8Text("anexo8.pdf"));
     setReportPresenter([&](const Report &report, const ReportOutputOptions &options, QWidget *) {
         return ReportPdfWriter::write(report, path, options);
     });
@@ -88,12 +88,12 @@ TEST(Anexo8Report, LayoutFrom2021InThousandsGivesThePdf)
     setReportPresenter({});
     ASSERT_TRUE(ok) << f.errors.join(u'\n').toStdString();
     Report printed = annex->Relatorio_2021();
-    EXPECT_EQ(printed.name, s("Relatorio_2021"));
-    EXPECT_EQ(printed.findSubReport(s("INDICADOR_FUNDEB_212"))->data->rowCount(), 3);
-    EXPECT_EQ(printed.findSubReport(s("INDICADOR_FUNDEB_212_54"))->data->rowCount(), 1);
-    const ReportElement *percentage = printed.findElement(s("PERC1_LIMITE_CONSTITUCIONAL"));
+    EXPECT_EQ(printed.name, fromUtf8Text("Relatorio_2021"));
+    EXPECT_EQ(printed.findSubReport(fromUtf8Text("INDICADOR_FUNDEB_212"))->data->rowCount(), 3);
+    EXPECT_EQ(printed.findSubReport(fromUtf8Text("INDICADOR_FUNDEB_212_54"))->data->rowCount(), 1);
+    const ReportElement *percentage = printed.findElement(fromUtf8Text("PERC1_LIMITE_CONSTITUCIONAL"));
     ASSERT_NE(percentage, nullptr);
-    EXPECT_EQ(percentage->format, s("#,0;-#,0"));
+    EXPECT_EQ(percentage->format, fromUtf8Text("#,0;-#,0"));
 
     const test::PdfText pdf = test::pdfText(path);
     if (!pdf.toolFound)
@@ -101,8 +101,8 @@ TEST(Anexo8Report, LayoutFrom2021InThousandsGivesThePdf)
     for (const char *text : { "R$ Milhares", "JAN A FEV", "1.235", "3.000", "Apenas Janeiro e Fevereiro",
              "OUTRAS DESPESAS COM EDUCAÇÃO", "TOTAL GERAL DAS DESPESAS COM EDUCAÇÃO",
              "PERIODO: Janeiro a Fevereiro 2022/BIMESTRE 1", "RREO – Anexo 8 (LDB, Art. 72)" })
-        EXPECT_TRUE(pdf.text.contains(s(text))) << text << "\n" << pdf.text.toStdString();
-    EXPECT_FALSE(pdf.text.contains(s("1.234.567,89")));
+        EXPECT_TRUE(pdf.text.contains(fromUtf8Text(text))) << text << "\n" << pdf.text.toStdString();
+    EXPECT_FALSE(pdf.text.contains(fromUtf8Text("1.234.567,89")));
 }
 
 // The demo's education rows (db/demo/education.sql, then revenue.sql's taxes and receipts, in
@@ -145,10 +145,10 @@ TEST(Anexo8Demo, EducationRowsGiveAPlausibleAnnexInBothDemoYears)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.year);
-        Anexo8Fixture f(c.year, s("SP"));
+        Anexo8Fixture f(c.year, fromUtf8Text("SP"));
         f.bimester = 6;
         for (const char *script : { "education.sql", "revenue.sql" })
-            SqlScriptRunner::runFile(f.db.connection(), s(VQT_SOURCE_DIR "/db/demo/") + s(script));
+            SqlScriptRunner::runFile(f.db.connection(), fromUtf8Text(VQT_SOURCE_DIR "/db/demo/") + fromUtf8Text(script));
         QStringList texts;
         setReportPresenter([&](const Report &report, const ReportOutputOptions &, QWidget *) {
             texts = ReportLayoutEngine(report).run().texts();
@@ -158,11 +158,11 @@ TEST(Anexo8Demo, EducationRowsGiveAPlausibleAnnexInBothDemoYears)
         setReportPresenter({});
         ASSERT_TRUE(ok) << f.errors.join(u'\n').toStdString();
         for (const Cell &cell : c.cells)
-            EXPECT_DOUBLE_EQ(f.value(cell.code, s(cell.column)), cell.value) << cell.code << ' ' << cell.column;
-        EXPECT_TRUE(texts.contains(s("8.442.000,00")));
-        EXPECT_TRUE(texts.contains(s("12.600.000,00")));
+            EXPECT_DOUBLE_EQ(f.value(cell.code, fromUtf8Text(cell.column)), cell.value) << cell.code << ' ' << cell.column;
+        EXPECT_TRUE(texts.contains(fromUtf8Text("8.442.000,00")));
+        EXPECT_TRUE(texts.contains(fromUtf8Text("12.600.000,00")));
         for (const Cell &minimum : { c.payShare, c.taxShare })
-            EXPECT_GE(f.value(minimum.code, s(minimum.column)), minimum.value) << minimum.code;
+            EXPECT_GE(f.value(minimum.code, fromUtf8Text(minimum.column)), minimum.value) << minimum.code;
     }
 }
 
