@@ -39,6 +39,8 @@ QString MontaFiltroLike(const QString &field, const QString &list)
     QStringList conditions;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         QString piece = i + 1 < pieces.size() ? trimBlanks(pieces[i]) : pieces[i];
+        if (piece.isEmpty() && (i + 1 < pieces.size() || !conditions.isEmpty()))
+            continue;
         piece = piece.toUpper().replace(u'\'', QStringLiteral("''")) + u'%';
         conditions << QStringLiteral(" (") + field + QStringLiteral(" like '") + piece + QStringLiteral("')");
     }

@@ -23,7 +23,8 @@ QString BoolToStrSN(bool value);
 // An SQL condition matching `field` against a ";"-separated list of beginnings:
 // MontaFiltroLike("NOME", "ab; cd") == "(NOME like 'AB%') OR  (NOME like ' CD%')".
 // Every piece before a ";" is trimmed, the last is not; pieces are upper-cased, single
-// quotes doubled, "%" appended; an empty list gives one piece "%".
+// quotes doubled, "%" appended. An empty piece ("a;;b", "a;b;") is skipped: as a "%" it
+// would match every value. A list with no piece left ("", ";") gives one piece "%".
 QString MontaFiltroLike(const QString &field, const QString &list);
 
 // Plain letters for accented ones (áâãàäå → a, Ç → C, ñ → n, ý ÿ → y, ...); ª º ° become a

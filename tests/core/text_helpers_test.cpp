@@ -21,11 +21,32 @@ TEST(MontaFiltroLike, BuildsTheConditionToTheCharacter)
 {
     EXPECT_EQ(MontaFiltroLike("NOME", "ab; cd"), "(NOME like 'AB%') OR  (NOME like ' CD%')");
     EXPECT_EQ(MontaFiltroLike("NOME", ""), "(NOME like '%')");
-    EXPECT_EQ(MontaFiltroLike("C.NOME", " são ;x;"),
-        QString::fromUtf8("(C.NOME like 'SÃO%') OR  (C.NOME like 'X%') OR  (C.NOME like '%')"));
+    EXPECT_EQ(MontaFiltroLike("C.NOME", " são ;x;"), QString::fromUtf8("(C.NOME like 'SÃO%') OR  (C.NOME like 'X%')"));
     // A quote typed by the user stays inside the literal.
     EXPECT_EQ(MontaFiltroLike("NOME", "d'ávila' or 1=1 --"),
         QString::fromUtf8("(NOME like 'D''ÁVILA'' OR 1=1 --%')"));
+}
+
+// An empty piece beside codes binds nothing (as "%" it would bind every value); a list
+// without any code keeps the single "%" piece.
+TEST(MontaFiltroLike, EmptyPiecesBesideCodesAreSkipped)
+{
+    const struct
+    {
+        const char *list;
+        const char *expected;
+    } cases[] = {
+        { "a;b;", "(F like 'A%') OR  (F like 'B%')" },
+        { "a;;b", "(F like 'A%') OR  (F like 'B%')" },
+        { ";a", "(F like 'A%')" },
+        { "a; ;b", "(F like 'A%') OR  (F like 'B%')" },
+        { ";", "(F like '%')" },
+        { ";;", "(F like '%')" },
+        { "", "(F like '%')" },
+        { "a", "(F like 'A%')" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MontaFiltroLike("F", QString::fromLatin1(c.list)), QString::fromLatin1(c.expected)) << c.list;
 }
 
 struct TextCase

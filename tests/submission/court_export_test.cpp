@@ -1,3 +1,4 @@
+#include "annexes/rgf/rgf_rcl.h"
 #include "platform/courtdb/court_db.h"
 #include "platform/db/db_error.h"
 #include "submission/court_export/court_fields.h"
@@ -579,6 +580,37 @@ TEST_F(CourtExportTest, Annex03WithoutStoredRowsComputesAnnex3OrLogsItsFailure)
         0);
     EXPECT_EQ(count(QStringLiteral("tabanexo03Movimento"), QStringLiteral("BimReferencia = '201901'")), 14);
     EXPECT_FALSE(QFile::exists(f.outDir() + QStringLiteral("log_erro_PRAX_201901.dat")));
+}
+
+// Rows of a month stored without a section (as an older program wrote them) are that month:
+// the RGF annexes' RCL look-up finds them and computes nothing beside them, so court annex 03
+// writes each field once.
+TEST_F(CourtExportTest, Annex03MonthStoredWithoutSectionIsExportedOnce)
+{
+    annex3Row(1, QStringLiteral("02"), 10);
+    annex3Row(29, QStringLiteral("02"), 20);
+    // Typed rows of 2018, so that annex 3 could be computed for the month.
+    f.db.exec(QStringLiteral("INSERT INTO ANEXO_RREO_03 (CODIGO, MES, ANO, LAYOUT_STN, TIPO_RELATORIO, TOTAL) "
+                             "VALUES (29, '12', '2018', 'S', 'RECEITA', 1)"));
+    AnnexServices services;
+    services.prompter = &f.prompter;
+    QStringList errors;
+    services.showError = [&errors](const QString &message) { errors << message; };
+    RgfRcl rcl(f.db.connection(), f.db.previous(), services);
+    ASSERT_TRUE(rcl.ensure(QStringLiteral("02"), QStringLiteral("S"))) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(rcl.value(29, QStringLiteral("TOTAL"), QStringLiteral("02"), QStringLiteral("2019"),
+                  QStringLiteral("S"), 1),
+        2000);
+
+    court.exec(QStringLiteral("INSERT INTO tabanexo03Campos (CAMPO, ORDEM) VALUES (101, 1), (135, 35)"));
+    SubmissionChoices c = f.choices();
+    c.CkAnexo03 = true;
+    f.run(c, 1);
+    EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
+    EXPECT_EQ(count(QStringLiteral("tabanexo03Movimento")), 28);
+    EXPECT_EQ(count(QStringLiteral("tabanexo03Movimento"), QStringLiteral("CAMPO = 135")), 14);
+    EXPECT_EQ(rows(QStringLiteral("SELECT Valor FROM tabanexo03Movimento WHERE CAMPO = 135 AND AnoMes = 'TOT01'")),
+        QStringList { QStringLiteral("2000") });
 }
 
 TEST_F(CourtExportTest, Annex39ReplacesItsMonthInBothTables)

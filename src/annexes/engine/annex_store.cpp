@@ -43,7 +43,7 @@ QString AnnexStoreScope::whereClause() const
             parts << c.column + QStringLiteral(" = ?");
     }
     for (int i = 0; i < keptValues.size(); ++i)
-        parts << QStringLiteral("(%1 <> ?)").arg(keptColumn);
+        parts << QStringLiteral("(COALESCE(%1, '') <> ?)").arg(keptColumn); // a null is no kept value
     return parts.isEmpty() ? QStringLiteral("1 = 1") : parts.join(QStringLiteral(" AND "));
 }
 

@@ -18,7 +18,8 @@ class Connection;
 //   scope.keep("TIPO_RELATORIO", {"TRANSF", "TRANSF_BANCADA"});
 //
 // gives "DELETE FROM ANEXO_RREO_03 WHERE MES = ? AND LAYOUT_STN = ? AND ANO = ? AND
-// (TIPO_RELATORIO <> ?) AND (TIPO_RELATORIO <> ?)" with the values bound.
+// (COALESCE(TIPO_RELATORIO, '') <> ?) AND (COALESCE(TIPO_RELATORIO, '') <> ?)" with the
+// values bound: a row whose kept column is null is replaced like any other.
 struct AnnexStoreScope
 {
     struct Condition

@@ -3,6 +3,7 @@
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/annex_calculation.h"
 #include "annexes/engine/month_window.h"
+#include "annexes/rreo/anexo3_table.h"
 #include "annexes/rreo/tdm_rreo_anexo3.h"
 #include "core/app_error.h"
 #include "platform/db/connection.h"
@@ -13,8 +14,7 @@ namespace vqt {
 
 namespace {
 
-const QString kComputedOnly
-    = QStringLiteral(" AND (TIPO_RELATORIO <> 'TRANSF') AND (TIPO_RELATORIO <> 'TRANSF_BANCADA') ");
+const QString kComputedOnly = Anexo3Table::computedRowsOnly();
 
 bool knownColumn(const QString &column)
 {
@@ -55,13 +55,16 @@ bool RgfRcl::stored(const QString &mes, const QString &ano, const QString &layou
                 .isEmpty();
 }
 
-bool RgfRcl::ensure(const QString &mes, const QString &layout, bool apaga, const QString &anoReferencia)
+bool RgfRcl::compute(const QString &mes, const QString &layout, const QString &anoReferencia)
+{
+    TDM_RREO_ANEXO3 annex3(m_connection, m_previous, mes, layout, true, 1, false, false, true, m_services);
+    return annex3.CALCULA_ANEXO3(false, anoReferencia, false);
+}
+
+bool RgfRcl::ensure(const QString &mes, const QString &layout, const QString &anoReferencia)
 {
     const QString ano = anoReferencia.isEmpty() ? QString::number(m_year) : anoReferencia;
-    if (stored(mes, ano, layout))
-        return true;
-    TDM_RREO_ANEXO3 annex3(m_connection, m_previous, mes, layout, apaga, 1, false, false, true, m_services);
-    return annex3.CALCULA_ANEXO3(false, anoReferencia, false);
+    return stored(mes, ano, layout) || compute(mes, layout, anoReferencia);
 }
 
 double RgfRcl::value(int code, const QString &column, const QString &mes, const QString &ano,

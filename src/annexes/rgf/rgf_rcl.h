@@ -29,11 +29,13 @@ public:
     // amendment transfers, "TRANSF" and "TRANSF_BANCADA", do not count).
     bool stored(const QString &mes, const QString &ano, const QString &layout) const;
 
-    // Makes sure the month is stored: when it is not, RREO annex 3 is computed and stored for
-    // that month and layout (`anoReferencia` the previous year as text computes the previous
-    // exercise's December from its database). False when annex 3 refused or failed; it has
-    // told the user why.
-    bool ensure(const QString &mes, const QString &layout, bool apaga, const QString &anoReferencia = {});
+    // Computes RREO annex 3 for that month and layout and stores it in place of the month's
+    // computed rows (never beside them); `anoReferencia` the previous year as text computes
+    // the previous exercise's December from its database. False when annex 3 refused or
+    // failed; it has told the user why.
+    bool compute(const QString &mes, const QString &layout, const QString &anoReferencia = {});
+    // Makes sure the month is stored: compute() when it is not.
+    bool ensure(const QString &mes, const QString &layout, const QString &anoReferencia = {});
 
     // A column of the stored computed row `code` of that month, year and layout, divided by
     // `divisor` and rounded once; 0 when there is no such row.

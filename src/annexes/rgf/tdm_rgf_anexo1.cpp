@@ -8,6 +8,7 @@
 #include "annexes/rgf/rgf1_table.h"
 #include "annexes/rgf/rgf1_trajectory.h"
 #include "annexes/rgf/rgf_rcl.h"
+#include "annexes/rreo/anexo3_table.h"
 #include "core/app_error.h"
 #include "core/messages.h"
 #include "core/month_names.h"
@@ -262,7 +263,7 @@ void TDM_RGF_ANEXO1::MONTA_RCL_DETALHADA(const SqlRows &rclRows, const SqlRows &
     const std::optional<Rgf1LimitRows> limits = TDmMontaAnexoRgf1::limitRows(m_ctx);
 
     RgfRcl rcl(conn, m_ctx.previousConnection, services());
-    if (m_clientEntityType != 2 && !rcl.ensure(m_ctx.period, layout, m_ctx.deleteFirst))
+    if (m_clientEntityType != 2 && !rcl.ensure(m_ctx.period, layout))
         return; // annex 3 told the user why; the plain table prints
     // The RCL row alone in 2019; from 2020 the rows up to the adjusted RCL of the personnel
     // limits, in level order.
@@ -272,9 +273,8 @@ void TDM_RGF_ANEXO1::MONTA_RCL_DETALHADA(const SqlRows &rclRows, const SqlRows &
     const int last = m_ctx.year == 2019 ? m_codigoLinha : saoPaulo && m_ctx.year >= 2021 ? 19 : 33;
     const SqlRows annex3 = conn.select(
         QStringLiteral("SELECT MES1,MES2,MES3,MES4,MES5,MES6,MES7,MES8,MES9,MES10,MES11,MES12 FROM ANEXO_RREO_03 WHERE "
-                       "CODIGO >= ? AND CODIGO <= ? AND MES = ? AND ANO = ? AND LAYOUT_STN = ? AND "
-                       "TIPO_RELATORIO <> 'TRANSF' AND TIPO_RELATORIO <> 'TRANSF_BANCADA' "
-                       "ORDER BY NIVEL_1, NIVEL_2, NIVEL_3, CODIGO"),
+                       "CODIGO >= ? AND CODIGO <= ? AND MES = ? AND ANO = ? AND LAYOUT_STN = ?")
+            + Anexo3Table::computedRowsOnly() + QStringLiteral("ORDER BY NIVEL_1, NIVEL_2, NIVEL_3, CODIGO"),
         { m_codigoLinha, last, m_ctx.period, year, layout });
 
     Rgf1RclDetail::Input in;
@@ -536,7 +536,7 @@ std::optional<QString> TDM_RGF_ANEXO1::prepare()
         const QString layout = m_ctx.state == QLatin1String("MA") ? QStringLiteral("S") : typedLayout();
         const SqlRows typed = query(conn,
             QStringLiteral("select first 1 * from ANEXO_RREO_03 where ANO = ? AND LAYOUT_STN = ? AND "
-                           "TIPO_RELATORIO <> 'TRANSF'"),
+                           "COALESCE(TIPO_RELATORIO, '') <> 'TRANSF'"),
             { QString::number(year), layout });
         if (typed.isEmpty())
             refusal = QStringLiteral(
@@ -597,8 +597,9 @@ bool TDM_RGF_ANEXO1::bindingList(
         return false;
     list.first();
     const QString accounts = list.isEmpty() ? QString() : list.fieldByName(QStringLiteral("CONTAS")).asString();
-    // A list not filled in yet binds nothing: a pattern of nothing would take every commitment.
-    filter = accounts.trimmed().isEmpty()
+    // A list not filled in yet (or of separators only) binds nothing: a pattern of nothing
+    // would take every commitment.
+    filter = QString(accounts).remove(u';').trimmed().isEmpty()
         ? QStringLiteral(" (1 = 0)")
         : QStringLiteral(" (") + MontaFiltroLike(column, accounts) + u')';
     return true;
@@ -788,7 +789,7 @@ bool TDM_RGF_ANEXO1::buscaRcl(RgfRcl &rcl)
     QString month = m_ctx.period;
     if (m_clientEntityType == 2) {
         month = QStringLiteral("12"); // the chamber's typed row
-    } else if (!rcl.ensure(month, layout, m_ctx.deleteFirst)) {
+    } else if (!rcl.ensure(month, layout)) {
         return false;
     }
     m_rcl = rcl.value(m_codigoLinha, m_campoValor, month, year, layout, m_ctx.divisor);
@@ -915,8 +916,9 @@ QString TDM_RGF_ANEXO1::amendmentReceipts(bool bench, int year, bool current) co
         return amendmentCondition(QStringLiteral("3120"));
     }
     const QString byBinding = QStringLiteral(" R.EXTRA = 'N' AND (R.CODRE LIKE '1%') AND (R.VINGRUPO LIKE '800%') ");
-    // The previous exercise's receipts are read as its own year's run read them.
-    const int classification = current || year == 2021 ? year : year - 1;
+    // The previous exercise's receipts are read as its own year's run read them; 2018 has no
+    // run, and in 2019 both exercises book the individual amendments on 1718.08.
+    const int classification = current || year == 2021 || year == 2019 ? year : year - 1;
     switch (classification) {
     case 2019:
         return k2019Individual;

@@ -202,7 +202,7 @@ bool TDM_RGF_ANEXO2::buscaRcl(RgfRcl &rcl)
     int month = m_ctx.filtroMes1.toInt();
     for (int k = 1; k <= m_ctx.quadrimester(); ++k) {
         const QString mes = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
-        if (!rcl.ensure(mes, layout, m_ctx.deleteFirst))
+        if (!rcl.ensure(mes, layout))
             return false;
         // In R$ 1: divided once by the run's divisor with the percentages.
         revenue[k] = rcl.value(c, QStringLiteral("TOTAL"), mes, year, layout, 1);
@@ -211,10 +211,11 @@ bool TDM_RGF_ANEXO2::buscaRcl(RgfRcl &rcl)
         month += m_ctx.semesters() ? 6 : 4;
     }
 
-    // The previous December: computed from the previous exercise when it answers (and the
-    // month is not stored yet), otherwise whatever is stored for it.
+    // The previous December: computed again from the previous exercise whenever it answers
+    // (a corrected previous exercise must not keep its old RCL), otherwise whatever is
+    // stored for it.
     const QString previousYear = QString::number(m_ctx.year - 1);
-    if (m_temAnoAnterior && !rcl.ensure(QStringLiteral("12"), layout, m_ctx.deleteFirst, previousYear))
+    if (m_temAnoAnterior && !rcl.compute(QStringLiteral("12"), layout, previousYear))
         return false;
     revenue[0] = rcl.value(c, QStringLiteral("TOTAL"), QStringLiteral("12"), previousYear, layout, 1);
     if (m_ctx.year >= 2021)

@@ -132,7 +132,7 @@ bool TDM_RGF_ANEXO4::buscaRcl(RgfRcl &rcl)
     const QString mes = MES_FIM();
     const QString year = QString::number(m_ctx.year);
     // The computed rows of the month: a typed amendment row alone does not hide a missing month.
-    if (!rcl.ensure(mes, layout, m_ctx.deleteFirst))
+    if (!rcl.ensure(mes, layout))
         return false;
     const int c = codigoLinhaTotalRcl();
     // In R$ 1: divided by the run's divisor with the verification.

@@ -204,12 +204,13 @@ QString Anexo1Queries::expenseFilter(int year, int code)
                 "((D.SUBFUNCAO NOT LIKE '841%') AND (D.SUBFUNCAO NOT LIKE '842%') AND (D.SUBFUNCAO NOT LIKE '843') "
                 "AND (D.SUBFUNCAO NOT LIKE '844%') AND (D.SUBFUNCAO NOT LIKE '846%')))) AND Y.CATEC_STN NOT LIKE "
                 "'4.6.91%' ");
-        // Every element 76 or 77 amount falls in a refinancing row or here, never both.
+        // Every element 76 or 77 amount falls in a refinancing row or here, never both; a
+        // budget line without a subfunction is in no refinancing row, so here.
         return QStringLiteral(
             " (((Y.CATEC_STN LIKE '4.6%') AND (Y.CATEC_STN NOT LIKE '4.6.__.76%') AND (Y.CATEC_STN NOT LIKE "
-            "'4.6.__.77%'))  OR ((Y.CATEC_STN LIKE '4.6.__.76%') AND (D.SUBFUNCAO NOT IN ('841', '842', '843', "
-            "'844')))  OR ((Y.CATEC_STN LIKE '4.6.__.77%') AND (D.SUBFUNCAO NOT IN ('841', '842', '843', '844', "
-            "'846')))) AND Y.CATEC_STN NOT LIKE '4.6.91%' ");
+            "'4.6.__.77%'))  OR ((Y.CATEC_STN LIKE '4.6.__.76%') AND (COALESCE(D.SUBFUNCAO, '') NOT IN ('841', "
+            "'842', '843', '844')))  OR ((Y.CATEC_STN LIKE '4.6.__.77%') AND (COALESCE(D.SUBFUNCAO, '') NOT IN "
+            "('841', '842', '843', '844', '846')))) AND Y.CATEC_STN NOT LIKE '4.6.91%' ");
     case 91:
         return QStringLiteral("Y.CATEC_STN LIKE '9.9%' AND D.CFPRO LIKE '99.999%' ");
     case 92:

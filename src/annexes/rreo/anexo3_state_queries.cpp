@@ -367,6 +367,31 @@ std::optional<Q> ro2021(int code, bool current, const Anexo3Context &ctx)
     }
 }
 
+// RO has no set of 2022: its 2021 set, the nearest, with the national 2022 conditions. The
+// previous exercise is then the 2021 database, whose months are read as the 2021 statement
+// read its own; on the exercise's database the rows whose own 2021 conditions name codes of
+// the 2020 structure (gone in 2022) take the national 2022 condition of the same code.
+std::optional<Q> roIn2022(int code, bool current, const Anexo3Context &ctx)
+{
+    switch (code) {
+    case 3:
+        return national(3);
+    case 32:
+        return national(30);
+    case 7:
+    case 16:
+    case 22:
+    case 23:
+    case 27:
+        if (current)
+            return national(code);
+        break;
+    default:
+        break;
+    }
+    return ro2021(code, true, ctx);
+}
+
 // ---- GO: national form, national conditions of shifted codes and its own ----------------
 
 const QStringList kPension2020
@@ -531,7 +556,7 @@ int Anexo3StateQueries::nationalYear(const QString &state, int set, int exercise
     if (state == QLatin1String("PI") && set == 2020 && exerciseYear == 2022)
         return 2022;
     if (state == QLatin1String("RO") && set == 2021)
-        return 2020;
+        return exerciseYear >= 2022 ? 2022 : 2020;
     return set;
 }
 
@@ -554,7 +579,7 @@ std::optional<Anexo3RowQuery> Anexo3StateQueries::query(
         if (set == 2020)
             return ro2020(code, current, context);
         if (set == 2021)
-            return ro2021(code, current, context);
+            return context.year >= 2022 ? roIn2022(code, current, context) : ro2021(code, current, context);
     } else if (state == QLatin1String("GO")) {
         if (set == 2019)
             return go2019(code, current);

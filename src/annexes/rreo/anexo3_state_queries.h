@@ -21,7 +21,8 @@ public:
         const QString &state, int set, int code, bool currentExercise, const Anexo3Context &context);
     // The year of the national conditions a set takes where its rows name a national row:
     // the set's own year, except PI's set of 2020 used in 2022 (the 2022 conditions) and
-    // RO's set of 2021 (the 2020 conditions but for its rows 3 and 32).
+    // RO's set of 2021 (the 2020 conditions but for its rows 3 and 32; in 2022, where it
+    // stands in for the missing set, the 2022 conditions).
     static int nationalYear(const QString &state, int set, int exerciseYear);
 };
 

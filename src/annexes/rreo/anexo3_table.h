@@ -16,6 +16,12 @@ public:
     {
         return { QStringLiteral("TRANSF"), QStringLiteral("TRANSF_BANCADA") };
     }
+    // " AND (...) ": the computed rows only, not those of the kept sections. A row without a
+    // section (stored by an older program) is a computed row.
+    static QString computedRowsOnly()
+    {
+        return QStringLiteral(" AND (COALESCE(TIPO_RELATORIO, '') NOT IN ('TRANSF', 'TRANSF_BANCADA')) ");
+    }
 };
 
 } // namespace vqt

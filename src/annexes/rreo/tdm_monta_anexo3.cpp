@@ -177,9 +177,8 @@ std::optional<TDmMontaAnexo3::Variante> TDmMontaAnexo3::variante(const Anexo3Con
     if (state == QLatin1String("RO")) {
         if (year == 2019)
             return Variante { 2019, 2019, 2019 };
-        // 2022: rows and formulas but no query set; its 2021 conditions name codes the 2022
-        // structure no longer has.
-        return Variante { 2020, 2020, year == 2020 ? 2020 : year == 2021 ? 2021 : 0 };
+        // 2022 has no query set of its own: the 2021 set, the nearest, as PI takes its 2020 one.
+        return Variante { 2020, 2020, year == 2020 ? 2020 : 2021 };
     }
     if (state == QLatin1String("GO")) {
         if (year == 2019 || year == 2022)

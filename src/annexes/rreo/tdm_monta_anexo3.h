@@ -31,7 +31,7 @@ public:
     };
     //        2019         2020               2021               2022
     //   SP   2019         2020               2020               2022
-    //   RO   2019         2020               rows 2020, q 2021  rows 2020, no queries
+    //   RO   2019         2020               rows 2020, q 2021  rows 2020, q 2021 (national 2022 conditions)
     //   GO   2019         rows 2020, s 2019  rows 2020, s 2019  2022
     //   PI   2019         2020               2020               2020 (national 2022 conditions)
     //   RS   2019         2020               rows 2020, q 2021  rows 2020, q 2021

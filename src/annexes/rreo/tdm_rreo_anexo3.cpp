@@ -32,8 +32,7 @@ const QString kValueColumn = QStringLiteral("VALOR");
 const QString kPiList = QStringLiteral("DESPSA_PESSOAL_PI.XML");
 const QString kRoList = QStringLiteral("DESPSA_PESSOAL_RO.XML");
 
-const QString kNotTransfers
-    = QStringLiteral(" AND (TIPO_RELATORIO <> 'TRANSF') AND (TIPO_RELATORIO <> 'TRANSF_BANCADA') ");
+const QString kNotTransfers = Anexo3Table::computedRowsOnly();
 
 } // namespace
 
@@ -209,8 +208,9 @@ std::optional<QString> TDM_RREO_ANEXO3::listFilter(Connection &connection, const
     list.first();
     const QString accounts
         = list.isEmpty() ? QString() : list.fieldByName(QStringLiteral("CONTAS")).asString();
-    // A list not filled in yet binds nothing: a pattern of nothing would take every item.
-    if (accounts.trimmed().isEmpty())
+    // A list not filled in yet (or of separators only) binds nothing: a pattern of nothing
+    // would take every item.
+    if (QString(accounts).remove(u';').trimmed().isEmpty())
         return QStringLiteral(" AND (1 = 0)");
     // MontaFiltroLike doubles the quotes of the user's list.
     return QStringLiteral(" AND (") + MontaFiltroLike(QStringLiteral("(Y.VINGRUPO||Y.VINCODIGO)  "), accounts)

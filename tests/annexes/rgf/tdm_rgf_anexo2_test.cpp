@@ -273,6 +273,30 @@ TEST(Rgf2, EveryYearAndStatementRuns)
     EXPECT_EQ(TDmMontaAnexoRgf2::GetSTN_Codigo(2021).size(), 29);
 }
 
+// The previous December is computed again from the previous exercise whenever it answers: a
+// corrected previous exercise does not keep the RCL stored before, and the month's rows are
+// replaced, not doubled.
+TEST(Rgf2, AStalePreviousDecemberIsComputedAgain)
+{
+    Rgf2Fixture f(2021, QStringLiteral("MG"), true);
+    AccountingRows previous(*f.db.previous(), 2020);
+    previous.entity({ .empresa = 1, .nome = QStringLiteral("PREFEITURA"), .tipo = 1 });
+    previous.receipt(previous.revenueLine({ .codre = QStringLiteral("1118.01.1.1") }), QDate(2020, 12, 10), 700);
+    previous.receipt(previous.revenueLine({ .codre = QStringLiteral("1118.01.1.1") }), QDate(2020, 3, 10), 50);
+    f.rcl(29, "04", 2021, 10000);
+    f.rcl(29, "12", 2020, 9000); // stored before the previous exercise was corrected
+    f.rcl(30, "12", 2020, 300);
+
+    auto annex = f.annex("1");
+    ASSERT_TRUE(f.run(*annex));
+    EXPECT_EQ(f.stored(26, "1"), Balances({ 750, 10000, 0, 0 }));
+    EXPECT_EQ(f.stored(27, "1"), Balances({ 0, 0, 0, 0 }));
+    const SqlRows december = f.db.query(
+        "SELECT COUNT(*), COUNT(DISTINCT CODIGO) FROM ANEXO_RREO_03 WHERE MES = '12' AND ANO = '2020' AND LAYOUT_STN = 'S'");
+    EXPECT_GT(december.value(0, 0).toInt(), 30);
+    EXPECT_EQ(december.value(0, 0).toInt(), december.value(0, 1).toInt());
+}
+
 TEST(Rgf2, CreationRefusesABadPeriodOrFlag)
 {
     Rgf2Fixture f(2021);

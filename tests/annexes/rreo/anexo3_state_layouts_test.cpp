@@ -266,6 +266,46 @@ const StateCase kCases[] = {
             expectFormula(f, 25, { { 26, 1 }, { 27, 1 }, { 28, 1 }, { 29, 1 }, { 30, 1 } });
             expectFormula(f, 35, { { 33, 1 }, { 34, -1 } });
         } },
+    // 2022: RO's 2021 set with the national 2022 conditions. The exercise's taxes in the 2022
+    // structure land in their own rows only (not again in the other taxes), its compensation
+    // is deducted; the previous exercise's months read as the 2021 statement read its own,
+    // without the IRRF and PACS deductions that ended in 2021.
+    { "RO2022", "RO", 2022,
+        [](Anexo3Fixture &f) {
+            f.parameters(Db::Current, { { "IRRF", "S" }, { "PACS", "S" } });
+            f.item(Db::Current, 1, "1112.50.0.1", 1000); // IPTU
+            f.receipt(Db::Current, 1, 1, 100);
+            f.item(Db::Current, 2, "1113.03.1.1"); // IRRF
+            f.receipt(Db::Current, 2, 2, 30);
+            f.item(Db::Current, 3, "1999.03.0.1"); // compensation between regimes
+            f.receipt(Db::Current, 3, 3, 20);
+            f.item(Db::Current, 4, "1710.00.0.1", 0, 1, "3110"); // individual amendments
+            f.receipt(Db::Current, 4, 4, 15);
+            f.item(Db::Previous, 1, "1118.01.1.1"); // IPTU in the 2020 structure
+            f.receipt(Db::Previous, 1, 12, 50);
+            f.item(Db::Previous, 2, "1113.03.1.1");
+            f.receipt(Db::Previous, 2, 11, 40);
+            f.item(Db::Previous, 3, "1700.00.0.1", Columns { { "FONCODIGO", "07" }, { "FONRO", 9 } });
+            f.receipt(Db::Previous, 3, 12, 25);
+        },
+        [](Anexo3Fixture &f) {
+            EXPECT_EQ(f.stored(3, "MES9"), 100);
+            EXPECT_EQ(f.stored(3, "MES8"), 50);
+            EXPECT_EQ(f.stored(3, "DOT_ATUAL"), 1000);
+            EXPECT_EQ(f.stored(7, "TOTAL"), 0);
+            EXPECT_EQ(f.stored(6, "TOTAL"), 70);
+            EXPECT_EQ(f.stored(24, "TOTAL"), 20);
+            EXPECT_EQ(f.stored(27, "TOTAL"), 20);
+            EXPECT_EQ(f.stored(29, "TOTAL"), 0);
+            EXPECT_EQ(f.stored(30, "TOTAL"), 0);
+            EXPECT_EQ(f.stored(32, "TOTAL"), 15);
+            EXPECT_EQ(f.stored(23, "TOTAL"), 40); // the PACS receipt and the amendments: other transfers
+            EXPECT_EQ(f.stored(1, "TOTAL"), 100 + 50 + 70 + 20 + 40);
+            expectFormula(f, 31, { { 1, 1 }, { 25, -1 } });
+            EXPECT_EQ(f.stored(31, "TOTAL"), 260);
+            expectFormula(f, 33, { { 31, 1 }, { 32, -1 } });
+            expectFormula(f, 35, { { 33, 1 }, { 34, -1 } });
+        } },
     { "GO2022", "GO", 2022,
         [](Anexo3Fixture &f) {
             const std::pair<const char *, int> items[] = { { "1112.50.0.1", 1 }, { "1200.00.0.1", 2 },
@@ -383,7 +423,7 @@ TEST(Anexo3StateRefusals, RefusedBeforeDeleting)
         { "PI", 2021,
             "Por favor, informar os vinculos (Grupo e Código) do PAC/PSF para a geração do layout do Piauí" },
         { "MG", 2021, "O ANEXO III do RREO não está disponível para o exercício de 2021" },
-        { "RO", 2022, "O ANEXO III do RREO não está disponível para o exercício de 2022" },
+        { "MA", 2022, "O ANEXO III do RREO não está disponível para o exercício de 2022" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.state);

@@ -44,7 +44,7 @@ TEST(Anexo3StatePieces, SelectionByStateAndYear)
         { "SP", 2021, V { 2020, 2020, 2020 } },
         { "SP", 2022, V { 2022, 2022, 2022 } },
         { "RO", 2021, V { 2020, 2020, 2021 } },
-        { "RO", 2022, V { 2020, 2020, 0 } },
+        { "RO", 2022, V { 2020, 2020, 2021 } },
         { "GO", 2020, V { 2020, 2019, 2020 } },
         { "GO", 2022, V { 2022, 2022, 2022 } },
         { "PI", 2022, V { 2020, 2020, 2020 } },
@@ -64,7 +64,8 @@ TEST(Anexo3StatePieces, SelectionByStateAndYear)
             EXPECT_EQ(v->queries, c.expected->queries);
         }
     }
-    EXPECT_FALSE(TDmMontaAnexo3::temVariante(context(2022, "RO")));
+    EXPECT_TRUE(TDmMontaAnexo3::temVariante(context(2022, "RO")));
+    EXPECT_FALSE(TDmMontaAnexo3::temVariante(context(2022, "MA")));
     EXPECT_TRUE(TDmMontaAnexo3::temVariante(context(2021, "RO")));
     // A national layout of any state is the national one.
     EXPECT_EQ(TDmMontaAnexo3::variante(context(2021, "RO", "S"))->queries, 2021);

@@ -698,5 +698,41 @@ TEST(Anexo1Assembler, AmortisationAgainstRefinancingByYear)
     }
 }
 
+// 2021 and 2022: an element 76 or 77 amount of a budget line without a subfunction is in no
+// refinancing row, so it is amortisation (row 88 in 2021, 90 in 2022).
+TEST(Anexo1Assembler, AmortisationTakesALineWithoutSubfunction)
+{
+    Anexo1Db f(2022);
+    const QVariantMap noSubfunction { { QStringLiteral("SUBFUNCAO"), QVariant(QMetaType::fromType<QString>()) } };
+    f.rows.budgetLine({ .catec = QStringLiteral("4.6.90.76.00"), .catecStn = QStringLiteral("4.6.90.76.00"),
+        .dotac = 1, .columns = noSubfunction });
+    f.rows.budgetLine({ .catec = QStringLiteral("4.6.90.77.00"), .catecStn = QStringLiteral("4.6.90.77.00"),
+        .dotac = 2, .columns = noSubfunction });
+    f.rows.budgetLine({ .catec = QStringLiteral("4.6.90.76.00"), .catecStn = QStringLiteral("4.6.90.76.00"),
+        .subfuncao = QStringLiteral("841"), .dotac = 4 });
+    ASSERT_EQ(f.db.query("SELECT COUNT(*) FROM DESDIS WHERE SUBFUNCAO IS NULL").value(0, 0).toInt(), 2);
+    Anexo1Context ctx;
+    ctx.dataIni = QStringLiteral("01.05.2022");
+    ctx.dataFim = QStringLiteral("30.06.2022");
+    ctx.comDespesaPessoal = ExpenseStatement::kWithoutRd;
+    const struct
+    {
+        int year;
+        int amortisation;
+        QList<int> refinancing;
+    } cases[] = { { 2021, 88, { 94, 95, 97, 98 } }, { 2022, 90, { 96, 97, 99, 100 } } };
+    for (const auto &c : cases) {
+        ctx.year = c.year;
+        const auto initial = [&](int code) {
+            return f.db.query(TDmMontaAnexo1::GetFiltro(ctx, code, 2)).value(0, QStringLiteral("DOT_INICIAL")).toDouble();
+        };
+        EXPECT_DOUBLE_EQ(initial(c.amortisation), 3) << c.year;
+        double refinanced = 0;
+        for (const int code : c.refinancing)
+            refinanced += initial(code);
+        EXPECT_DOUBLE_EQ(refinanced, 4) << c.year;
+    }
+}
+
 } // namespace
 } // namespace vqt::test
