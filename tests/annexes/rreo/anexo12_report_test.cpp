@@ -21,7 +21,7 @@ namespace {
 
 using test::Anexo12Fixture;
 
-QString s(const char *text)
+QString u12(const char *text)
 {
     return QString::fromUtf8(text);
 }
@@ -32,16 +32,16 @@ QString s(const char *text)
 TEST(Anexo12Report, From2020PrintsTheStoredRows)
 {
     Anexo12Fixture f(2021);
-    f.rows.revenueLine({ .ficha = 1, .codre = s("1118.01.1.1.01"), .totor = 1000 });
+    f.rows.revenueLine({ .ficha = 1, .codre = u12("1118.01.1.1.01"), .totor = 1000 });
     f.rows.receipt(1, f.rows.day(3), 1234.5);
-    f.db.exec(s("INSERT INTO PARAMRELATORIO (ID, NOME1, NOME4, ASSINA1, ASSINA2, ASSINA3, ASSINA4, ASSINA5) "
+    f.db.exec(u12("INSERT INTO PARAMRELATORIO (ID, NOME1, NOME4, ASSINA1, ASSINA2, ASSINA3, ASSINA4, ASSINA5) "
                 "VALUES (1, 'PREFEITO', 'CONTADOR', 'S', 'S', 'S', 'S', 'N')"));
     for (const int bimester : { 2, 6 }) {
         SCOPED_TRACE(bimester);
         f.bimester = bimester;
         ASSERT_TRUE(f.annex()->CALCULA_ANEXO12(false, false)) << f.errors.join(u'\n').toStdString();
         // Row 53's three columns told apart.
-        f.db.exec(s("UPDATE ANEXO_RREO_12 SET DEMP_ACUMULADA = 11.11, DLIQ_ACUMULADA = 22.22, DPAG_ACUMULADA = 33.33 "
+        f.db.exec(u12("UPDATE ANEXO_RREO_12 SET DEMP_ACUMULADA = 11.11, DLIQ_ACUMULADA = 22.22, DPAG_ACUMULADA = 33.33 "
                     "WHERE CODIGO = 53"));
         f.rows.receipt(1, f.rows.day(4), 1000); // computed below, not stored
 
@@ -58,22 +58,22 @@ TEST(Anexo12Report, From2020PrintsTheStoredRows)
         f.notaExp = f.errata = false;
         ASSERT_TRUE(ok) << f.errors.join(u'\n').toStdString();
         // The stored value, not the one computed (each pass adds 1000 after storing).
-        EXPECT_TRUE(texts.contains(bimester == 2 ? s("1.234,50") : s("2.234,50")));
-        EXPECT_EQ(texts.contains(s("11,11")), bimester == 6);
-        EXPECT_EQ(texts.contains(s("22,22")), bimester != 6);
-        EXPECT_FALSE(texts.contains(s("33,33")));
+        EXPECT_TRUE(texts.contains(bimester == 2 ? u12("1.234,50") : u12("2.234,50")));
+        EXPECT_EQ(texts.contains(u12("11,11")), bimester == 6);
+        EXPECT_EQ(texts.contains(u12("22,22")), bimester != 6);
+        EXPECT_FALSE(texts.contains(u12("33,33")));
         EXPECT_EQ(f.prompter.texts(),
             QStringList({ AnnexReportSetup::kMissingNote, AnnexReportSetup::kMissingErrata }));
 
         Report printed = annex->statement();
         EXPECT_EQ(f.prompter.shown().size(), 2) << "the heading is read once per module";
-        EXPECT_EQ(printed.name, s("RelatorioNovo"));
+        EXPECT_EQ(printed.name, u12("RelatorioNovo"));
         EXPECT_EQ(printed.variable(AnnexReportSetup::kPeriod),
-            bimester == 2 ? s("PERIODO: Janeiro a Abril 2021/BIMESTRE 2") : s("PERIODO: Janeiro a Dezembro 2021/BIMESTRE 6"));
-        EXPECT_EQ(printed.variable(AnnexReportSetup::kUnit), s("R$ 1"));
-        EXPECT_EQ(printed.findSubReport(s("RECEITA_IMPOSTOS"))->data->rowCount(), 21);
+            bimester == 2 ? u12("PERIODO: Janeiro a Abril 2021/BIMESTRE 2") : u12("PERIODO: Janeiro a Dezembro 2021/BIMESTRE 6"));
+        EXPECT_EQ(printed.variable(AnnexReportSetup::kUnit), u12("R$ 1"));
+        EXPECT_EQ(printed.findSubReport(u12("RECEITA_IMPOSTOS"))->data->rowCount(), 21);
         EXPECT_EQ(printed.findBand(AnnexReportSetup::signatureRegion(4))->visible, true);
-        const ReportElement *name4 = printed.findElement(AnnexReportSetup::signatureElement(4, s("NOME"), 4));
+        const ReportElement *name4 = printed.findElement(AnnexReportSetup::signatureElement(4, u12("NOME"), 4));
         ASSERT_NE(name4, nullptr);
         EXPECT_DOUBLE_EQ(name4->rect.left(), 75.485);
     }
@@ -101,23 +101,23 @@ TEST(Anexo12Report, RevenueAndExpenseRowsGroupedOnTheirPrintStyle)
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.state);
-        Anexo12Fixture f(2021, s(k.state));
-        f.layout = s(k.layout);
+        Anexo12Fixture f(2021, u12(k.state));
+        f.layout = u12(k.layout);
         auto annex = f.annex();
         ASSERT_TRUE(annex->CALCULA_ANEXO12(false, false)) << f.errors.join(u'\n').toStdString();
         Report report = annex->statement();
         const LaidOutReport pages = ReportLayoutEngine(report).run();
         for (const auto &[section, lines] : k.groupLines) {
             SCOPED_TRACE(section);
-            const SubReport *sub = report.findSubReport(s(section));
+            const SubReport *sub = report.findSubReport(u12(section));
             ASSERT_NE(sub, nullptr);
             ASSERT_EQ(sub->groups.size(), lines > 0 ? 1u : 0u);
             if (lines > 0)
-                EXPECT_EQ(sub->groups.front().column, s("TIPO_IMPRESSAO"));
+                EXPECT_EQ(sub->groups.front().column, u12("TIPO_IMPRESSAO"));
             int laidOut = 0;
             for (const LaidOutPage &page : pages.pages)
                 for (const LaidOutItem &item : page.items)
-                    laidOut += item.elementName == s("LINHA_GRUPO_") + s(section);
+                    laidOut += item.elementName == u12("LINHA_GRUPO_") + u12(section);
             EXPECT_EQ(laidOut, lines);
         }
     }
@@ -126,13 +126,13 @@ TEST(Anexo12Report, RevenueAndExpenseRowsGroupedOnTheirPrintStyle)
 // GO's layout "N" prints the 2019 family's statement in thousands, into a PDF.
 TEST(Anexo12Report, The2019FamilyInThousandsGivesThePdf)
 {
-    Anexo12Fixture f(2021, s("GO"));
-    f.layout = s("N");
+    Anexo12Fixture f(2021, u12("GO"));
+    f.layout = u12("N");
     f.divisor = 1000;
-    f.rows.revenueLine({ .ficha = 1, .codre = s("1118.01.1.1.01"), .totor = 3000000 });
+    f.rows.revenueLine({ .ficha = 1, .codre = u12("1118.01.1.1.01"), .totor = 3000000 });
     f.rows.receipt(1, f.rows.day(2), 1234567.89);
     QTemporaryDir dir;
-    const QString path = dir.filePath(s("anexo12.pdf"));
+    const QString path = dir.filePath(u12("anexo12.pdf"));
     setReportPresenter([&](const Report &report, const ReportOutputOptions &options, QWidget *) {
         return ReportPdfWriter::write(report, path, options);
     });
@@ -141,16 +141,16 @@ TEST(Anexo12Report, The2019FamilyInThousandsGivesThePdf)
     setReportPresenter({});
     ASSERT_TRUE(ok) << f.errors.join(u'\n').toStdString();
     Report printed = annex->statement();
-    EXPECT_EQ(printed.name, s("Relatorio"));
-    EXPECT_EQ(printed.findSubReport(s("RECEITA_APLICACAO"))->data->rowCount(), 19);
+    EXPECT_EQ(printed.name, u12("Relatorio"));
+    EXPECT_EQ(printed.findSubReport(u12("RECEITA_APLICACAO"))->data->rowCount(), 19);
 
     const test::PdfText pdf = test::pdfText(path);
     if (!pdf.toolFound)
         GTEST_SKIP() << "pdftotext is not installed";
     for (const char *text : { "R$ Milhares", "1.235", "3.000", "PERIODO: Janeiro a Abril 2021/BIMESTRE 2",
              "RREO – ANEXO 12 (LC 141/2012, art. 35)", "DESPESAS COM SAÚDE", "Total" })
-        EXPECT_TRUE(pdf.text.contains(s(text))) << text << "\n" << pdf.text.toStdString();
-    EXPECT_FALSE(pdf.text.contains(s("Inscritos em"))) << "no carried commitments";
+        EXPECT_TRUE(pdf.text.contains(u12(text))) << text << "\n" << pdf.text.toStdString();
+    EXPECT_FALSE(pdf.text.contains(u12("Inscritos em"))) << "no carried commitments";
 }
 
 } // namespace

@@ -21,7 +21,7 @@ using ReportSetup = AnnexReportSetup;
 using C = Anexo4Catalogue;
 using Model = Anexo4Report::Model;
 
-QString printed(const Report &report)
+QString printed4(const Report &report)
 {
     return ReportLayoutEngine(report).run().texts().join(u'\n');
 }
@@ -110,7 +110,7 @@ TEST(Anexo4Report, SectionsPeriodUnitAndSignatures)
         auto annex = f.annex(c.bimester, c.divisor);
         Report report = annex->Relatorio();
         EXPECT_EQ(report.name, QString::fromLatin1(c.model));
-        const QString texts = printed(report);
+        const QString texts = printed4(report);
         for (const QString &t : c.titles)
             EXPECT_TRUE(texts.contains(t)) << t.toStdString();
         for (const QString &t : c.absent)
@@ -146,7 +146,7 @@ TEST(Anexo4Report, AdministrationBlockFrom2020AndItsAssetsOfPlanF)
     Anexo4Fixture f(2022);
     storeRow(f, C::kDireitoAdm, "F", 1, QStringLiteral("Caixa da administração"), { { "ACUMULADA", 3.0 } });
     storeRow(f, C::kDireitoAdm, "P", 1, QStringLiteral("Caixa de outro plano"), { { "ACUMULADA", 3.0 } });
-    const QString texts = printed(f.annex(2)->Relatorio());
+    const QString texts = printed4(f.annex(2)->Relatorio());
     EXPECT_TRUE(texts.contains(QStringLiteral("Caixa da administração")));
     EXPECT_FALSE(texts.contains(QStringLiteral("Caixa de outro plano")));
 
