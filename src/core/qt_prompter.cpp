@@ -1,5 +1,7 @@
 #include "core/qt_prompter.h"
 
+#include "core/dialogs/frm_aguarde_vista.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -76,9 +78,20 @@ QString displayText(QString text)
     return text;
 }
 
+// A wait window stays on top: left up it would hide the box or stand over it as if the
+// work went on. It is closed first; the work that goes on after the box shows it again.
+void hideWaitWindows()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TfrmAguardeVista *>(w) && w->isVisible())
+            w->hide();
+    }
+}
+
 DialogButton run(const QString &caption, const QString &text, MessageKind icon, DialogButtons buttons,
     DialogButton defaultButton)
 {
+    hideWaitWindows();
     QMessageBox box(iconOf(icon), caption, displayText(text), QMessageBox::NoButton, QApplication::activeWindow());
     if (!buttons)
         buttons = DialogButton::Ok;

@@ -4,6 +4,7 @@
 #include "core/config_paths.h"
 #include "core/data/tdm.h"
 #include "core/error_log.h"
+#include "core/errors/exception_translation.h"
 #include "core/messages.h"
 #include "core/number_helpers.h"
 #include "core/path_codes.h"
@@ -127,6 +128,8 @@ void TDmGerarArquivos::GerarArquivo(GeneratedFilesList &lstArqs, int pBimestre)
         executarEscritores(lstArqs);
     } catch (...) {
         descartarArquivo();
+        // The file being written is not there: its entry must not stay "being filled".
+        lstArqs.markUnfinishedAsFailed(describeException(std::current_exception()).message);
         throw;
     }
     try {

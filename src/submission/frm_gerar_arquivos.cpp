@@ -82,6 +82,9 @@ TFrmGerarArquivos::TFrmGerarArquivos(Services services, QWidget *parent)
             if (!m_wait)
                 m_services.showWait(text);
             m_wait->lblCaption->setText(text);
+            // A message box of the run closed it; the run goes on, so it comes back.
+            if (!m_wait->isVisible())
+                m_wait->show();
             m_wait->repaint();
         };
         m_services.closeWait = [this] { m_wait.reset(); };
@@ -673,8 +676,13 @@ void TFrmGerarArquivos::lstArqsDblClick()
                              "\"Caminho do Editor de Textos\"."));
         return;
     }
-    if (QFileInfo(nativePath(viewer)).isFile())
-        m_services.startProgram(nativePath(viewer), { nativePath(file) });
+    // A viewer that is missing or will not start is named, so the user knows what to set.
+    if (!QFileInfo(nativePath(viewer)).isFile()
+        || !m_services.startProgram(nativePath(viewer), { nativePath(file) }))
+        Aviso(QStringLiteral("Não foi possível iniciar o aplicativo \"") + viewer
+            + QStringLiteral(
+                "\" para abrir o arquivo.\r\rObs.: Para Defini-lo entre no menu \"Utilitários\" e "
+                "escolha a opção \r\"Caminho do Editor de Textos\"."));
 }
 
 void TFrmGerarArquivos::fecharClick()

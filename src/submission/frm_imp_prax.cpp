@@ -51,12 +51,23 @@ TFrmImpPrax::TFrmImpPrax(TDM &dm, QWidget *parent)
     setFixedSize(sizeHint());
 
     escolherArquivo = [](QWidget *p) {
-        return QFileDialog::getOpenFileName(p, QStringLiteral("Banco de Dados do Prax"), QString(),
-            QStringLiteral("Arquivo Prax (Prax.mdb)"));
+        return QFileDialog::getOpenFileName(
+            p, QStringLiteral("Banco de Dados do Prax"), QString(), filtroArquivos());
     };
     connect(BtnProcurar, &QPushButton::clicked, this, &TFrmImpPrax::ProcurarClick);
     connect(BtnConfirmar, &QPushButton::clicked, this, &TFrmImpPrax::ConfirmarClick);
     connect(BtnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString TFrmImpPrax::filtroArquivos()
+{
+    QString filtro = QStringLiteral("Arquivo Prax (Prax.mdb)");
+#ifndef Q_OS_WIN
+    // Without the Access driver the court database is a SQLite file (courtdb opens any
+    // path that is not ".mdb"/".accdb" as one).
+    filtro += QStringLiteral(";;Banco de Dados SQLite (*.sqlite *.sqlite3 *.db)");
+#endif
+    return filtro;
 }
 
 void TFrmImpPrax::showEvent(QShowEvent *event)

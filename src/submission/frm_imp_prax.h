@@ -25,6 +25,8 @@ public:
     // The section of the current client row ("PRAX2019 12345678000199").
     QString secao() const { return m_secao; }
 
+    // The picker's file types: "Prax.mdb", and SQLite files where there is no Access driver.
+    static QString filtroArquivos();
     // Chooses the file for "Procurar"; a file dialog unless a test replaces it.
     std::function<QString(QWidget *parent)> escolherArquivo;
 

@@ -30,6 +30,18 @@ void GeneratedFilesList::setState(int row, State state)
     Q_EMIT dataChanged(index(row, 0), index(row, 0));
 }
 
+void GeneratedFilesList::markUnfinishedAsFailed(const QString &reason)
+{
+    for (int row = 0; row < count(); ++row) {
+        Entry &e = m_entries[row];
+        if (e.state != State::BeingFilled)
+            continue;
+        e.state = State::RetrievalProblems;
+        e.failure = reason;
+        Q_EMIT dataChanged(index(row, 0), index(row, 3));
+    }
+}
+
 void GeneratedFilesList::clear()
 {
     if (m_entries.isEmpty())
@@ -81,6 +93,8 @@ QVariant GeneratedFilesList::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::UserRole)
         return int(e.state);
+    if (role == Qt::ToolTipRole && !e.failure.isEmpty())
+        return e.failure;
     return {};
 }
 

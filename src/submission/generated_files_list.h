@@ -29,6 +29,7 @@ public:
         QString date;
         QString size;
         State state = State::BeingFilled;
+        QString failure; // why it could not be written; shown as the entry's tip
     };
 
     explicit GeneratedFilesList(QObject *parent = nullptr);
@@ -37,6 +38,9 @@ public:
     int addEntry(const QString &caption, const QString &filePath);
     void setDetails(int row, const QString &lines, const QString &date, const QString &size);
     void setState(int row, State state);
+    // Every entry still being filled when a run fails was not written: it takes the
+    // problem state and `reason` as its tip.
+    void markUnfinishedAsFailed(const QString &reason);
     void clear();
 
     int count() const { return int(m_entries.size()); }

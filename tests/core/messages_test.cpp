@@ -1,3 +1,4 @@
+#include "core/dialogs/frm_aguarde_vista.h"
 #include "core/messages.h"
 #include "core/qt_prompter.h"
 #include "support/qt_printers.h"
@@ -96,6 +97,32 @@ TEST(QtPrompter, ShowsPortugueseButtonsWithTheDefaultAndReturnsTheClick)
     });
     prompter.showBox("texto", QString::fromUtf8("Atenção"), MessageKind::Warning);
     EXPECT_EQ(title, QString::fromUtf8("Atenção"));
+}
+
+// A wait window left up would stand over the box as if the work went on: it is closed
+// before the box shows, for a message and a question alike.
+TEST(QtPrompter, ClosesTheWaitWindowBeforeTheBox)
+{
+    QtPrompter prompter;
+    for (bool question : { false, true }) {
+        SCOPED_TRACE(question);
+        TfrmAguardeVista wait;
+        wait.show();
+        ASSERT_TRUE(wait.isVisible());
+        bool waitVisibleWithTheBox = true;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            waitVisibleWithTheBox = wait.isVisible();
+            box->buttons().first()->click();
+        });
+        if (question)
+            prompter.ask(QStringLiteral("Continuar?"), MessageKind::Confirmation,
+                DialogButton::Yes | DialogButton::No, DialogButton::Yes);
+        else
+            prompter.showMessage(QStringLiteral("Pronto"), MessageKind::Information, DialogButton::Ok);
+        EXPECT_FALSE(waitVisibleWithTheBox);
+    }
 }
 
 } // namespace

@@ -212,7 +212,8 @@ TEST_P(DatabaseLost, MidRunGivesTheErrorAndNoSuccess)
     EXPECT_TRUE(f.exists(kPes));
     EXPECT_FALSE(f.exists(kObras));
     ASSERT_EQ(f.list.count(), 2);
-    EXPECT_EQ(f.list.entry(1).state, GeneratedFilesList::State::BeingFilled);
+    // The file that was not written shows as failed, not as still being filled.
+    EXPECT_EQ(f.list.entry(1).state, GeneratedFilesList::State::RetrievalProblems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, DatabaseLost,

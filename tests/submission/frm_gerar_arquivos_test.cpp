@@ -45,7 +45,7 @@ protected:
         };
         s.startProgram = [this](const QString &program, const QStringList &args) {
             started << program << args;
-            return true;
+            return viewerStarts;
         };
         s.setMainToolsEnabled = [this](bool on) { toolStates << on; };
         s.showWait = [this](const QString &caption) { waitCaptions << caption; };
@@ -68,6 +68,7 @@ protected:
     QStringList started;
     QList<bool> toolStates;
     QStringList waitCaptions;
+    bool viewerStarts = true;
 };
 
 TEST_F(ScreenTest, StartsOnTheClientsEntityWithTheAnnualTabHidden)
@@ -214,6 +215,65 @@ TEST_F(ScreenTest, RunsAndOpensTheGeneratedFile)
     IniFile(paramFile()).writeString(QStringLiteral("PCEZQ"), QStringLiteral("BLOCO_NOTAS"), viewer);
     s.lstArqsDblClick();
     EXPECT_EQ(started, (QStringList { viewer, f.outDir() + QStringLiteral("PES_201902.TXT") }));
+}
+
+// A viewer that is not there or does not start is named, instead of nothing happening.
+TEST_F(ScreenTest, AViewerThatCannotStartIsNamed)
+{
+    TFrmGerarArquivos &s = *screen;
+    chosenFolder = f.outDir().chopped(1);
+    s.pespClick();
+    s.CkPessoas->setChecked(true);
+    s.bim_ref->setCurrentIndex(1);
+    s.gerarClick();
+    ASSERT_EQ(s.generatedFiles().count(), 1);
+    s.lstArqs->setCurrentIndex(s.generatedFiles().index(0, 0));
+
+    const QString present = f.db.rootDir() + QStringLiteral("viewer");
+    QFile(present).open(QIODevice::WriteOnly);
+    const struct
+    {
+        QString viewer;
+        bool starts;
+    } cases[] = {
+        { f.db.rootDir() + QStringLiteral("not-installed/xdg-open"), true }, // not there
+        { present, false }, // there, but it does not start
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.viewer.toStdString());
+        viewerStarts = k.starts;
+        IniFile(paramFile()).writeString(QStringLiteral("PCEZQ"), QStringLiteral("BLOCO_NOTAS"), k.viewer);
+        f.prompter.clear();
+        s.lstArqsDblClick();
+        ASSERT_EQ(f.shown().size(), 1);
+        EXPECT_TRUE(f.shown().first().startsWith(
+            QStringLiteral("Não foi possível iniciar o aplicativo \"") + k.viewer + QStringLiteral("\"")))
+            << f.shown().first().toStdString();
+    }
+}
+
+// A folder no file can be written to (not even by root): the message names the file and
+// why, the list shows its entry as failed, and nothing tells of success.
+TEST_F(ScreenTest, AFolderThatCannotBeWrittenShowsTheFailedFile)
+{
+    TFrmGerarArquivos &s = *screen;
+    s.edtLocal->setText(QStringLiteral("/proc/self/"));
+    s.CkPessoas->setChecked(true);
+    s.bim_ref->setCurrentIndex(1);
+    s.gerarClick();
+
+    const QString shown = f.shown().join(u'\n');
+    EXPECT_TRUE(
+        shown.contains(QStringLiteral("Não foi possível criar o arquivo /proc/self/PES_201902.TXT: ")))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Sucesso"))) << shown.toStdString();
+    ASSERT_EQ(s.generatedFiles().count(), 1);
+    EXPECT_EQ(s.generatedFiles().entry(0).state, GeneratedFilesList::State::RetrievalProblems);
+    EXPECT_TRUE(s.generatedFiles()
+                    .data(s.generatedFiles().index(0, 0), Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("/proc/self/PES_201902.TXT")));
+    EXPECT_TRUE(s.gerar->isEnabled());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -60,6 +61,47 @@ TEST(FrmImpPrax, KeepsThePathInTheZoltIniTheRunReads)
     }
     qputenv("APPDATA", oldAppData);
     qputenv("USERDOMAIN", oldDomain);
+}
+
+} // namespace
+
+namespace {
+
+// Whether one of a file dialog's filters ("Name (pattern pattern);;...") takes `fileName`.
+bool praxPickerAccepts(const QString &filters, const QString &fileName)
+{
+    for (const QString &filter : filters.split(QStringLiteral(";;"))) {
+        const qsizetype open = filter.indexOf(u'(');
+        const QString patterns = filter.mid(open + 1).chopped(1);
+        for (const QString &pattern : patterns.split(u' ', Qt::SkipEmptyParts)) {
+            if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+                    .match(fileName)
+                    .hasMatch())
+                return true;
+        }
+    }
+    return false;
+}
+
+// The picker offers the court system's Access file and, where there is no Access driver,
+// the SQLite file the court database is then (the demo's "Prax.sqlite").
+TEST(FrmImpPrax, PickerOffersTheCourtDatabaseFiles)
+{
+    const QString filters = vqt::TFrmImpPrax::filtroArquivos();
+    EXPECT_TRUE(filters.startsWith(QStringLiteral("Arquivo Prax (Prax.mdb)")));
+    const struct
+    {
+        const char *file;
+        bool offered;
+    } cases[] = {
+        { "Prax.mdb", true },
+        { "Prax.sqlite", true },
+        { "tribunal.db", true },
+        { "Outro.mdb", false },
+        { "notas.txt", false },
+    };
+    for (const auto &k : cases)
+        EXPECT_EQ(praxPickerAccepts(filters, QString::fromLatin1(k.file)), k.offered) << k.file;
 }
 
 } // namespace

@@ -260,12 +260,16 @@ TEST(SubmissionRun, FailureMidFileLeavesTheEarlierFileWhole)
             << e.what();
     }
     // ANEXO36 was written again; ANEXO35 failed after its header: the earlier file stands
-    // as it was, no temporary file is left behind, its entry is still being filled.
+    // as it was, no temporary file is left behind, its entry shows the failure and why.
     EXPECT_EQ(QDir(f.outDir()).entryList(QDir::Files),
         QStringList({ QStringLiteral("ANEXO35.TXT"), QStringLiteral("ANEXO36.TXT") }));
     EXPECT_EQ(f.read(QStringLiteral("ANEXO35.TXT")), earlier35);
     ASSERT_EQ(f.list.count(), 2);
-    EXPECT_EQ(f.list.entry(1).state, GeneratedFilesList::State::BeingFilled);
+    EXPECT_EQ(f.list.entry(0).state, GeneratedFilesList::State::Generated);
+    EXPECT_EQ(f.list.entry(1).state, GeneratedFilesList::State::RetrievalProblems);
+    EXPECT_TRUE(f.list.data(f.list.index(1, 0), Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(QStringLiteral("Não foi possível ler a tabela LDO_RENUNCIA")));
 }
 
 TEST(SubmissionRun, MissingCourtRevenueTableEndsTheRun)

@@ -1,8 +1,9 @@
 #include "core/analytics/google_analytics.h"
+#include "core/app_error.h"
 #include "core/module_params.h"
 #include "core/report_printing.h"
-#include "platform/report/report.h"
 #include "platform/ini/ini_file.h"
+#include "platform/report/report.h"
 #include "support/qt_printers.h"
 #include "xml/export/frm_gera_xml.h"
 #include "xml_fixture.h"
@@ -167,11 +168,45 @@ TEST_F(ScreenTest, AnErrorOfTheRunGoesToTheHandler)
     ScriptedPrompter prompter;
     screen->gerarClick();
     EXPECT_EQ(reported, 1);
+    // No log was written: the document that was not written is named, then the error goes on.
     EXPECT_EQ(prompter.texts(),
-        QStringList { QStringLiteral("Existem arquivos gerados com erros.\rVerifique o arquivo de LOG gerado "
-                                     "no mesmo caminho do arquivo XML.") });
+        QStringList { QStringLiteral("O arquivo \"") + QDir::toNativeSeparators(fx.outDir())
+            + QStringLiteral("PPA.XML\" não foi gerado.") });
     EXPECT_TRUE(screen->gerar->isEnabled());
     EXPECT_FALSE(screen->running());
+}
+
+// The real budget law on a folder nothing can be written to (not even by root): the error
+// handed on names the document and why, nothing tells of success, the bars are at rest.
+TEST_F(ScreenTest, AFolderThatCannotBeWrittenIsReportedWithTheDocument)
+{
+    IniFile(ArquivoParametros()).writeString(kParamSectionOutput, kParamKeyXmlOutput, fx.outDir());
+    ScriptedPrompter prompter;
+    QString explained;
+    TFrmGeraXML::Services s;
+    s.run = fx.runServices(XmlGeneratorFactory::catalogue());
+    s.reportError = [&](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const AppError &e) {
+            explained = e.message();
+        } catch (...) {
+            explained = QStringLiteral("?");
+        }
+    };
+    screen = std::make_unique<TFrmGeraXML>(std::move(s));
+    screen->show();
+    screen->edtLocal->setText(QStringLiteral("/proc/self/"));
+    screen->CkLOA->setChecked(true);
+    screen->gerarClick();
+    EXPECT_TRUE(
+        explained.startsWith(QStringLiteral("O arquivo \"/proc/self/LOA.XML\" não foi gerado.\r"
+                                            "Não foi possível gravar o arquivo /proc/self/LOA.XML: ")))
+        << explained.toStdString();
+    EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.texts().join(u'|').toStdString();
+    EXPECT_EQ(screen->lblArquivo->text(), QStringLiteral("Arquivo Atual"));
+    EXPECT_EQ(screen->p1->value(), 0);
+    EXPECT_TRUE(screen->gerar->isEnabled());
 }
 
 } // namespace

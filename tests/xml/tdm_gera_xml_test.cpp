@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace vqt::xml {
@@ -15,6 +16,8 @@ using vqt::test::ScriptedPrompter;
 using vqt::xml::test::XmlFixture;
 
 const QString kSucesso = QStringLiteral("Arquivo gerado com sucesso");
+// The summary of a run whose errors were refusals already shown: no log to point to.
+const QString kComErrosSemLog = QStringLiteral("Existem arquivos gerados com erros.");
 // What a stub document does when it runs.
 struct StubScript
 {
@@ -292,7 +295,7 @@ TEST_F(DriverTest, LdoRefusedByItsCheckCountsAsAnError)
                              "Programas LDO >> Digit. Anexos \r Marque o flag %1 e clique em "
                              "Importar para atualizar a tabela.")
                   .arg(anexo);
-        EXPECT_EQ(prompter.texts(), (QStringList { refusal, test::kComErros }));
+        EXPECT_EQ(prompter.texts(), (QStringList { refusal, kComErrosSemLog }));
         EXPECT_EQ(journal.events,
             (QStringList { QStringLiteral("make LDO"), QStringLiteral("LDO:VerificaLDO"),
                 QStringLiteral("make LOA"), QStringLiteral("LOA ano=2019 mes= local=ok") }));
@@ -322,7 +325,7 @@ TEST_F(DriverTest, AnnualAccountsNeedTheirStoredPackets)
     EXPECT_EQ(prompter.texts(),
         (QStringList {
             QStringLiteral("Realize a impressão em tela do relatório \rDiário Razão >> Balanço Orçamentário"),
-            test::kComErros }));
+            kComErrosSemLog }));
     EXPECT_TRUE(journal.events.isEmpty());
     EXPECT_EQ(
         p2, (QStringList { QStringLiteral("ZERAR"), QStringLiteral("INC_MAX"), QStringLiteral("ZERAR_P") }));
@@ -337,8 +340,17 @@ TEST_F(DriverTest, AGeneratorThatRaisesEndsTheRunWithErrors)
     XmlExportChoices c = choices();
     c.CkPPA = c.CkLOA = true;
     ScriptedPrompter prompter;
-    EXPECT_THROW(run->Gerar(c), AppError);
-    EXPECT_EQ(prompter.texts(), QStringList { test::kComErros });
+    try {
+        run->Gerar(c);
+        ADD_FAILURE() << "the run did not fail";
+    } catch (const AppError &e) {
+        // One message: which document was not written, then why.
+        EXPECT_EQ(e.message(),
+            QStringLiteral("O arquivo \"") + QDir::toNativeSeparators(fx.outDir())
+                + QStringLiteral("PPA.XML\" não foi gerado.\rfalha em PPA"));
+    }
+    // No log was written, so no summary points to one.
+    EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.texts().join(u'|').toStdString();
     EXPECT_EQ(journal.events,
         (QStringList { QStringLiteral("make PPA"), QStringLiteral("PPA ano=2019 mes= local=ok") }));
     EXPECT_EQ(label.last(), QStringLiteral("Arquivo Atual"));
@@ -355,6 +367,91 @@ TEST_F(DriverTest, ADocumentThisVersionLacksIsRefused)
     EXPECT_THROW(run->Gerar(c), AppError);
     EXPECT_TRUE(prompter.texts().isEmpty());
     EXPECT_TRUE(journal.events.isEmpty());
+}
+
+// The real documents on a folder nothing can be written to, not even by root: each run
+// names the document that was not written and why, and nothing suggests success or
+// points to a log.
+TEST_F(DriverTest, AFolderThatCannotBeWrittenNamesTheDocumentAndWhy)
+{
+    const QString folder = QStringLiteral("/proc/self/");
+    ASSERT_TRUE(QFileInfo(folder).isDir());
+    struct Case
+    {
+        const char *name;
+        bool XmlExportChoices::*box;
+        const char *document;
+        const char *reason; // the file whose write failed
+    } cases[] = {
+        // The budget law has no log: its document is what cannot be saved.
+        { "LOA", &XmlExportChoices::CkLOA, "LOA.XML",
+            "Não foi possível gravar o arquivo /proc/self/LOA.XML" },
+        // A month without decrees is reported first: the log is what cannot be written.
+        { "credito", &XmlExportChoices::CkCreditoSuplementar, "creditos_suplementar.XML",
+            "Não foi possível gravar o log de erros /proc/self/log_erro_CRÉDITOS SUPLEMENTARES.dat" },
+        { "PPA", &XmlExportChoices::CkPPA, "PPA.XML", "/proc/self/" },
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        makeRun(XmlGeneratorFactory::catalogue());
+        XmlExportChoices c;
+        c.edtLocal = folder;
+        c.bim_ref = 0;
+        c.*k.box = true;
+        ScriptedPrompter prompter;
+        QString message;
+        try {
+            run->Gerar(c);
+        } catch (const AppError &e) {
+            message = e.message();
+        }
+        EXPECT_TRUE(message.startsWith(QStringLiteral("O arquivo \"/proc/self/")
+            + QString::fromUtf8(k.document) + QStringLiteral("\" não foi gerado.\r")))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(k.reason))) << message.toStdString();
+        for (const QString &shown : prompter.texts()) {
+            EXPECT_FALSE(shown.contains(QStringLiteral("sucesso"))) << shown.toStdString();
+            EXPECT_FALSE(shown.contains(QStringLiteral("LOG"))) << shown.toStdString();
+        }
+        EXPECT_TRUE(run->ListaArquivos.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(folder + QString::fromUtf8(k.document)));
+    }
+}
+
+// Every document's own bar ends full before the overall bar counts it, also a document
+// with nothing to count (the budget law of an empty budget, a month without decrees).
+TEST_F(DriverTest, EveryDocumentFillsItsBar)
+{
+    makeRun(XmlGeneratorFactory::catalogue());
+    int maximum = 0, position = 0;
+    QStringList atDocumentEnd;
+    run->OnBarraArquivo = [&](BarAction a, int v) {
+        if (a == BarAction::Inc)
+            position = qMin(position + 1, maximum);
+        else if (a == BarAction::Max)
+            maximum = v, position = 0;
+        else if (a == BarAction::Zerar)
+            maximum = position = 0;
+        else if (a == BarAction::ZerarP)
+            position = 0;
+    };
+    run->OnBarraGeral = [&](BarAction a, int) {
+        if (a == BarAction::Inc)
+            atDocumentEnd << QStringLiteral("%1/%2").arg(position).arg(maximum);
+    };
+    XmlExportChoices c = choices();
+    c.CkLOA = c.CkCreditoSuplementar = c.CkCreditoEspecial = c.CkPPA = true;
+    c.bim_ref = 0;
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(run->Gerar(c));
+    ASSERT_EQ(atDocumentEnd.size(), 4);
+    // The budget law counts its six annexes.
+    EXPECT_EQ(atDocumentEnd.at(1), QStringLiteral("6/6"));
+    for (const QString &bar : atDocumentEnd) {
+        const QStringList parts = bar.split(u'/');
+        EXPECT_GT(parts.at(1).toInt(), 0) << bar.toStdString();
+        EXPECT_EQ(parts.at(0), parts.at(1)) << bar.toStdString();
+    }
 }
 
 TEST(DocumentErrorLog, LineForm)

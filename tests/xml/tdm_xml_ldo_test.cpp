@@ -564,8 +564,10 @@ TEST_F(LdoTest, AnEmptyDatabase)
     const QStringList texts = runExport();
     ASSERT_EQ(texts.size(), 2);
     EXPECT_TRUE(texts.first().startsWith(QStringLiteral("LDO 11-Riscos está com estrutura inválida."))) << texts.first().toStdString();
-    EXPECT_EQ(texts.last(), test::kComErros);
+    // The refusal wrote no log: the summary does not point to one.
+    EXPECT_EQ(texts.last(), QStringLiteral("Existem arquivos gerados com erros."));
     EXPECT_FALSE(fx.exists(QStringLiteral("LDO.XML")));
+    EXPECT_FALSE(fx.exists(QStringLiteral("log_erro_LDO.dat")));
 }
 
 TEST_F(LdoTest, ProgressStepsOncePerProgram)

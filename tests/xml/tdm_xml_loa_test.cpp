@@ -342,7 +342,7 @@ TEST_F(LoaTest, TheRunDeletesTheOldFilesStepsSixTimesAndWritesNoLog)
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(bars,
         (std::vector<std::pair<bool, int>> {
-            { false, 0 }, { true, 0 }, { true, 0 }, { true, 0 }, { true, 0 }, { true, 0 }, { true, 0 } }));
+            { false, 6 }, { true, 0 }, { true, 0 }, { true, 0 }, { true, 0 }, { true, 0 }, { true, 0 } }));
     EXPECT_EQ(reports, 0);
     EXPECT_FALSE(fx.exists(QStringLiteral("log_erro_LOA.dat")));
     EXPECT_TRUE(fx.read(QStringLiteral("LOA.XML")).contains("<tipoRemessa>3</tipoRemessa>"));

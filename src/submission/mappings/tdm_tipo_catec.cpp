@@ -77,9 +77,10 @@ void TDMTipoCATEC::automatico(QueryTable &table, MemTable &court, const char *fi
     const QString &courtField, Regra regra, QAbstractButton *button, const QString &readFailure,
     const QString &success)
 {
-    JanelaAguarde aguarde(regra == Regra::Despesa ? QStringLiteral("Por favor Aguarde...") : QString());
     if (Pergunta(kPerguntaRelacionamentoCodigo) != DialogButton::Yes)
         return;
+    // Shown once the question is answered: it would stand over the question otherwise.
+    JanelaAguarde aguarde(regra == Regra::Despesa ? QStringLiteral("Por favor Aguarde...") : QString());
     habilita(button, false);
     CourtCodes codes;
     try {
@@ -150,9 +151,9 @@ void TDMTipoCATEC::LimparCampoAtual()
 
 void TDMTipoCATEC::LimparTodosCampos()
 {
-    JanelaAguarde aguarde;
     if (Pergunta(QStringLiteral("Deseja limpar o campo CATEC de todos os registros?")) != DialogButton::Yes)
         return;
+    JanelaAguarde aguarde;
     try {
         if (!CdsCatec.isActive())
             CdsCatec.open();

@@ -123,6 +123,8 @@ bool TDMGeraXML::Gerar(const XmlExportChoices &choices)
 {
     ListaArquivos.clear();
     ERROS = 0;
+    m_logsGravados.clear();
+    m_documentoAtual.clear();
     // The label and the bars go back to rest however the run ends.
     struct Reset
     {
@@ -191,14 +193,28 @@ bool TDMGeraXML::Gerar(const XmlExportChoices &choices)
         }
         if (choices.CkAnuais && verificarPacotesContasAnuais())
             executar(XmlDocumentKind::ContasAnuais);
-    } catch (...) {
-        // The document that failed is not written: the run ends with errors.
+    } catch (const AppError &e) {
+        // The document that failed is not written: the one message says which and why.
         ++ERROS;
-        resumo();
+        resumo(false);
+        if (m_documentoAtual.isEmpty())
+            throw;
+        throw AppError(naoGerado(m_documentoAtual) + u'\r' + e.message());
+    } catch (...) {
+        // A database failure keeps its own explanation, which the caller shows next.
+        ++ERROS;
+        resumo(false);
+        if (!m_documentoAtual.isEmpty())
+            Mensagem(prompter(), naoGerado(m_documentoAtual), MessageKind::Warning);
         throw;
     }
-    resumo();
+    resumo(true);
     return true;
+}
+
+QString TDMGeraXML::naoGerado(const QString &path)
+{
+    return QStringLiteral("O arquivo \"") + nativePath(path) + QStringLiteral("\" não foi gerado.");
 }
 
 void TDMGeraXML::recusarIndisponiveis(const XmlExportChoices &choices) const
@@ -238,6 +254,8 @@ void TDMGeraXML::executar(XmlDocumentKind kind)
     generator->_Local = PastaDestino;
     if (takesMonth(kind))
         generator->_Mes = M1;
+    m_documentoAtual = PastaDestino + generator->documentFile();
+    m_barraArquivo = {};
     if (OnLabel)
         OnLabel(generator->documentFile());
 
@@ -257,18 +275,35 @@ void TDMGeraXML::executar(XmlDocumentKind kind)
     if (!name.isEmpty())
         ListaArquivos << PastaDestino + name;
     generator.reset();
+    m_documentoAtual.clear();
+    // A document whose bar had nothing to count (no records, no entity row) still shows
+    // as done before the next one starts.
+    if (m_barraArquivo.maximo <= 0 || m_barraArquivo.posicao < m_barraArquivo.maximo) {
+        barra(OnBarraArquivo, BarAction::Max, 1);
+        barra(OnBarraArquivo, BarAction::Inc);
+    }
     barra(OnBarraGeral, BarAction::Inc);
 }
 
-void TDMGeraXML::resumo()
+void TDMGeraXML::resumo(bool completa)
 {
-    if (ERROS != 0)
-        Mensagem(prompter(),
-            QStringLiteral("Existem arquivos gerados com erros.\r"
-                           "Verifique o arquivo de LOG gerado no mesmo caminho do arquivo XML."),
-            MessageKind::Information);
-    else
+    const QString comErros = QStringLiteral("Existem arquivos gerados com erros.");
+    const QString verifiqueLog
+        = QStringLiteral("\rVerifique o arquivo de LOG gerado no mesmo caminho do arquivo XML.");
+    if (!completa) {
+        // The failure's own message follows; the summary only points to logs that exist.
+        if (!m_logsGravados.isEmpty())
+            Mensagem(prompter(), comErros + verifiqueLog, MessageKind::Information);
+        return;
+    }
+    if (ERROS == 0)
         Mensagem(prompter(), QStringLiteral("Arquivo gerado com sucesso"), MessageKind::Information);
+    else if (!m_logsGravados.isEmpty())
+        Mensagem(prompter(), comErros + verifiqueLog, MessageKind::Information);
+    else
+        // The errors were refusals already shown (a structure check, a missing packet):
+        // no log was written to point to.
+        Mensagem(prompter(), comErros, MessageKind::Information);
 }
 
 void TDMGeraXML::AtualizaArqs(bool)
@@ -281,12 +316,17 @@ void TDMGeraXML::Log_erro(const QString &, const QString &reg, const QString &ca
     const QString &, int, int erro)
 {
     ++ERROS;
-    appendErrorLogLine(
-        nativePath(PastaDestino + errorLogFileName(nomearq)), documentErrorLogLine(reg, erro, campo));
+    const QString log = nativePath(PastaDestino + errorLogFileName(nomearq));
+    appendErrorLogLine(log, documentErrorLogLine(reg, erro, campo));
+    m_logsGravados.insert(log);
 }
 
 void TDMGeraXML::ProgressBar1(bool pIncPartsByOne, int pTotalParts)
 {
+    if (pIncPartsByOne)
+        m_barraArquivo.posicao = qMin(m_barraArquivo.posicao + 1, m_barraArquivo.maximo);
+    else
+        m_barraArquivo = { qMax(pTotalParts, 0), 0 };
     barra(OnBarraArquivo, pIncPartsByOne ? BarAction::Inc : BarAction::Max, pTotalParts);
     AtualizaArqs(true);
 }

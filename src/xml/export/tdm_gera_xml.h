@@ -4,6 +4,7 @@
 #include "xml/export/xml_document_generator.h"
 #include "xml/export/xml_generator_factory.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -54,8 +55,12 @@ enum class BarAction {
 // Refusals, each before anything is deleted or written (message, result false): no
 // folder; a folder that does not exist ("O Local: ..."); no entity court code (CODTESSAL);
 // a credit document ticked with no month. A ticked document the factory cannot make
-// raises AppError. An error raised inside a generator counts as an error of the run: the
-// summary says so, and the error then leaves Gerar for the caller to report.
+// raises AppError. An error raised inside a generator counts as an error of the run and
+// ends it: the document is not written, so no success is told; the error leaves Gerar for
+// the caller to report, an AppError (a file that cannot be written, a log that cannot be
+// written) with the document's path in front ("O arquivo \"...LOA.XML\" não foi gerado."),
+// any other after a warning naming the document. The summary's pointer to the log is given
+// only when the run wrote one.
 class TDMGeraXML
 {
 public:
@@ -145,10 +150,21 @@ private:
     void recusarIndisponiveis(const XmlExportChoices &choices) const;
     bool verificarPacotesContasAnuais();
     void executar(XmlDocumentKind kind);
-    void resumo();
+    // The summary message; `completa` false when a document failed and its failure is told
+    // next.
+    void resumo(bool completa);
+    static QString naoGerado(const QString &path);
     SqlRows select(const QString &sql) const;
 
     Services m_services;
+    QString m_documentoAtual; // the document being written, folder included
+    QSet<QString> m_logsGravados; // the error logs this run wrote to
+    struct BarraArquivo
+    {
+        int maximo = 0;
+        int posicao = 0;
+    };
+    BarraArquivo m_barraArquivo; // where the current document's bar stands
 };
 
 } // namespace vqt::xml

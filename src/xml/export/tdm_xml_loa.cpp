@@ -26,6 +26,11 @@ const XmlSchemaUnit &TdmXML_LOA::unit() const
     return XSD_LOA();
 }
 
+int TdmXML_LOA::initialBarTotal() const
+{
+    return 1 + int(loaWalkedAnnexes().size());
+}
+
 void TdmXML_LOA::writeContent(XmlElement &remessa, const SqlRow &)
 {
     writeAnexo01(remessa);

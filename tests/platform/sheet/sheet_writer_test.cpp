@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -58,6 +59,45 @@ TEST(SheetWriter, FailedSaveKeepsWhatWasThere)
     EXPECT_TRUE(error.startsWith(QStringLiteral("Não foi possível gravar a planilha"))) << error.toStdString();
     EXPECT_TRUE(QDir(dir.filePath("Planilha.xlsx/kept")).exists());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A workbook is not left private: a new one gets the mode any other new output gets (a
+// plain file made beside it), one that replaces a file keeps that file's mode.
+TEST(SheetWriter, WorkbookGetsTheUsualPermissions)
+{
+    QTemporaryDir dir;
+    QFile plain(dir.filePath("plain.txt"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    // Owner, group and others; the "user" bits depend on who runs the test.
+    const QFile::Permissions modeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+        | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+        | QFile::ExeOther;
+    const QFile::Permissions usual = QFileInfo(plain.fileName()).permissions() & modeBits;
+    const QFile::Permissions kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+
+    const struct
+    {
+        const char *name;
+        bool replaces;
+        QFile::Permissions expected;
+    } cases[] = { { "Nova.xlsx", false, usual }, { "Antiga.xlsx", true, kept } };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        const QString path = dir.filePath(QString::fromLatin1(k.name));
+        if (k.replaces) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.close();
+            ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        }
+        SheetWriter sheet;
+        sheet.setText(1, 1, QStringLiteral("x"));
+        QString error;
+        ASSERT_TRUE(sheet.save(path, &error)) << error.toStdString();
+        EXPECT_EQ(QFileInfo(path).permissions() & modeBits, k.expected);
+        EXPECT_TRUE(QFileInfo(path).permissions().testFlag(QFile::ReadGroup));
+    }
 }
 
 } // namespace

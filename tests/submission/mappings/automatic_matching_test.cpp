@@ -1,9 +1,9 @@
 #include "mapping_fixture.h"
-
 #include "submission/mappings/tdm_receita_vqt.h"
 #include "submission/mappings/tdm_tipo_catec.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vqt::test {
@@ -64,6 +64,67 @@ TEST_F(AutomaticMatching, NoChangesNothingAndLeavesNoWaitWindow)
     m.LimparTodosCampos();
     EXPECT_EQ(f.text(QStringLiteral("SELECT COD_VQT FROM TABCATEC WHERE CATEC = '4.4.90.52.00'")),
         QStringLiteral("9.9.99.99.99"));
+    EXPECT_FALSE(MappingFixture::waitWindowShown());
+}
+
+// Answers as the fixture's prompter does and notes, at each question, whether a wait
+// window stood over it.
+class WaitWatchingPrompter final : public Prompter
+{
+public:
+    explicit WaitWatchingPrompter(Prompter &answers)
+        : m_answers(answers)
+    { }
+    QList<bool> waitAtQuestion;
+
+    void showMessage(const QString &text, MessageKind kind, DialogButtons buttons) override
+    {
+        m_answers.showMessage(text, kind, buttons);
+    }
+    void showBox(const QString &text, const QString &caption, MessageKind icon) override
+    {
+        m_answers.showBox(text, caption, icon);
+    }
+    DialogButton ask(const QString &text, MessageKind kind, DialogButtons buttons, DialogButton def) override
+    {
+        waitAtQuestion << MappingFixture::waitWindowShown();
+        return m_answers.ask(text, kind, buttons, def);
+    }
+    DialogButton askBox(const QString &text, const QString &caption, MessageKind icon, DialogButtons buttons,
+        DialogButton def) override
+    {
+        waitAtQuestion << MappingFixture::waitWindowShown();
+        return m_answers.askBox(text, caption, icon, buttons, def);
+    }
+
+private:
+    Prompter &m_answers;
+};
+
+// The wait window comes only once the question is answered, whatever the answer.
+TEST_F(AutomaticMatching, QuestionsComeBeforeTheWaitWindow)
+{
+    f.start();
+    TDMTipoCATEC catec(f.dm->dm());
+    catec.Show();
+    TDMReceitaVQT receita(f.dm->dm());
+    WaitWatchingPrompter watching(f.prompter);
+    ScopedPrompter installed(watching);
+    const std::function<void()> actions[] = {
+        [&] { catec.AutomaticoDespesa(); },
+        [&] { catec.AutomaticoFuncao(); },
+        [&] { catec.AutomaticoSubFuncao(); },
+        [&] { catec.LimparTodosCampos(); },
+        [&] { receita.AutomaticoReceita(); },
+        [&] { receita.LimparTodosCampos(); },
+    };
+    for (DialogButton answer : { DialogButton::No, DialogButton::Yes }) {
+        for (const auto &action : actions) {
+            f.prompter.answer(answer);
+            action();
+        }
+    }
+    EXPECT_EQ(watching.waitAtQuestion, QList<bool>(12, false));
     EXPECT_FALSE(MappingFixture::waitWindowShown());
 }
 
