@@ -2,11 +2,13 @@
 // the exercise's packet store.
 #include "core/data/tdm.h"
 #include "core/screen/data_grid.h"
+#include "core/screen/query_table_model.h"
 #include "resolution/frm_anexo19_012_2016.h"
 #include "resolution/frm_quadro08_012_2016.h"
 #include "resolution/frm_quadro09_012_2016.h"
 #include "resolution/packet_screen_module.h"
 #include "resolution_fixture.h"
+#include "support/grid_rules_sweep.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,6 +159,47 @@ TEST_P(PacketScreens, IncludeStoreCancelDelete)
     empty->show();
     EXPECT_TRUE(button(*empty, c.incluir)->isEnabled());
     EXPECT_TRUE(c.firstTable(*empty).isEmpty());
+}
+
+// Every grid of the screen in edit mode keeps the shared rules; an amount shows as
+// "#,##0.00" and a refused one is explained under the column's title, not the field's name.
+TEST_P(PacketScreens, GridsShowAmountsAndNameColumnsByTitle)
+{
+    const ScreenCase &c = GetParam();
+    PacketFixture f;
+    std::unique_ptr<QDialog> screen = c.make();
+    screen->resize(1366, 768);
+    screen->show();
+    button(*screen, c.incluir)->click();
+    MemTable &t = c.firstTable(*screen);
+    t.first();
+    t.edit();
+    t.fieldByName(c.firstField).setAsString(QStringLiteral("1234567,8"));
+    t.post();
+    EXPECT_GT(test::expectGridRules(*screen, QString::fromLatin1(c.name)), 0);
+
+    DataGrid *grid = nullptr;
+    int column = -1;
+    for (DataGrid *g : screen->findChildren<DataGrid *>()) {
+        if (!g->tableModel() || g->tableModel()->table() != &t)
+            continue;
+        for (int i = 0; i < g->tableModel()->columnCount(); ++i)
+            if (g->tableModel()->column(i).field.compare(c.firstField, Qt::CaseInsensitive) == 0) {
+                grid = g;
+                column = i;
+            }
+    }
+    ASSERT_NE(grid, nullptr) << c.name;
+    const QModelIndex cell = grid->model()->index(0, column);
+    EXPECT_EQ(cell.data().toString(), QStringLiteral("1.234.567,80")) << c.name;
+    f.prompter.clear();
+    EXPECT_FALSE(grid->model()->setData(cell, QStringLiteral("1,2,3")));
+    ASSERT_EQ(f.prompter.texts().size(), 1) << c.name;
+    // The header the user reads (the field's name only where the screen gives no title).
+    const QString title = grid->model()->headerData(column, Qt::Horizontal).toString().trimmed();
+    EXPECT_TRUE(f.prompter.texts().at(0).contains(u'\'' + title + u'\'')) << f.prompter.texts().at(0).toStdString();
+    if (title != c.firstField)
+        EXPECT_FALSE(f.prompter.texts().at(0).contains(u'\'' + c.firstField + u'\''));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PacketScreens, ::testing::ValuesIn(screenCases()),

@@ -59,6 +59,26 @@ QString qtInputMask(const QString &editMask)
     return out + QStringLiteral("; ");
 }
 
+bool maskTextIsBlank(const QString &editMask, const QString &text)
+{
+    const QString mask = maskPart(editMask);
+    // The mask's literal characters: those that are neither mask characters nor escapes.
+    QString literals;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const QChar c = mask[i];
+        if (c == u'\\') {
+            if (i + 1 < mask.size())
+                literals += mask[++i];
+            continue;
+        }
+        const bool maskCharacter = std::any_of(std::begin(kMaskCharacters), std::end(kMaskCharacters),
+            [c](const auto &pair) { return pair.first == c.unicode(); });
+        if (!maskCharacter)
+            literals += c;
+    }
+    return std::all_of(text.begin(), text.end(), [&](QChar c) { return c.isSpace() || literals.contains(c); });
+}
+
 QString emptyMaskText(const QString &editMask)
 {
     QString text = maskPart(editMask);

@@ -16,4 +16,9 @@ QString qtInputMask(const QString &editMask);
 // (the family compares the typed text with it to tell an empty code).
 QString emptyMaskText(const QString &editMask);
 
+// Whether an edit's text under the mask holds no character the user entered: only the
+// mask's literals and blanks ("......." under "9.9.9.9.99.9.9.99"). Such a text stands for
+// no value and is stored as null, never as its bare literals.
+bool maskTextIsBlank(const QString &editMask, const QString &text);
+
 } // namespace vqt

@@ -1,5 +1,8 @@
 #include "core/dialogs/sql_rows_model.h"
 
+#include "core/screen/grid_column.h"
+#include "platform/db/db_error.h"
+#include "platform/db/scaled_integer.h"
 #include "platform/text/date_format.h"
 
 #include <QDate>
@@ -55,6 +58,14 @@ QVariant SqlRowsModel::data(const QModelIndex &index, int role) const
         return formatDate(QStringLiteral("dd/mm/yyyy"), value.toDate());
     if (value.typeId() == QMetaType::QDateTime)
         return formatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), value.toDateTime());
+    // Amounts (two decimals) as pt-BR money, "#,##0.00".
+    if (!value.isNull() && m_rows.columnScale(column) == 2) {
+        try {
+            return moneyText(scaledInteger(value, 2));
+        } catch (const DbError &) {
+            return value;
+        }
+    }
     return value;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/memtable/mem_table.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
@@ -36,6 +37,7 @@ void DataGrid::setTable(MemTable *table, QList<GridColumn> columns)
     if (!m_model)
         return;
     connect(m_model, &QueryTableModel::currentRowChanged, this, &DataGrid::followCursor);
+    connect(m_model, &QueryTableModel::rowPosting, this, &DataGrid::showPostingRow);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DataGrid::sizeColumns);
     sizeColumns();
     followCursor(m_model->currentRow());
@@ -77,6 +79,28 @@ void DataGrid::followCursor(int row)
     m_following = false;
 }
 
+void DataGrid::showPostingRow(int row)
+{
+    if (!m_model || row < 0)
+        return;
+    followCursor(row);
+    scrollTo(m_model->index(row, std::max(currentIndex().column(), 0)));
+}
+
+void DataGrid::keyPressEvent(QKeyEvent *event)
+{
+    MemTable *table = m_model ? m_model->table() : nullptr;
+    const bool editing = table && table->isActive()
+        && (table->state() == MemTable::State::Edit || table->state() == MemTable::State::Insert);
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && editing
+        && editTriggers() != QAbstractItemView::NoEditTriggers) {
+        table->cancel();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
 void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
@@ -101,6 +125,8 @@ void DataGrid::moveCursorTo(int row)
     try {
         m_model->moveTo(row);
     } catch (...) {
+        // The refused row is the current one before its message is shown.
+        followCursor(m_model->currentRow());
         reportException(std::current_exception());
     }
     followCursor(m_model->currentRow());

@@ -13,7 +13,9 @@ class QueryTableModel;
 // A grid over an in-memory table (the family's data-aware grid): a QTableView with a
 // QueryTableModel and the GridPainter, whose current row and the table's cursor follow
 // each other. Clicking another row moves the table's cursor there (posting a pending
-// edit; a post the table refuses is explained and the grid stays on the row). It starts
+// edit; a post the table refuses is explained and the grid stays on the row). Whoever
+// posts the row (a click elsewhere, a screen's "Fechar"), the grid shows it as its current
+// row before a refusal is explained; Esc in the grid cancels the row's edit. It starts
 // read only with whole-row selection; ControlaTela's "GRID" "OPTIONS" switches editing.
 //
 //   DbGrid1 = new DataGrid;
@@ -37,9 +39,13 @@ public:
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    // Esc on a row being edited or inserted cancels that edit (an open cell editor is
+    // closed first by its own Esc); otherwise Esc goes on to the window.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void followCursor(int row);
+    void showPostingRow(int row);
     void moveCursorTo(int row);
     void sizeColumns();
 

@@ -34,4 +34,14 @@ struct GridColumn
 // read it ("31/01/2024", "1234,5"), fixed point with all its decimals ("1234,50").
 QString fieldDisplayText(const FieldDef &def, const QVariant &stored);
 
+// Whether the field holds money: a currency field, or fixed point with two decimals.
+bool isMoneyField(const FieldDef &def);
+
+// The text a grid cell shows (not edits): money as pt-BR "#,##0.00" ("15.230,40",
+// "-1.234,00"), everything else as fieldDisplayText (dates "dd/mm/yyyy").
+QString fieldGridText(const FieldDef &def, const QVariant &stored);
+
+// An amount as pt-BR "#,##0.00": `cents` hundredths.
+QString moneyText(qlonglong cents);
+
 } // namespace vqt

@@ -80,4 +80,16 @@ QWidget *GridPainter::createEditor(
     return editor;
 }
 
+void GridPainter::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    const QString mask = index.data(QueryTableModel::EditMaskRole).toString();
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    if (edit && !mask.isEmpty() && maskTextIsBlank(mask, edit->text())) {
+        // Nothing typed: no value, not the mask's bare literals.
+        model->setData(index, QString(), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
 } // namespace vqt

@@ -33,7 +33,7 @@ struct GridColours
 // modules, the lookups' SqlRowsModel). The column's field name is read from the model's
 // QueryTableModel::FieldNameRole (header data, for plainFields). Cell editors are the
 // standard ones; a column with an edit mask (QueryTableModel::EditMaskRole) edits through
-// a masked line edit. A grid that filters keys or paints further installs its own event
+// a masked line edit, and one where nothing was typed stores null. A grid that filters keys or paints further installs its own event
 // filter or derives from this painter.
 class GridPainter : public QStyledItemDelegate
 {
@@ -51,6 +51,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(
         QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // A masked cell left with only the mask's literals stores null.
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
 private:
     GridColours m_colours;

@@ -37,6 +37,10 @@ void QueryTableModel::resolveFields()
     m_fields.clear();
     if (!m_table)
         return;
+    // Messages about a field name it as the grid's title does.
+    for (const GridColumn &c : m_columns)
+        if (!c.title.trimmed().isEmpty())
+            m_table->setDisplayLabel(c.field, c.title.trimmed());
     if (m_columns.isEmpty()) {
         for (int i = 0; i < m_table->fieldCount(); ++i)
             m_fields.push_back(i);
@@ -101,6 +105,9 @@ void QueryTableModel::onTableEvent(MemTable::Event event, int)
     case MemTable::Event::CursorMoved:
         break;
     case MemTable::Event::UpdateRecord:
+        // Told even while a run has the controls disabled: the rows shown may be stale then.
+        if (!m_table->controlsDisabled() && rowCount() == m_rowCount)
+            Q_EMIT rowPosting(currentRow());
         return;
     }
     Q_EMIT currentRowChanged(currentRow());
@@ -163,8 +170,10 @@ QVariant QueryTableModel::data(const QModelIndex &index, int role) const
         return def.isNumeric() ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    // The row being inserted is the table's current row (-1).
-    return fieldDisplayText(def, m_table->storedValue(tableRow(index.row()), field));
+    // The row being inserted is the table's current row (-1). The editor starts from the
+    // plain text ("1234,5"), the cell shows the column's format ("1.234,50").
+    const QVariant stored = m_table->storedValue(tableRow(index.row()), field);
+    return role == Qt::DisplayRole ? fieldGridText(def, stored) : fieldDisplayText(def, stored);
 }
 
 QVariant QueryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -203,7 +212,11 @@ bool QueryTableModel::setData(const QModelIndex &index, const QVariant &value, i
         moveTo(index.row());
         if (m_table->state() == MemTable::State::Browse)
             m_table->edit();
-        m_table->field(fieldOf(index.column())).setAsString(text);
+        // An emptied cell is no value: null, as the model promises, not an empty text.
+        if (text.isEmpty())
+            m_table->field(fieldOf(index.column())).setValue(QVariant());
+        else
+            m_table->field(fieldOf(index.column())).setAsString(text);
     } catch (...) {
         reportException(std::current_exception());
         return false;

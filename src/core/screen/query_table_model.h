@@ -62,6 +62,9 @@ public:
 Q_SIGNALS:
     // The table's cursor moved (or the rows changed): the grid's current row is now `row`.
     void currentRowChanged(int row);
+    // The table is about to post its current row (grid row `row`): whatever refuses the
+    // post is explained with that row in sight.
+    void rowPosting(int row);
 
 private:
     void onTableEvent(MemTable::Event event, int field);

@@ -72,6 +72,11 @@ struct FieldDef
     QString subtype; // packet SUBTYPE kept as read for blob columns (e.g. "Graphics")
     QList<QPair<QString, QString>> extraAttributes; // packet FIELD attributes we do not interpret
     std::vector<PacketElement> extraElements; // and its child elements
+    // The caption the screens show for the column (a grid's title); messages about the
+    // field name it by this, the field's name when empty. Never written to packets.
+    QString displayLabel;
+
+    const QString &displayName() const { return displayLabel.isEmpty() ? name : displayLabel; }
 
     bool isText() const;
     bool isInteger() const;

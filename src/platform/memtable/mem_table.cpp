@@ -65,6 +65,7 @@ void MemTable::addField(const FieldDef &def)
         throw MemTableError(
             QStringLiteral("Nome de campo vazio ou repetido ('%1') na tabela '%2'.").arg(def.name, m_name));
     m_fields.push_back(def);
+    applyDisplayLabels();
 }
 
 void MemTable::addField(const QString &name, FieldType type, int size, bool required)
@@ -85,6 +86,23 @@ void MemTable::addCalculatedField(const QString &name, FieldType type, int size,
     def.size = size;
     def.kind = kind == FieldKind::Data ? FieldKind::Calculated : kind;
     addField(def);
+}
+
+void MemTable::setDisplayLabel(const QString &field, const QString &label)
+{
+    m_displayLabels.insert(field.toUpper(), label);
+    applyDisplayLabels();
+}
+
+void MemTable::applyDisplayLabels()
+{
+    if (m_displayLabels.isEmpty())
+        return;
+    for (FieldDef &def : m_fields) {
+        const auto found = m_displayLabels.constFind(def.name.toUpper());
+        if (found != m_displayLabels.constEnd())
+            def.displayLabel = *found;
+    }
 }
 
 void MemTable::clearFields()
@@ -225,7 +243,7 @@ void MemTable::writeValue(int field, const QVariant &value)
     if (m_calcTarget) {
         if (def.kind == FieldKind::Data)
             throw MemTableError(
-                QStringLiteral("O campo '%1' não pode ser alterado no cálculo de campos.").arg(def.name));
+                QStringLiteral("O campo '%1' não pode ser alterado no cálculo de campos.").arg(def.displayName()));
         (*m_calcTarget)[field] = memvalue::toStorage(def, value);
         return;
     }
@@ -402,7 +420,7 @@ void MemTable::post()
     runCalc(State::InternalCalc, values);
     for (size_t i = 0; i < m_fields.size(); ++i) {
         if (m_fields[i].kind == FieldKind::Data && m_fields[i].required && !values[qsizetype(i)].isValid())
-            throw MemTableError(QStringLiteral("O campo '%1' deve ter um valor.").arg(m_fields[i].name));
+            throw MemTableError(QStringLiteral("O campo '%1' deve ter um valor.").arg(m_fields[i].displayName()));
         if (m_fields[i].kind == FieldKind::Calculated)
             values[qsizetype(i)] = QVariant();
     }
@@ -830,6 +848,7 @@ void MemTable::replaceContent(TableContent content)
     }
     cancel();
     m_fields = std::move(fields);
+    applyDisplayLabels();
     m_store = std::move(content.rows);
     m_params = std::move(content.params);
     m_paramElements = std::move(content.paramElements);

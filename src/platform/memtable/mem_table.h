@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QFlags>
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -81,6 +82,7 @@ public:
     int addObserver(Observer observer); // returns the id for removeObserver
     void removeObserver(int id);
     void disableControls() { ++m_controlsDisabled; }
+    bool controlsDisabled() const { return m_controlsDisabled > 0; }
     void enableControls();
 
     // ---- Structure (while the table is inactive)
@@ -103,6 +105,9 @@ public:
     // what it raises reaches post()'s caller, the row staying posted.
     void setAfterPostHandler(Handler handler) { m_afterPost = std::move(handler); }
     void clearFields();
+    // The caption of a field in messages (FieldDef::displayLabel), kept for the table's
+    // life: fields made again when the table is opened take it too.
+    void setDisplayLabel(const QString &field, const QString &label);
     int fieldCount() const { return int(m_fields.size()); }
     const std::vector<FieldDef> &fieldDefs() const { return m_fields; }
     int fieldIndex(const QString &name) const; // -1 when missing
@@ -216,6 +221,7 @@ private:
     bool passesFilter(Record *record);
     void refreshView(const Record *keep = nullptr);
     void scrolled();
+    void applyDisplayLabels();
     RecordOrder orderFor(const QString &indexName, const QString &indexFields) const;
     void applyOrder(const QString &indexName, const QString &indexFields);
     void bindFilter();
@@ -223,6 +229,7 @@ private:
 
     QString m_name;
     std::vector<FieldDef> m_fields;
+    QHash<QString, QString> m_displayLabels; // by upper-case field name
     RecordStore m_store;
     QList<QPair<QString, QString>> m_params;
     std::vector<PacketElement> m_paramElements;

@@ -18,7 +18,7 @@ constexpr int kMaxDecimals = 18;
 [[noreturn]] void throwInvalid(const FieldDef &def, const QVariant &value)
 {
     throw MemTableError(QStringLiteral("'%1' não é um valor válido (%2) para o campo '%3'.")
-                            .arg(value.toString(), fieldTypeName(def.type), def.name));
+                            .arg(value.toString(), fieldTypeName(def.type), def.displayName()));
 }
 
 QDateTime wallClock(const QDate &date, const QTime &time)
@@ -188,7 +188,8 @@ QVariant toStorage(const FieldDef &def, const QVariant &value)
             text = value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
             break;
         case QMetaType::QDateTime: {
-            const FieldDef asDateTime(def.name, FieldType::DateTime);
+            FieldDef asDateTime(def.name, FieldType::DateTime);
+            asDateTime.displayLabel = def.displayLabel;
             text = toText(asDateTime, dateTimeStorage(asDateTime, value));
             break;
         }
@@ -276,7 +277,7 @@ double toFloat(const FieldDef &def, const QVariant &v)
         double d = 0;
         if (!parseNumber(v.toString(), &d))
             throw MemTableError(
-                QStringLiteral("'%1' não é um número válido (campo '%2').").arg(v.toString(), def.name));
+                QStringLiteral("'%1' não é um número válido (campo '%2').").arg(v.toString(), def.displayName()));
         return d;
     }
     if (def.type == FieldType::Date || def.type == FieldType::DateTime || def.type == FieldType::TimeStamp) {
@@ -302,7 +303,7 @@ qlonglong toInteger(const FieldDef &def, const QVariant &v)
         const qlonglong r = v.toString().trimmed().toLongLong(&ok);
         if (!ok)
             throw MemTableError(
-                QStringLiteral("'%1' não é um inteiro válido (campo '%2').").arg(v.toString(), def.name));
+                QStringLiteral("'%1' não é um inteiro válido (campo '%2').").arg(v.toString(), def.displayName()));
         return r;
     }
     return std::llround(toFloat(def, v));
@@ -328,9 +329,9 @@ QDateTime toDateTime(const FieldDef &def, const QVariant &v)
         if (def.isText()) {
             if (!parseDateTime(v.toString(), &wall))
                 throw MemTableError(
-                    QStringLiteral("'%1' não é uma data válida (campo '%2').").arg(v.toString(), def.name));
+                    QStringLiteral("'%1' não é uma data válida (campo '%2').").arg(v.toString(), def.displayName()));
         } else {
-            throw MemTableError(QStringLiteral("O campo '%1' não pode ser lido como data.").arg(def.name));
+            throw MemTableError(QStringLiteral("O campo '%1' não pode ser lido como data.").arg(def.displayName()));
         }
     }
     return QDateTime(wall.date(), wall.time());
@@ -372,7 +373,7 @@ qlonglong toScaled(const FieldDef &def, const QVariant &v, int decimals)
     else
         text = shortestText(toFloat(def, v));
     if (!parseScaled(text, decimals, &units))
-        throw MemTableError(QStringLiteral("'%1' não é um valor válido (campo '%2').").arg(text, def.name));
+        throw MemTableError(QStringLiteral("'%1' não é um valor válido (campo '%2').").arg(text, def.displayName()));
     return units;
 }
 

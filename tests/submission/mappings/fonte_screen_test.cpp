@@ -6,6 +6,7 @@
 #include "submission/mappings/tdm_fonte.h"
 
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vqt::test {
@@ -63,6 +64,32 @@ TEST_F(FonteScreen, RefusedCodeKeepsTheScreenOpenAndAGroupIsSavedAtOnce)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(f.prompter.texts().last(), QStringLiteral("O código deve ter 3 digitos conforme tabela ao lado!"));
     EXPECT_EQ(f.text(QStringLiteral("SELECT FONCODIGOVQT FROM FONCODIGO WHERE FONCODIGO = '0001'")), QString());
+}
+
+TEST_F(FonteScreen, AnInvalidGroupIsShownAtEachFecharUntilEscInTheGridCancelsIt)
+{
+    const QString before = f.text(QStringLiteral("SELECT FONGRUPOVQT FROM FONGRUPO WHERE FONGRUPO = '01'"));
+    Tfrmfonte form(f.dm->dm());
+    RegistryFixture::showActive(form);
+    TDMFonte &m = form.module();
+    RegistryFixture::typeInCell(*form.GridFonGrupo, 0, 0, QStringLiteral("2"));
+    ASSERT_EQ(m.cdsfongrupo.state(), MemTable::State::Edit);
+    form.GridFonCodigo->setFocus();
+    for (int i = 0; i < 2; ++i) {
+        f.prompter.clear();
+        form.Fechar->click();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(f.prompter.texts(), QStringList { QStringLiteral("Fonte inválida, consulte a tabela ao lado.") });
+        EXPECT_EQ(form.GridFonGrupo->currentIndex().row(), 0);
+    }
+    QTest::keyClick(form.GridFonGrupo, Qt::Key_Escape);
+    EXPECT_EQ(m.cdsfongrupo.state(), MemTable::State::Browse);
+    EXPECT_TRUE(form.isVisible());
+    f.prompter.clear();
+    form.Fechar->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(f.prompter.texts().isEmpty());
+    EXPECT_EQ(f.text(QStringLiteral("SELECT FONGRUPOVQT FROM FONGRUPO WHERE FONGRUPO = '01'")), before);
 }
 
 } // namespace
