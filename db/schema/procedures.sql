@@ -88,7 +88,9 @@ END^
    DATA_FIM; MES the receipts (RECEIT.VAREC) in the period, ATUAL those of the exercise up
    to DATA_FIM. N2 and NOME2 are the item's level-2 code and its name: the item code's
    RECTAB.N2 when filled, else the first RECTAB row of NIVEL 2 whose code begins with the
-   same two characters, else those two characters (with no name). */
+   same two characters, else those two characters (with no name). The items, their
+   forecast changes and their receipts are read in one grouped pass merged by item (a
+   look-up per item over the entry tables cost more at a large municipality's size). */
 CREATE PROCEDURE RECEITA_NIVEL (
     DATA_INI DATE,
     DATA_FIM DATE)
@@ -158,32 +160,27 @@ RETURNS (
     PROCESSADO  NUMERIC(15,2))
 AS
 DECLARE VARIABLE EMPENHADO NUMERIC(18,2);
+DECLARE VARIABLE ANULADO NUMERIC(18,2);
 DECLARE VARIABLE LIQUIDADO NUMERIC(18,2);
 DECLARE VARIABLE PAGO NUMERIC(18,2);
 BEGIN
-    FOR SELECT X.PKEMP, MAX(X.FICHA), SUM(X.EMPENHADO), SUM(X.LIQUIDADO), SUM(X.PAGO)
-        FROM (SELECT E.PKEMP, E.FICHA, COALESCE(E.VADEM, 0) AS EMPENHADO, 0 AS LIQUIDADO, 0 AS PAGO,
-                     1 AS PROPRIO
-                FROM DESPES E
-               WHERE E.PKEMPA IS NULL AND E.DATAE <= :DATA
-              UNION ALL
-              SELECT A.PKEMPA, NULL, COALESCE(A.VADEM, 0), 0, 0, 0
-                FROM DESPES A
-               WHERE A.PKEMPA <> A.PKEMP AND A.DATAE <= :DATA
-              UNION ALL
-              SELECT V.PKEMP, NULL, 0, COALESCE(V.VADEM, 0), 0, 0
-                FROM VIEWLIQ V
-               WHERE V.DATAE <= :DATA
-              UNION ALL
-              SELECT R.PKEMP, NULL, 0, 0, COALESCE(R.VALOR, 0), 0
-                FROM RATEIO_PAGAMENTO R
-               WHERE R.DTLAN <= :DATA) X
-        GROUP BY X.PKEMP
-        HAVING SUM(X.PROPRIO) > 0
-        ORDER BY X.PKEMP
-        INTO :PKEMP, :FICHA, :EMPENHADO, :LIQUIDADO, :PAGO
+    FOR SELECT E.PKEMP, E.FICHA, COALESCE(E.VADEM, 0)
+        FROM DESPES E
+        WHERE E.PKEMPA IS NULL AND E.DATAE <= :DATA
+        ORDER BY E.PKEMP
+        INTO :PKEMP, :FICHA, :EMPENHADO
     DO
     BEGIN
+        SELECT COALESCE(SUM(A.VADEM), 0) FROM DESPES A
+         WHERE A.PKEMPA = :PKEMP AND A.PKEMP <> :PKEMP AND A.DATAE <= :DATA
+          INTO :ANULADO;
+        SELECT COALESCE(SUM(V.VADEM), 0) FROM VIEWLIQ V
+         WHERE V.PKEMP = :PKEMP AND V.DATAE <= :DATA
+          INTO :LIQUIDADO;
+        SELECT COALESCE(SUM(R.VALOR), 0) FROM RATEIO_PAGAMENTO R
+         WHERE R.PKEMP = :PKEMP AND R.DTLAN <= :DATA
+          INTO :PAGO;
+        EMPENHADO = EMPENHADO + ANULADO;
         NPROCESSADO = EMPENHADO - LIQUIDADO;
         PROCESSADO = LIQUIDADO - PAGO;
         APAGAR = EMPENHADO - PAGO;
@@ -212,37 +209,38 @@ RETURNS (
     VAPAG      NUMERIC(15,2),
     VAPAGANULA NUMERIC(15,2))
 AS
+DECLARE VARIABLE PROPRIO NUMERIC(18,2);
 BEGIN
-    FOR SELECT X.PKEMP, MAX(X.NEMPG), MAX(X.CODIF),
-               SUM(X.VADEM), SUM(X.VADEMANULA), SUM(X.VALIQ), SUM(X.VALIQANULA), SUM(X.VAPAG),
-               SUM(X.VAPAGANULA)
-        FROM (SELECT E.PKEMP, E.NEMPG, E.CODIF,
-                     IIF(COALESCE(E.VADEM, 0) >= 0, COALESCE(E.VADEM, 0), 0) AS VADEM,
-                     IIF(COALESCE(E.VADEM, 0) < 0, E.VADEM, 0) AS VADEMANULA,
-                     0 AS VALIQ, 0 AS VALIQANULA, 0 AS VAPAG, 0 AS VAPAGANULA, 1 AS PROPRIO
-                FROM DESPES E
-               WHERE E.PKEMPA IS NULL AND E.DATAE <= :DATA
-              UNION ALL
-              SELECT A.PKEMPA, NULL, NULL, IIF(A.VADEM > 0, A.VADEM, 0), IIF(A.VADEM < 0, A.VADEM, 0),
-                     0, 0, 0, 0, 0
-                FROM DESPES A
-               WHERE A.PKEMPA <> A.PKEMP AND A.DATAE <= :DATA
-              UNION ALL
-              SELECT V.PKEMP, NULL, NULL, 0, 0, IIF(V.VADEM > 0, V.VADEM, 0), IIF(V.VADEM < 0, V.VADEM, 0),
-                     0, 0, 0
-                FROM VIEWLIQ V
-               WHERE V.DATAE <= :DATA
-              UNION ALL
-              SELECT R.PKEMP, NULL, NULL, 0, 0, 0, 0, IIF(R.VALOR > 0, R.VALOR, 0),
-                     IIF(R.VALOR < 0, R.VALOR, 0), 0
-                FROM RATEIO_PAGAMENTO R
-               WHERE R.DTLAN <= :DATA) X
-        GROUP BY X.PKEMP
-        HAVING SUM(X.PROPRIO) > 0
-        ORDER BY X.PKEMP
-        INTO :PKEMP, :NEMPG, :CODIF, :VADEM, :VADEMANULA, :VALIQ, :VALIQANULA, :VAPAG, :VAPAGANULA
+    FOR SELECT E.PKEMP, E.NEMPG, E.CODIF, COALESCE(E.VADEM, 0)
+        FROM DESPES E
+        WHERE E.PKEMPA IS NULL AND E.DATAE <= :DATA
+        ORDER BY E.PKEMP
+        INTO :PKEMP, :NEMPG, :CODIF, :PROPRIO
     DO
+    BEGIN
+        SELECT COALESCE(SUM(IIF(A.VADEM > 0, A.VADEM, 0)), 0),
+               COALESCE(SUM(IIF(A.VADEM < 0, A.VADEM, 0)), 0)
+          FROM DESPES A
+         WHERE A.PKEMPA = :PKEMP AND A.PKEMP <> :PKEMP AND A.DATAE <= :DATA
+          INTO :VADEM, :VADEMANULA;
+        IF (PROPRIO >= 0) THEN
+            VADEM = VADEM + PROPRIO;
+        ELSE
+            VADEMANULA = VADEMANULA + PROPRIO;
+
+        SELECT COALESCE(SUM(IIF(V.VADEM > 0, V.VADEM, 0)), 0),
+               COALESCE(SUM(IIF(V.VADEM < 0, V.VADEM, 0)), 0)
+          FROM VIEWLIQ V
+         WHERE V.PKEMP = :PKEMP AND V.DATAE <= :DATA
+          INTO :VALIQ, :VALIQANULA;
+
+        SELECT COALESCE(SUM(IIF(R.VALOR > 0, R.VALOR, 0)), 0),
+               COALESCE(SUM(IIF(R.VALOR < 0, R.VALOR, 0)), 0)
+          FROM RATEIO_PAGAMENTO R
+         WHERE R.PKEMP = :PKEMP AND R.DTLAN <= :DATA
+          INTO :VAPAG, :VAPAGANULA;
         SUSPEND;
+    END
 END^
 
 /* Bank reconciliation at DATA: one record per line of ORDCAIBANCO, sorted by whether it

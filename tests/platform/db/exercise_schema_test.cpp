@@ -160,9 +160,8 @@ TEST_F(ExpenseStandIns, CalculaSituacaoComAnulacaoKeepsAnnulmentsApartAndNegativ
         QStringList({ "14|40|7|80.00|0.00|80.00|0.00|0.00|0.00" }));
 }
 
-// The commitments' stand-ins read each entry table in one grouped pass merged by key:
-// entries whose commitment is not listed (dated later, or no commitment at all) make no
-// row of their own, a reinforcement adds to its commitment, a row pointing at itself is
+// The commitments' stand-ins: entries whose commitment is not listed (dated later, or no
+// commitment at all) make no row of their own, a reinforcement adds to its commitment, a row pointing at itself is
 // neither a commitment nor a movement of one, and a commitment without amount counts 0.
 TEST(CommitmentStandIns, EntriesOfCommitmentsOutOfTheListMakeNoRowOfTheirOwn)
 {
