@@ -149,7 +149,10 @@ END^
    with theirs; liquidated = its liquidations (VIEWLIQ) up to DATA; paid = its payments
    (RATEIO_PAGAMENTO) up to DATA. NPROCESSADO = committed - liquidated (not yet liquidated),
    PROCESSADO = liquidated - paid (liquidated, not paid), APAGAR = their sum. FICHA is the
-   commitment's budget line. Carried-over commitments of earlier years are included. */
+   commitment's budget line. Carried-over commitments of earlier years are included. The
+   commitments and their movements are read in one grouped pass merged by commitment: a
+   look-up per commitment also walks the date index up to DATA, which grows with the
+   square of the year. */
 CREATE PROCEDURE CALCULA_APAGAR (
     DATA DATE)
 RETURNS (
@@ -160,27 +163,32 @@ RETURNS (
     PROCESSADO  NUMERIC(15,2))
 AS
 DECLARE VARIABLE EMPENHADO NUMERIC(18,2);
-DECLARE VARIABLE ANULADO NUMERIC(18,2);
 DECLARE VARIABLE LIQUIDADO NUMERIC(18,2);
 DECLARE VARIABLE PAGO NUMERIC(18,2);
 BEGIN
-    FOR SELECT E.PKEMP, E.FICHA, COALESCE(E.VADEM, 0)
-        FROM DESPES E
-        WHERE E.PKEMPA IS NULL AND E.DATAE <= :DATA
-        ORDER BY E.PKEMP
-        INTO :PKEMP, :FICHA, :EMPENHADO
+    FOR SELECT X.PKEMP, MAX(X.FICHA), SUM(X.EMPENHADO), SUM(X.LIQUIDADO), SUM(X.PAGO)
+        FROM (SELECT E.PKEMP, E.FICHA, COALESCE(E.VADEM, 0) AS EMPENHADO, 0 AS LIQUIDADO, 0 AS PAGO,
+                     1 AS PROPRIO
+                FROM DESPES E
+               WHERE E.PKEMPA IS NULL AND E.DATAE <= :DATA
+              UNION ALL
+              SELECT A.PKEMPA, NULL, COALESCE(A.VADEM, 0), 0, 0, 0
+                FROM DESPES A
+               WHERE A.PKEMPA <> A.PKEMP AND A.DATAE <= :DATA
+              UNION ALL
+              SELECT V.PKEMP, NULL, 0, COALESCE(V.VADEM, 0), 0, 0
+                FROM VIEWLIQ V
+               WHERE V.DATAE <= :DATA
+              UNION ALL
+              SELECT R.PKEMP, NULL, 0, 0, COALESCE(R.VALOR, 0), 0
+                FROM RATEIO_PAGAMENTO R
+               WHERE R.DTLAN <= :DATA) X
+        GROUP BY X.PKEMP
+        HAVING SUM(X.PROPRIO) > 0
+        ORDER BY X.PKEMP
+        INTO :PKEMP, :FICHA, :EMPENHADO, :LIQUIDADO, :PAGO
     DO
     BEGIN
-        SELECT COALESCE(SUM(A.VADEM), 0) FROM DESPES A
-         WHERE A.PKEMPA = :PKEMP AND A.PKEMP <> :PKEMP AND A.DATAE <= :DATA
-          INTO :ANULADO;
-        SELECT COALESCE(SUM(V.VADEM), 0) FROM VIEWLIQ V
-         WHERE V.PKEMP = :PKEMP AND V.DATAE <= :DATA
-          INTO :LIQUIDADO;
-        SELECT COALESCE(SUM(R.VALOR), 0) FROM RATEIO_PAGAMENTO R
-         WHERE R.PKEMP = :PKEMP AND R.DTLAN <= :DATA
-          INTO :PAGO;
-        EMPENHADO = EMPENHADO + ANULADO;
         NPROCESSADO = EMPENHADO - LIQUIDADO;
         PROCESSADO = LIQUIDADO - PAGO;
         APAGAR = EMPENHADO - PAGO;
@@ -195,7 +203,7 @@ END^
    rows' negative amounts); VALIQ liquidated and VALIQANULA liquidations annulled (VIEWLIQ,
    positive and negative); VAPAG paid and VAPAGANULA payments annulled (RATEIO_PAGAMENTO,
    positive and negative). The annulment columns are negative or 0, so committed is
-   VADEM + VADEMANULA, and so on. */
+   VADEM + VADEMANULA, and so on. One grouped pass merged by commitment, as CALCULA_APAGAR. */
 CREATE PROCEDURE CALCULA_SITUACAO_COM_ANULACAO (
     DATA DATE)
 RETURNS (
@@ -209,38 +217,37 @@ RETURNS (
     VAPAG      NUMERIC(15,2),
     VAPAGANULA NUMERIC(15,2))
 AS
-DECLARE VARIABLE PROPRIO NUMERIC(18,2);
 BEGIN
-    FOR SELECT E.PKEMP, E.NEMPG, E.CODIF, COALESCE(E.VADEM, 0)
-        FROM DESPES E
-        WHERE E.PKEMPA IS NULL AND E.DATAE <= :DATA
-        ORDER BY E.PKEMP
-        INTO :PKEMP, :NEMPG, :CODIF, :PROPRIO
+    FOR SELECT X.PKEMP, MAX(X.NEMPG), MAX(X.CODIF),
+               SUM(X.VADEM), SUM(X.VADEMANULA), SUM(X.VALIQ), SUM(X.VALIQANULA), SUM(X.VAPAG),
+               SUM(X.VAPAGANULA)
+        FROM (SELECT E.PKEMP, E.NEMPG, E.CODIF,
+                     IIF(COALESCE(E.VADEM, 0) >= 0, COALESCE(E.VADEM, 0), 0) AS VADEM,
+                     IIF(COALESCE(E.VADEM, 0) < 0, E.VADEM, 0) AS VADEMANULA,
+                     0 AS VALIQ, 0 AS VALIQANULA, 0 AS VAPAG, 0 AS VAPAGANULA, 1 AS PROPRIO
+                FROM DESPES E
+               WHERE E.PKEMPA IS NULL AND E.DATAE <= :DATA
+              UNION ALL
+              SELECT A.PKEMPA, NULL, NULL, IIF(A.VADEM > 0, A.VADEM, 0), IIF(A.VADEM < 0, A.VADEM, 0),
+                     0, 0, 0, 0, 0
+                FROM DESPES A
+               WHERE A.PKEMPA <> A.PKEMP AND A.DATAE <= :DATA
+              UNION ALL
+              SELECT V.PKEMP, NULL, NULL, 0, 0, IIF(V.VADEM > 0, V.VADEM, 0), IIF(V.VADEM < 0, V.VADEM, 0),
+                     0, 0, 0
+                FROM VIEWLIQ V
+               WHERE V.DATAE <= :DATA
+              UNION ALL
+              SELECT R.PKEMP, NULL, NULL, 0, 0, 0, 0, IIF(R.VALOR > 0, R.VALOR, 0),
+                     IIF(R.VALOR < 0, R.VALOR, 0), 0
+                FROM RATEIO_PAGAMENTO R
+               WHERE R.DTLAN <= :DATA) X
+        GROUP BY X.PKEMP
+        HAVING SUM(X.PROPRIO) > 0
+        ORDER BY X.PKEMP
+        INTO :PKEMP, :NEMPG, :CODIF, :VADEM, :VADEMANULA, :VALIQ, :VALIQANULA, :VAPAG, :VAPAGANULA
     DO
-    BEGIN
-        SELECT COALESCE(SUM(IIF(A.VADEM > 0, A.VADEM, 0)), 0),
-               COALESCE(SUM(IIF(A.VADEM < 0, A.VADEM, 0)), 0)
-          FROM DESPES A
-         WHERE A.PKEMPA = :PKEMP AND A.PKEMP <> :PKEMP AND A.DATAE <= :DATA
-          INTO :VADEM, :VADEMANULA;
-        IF (PROPRIO >= 0) THEN
-            VADEM = VADEM + PROPRIO;
-        ELSE
-            VADEMANULA = VADEMANULA + PROPRIO;
-
-        SELECT COALESCE(SUM(IIF(V.VADEM > 0, V.VADEM, 0)), 0),
-               COALESCE(SUM(IIF(V.VADEM < 0, V.VADEM, 0)), 0)
-          FROM VIEWLIQ V
-         WHERE V.PKEMP = :PKEMP AND V.DATAE <= :DATA
-          INTO :VALIQ, :VALIQANULA;
-
-        SELECT COALESCE(SUM(IIF(R.VALOR > 0, R.VALOR, 0)), 0),
-               COALESCE(SUM(IIF(R.VALOR < 0, R.VALOR, 0)), 0)
-          FROM RATEIO_PAGAMENTO R
-         WHERE R.PKEMP = :PKEMP AND R.DTLAN <= :DATA
-          INTO :VAPAG, :VAPAGANULA;
         SUSPEND;
-    END
 END^
 
 /* Bank reconciliation at DATA: one record per line of ORDCAIBANCO, sorted by whether it
