@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
+#include <vector>
 
 namespace vqt::bench {
 
@@ -23,6 +25,34 @@ struct DatabaseClock
     // False when the driver did not come through the exported calls (statically bound
     // driver, or symbols not exported): the database share then reads 0.
     static bool active();
+};
+
+// One statement text's share of the time inside the database while profiling: its
+// prepares, executions, fetches (and the blobs read or written after them) and its release.
+// Texts that differ only in their literals are one statement (a look-up the program
+// builds per key shows as one line with many executions).
+struct StatementCost
+{
+    QString text; // one line, literals shown as ?
+    qint64 nanoseconds = 0;
+    qint64 executions = 0;
+    qint64 rows = 0; // fetched
+};
+
+// Per-statement accounting, off unless switched on (it costs the program time of its own:
+// every prepared text is reduced to its shape).
+class StatementProfile
+{
+public:
+    static void setEnabled(bool on);
+    static bool enabled();
+    // Forgets what was recorded so far (a step's profile starts empty).
+    static void clear();
+    // Every statement recorded since the last clear, the most time first.
+    static std::vector<StatementCost> costs();
+    // The text reduced as the profile groups it: whitespace runs to one blank, quoted
+    // strings and numbers to ?, comments dropped.
+    static QString shape(const QString &sql);
 };
 
 } // namespace vqt::bench

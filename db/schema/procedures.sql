@@ -88,7 +88,9 @@ END^
    DATA_FIM; MES the receipts (RECEIT.VAREC) in the period, ATUAL those of the exercise up
    to DATA_FIM. N2 and NOME2 are the item's level-2 code and its name: the item code's
    RECTAB.N2 when filled, else the first RECTAB row of NIVEL 2 whose code begins with the
-   same two characters, else those two characters (with no name). */
+   same two characters, else those two characters (with no name). The items, their
+   forecast changes and their receipts are read in one grouped pass merged by item (a
+   look-up per item over the entry tables cost more at a large municipality's size). */
 CREATE PROCEDURE RECEITA_NIVEL (
     DATA_INI DATE,
     DATA_FIM DATE)
@@ -108,14 +110,27 @@ DECLARE VARIABLE ALTERACOES NUMERIC(18,2);
 BEGIN
     INICIO_ANO = CAST(EXTRACT(YEAR FROM :DATA_FIM) || '-01-01' AS DATE);
     DESDE = MINVALUE(:INICIO_ANO, :DATA_INI);
-    FOR SELECT D.FICHA, D.CODRE, COALESCE(D.TOTOR, 0), NULLIF(TRIM(T.N2), '')
-        FROM RECDIS D
-        LEFT JOIN RECTAB T ON T.CODRE = D.CODRE
-        WHERE D.EXTRA = 'N'
-        ORDER BY D.FICHA
-        INTO :FICHA, :CODIGO, :ORCADA_INICIAL, :N2
+    FOR SELECT X.FICHA, MAX(X.CODRE), SUM(X.TOTOR), SUM(X.ALTERACAO), SUM(X.MES), SUM(X.ATUAL)
+        FROM (SELECT D.FICHA, D.CODRE, COALESCE(D.TOTOR, 0) AS TOTOR, 0 AS ALTERACAO, 0 AS MES,
+                     0 AS ATUAL, 1 AS ITEM
+                FROM RECDIS D
+               WHERE D.EXTRA = 'N'
+              UNION ALL
+              SELECT Z.FICHA, NULL, 0, Z.VALOR, 0, 0, 0
+                FROM RECALP Z
+               WHERE Z.DTLAN BETWEEN :INICIO_ANO AND :DATA_FIM
+              UNION ALL
+              SELECT Z.FICHA, NULL, 0, 0, IIF(Z.DTLAN >= :DATA_INI, Z.VAREC, 0),
+                     IIF(Z.DTLAN >= :INICIO_ANO, Z.VAREC, 0), 0
+                FROM RECEIT Z
+               WHERE Z.DTLAN BETWEEN :DESDE AND :DATA_FIM) X
+        GROUP BY X.FICHA
+        HAVING SUM(X.ITEM) > 0
+        ORDER BY X.FICHA
+        INTO :FICHA, :CODIGO, :ORCADA_INICIAL, :ALTERACOES, :MES, :ATUAL
     DO
     BEGIN
+        N2 = NULLIF(TRIM((SELECT T.N2 FROM RECTAB T WHERE T.CODRE = :CODIGO)), '');
         IF (N2 IS NULL) THEN
             N2 = (SELECT FIRST 1 R.CODRE FROM RECTAB R
                    WHERE R.NIVEL = 2 AND R.CODRE STARTING WITH SUBSTRING(:CODIGO FROM 1 FOR 2)
@@ -123,17 +138,7 @@ BEGIN
         IF (N2 IS NULL) THEN
             N2 = SUBSTRING(CODIGO FROM 1 FOR 2);
         NOME2 = (SELECT R.NOMRE FROM RECTAB R WHERE R.CODRE = :N2);
-
-        SELECT COALESCE(SUM(Z.VALOR), 0) FROM RECALP Z
-         WHERE Z.FICHA = :FICHA AND Z.DTLAN BETWEEN :INICIO_ANO AND :DATA_FIM
-          INTO :ALTERACOES;
         ORCADA_ATUAL = ORCADA_INICIAL + ALTERACOES;
-
-        SELECT COALESCE(SUM(IIF(Z.DTLAN >= :DATA_INI, Z.VAREC, 0)), 0),
-               COALESCE(SUM(IIF(Z.DTLAN >= :INICIO_ANO, Z.VAREC, 0)), 0)
-          FROM RECEIT Z
-         WHERE Z.FICHA = :FICHA AND Z.DTLAN BETWEEN :DESDE AND :DATA_FIM
-          INTO :MES, :ATUAL;
         SUSPEND;
     END
 END^
@@ -144,7 +149,10 @@ END^
    with theirs; liquidated = its liquidations (VIEWLIQ) up to DATA; paid = its payments
    (RATEIO_PAGAMENTO) up to DATA. NPROCESSADO = committed - liquidated (not yet liquidated),
    PROCESSADO = liquidated - paid (liquidated, not paid), APAGAR = their sum. FICHA is the
-   commitment's budget line. Carried-over commitments of earlier years are included. */
+   commitment's budget line. Carried-over commitments of earlier years are included. The
+   commitments and their movements are read in one grouped pass merged by commitment: a
+   look-up per commitment also walks the date index up to DATA, which grows with the
+   square of the year. */
 CREATE PROCEDURE CALCULA_APAGAR (
     DATA DATE)
 RETURNS (
@@ -155,27 +163,32 @@ RETURNS (
     PROCESSADO  NUMERIC(15,2))
 AS
 DECLARE VARIABLE EMPENHADO NUMERIC(18,2);
-DECLARE VARIABLE ANULADO NUMERIC(18,2);
 DECLARE VARIABLE LIQUIDADO NUMERIC(18,2);
 DECLARE VARIABLE PAGO NUMERIC(18,2);
 BEGIN
-    FOR SELECT E.PKEMP, E.FICHA, COALESCE(E.VADEM, 0)
-        FROM DESPES E
-        WHERE E.PKEMPA IS NULL AND E.DATAE <= :DATA
-        ORDER BY E.PKEMP
-        INTO :PKEMP, :FICHA, :EMPENHADO
+    FOR SELECT X.PKEMP, MAX(X.FICHA), SUM(X.EMPENHADO), SUM(X.LIQUIDADO), SUM(X.PAGO)
+        FROM (SELECT E.PKEMP, E.FICHA, COALESCE(E.VADEM, 0) AS EMPENHADO, 0 AS LIQUIDADO, 0 AS PAGO,
+                     1 AS PROPRIO
+                FROM DESPES E
+               WHERE E.PKEMPA IS NULL AND E.DATAE <= :DATA
+              UNION ALL
+              SELECT A.PKEMPA, NULL, COALESCE(A.VADEM, 0), 0, 0, 0
+                FROM DESPES A
+               WHERE A.PKEMPA <> A.PKEMP AND A.DATAE <= :DATA
+              UNION ALL
+              SELECT V.PKEMP, NULL, 0, COALESCE(V.VADEM, 0), 0, 0
+                FROM VIEWLIQ V
+               WHERE V.DATAE <= :DATA
+              UNION ALL
+              SELECT R.PKEMP, NULL, 0, 0, COALESCE(R.VALOR, 0), 0
+                FROM RATEIO_PAGAMENTO R
+               WHERE R.DTLAN <= :DATA) X
+        GROUP BY X.PKEMP
+        HAVING SUM(X.PROPRIO) > 0
+        ORDER BY X.PKEMP
+        INTO :PKEMP, :FICHA, :EMPENHADO, :LIQUIDADO, :PAGO
     DO
     BEGIN
-        SELECT COALESCE(SUM(A.VADEM), 0) FROM DESPES A
-         WHERE A.PKEMPA = :PKEMP AND A.PKEMP <> :PKEMP AND A.DATAE <= :DATA
-          INTO :ANULADO;
-        SELECT COALESCE(SUM(V.VADEM), 0) FROM VIEWLIQ V
-         WHERE V.PKEMP = :PKEMP AND V.DATAE <= :DATA
-          INTO :LIQUIDADO;
-        SELECT COALESCE(SUM(R.VALOR), 0) FROM RATEIO_PAGAMENTO R
-         WHERE R.PKEMP = :PKEMP AND R.DTLAN <= :DATA
-          INTO :PAGO;
-        EMPENHADO = EMPENHADO + ANULADO;
         NPROCESSADO = EMPENHADO - LIQUIDADO;
         PROCESSADO = LIQUIDADO - PAGO;
         APAGAR = EMPENHADO - PAGO;
@@ -190,7 +203,7 @@ END^
    rows' negative amounts); VALIQ liquidated and VALIQANULA liquidations annulled (VIEWLIQ,
    positive and negative); VAPAG paid and VAPAGANULA payments annulled (RATEIO_PAGAMENTO,
    positive and negative). The annulment columns are negative or 0, so committed is
-   VADEM + VADEMANULA, and so on. */
+   VADEM + VADEMANULA, and so on. One grouped pass merged by commitment, as CALCULA_APAGAR. */
 CREATE PROCEDURE CALCULA_SITUACAO_COM_ANULACAO (
     DATA DATE)
 RETURNS (
@@ -204,38 +217,37 @@ RETURNS (
     VAPAG      NUMERIC(15,2),
     VAPAGANULA NUMERIC(15,2))
 AS
-DECLARE VARIABLE PROPRIO NUMERIC(18,2);
 BEGIN
-    FOR SELECT E.PKEMP, E.NEMPG, E.CODIF, COALESCE(E.VADEM, 0)
-        FROM DESPES E
-        WHERE E.PKEMPA IS NULL AND E.DATAE <= :DATA
-        ORDER BY E.PKEMP
-        INTO :PKEMP, :NEMPG, :CODIF, :PROPRIO
+    FOR SELECT X.PKEMP, MAX(X.NEMPG), MAX(X.CODIF),
+               SUM(X.VADEM), SUM(X.VADEMANULA), SUM(X.VALIQ), SUM(X.VALIQANULA), SUM(X.VAPAG),
+               SUM(X.VAPAGANULA)
+        FROM (SELECT E.PKEMP, E.NEMPG, E.CODIF,
+                     IIF(COALESCE(E.VADEM, 0) >= 0, COALESCE(E.VADEM, 0), 0) AS VADEM,
+                     IIF(COALESCE(E.VADEM, 0) < 0, E.VADEM, 0) AS VADEMANULA,
+                     0 AS VALIQ, 0 AS VALIQANULA, 0 AS VAPAG, 0 AS VAPAGANULA, 1 AS PROPRIO
+                FROM DESPES E
+               WHERE E.PKEMPA IS NULL AND E.DATAE <= :DATA
+              UNION ALL
+              SELECT A.PKEMPA, NULL, NULL, IIF(A.VADEM > 0, A.VADEM, 0), IIF(A.VADEM < 0, A.VADEM, 0),
+                     0, 0, 0, 0, 0
+                FROM DESPES A
+               WHERE A.PKEMPA <> A.PKEMP AND A.DATAE <= :DATA
+              UNION ALL
+              SELECT V.PKEMP, NULL, NULL, 0, 0, IIF(V.VADEM > 0, V.VADEM, 0), IIF(V.VADEM < 0, V.VADEM, 0),
+                     0, 0, 0
+                FROM VIEWLIQ V
+               WHERE V.DATAE <= :DATA
+              UNION ALL
+              SELECT R.PKEMP, NULL, NULL, 0, 0, 0, 0, IIF(R.VALOR > 0, R.VALOR, 0),
+                     IIF(R.VALOR < 0, R.VALOR, 0), 0
+                FROM RATEIO_PAGAMENTO R
+               WHERE R.DTLAN <= :DATA) X
+        GROUP BY X.PKEMP
+        HAVING SUM(X.PROPRIO) > 0
+        ORDER BY X.PKEMP
+        INTO :PKEMP, :NEMPG, :CODIF, :VADEM, :VADEMANULA, :VALIQ, :VALIQANULA, :VAPAG, :VAPAGANULA
     DO
-    BEGIN
-        SELECT COALESCE(SUM(IIF(A.VADEM > 0, A.VADEM, 0)), 0),
-               COALESCE(SUM(IIF(A.VADEM < 0, A.VADEM, 0)), 0)
-          FROM DESPES A
-         WHERE A.PKEMPA = :PKEMP AND A.PKEMP <> :PKEMP AND A.DATAE <= :DATA
-          INTO :VADEM, :VADEMANULA;
-        IF (PROPRIO >= 0) THEN
-            VADEM = VADEM + PROPRIO;
-        ELSE
-            VADEMANULA = VADEMANULA + PROPRIO;
-
-        SELECT COALESCE(SUM(IIF(V.VADEM > 0, V.VADEM, 0)), 0),
-               COALESCE(SUM(IIF(V.VADEM < 0, V.VADEM, 0)), 0)
-          FROM VIEWLIQ V
-         WHERE V.PKEMP = :PKEMP AND V.DATAE <= :DATA
-          INTO :VALIQ, :VALIQANULA;
-
-        SELECT COALESCE(SUM(IIF(R.VALOR > 0, R.VALOR, 0)), 0),
-               COALESCE(SUM(IIF(R.VALOR < 0, R.VALOR, 0)), 0)
-          FROM RATEIO_PAGAMENTO R
-         WHERE R.PKEMP = :PKEMP AND R.DTLAN <= :DATA
-          INTO :VAPAG, :VAPAGANULA;
         SUSPEND;
-    END
 END^
 
 /* Bank reconciliation at DATA: one record per line of ORDCAIBANCO, sorted by whether it

@@ -151,9 +151,62 @@ void Anexo21Writer::write(GeneratedFilesList &list)
 
 // ---- A25
 
+namespace {
+
+// A key text as the engine compares it: trailing blanks do not count.
+QString a25Key(const QVariant &value)
+{
+    QString text = value.toString();
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+} // namespace
+
+// The returns of every advance and what each process was advanced, read once for the file
+// (a statement per advance with look-ups per process grew with the square of the year).
+struct Anexo25Writer::Accountabilities
+{
+    // The returns ('DA') of the entity's lines by commitment number, per commitment in
+    // the file's order.
+    SqlRows returns;
+    QHash<qint64, QList<int>> byCommitment;
+    // Per process: the first advance's date (NULL when one of them has none, as it sorts
+    // first) and their sum.
+    SqlRows advanced;
+    QHash<QString, int> byProcess;
+};
+
 Anexo25Writer::Anexo25Writer(TDmGerarArquivos &run)
     : m_run(run)
 { }
+
+Anexo25Writer::Accountabilities Anexo25Writer::readAccountabilities() const
+{
+    TDmGerarArquivos &r = m_run;
+    Accountabilities all;
+    all.returns = r.select(
+        QStringLiteral("SELECT A.NEMPG, A.PROC AS PROC, '30' AS PRAZO, -SUM(A.VADEM) AS SALDO, A.DATAE AS DEVOLUCAO, "
+                       "B.DTPRESTACAO AS PRESTACAO "
+                       "FROM DESPES A INNER JOIN DESDIS C ON (C.FICHA = A.FICHA) "
+                       "LEFT JOIN DESPESAD B ON (B.PKEMP = A.PKEMP) "
+                       "WHERE A.TPEM = 'DA' AND A.NEMPG IS NOT NULL AND C.EXTRA = 'N' ")
+            + r.filtroComAlias(QStringLiteral("C"))
+            + QStringLiteral(" GROUP BY A.NEMPG, A.PROC, A.DATAE, B.DTPRESTACAO "
+                             "ORDER BY A.NEMPG, A.DATAE, A.PROC, B.DTPRESTACAO"),
+        r.vFiltroBinds);
+    for (int i = 0; i < all.returns.size(); ++i)
+        all.byCommitment[all.returns.value(i, QStringLiteral("NEMPG")).toLongLong()].append(i);
+    all.advanced = r.select(QStringLiteral(
+        "SELECT X.PROC, IIF(COUNT(*) > COUNT(X.DATAE), NULL, MIN(X.DATAE)) AS ENTREGA, SUM(X.VADEM) AS ADIANTADO "
+        "FROM DESPES X WHERE X.TPEM = 'AD' AND X.PROC IS NOT NULL GROUP BY X.PROC"));
+    for (int i = 0; i < all.advanced.size(); ++i)
+        all.byProcess.insert(a25Key(all.advanced.value(i, QStringLiteral("PROC"))), i);
+    return all;
+}
 
 void Anexo25Writer::write(GeneratedFilesList &list)
 {
@@ -182,6 +235,7 @@ void Anexo25Writer::write(GeneratedFilesList &list)
     r.writeRecord(r.headerFields(QStringLiteral("A25_"), true) + QString(90, u' '), 240);
     r.progressoArquivo(false, true, 0);
 
+    const Accountabilities accountabilities = readAccountabilities();
     const QString rec = QStringLiteral("1");
     for (int i = 0; i < advances.size(); ++i) {
         const QString empenho = trimBlanks(advances.text(i, QStringLiteral("NEMPG")));
@@ -200,7 +254,7 @@ void Anexo25Writer::write(GeneratedFilesList &list)
                 + QString(4, u' '),
             301);
         r.atualiza();
-        writeAccountability(advances, i);
+        writeAccountability(advances, i, accountabilities);
         r.progressoArquivo(false, true, 0);
     }
 
@@ -209,30 +263,25 @@ void Anexo25Writer::write(GeneratedFilesList &list)
     r.FecharArquivo(r.choices.vLocal, list);
 }
 
-void Anexo25Writer::writeAccountability(const SqlRows &advances, int row)
+void Anexo25Writer::writeAccountability(const SqlRows &advances, int row, const Accountabilities &all)
 {
     TDmGerarArquivos &r = m_run;
-    SqlBinds binds = r.vFiltroBinds;
-    binds.add(QStringLiteral("NEMPG"), advances.value(row, QStringLiteral("NEMPG")));
-    const QString filtro = r.filtroComAlias(QStringLiteral("C"));
-    const SqlRows a = r.select(
-        QStringLiteral("SELECT A.PROC AS PROC, "
-                       "(SELECT FIRST 1 X.DATAE FROM DESPES X WHERE X.TPEM = 'AD' AND X.PROC = A.PROC "
-                       "ORDER BY X.DATAE, X.PKEMP) AS ENTREGA, "
-                       "(SELECT SUM(X.VADEM) FROM DESPES X WHERE X.TPEM = 'AD' AND X.PROC = A.PROC) AS ADIANTADO, "
-                       "'30' AS PRAZO, -SUM(A.VADEM) AS SALDO, A.DATAE AS DEVOLUCAO, B.DTPRESTACAO AS PRESTACAO "
-                       "FROM DESPES A INNER JOIN DESDIS C ON (C.FICHA = A.FICHA) "
-                       "LEFT JOIN DESPESAD B ON (B.PKEMP = A.PKEMP) "
-                       "WHERE A.TPEM = 'DA' AND A.NEMPG = :NEMPG AND C.EXTRA = 'N' ")
-            + filtro + QStringLiteral(" GROUP BY A.PROC, A.DATAE, B.DTPRESTACAO ORDER BY A.DATAE, A.PROC, B.DTPRESTACAO"),
-        binds);
+    const QVariant commitment = advances.value(row, QStringLiteral("NEMPG"));
+    if (commitment.isNull())
+        return;
+    const SqlRows &a = all.returns;
     const QString rec = QStringLiteral("2");
-    for (int i = 0; i < a.size(); ++i) {
+    for (const int i : all.byCommitment.value(commitment.toLongLong())) {
         if (trimBlanks(a.text(i, QStringLiteral("PROC"))).isEmpty())
             r.logProblem(rec, 1, QStringLiteral("PROCESSO"), QStringLiteral("DESPES"));
-        r.writeRecord(rec + r.vBim + r.vAno + text(a, i, "PROC", 20) + QStringLiteral(" ") + dateText(a, i, "ENTREGA")
+        // A return without process, or of a process never advanced, has neither date nor sum.
+        const QVariant process = a.value(i, QStringLiteral("PROC"));
+        const int p = process.isNull() ? -1 : all.byProcess.value(a25Key(process), -1);
+        const QString entrega = p < 0 ? dateField(QDate(), {}) : dateText(all.advanced, p, "ENTREGA");
+        const qint64 adiantado = p < 0 ? 0 : all.advanced.cents(p, QStringLiteral("ADIANTADO"));
+        r.writeRecord(rec + r.vBim + r.vAno + text(a, i, "PROC", 20) + QStringLiteral(" ") + entrega
                 + FormatarTexto(QStringLiteral("30"), 10)
-                + r.amountField(a.cents(i, QStringLiteral("ADIANTADO")), 14, rec, QStringLiteral("ADIANTADO"))
+                + r.amountField(adiantado, 14, rec, QStringLiteral("ADIANTADO"))
                 + r.amountField(a.cents(i, QStringLiteral("SALDO")), 14, rec, QStringLiteral("SALDO"))
                 + dateText(a, i, "DEVOLUCAO") + dateText(a, i, "PRESTACAO") + QString(134, u' '),
             240);

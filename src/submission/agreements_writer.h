@@ -36,7 +36,9 @@ public:
     void write(GeneratedFilesList &list);
 
 private:
-    void writeAccountability(const SqlRows &advances, int row);
+    struct Accountabilities;
+    Accountabilities readAccountabilities() const;
+    void writeAccountability(const SqlRows &advances, int row, const Accountabilities &all);
 
     TDmGerarArquivos &m_run;
 };

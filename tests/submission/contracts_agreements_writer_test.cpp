@@ -259,4 +259,39 @@ TEST(AdvancesFile, GoldenWithTwoAccountabilityRows)
     EXPECT_EQ(lines[3].mid(76, 20), "02/12/2019          ");
 }
 
+// The returns of every advance are read once for the file and shared out by commitment;
+// what a process was advanced is looked up by process: a return without process has
+// neither delivery date nor sum, and a process one of whose advances has no date gets
+// none (it sorts first), however many entities its advances are of.
+TEST(AdvancesFile, ReturnsAreSharedOutByCommitmentAndProcess)
+{
+    SubmissionFixture f;
+    insertAdvances(f);
+    f.db.execScript(QStringLiteral(
+        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, PROC) "
+        "  VALUES (7, 14, 1, 1, '2019-12-01', 'AD', 400, 'ADI-2');"
+        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, PROC) "
+        "  VALUES (8, 15, 2, 1, NULL, 'AD', 100, 'ADI-2');"
+        "INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM) "
+        "  VALUES (9, 7, 14, 1, 1, '2019-12-15', 'DA', -50);"
+        "INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, PROC) "
+        "  VALUES (10, 7, 14, 1, 1, '2019-12-20', 'DA', -25, 'ADI-2');"
+        "INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, PROC) "
+        "  VALUES (11, 5, 12, 2, 1, '2019-12-20', 'DA', -5, 'CAM');"));
+    SubmissionChoices c = f.choices();
+    c.CkAnexo25 = true;
+    f.run(c, 6);
+
+    const QByteArrayList lines = f.lines(QStringLiteral("A25_201906.TXT"));
+    // Advances 1 (two returns), 7 (two returns) and 4 (none); entity 2's return is not the file's.
+    ASSERT_EQ(types(lines), "012212219");
+    EXPECT_TRUE(lines[4].startsWith("1062019ADI-2"));
+    EXPECT_EQ(lines[5].mid(7, 41), QByteArray(31, ' ') + "30        ");
+    EXPECT_EQ(lines[5].mid(48, 48), "00000000000000" "00000000005000" "15/12/2019          ");
+    EXPECT_EQ(lines[6].mid(7, 41), "ADI-2" + QByteArray(26, ' ') + "30        ");
+    EXPECT_EQ(lines[6].mid(48, 48), "00000000050000" "00000000002500" "20/12/2019          ");
+    // The first advance's returns are as before.
+    EXPECT_EQ(lines[2].mid(28, 48), "05/11/2019" "30        " "00000000100000" "00000000030000");
+}
+
 } // namespace

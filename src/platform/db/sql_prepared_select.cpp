@@ -26,7 +26,9 @@ SqlRows SqlPreparedSelect::select(const SqlBinds &binds)
     if (!m_query->exec())
         throw DbError::fromSqlError(QStringLiteral("run query"), m_query->lastError(), m_sql);
     ++m_runs;
-    return SqlRunner::readRows(*m_query, m_sql, m_trimChar);
+    if (!m_shape)
+        m_shape = std::make_unique<SqlRowShape>(SqlRunner::rowShape(*m_query, m_trimChar));
+    return SqlRunner::readRows(*m_query, m_sql, *m_shape);
 }
 
 } // namespace vqt

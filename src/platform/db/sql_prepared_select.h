@@ -11,6 +11,8 @@ class QSqlQuery;
 
 namespace vqt {
 
+struct SqlRowShape;
+
 // A SELECT prepared once and then run as often as needed with other bound values: a
 // statement that runs once per row of an enclosing query (a nested level of a document)
 // is parsed and planned by the engine only once. Each run reads its rows completely, so
@@ -41,6 +43,8 @@ private:
     QString m_sql;
     bool m_trimChar;
     std::unique_ptr<QSqlQuery> m_query;
+    // Read after the first run (the driver asks the catalogue for it).
+    std::unique_ptr<SqlRowShape> m_shape;
     qint64 m_runs = 0;
 };
 

@@ -70,27 +70,35 @@ SqlRows SqlRunner::select(const QString &sql, const SqlBinds &binds) const
     return readRows(query, sql, m_trimChar, m_secret);
 }
 
-SqlRows SqlRunner::readRows(QSqlQuery &query, const QString &sql, bool trimChar, const QString &secret)
+SqlRowShape SqlRunner::rowShape(const QSqlQuery &query, bool trimChar)
 {
     const QSqlRecord record = query.record();
-    QStringList columns;
-    QList<int> scales;
-    QList<bool> trimmed;
+    SqlRowShape shape;
     for (int i = 0; i < record.count(); ++i) {
         const QSqlField field = record.field(i);
-        columns << field.name();
+        shape.columns << field.name();
         const bool numeric = field.metaType().id() == QMetaType::Double;
-        scales << (numeric ? qMax(0, field.precision()) : 0);
-        trimmed << (trimChar && isFixedChar(field));
+        shape.scales << (numeric ? qMax(0, field.precision()) : 0);
+        shape.trimmed << (trimChar && isFixedChar(field));
     }
+    return shape;
+}
 
+SqlRows SqlRunner::readRows(QSqlQuery &query, const QString &sql, bool trimChar, const QString &secret)
+{
+    return readRows(query, sql, rowShape(query, trimChar), secret);
+}
+
+SqlRows SqlRunner::readRows(QSqlQuery &query, const QString &sql, const SqlRowShape &shape, const QString &secret)
+{
+    const qsizetype width = shape.columns.size();
     QList<QVariantList> rows;
     while (query.next()) {
         QVariantList row;
-        row.reserve(columns.size());
-        for (int i = 0; i < columns.size(); ++i) {
+        row.reserve(width);
+        for (int i = 0; i < width; ++i) {
             QVariant cell = query.value(i);
-            if (trimmed.at(i) && !cell.isNull())
+            if (shape.trimmed.at(i) && !cell.isNull())
                 cell = rightTrimmed(cell.toString());
             row.append(cell);
         }
@@ -99,7 +107,7 @@ SqlRows SqlRunner::readRows(QSqlQuery &query, const QString &sql, bool trimChar,
     if (query.lastError().isValid())
         throw DbError::fromSqlError(QStringLiteral("fetch rows"), query.lastError(), sql, secret);
     query.finish();
-    return SqlRows(std::move(columns), std::move(scales), std::move(rows));
+    return SqlRows(shape.columns, shape.scales, std::move(rows));
 }
 
 int SqlRunner::exec(const QString &sql, const SqlBinds &binds) const

@@ -130,33 +130,50 @@ DocumentLevel anexo10Nest(const QString &year)
             amountOf(QStringLiteral("valorArrecadado"), QStringLiteral("ARRECADADO")) });
 }
 
-DocumentLevel anexo11Nest(const QString &year)
+namespace {
+
+// The natures of one unit (`whole` false: its keys bound) or of every unit (keyed by PODER,
+// ORGAO and UNIDADE) with the supplementary and the special or extraordinary credits opened
+// by decree and the amount committed in the exercise.
+QString anexo11NaturesSql(const QString &year, bool whole)
 {
-    const QString unit = keyFilter(structureKeys(3), QStringLiteral(" AND ")).replace(QStringLiteral("A."),
-        QStringLiteral("X."));
-    const QString nature = QStringLiteral("SUBSTRING(REPLACE(X.CATEC,'.','') FROM 1 FOR 6)||'00' AS CATEC, ");
+    const QString unit = whole ? QStringLiteral(" ")
+                               : keyFilter(structureKeys(3), QStringLiteral(" AND "))
+                                     .replace(QStringLiteral("A."), QStringLiteral("X."));
+    const QString keys = whole ? QStringLiteral("X.PODER, X.ORGAO, X.UNIDADE, ") : QString();
+    const QString groups = whole ? QStringLiteral("GROUP BY 1, 2, 3, 4 ") : QStringLiteral("GROUP BY 1 ");
+    const QString nature = keys + QStringLiteral("SUBSTRING(REPLACE(X.CATEC,'.','') FROM 1 FOR 6)||'00' AS CATEC, ");
     const QString decrees = QStringLiteral("FROM DESALD Z INNER JOIN CADDECRETO A ON A.DECRETO = Z.DECRETO "
                                            "INNER JOIN DESDIS X ON X.FICHA = Z.FICHA "
                                            "WHERE (Z.IE >= 1 AND Z.IE < 5) AND Z.VALOR > 0 ");
-    const DocumentLevel naturezas = nestLevel(
-        QStringLiteral("WITH RECURSIVE TABELA AS ( SELECT ") + nature
-            + QStringLiteral("SUM(Z.VALOR) AS SUPLEMENTAR, 0 AS ESPECIAL_EXTRA, 0 AS REALIZADO ") + decrees
-            + QStringLiteral("AND ((X.DOTAC > 0) OR (X.DOTAC = 0 AND X.CREDITO NOT IN ('ES','EX')))") + unit
-            + QStringLiteral("GROUP BY 1 UNION ALL SELECT ") + nature
-            + QStringLiteral("0 AS SUPLEMENTAR, SUM(Z.VALOR) AS ESPECIAL_EXTRA, 0 AS REALIZADO ") + decrees
-            + QStringLiteral("AND (X.DOTAC = 0 AND X.CREDITO IN ('ES','EX'))") + unit
-            + QStringLiteral("GROUP BY 1 UNION ALL SELECT ") + nature
-            + QStringLiteral("0 AS SUPLEMENTAR, 0 AS ESPECIAL_EXTRA, SUM(W.EMPATUAL) AS REALIZADO "
-                             "FROM DESPESA_NIVEL(")
-            + period(year) + QStringLiteral(") W INNER JOIN DESDIS X ON X.FICHA = W.FICHA WHERE 1 = 1") + unit
-            + QStringLiteral("GROUP BY 1 ) SELECT CATEC, SUM(SUPLEMENTAR) AS SUPLEMENTAR, "
-                             "SUM(ESPECIAL_EXTRA) AS ESPECIAL_EXTRA, SUM(REALIZADO) AS REALIZADO "
-                             "FROM TABELA GROUP BY 1 ORDER BY 1"),
-        structureKeys(3), { QStringLiteral("despesasA11") }, QStringLiteral("despesaA11"),
-        { textOf(QStringLiteral("codigoDespesa"), QStringLiteral("CATEC")),
-            amountOf(QStringLiteral("valorCreditosOrcamentariosSuplementares"), QStringLiteral("SUPLEMENTAR")),
-            amountOf(QStringLiteral("valorCreditosEspeciaisExtraordinarios"), QStringLiteral("ESPECIAL_EXTRA")),
-            amountOf(QStringLiteral("valorRealizada"), QStringLiteral("REALIZADO")) });
+    return QStringLiteral("WITH RECURSIVE TABELA AS ( SELECT ") + nature
+        + QStringLiteral("SUM(Z.VALOR) AS SUPLEMENTAR, 0 AS ESPECIAL_EXTRA, 0 AS REALIZADO ") + decrees
+        + QStringLiteral("AND ((X.DOTAC > 0) OR (X.DOTAC = 0 AND X.CREDITO NOT IN ('ES','EX')))") + unit + groups
+        + QStringLiteral("UNION ALL SELECT ") + nature
+        + QStringLiteral("0 AS SUPLEMENTAR, SUM(Z.VALOR) AS ESPECIAL_EXTRA, 0 AS REALIZADO ") + decrees
+        + QStringLiteral("AND (X.DOTAC = 0 AND X.CREDITO IN ('ES','EX'))") + unit + groups
+        + QStringLiteral("UNION ALL SELECT ") + nature
+        + QStringLiteral("0 AS SUPLEMENTAR, 0 AS ESPECIAL_EXTRA, SUM(W.EMPATUAL) AS REALIZADO FROM DESPESA_NIVEL(")
+        + period(year) + QStringLiteral(") W INNER JOIN DESDIS X ON X.FICHA = W.FICHA WHERE 1 = 1") + unit + groups
+        + QStringLiteral(") SELECT ") + (whole ? QStringLiteral("PODER, ORGAO, UNIDADE, ") : QString())
+        + QStringLiteral("CATEC, SUM(SUPLEMENTAR) AS SUPLEMENTAR, SUM(ESPECIAL_EXTRA) AS ESPECIAL_EXTRA, "
+                         "SUM(REALIZADO) AS REALIZADO FROM TABELA ")
+        + (whole ? QStringLiteral("GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4") : QStringLiteral("GROUP BY 1 ORDER BY 1"));
+}
+
+} // namespace
+
+DocumentLevel anexo11Nest(const QString &year)
+{
+    const DocumentLevel naturezas = readOnce(nestLevel(anexo11NaturesSql(year, false), structureKeys(3),
+                                                 { QStringLiteral("despesasA11") }, QStringLiteral("despesaA11"),
+                                                 { textOf(QStringLiteral("codigoDespesa"), QStringLiteral("CATEC")),
+                                                     amountOf(QStringLiteral("valorCreditosOrcamentariosSuplementares"),
+                                                         QStringLiteral("SUPLEMENTAR")),
+                                                     amountOf(QStringLiteral("valorCreditosEspeciaisExtraordinarios"),
+                                                         QStringLiteral("ESPECIAL_EXTRA")),
+                                                     amountOf(QStringLiteral("valorRealizada"), QStringLiteral("REALIZADO")) }),
+        anexo11NaturesSql(year, true));
     return nestLevel(
         QStringLiteral("SELECT DISTINCT A.PODER, A.ORGAO, A.UNIDADE, B.NOME AS UNIDADENOME FROM DESDIS A "
                        "INNER JOIN TABUNIDADE B ON B.PODER = A.PODER AND B.ORGAO = A.ORGAO AND B.UNIDADE = A.UNIDADE "

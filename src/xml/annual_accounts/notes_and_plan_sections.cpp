@@ -2,6 +2,8 @@
 // notes as stored) and quadro12 (the plan's programmes with their indicators and actions).
 #include "core/data/tdm.h"
 #include "platform/db/sql_rows.h"
+
+#include <QHash>
 #include "xml/annual_accounts/tdm_xml_contas_anuais.h"
 
 namespace vqt::xml {
@@ -71,21 +73,23 @@ void TdmXML_Contas_Anuais::GERA_QUADRO12()
         "SELECT A.DESCRICAO FROM ppa_metas A INNER JOIN ppa_cadastro B ON B.codlei = A.codlei "
         "INNER JOIN PPA_PROGRAMA C ON C.CODPROG = A.CODPROG WHERE B.modulo = 'PPA' AND C.PROGRAMA = :PROGRAMA "
         "ORDER BY A.DESCRICAO");
-    // The actions: the budget lines of the year (appropriation and changes, liquidated)
-    // beside the plan's actions with the target reached by December, added up per action.
-    // The plan rows count once while a new plan law ('NV', 'PPA') exists, however many
-    // such rows there are.
-    const QString acoes = QStringLiteral("WITH RECURSIVE TABELA AS (SELECT D.PROJATIV, D.NOME AS ACAO, "
-                                         "SUM(A.DOTAC) + SUM(A.ALTDO) AS DOTAC_ATUAL, SUM(A.LIQATUAL) AS LIQUIDADO, "
-                                         "0 AS META_REALIZADA     FROM DESPESA_NIVEL('")
+    // The actions of every programme, read once and shared out by programme (a statement
+    // per programme ran the expense procedure once per programme): the budget lines of the
+    // year (appropriation and changes, liquidated) beside the plan's actions with the
+    // target reached by December, added up per action. The plan rows count once while a
+    // new plan law ('NV', 'PPA') exists, however many such rows there are.
+    const SqlRows actions = select(QStringLiteral(
+        "WITH RECURSIVE TABELA AS (SELECT B.PROGRAMA, D.PROJATIV, D.NOME AS ACAO, "
+        "SUM(A.DOTAC) + SUM(A.ALTDO) AS DOTAC_ATUAL, SUM(A.LIQATUAL) AS LIQUIDADO, "
+        "0 AS META_REALIZADA     FROM DESPESA_NIVEL('")
         + firstDay() + QStringLiteral("','") + lastDay()
         + QStringLiteral("') A "
                          "    INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
                          "    INNER JOIN TABPROJATIV D ON D.PROJATIV = B.PROJATIV "
-                         "    WHERE B.PROGRAMA = :PROGRAMA_ORC "
-                         "    GROUP BY 1, 2 "
+                         "    WHERE B.PROGRAMA IS NOT NULL "
+                         "    GROUP BY 1, 2, 3 "
                          "    UNION ALL "
-                         "    SELECT Z.PROJATIV, Z.NOMEPROJATIV AS ACAO, 0 AS DOTAC_ATUAL, 0 AS LIQUIDADO, "
+                         "    SELECT Z.PROGRAMA, Z.PROJATIV, Z.NOMEPROJATIV AS ACAO, 0 AS DOTAC_ATUAL, 0 AS LIQUIDADO, "
                          "COALESCE(F.INDICEDEZ, 0) AS META_REALIZADA "
                          "    FROM PPA_LISTA_ACOES('A', '")
         + lastDay()
@@ -93,11 +97,20 @@ void TdmXML_Contas_Anuais::GERA_QUADRO12()
                          "    INNER JOIN TABPROJATIV D ON D.PROJATIV = Z.PROJATIV "
                          "    LEFT JOIN PPA_ACOES_EXEC F ON F.CODACAO = Z.CODACAO "
                          "    LEFT JOIN PPA_CADUNIMEDIDA G ON G.CODIGO = D.CODCADUNIMEDIDA "
-                         "    WHERE Z.PROGRAMA = :PROGRAMA_PPA AND EXISTS (SELECT 1 FROM PPA_CADASTRO E "
+                         "    WHERE Z.PROGRAMA IS NOT NULL AND EXISTS (SELECT 1 FROM PPA_CADASTRO E "
                          "WHERE E.TIPO_LANC = 'NV' AND E.MODULO = 'PPA')) "
-                         "sELECT PROJATIV, ACAO, SUM(DOTAC_ATUAL) AS DOTAC_ATUAL, SUM(LIQUIDADO) AS LIQUIDADO, "
+                         "sELECT PROGRAMA, PROJATIV, ACAO, SUM(DOTAC_ATUAL) AS DOTAC_ATUAL, SUM(LIQUIDADO) AS LIQUIDADO, "
                          "SUM(META_REALIZADA) AS META_REALIZADA "
-                         "FROM TABELA GROUP BY 1, 2 ORDER BY 1, 2");
+                         "FROM TABELA GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
+    // By programme as the engine compares codes (trailing blanks do not count).
+    const auto programmeKey = [](QString code) {
+        while (code.endsWith(u' '))
+            code.chop(1);
+        return code;
+    };
+    QHash<QString, QList<qsizetype>> actionsOf;
+    for (qsizetype i = 0; i < actions.size(); ++i)
+        actionsOf[programmeKey(actions.text(i, QStringLiteral("PROGRAMA")))].append(i);
 
     xml()
         .beginTag(QStringLiteral("quadro12"))
@@ -128,10 +141,8 @@ void TdmXML_Contas_Anuais::GERA_QUADRO12()
         }
         xml().endTag(QStringLiteral("indicadoresProgramaQ12"));
 
-        const SqlRows actions = select(acoes,
-            SqlBinds().add(QStringLiteral("PROGRAMA_ORC"), programa).add(QStringLiteral("PROGRAMA_PPA"), programa));
         xml().beginTag(QStringLiteral("acoesQ12"));
-        for (qsizetype i = 0; i < actions.size(); ++i) {
+        for (const qsizetype i : actionsOf.value(programmeKey(programa))) {
             const SqlRow action = actions.row(i);
             xml().beginTag(QStringLiteral("acaoQ12"));
             writeText(QStringLiteral("codigoAcao"), action.text(QStringLiteral("PROJATIV")));

@@ -18,51 +18,77 @@ QString organsSql(bool leaveOutReserve)
         + QStringLiteral("ORDER BY 1, 2");
 }
 
-QString unitsSql()
+// The units of one organ (`filter` its keys) or, with no filter, of every organ.
+QString unitsSql(const QString &filter)
 {
     return QStringLiteral(
                "SELECT DISTINCT A.PODER, A.ORGAO, A.UNIDADE, B.NOME AS UNIDADENOME FROM DESORC A "
                "INNER JOIN TABUNIDADE B ON B.PODER = A.PODER AND B.ORGAO = A.ORGAO AND B.UNIDADE = A.UNIDADE")
-        + keyFilter(structureKeys(2)) + QStringLiteral("ORDER BY 1, 2, 3");
+        + filter + QStringLiteral("ORDER BY 1, 2, 3");
+}
+
+DocumentLevel unitsLevel(QStringList list, QString item, QList<LevelElement> elements, QList<DocumentLevel> children)
+{
+    return readOnce(nestLevel(unitsSql(keyFilter(structureKeys(2))), structureKeys(2), std::move(list),
+                        std::move(item), std::move(elements), std::move(children)),
+        unitsSql(QStringLiteral(" ")));
+}
+
+// A level whose statement already selects its keys: the whole statement is the same
+// without the key filter. `sql` gets the WHERE (or AND) that starts what follows the filter.
+DocumentLevel keyedLevel(const std::function<QString(const QString &filter, const QString &joiner)> &sql,
+    QStringList keys, QStringList list, QString item, QList<LevelElement> elements,
+    QList<DocumentLevel> children = {})
+{
+    const QString perKey = sql(keyFilter(keys), QStringLiteral("AND "));
+    return readOnce(
+        nestLevel(perKey, std::move(keys), std::move(list), std::move(item), std::move(elements), std::move(children)),
+        sql(QStringLiteral(" "), QStringLiteral("WHERE ")));
+}
+
+// The programs' statement (the two members' differences as parts) for one function and
+// subfunction, or with `whole` for all of them, keyed by FUNCAO and SUBFUNCAO.
+QString programsSql(const QString &amountFirst, const QString &amountSecond, const QString &join,
+    const QString &firstCondition, const QString &secondCondition, bool whole)
+{
+    const QString keys = whole ? QStringLiteral("A.FUNCAO, A.SUBFUNCAO, ") : QString();
+    const QString filter = whole ? QStringLiteral(" ") : QStringLiteral(" AND A.FUNCAO = :FUNCAO AND A.SUBFUNCAO = :SUBFUNCAO ");
+    const QString groups = whole ? QStringLiteral("GROUP BY 1, 2, 3, 4 ") : QStringLiteral("GROUP BY 1, 2 ");
+    const QString member = QStringLiteral("SELECT DISTINCT ") + keys
+        + QStringLiteral("A.PROGRAMA, B.NOME AS PROGRAMANOME, %1 "
+                         "FROM DESORC A INNER JOIN TABPROGRAMA B ON B.PROGRAMA = A.PROGRAMA ")
+        + join + QStringLiteral("WHERE %2") + filter + groups;
+    return QStringLiteral("WITH RECURSIVE TABELA AS ( ")
+        + member.arg(QStringLiteral("SUM(A.DOTAC) AS ") + amountFirst + QStringLiteral(", 0 AS ") + amountSecond,
+            firstCondition)
+        + QStringLiteral("UNION ALL ")
+        + member.arg(QStringLiteral("0 AS ") + amountFirst + QStringLiteral(", SUM(A.DOTAC) AS ") + amountSecond,
+            secondCondition)
+        + QStringLiteral(") SELECT ") + (whole ? QStringLiteral("FUNCAO, SUBFUNCAO, ") : QString())
+        + QStringLiteral("PROGRAMA, PROGRAMANOME, SUM(") + amountFirst + QStringLiteral(") AS ") + amountFirst
+        + QStringLiteral(", SUM(") + amountSecond + QStringLiteral(") AS ") + amountSecond
+        + QStringLiteral(" FROM TABELA ")
+        + (whole ? QStringLiteral("GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4") : QStringLiteral("GROUP BY 1, 2 ORDER BY 1, 2"));
 }
 
 // Projects (TIPO '1') and activities (any other type, none included) of the programs of
 // one function and subfunction, all organs and units together.
-const QString kProgramasA07Sql = QStringLiteral(
-    "WITH RECURSIVE TABELA AS ( "
-    "SELECT DISTINCT A.PROGRAMA, B.NOME AS PROGRAMANOME, SUM(A.DOTAC) AS VALORPROJETO, 0 AS VALORATIVIDADE "
-    "FROM DESORC A INNER JOIN TABPROGRAMA B ON B.PROGRAMA = A.PROGRAMA "
-    "INNER JOIN TABPROJATIV C ON C.PROJATIV = A.PROJATIV "
-    "WHERE C.TIPO = '1' AND A.FUNCAO = :FUNCAO AND A.SUBFUNCAO = :SUBFUNCAO "
-    "GROUP BY 1, 2 "
-    "UNION ALL "
-    "SELECT DISTINCT A.PROGRAMA, B.NOME AS PROGRAMANOME, 0 AS VALORPROJETO, SUM(A.DOTAC) AS VALORATIVIDADE "
-    "FROM DESORC A INNER JOIN TABPROGRAMA B ON B.PROGRAMA = A.PROGRAMA "
-    "INNER JOIN TABPROJATIV C ON C.PROJATIV = A.PROJATIV "
-    "WHERE (C.TIPO <> '1' OR C.TIPO IS NULL) AND A.FUNCAO = :FUNCAO AND A.SUBFUNCAO = :SUBFUNCAO "
-    "GROUP BY 1, 2 "
-    ") SELECT PROGRAMA, PROGRAMANOME, SUM(VALORPROJETO) AS VALORPROJETO, SUM(VALORATIVIDADE) AS "
-    "VALORATIVIDADE "
-    "FROM TABELA GROUP BY 1, 2 ORDER BY 1, 2");
+QString programasA07Sql(bool whole)
+{
+    return programsSql(QStringLiteral("VALORPROJETO"), QStringLiteral("VALORATIVIDADE"),
+        QStringLiteral("INNER JOIN TABPROJATIV C ON C.PROJATIV = A.PROJATIV "), QStringLiteral("C.TIPO = '1'"),
+        QStringLiteral("(C.TIPO <> '1' OR C.TIPO IS NULL)"), whole);
+}
 
 // Tied resources (a tie whose TIPO is not 'R') and ordinary ones ('R' or none) of the
 // programs of one function and subfunction; a line whose tie is not registered is in
 // neither.
-const QString kProgramasA08Sql = QStringLiteral(
-    "WITH RECURSIVE TABELA AS ( "
-    "SELECT DISTINCT A.PROGRAMA, B.NOME AS PROGRAMANOME, SUM(A.DOTAC) AS VALORVINCULADO, 0 AS VALORORDINARIO "
-    "FROM DESORC A INNER JOIN TABPROGRAMA B ON B.PROGRAMA = A.PROGRAMA "
-    "INNER JOIN VINCODIGO C ON C.VINGRUPO = A.VINGRUPO AND C.VINCODIGO = A.VINCODIGO "
-    "WHERE C.TIPO <> 'R' AND A.FUNCAO = :FUNCAO AND A.SUBFUNCAO = :SUBFUNCAO "
-    "GROUP BY 1, 2 "
-    "UNION ALL "
-    "SELECT DISTINCT A.PROGRAMA, B.NOME AS PROGRAMANOME, 0 AS VALORVINCULADO, SUM(A.DOTAC) AS VALORORDINARIO "
-    "FROM DESORC A INNER JOIN TABPROGRAMA B ON B.PROGRAMA = A.PROGRAMA "
-    "INNER JOIN VINCODIGO C ON C.VINGRUPO = A.VINGRUPO AND C.VINCODIGO = A.VINCODIGO "
-    "WHERE (C.TIPO = 'R' OR C.TIPO IS NULL) AND A.FUNCAO = :FUNCAO AND A.SUBFUNCAO = :SUBFUNCAO "
-    "GROUP BY 1, 2 "
-    ") SELECT PROGRAMA, PROGRAMANOME, SUM(VALORVINCULADO) AS VALORVINCULADO, SUM(VALORORDINARIO) AS "
-    "VALORORDINARIO FROM TABELA GROUP BY 1, 2 ORDER BY 1, 2");
+QString programasA08Sql(bool whole)
+{
+    return programsSql(QStringLiteral("VALORVINCULADO"), QStringLiteral("VALORORDINARIO"),
+        QStringLiteral("INNER JOIN VINCODIGO C ON C.VINGRUPO = A.VINGRUPO AND C.VINCODIGO = A.VINCODIGO "),
+        QStringLiteral("C.TIPO <> 'R'"), QStringLiteral("(C.TIPO = 'R' OR C.TIPO IS NULL)"), whole);
+}
 
 } // namespace
 
@@ -75,43 +101,56 @@ QStringList structureKeys(int depth)
 
 QList<DocumentLevel> programStructureNest(const BudgetNestForm &form)
 {
-    const QString reserve = form.leaveOutReserve ? QStringLiteral("AND A.FUNCAO <> '99' ") : QString();
-    const QString subReserve = form.leaveOutReserve ? QStringLiteral("AND A.SUBFUNCAO <> '999' ") : QString();
-    const DocumentLevel acoes = nestLevel(
-        QStringLiteral(
-            "SELECT DISTINCT B.TIPO, A.PROJATIV, B.NOME AS PROJATIVNOME, SUM(DOTAC) AS DOTAC FROM DESORC A "
-            "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV")
-            + keyFilter(structureKeys(6)) + QStringLiteral("GROUP BY 1, 2, 3 ORDER BY 1, 2"),
-        structureKeys(6), { QStringLiteral("acoesA06") }, QStringLiteral("acaoA06"),
-        { textOf(QStringLiteral("codigoAcao"), QStringLiteral("PROJATIV")),
-            textOf(QStringLiteral("nomeAcao"), QStringLiteral("PROJATIVNOME")),
-            amountWhen(QStringLiteral("valorProjeto"), QStringLiteral("DOTAC"), isProject),
-            amountWhen(QStringLiteral("valorAtividade"), QStringLiteral("DOTAC"),
-                [](const SqlRow &row) { return !isProject(row); }) });
-    const DocumentLevel programas = nestLevel(
-        QStringLiteral(
-            "SELECT DISTINCT A.PODER, A.ORGAO, A.UNIDADE, A.FUNCAO, A.SUBFUNCAO, A.PROGRAMA, "
-            "B.NOME AS PROGRAMANOME FROM DESORC A INNER JOIN TABPROGRAMA B ON B.PROGRAMA = A.PROGRAMA")
-            + keyFilter(structureKeys(5)) + QStringLiteral("ORDER BY 1, 2, 3, 4, 5, 6"),
+    const QString reserve = form.leaveOutReserve ? QStringLiteral("A.FUNCAO <> '99' ") : QString();
+    const QString subReserve = form.leaveOutReserve ? QStringLiteral("A.SUBFUNCAO <> '999' ") : QString();
+    // What follows the key filter: a condition continues it, or starts the WHERE of the
+    // whole statement.
+    const auto condition = [](const QString &what, const QString &joiner) -> QString {
+        return what.isEmpty() ? QString() : joiner + what;
+    };
+    const QString acoesSelect = QStringLiteral("B.TIPO, A.PROJATIV, B.NOME AS PROJATIVNOME, SUM(DOTAC) AS DOTAC "
+                                               "FROM DESORC A INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV");
+    const DocumentLevel acoes = readOnce(
+        nestLevel(QStringLiteral("SELECT DISTINCT ") + acoesSelect + keyFilter(structureKeys(6))
+                + QStringLiteral("GROUP BY 1, 2, 3 ORDER BY 1, 2"),
+            structureKeys(6), { QStringLiteral("acoesA06") }, QStringLiteral("acaoA06"),
+            { textOf(QStringLiteral("codigoAcao"), QStringLiteral("PROJATIV")),
+                textOf(QStringLiteral("nomeAcao"), QStringLiteral("PROJATIVNOME")),
+                amountWhen(QStringLiteral("valorProjeto"), QStringLiteral("DOTAC"), isProject),
+                amountWhen(QStringLiteral("valorAtividade"), QStringLiteral("DOTAC"),
+                    [](const SqlRow &row) { return !isProject(row); }) }),
+        QStringLiteral("SELECT DISTINCT A.PODER, A.ORGAO, A.UNIDADE, A.FUNCAO, A.SUBFUNCAO, A.PROGRAMA, ")
+            + acoesSelect
+            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9"));
+    const DocumentLevel programas = keyedLevel(
+        [](const QString &filter, const QString &) -> QString {
+            return QStringLiteral("SELECT DISTINCT A.PODER, A.ORGAO, A.UNIDADE, A.FUNCAO, A.SUBFUNCAO, A.PROGRAMA, "
+                                  "B.NOME AS PROGRAMANOME FROM DESORC A INNER JOIN TABPROGRAMA B ON B.PROGRAMA = "
+                                  "A.PROGRAMA")
+                + filter + QStringLiteral("ORDER BY 1, 2, 3, 4, 5, 6");
+        },
         structureKeys(5), { QStringLiteral("programasA06") }, QStringLiteral("programaA06"),
         { textOf(QStringLiteral("codigoPrograma"), QStringLiteral("PROGRAMA")),
             textOf(QStringLiteral("nomePrograma"), QStringLiteral("PROGRAMANOME")) },
         { acoes });
-    const DocumentLevel subfuncoes = nestLevel(
-        QStringLiteral("SELECT DISTINCT A.PODER, A.ORGAO, A.UNIDADE, A.FUNCAO, A.SUBFUNCAO FROM DESORC A")
-            + keyFilter(structureKeys(4)) + subReserve + QStringLiteral("ORDER BY 1, 2, 3, 4, 5"),
+    const DocumentLevel subfuncoes = keyedLevel(
+        [&](const QString &filter, const QString &joiner) -> QString {
+            return QStringLiteral("SELECT DISTINCT A.PODER, A.ORGAO, A.UNIDADE, A.FUNCAO, A.SUBFUNCAO FROM DESORC A")
+                + filter + condition(subReserve, joiner) + QStringLiteral("ORDER BY 1, 2, 3, 4, 5");
+        },
         structureKeys(4), { QStringLiteral("subfuncoesA06") }, QStringLiteral("subfuncaoA06"),
         { textOf(QStringLiteral("codigoSubfuncao"), QStringLiteral("SUBFUNCAO")) }, { programas });
-    const DocumentLevel funcoes
-        = nestLevel(QStringLiteral("SELECT DISTINCT A.PODER, A.ORGAO, A.UNIDADE, A.FUNCAO FROM DESORC A")
-                + keyFilter(structureKeys(3)) + reserve + QStringLiteral("ORDER BY 1, 2, 3, 4"),
-            structureKeys(3), { QStringLiteral("funcoesA06") }, QStringLiteral("funcaoA06"),
-            { textOf(QStringLiteral("codigoFuncao"), QStringLiteral("FUNCAO")) }, { subfuncoes });
-    const DocumentLevel unidades
-        = nestLevel(unitsSql(), structureKeys(2), { QStringLiteral("unidadesA06") }, QStringLiteral("unidadeA06"),
-            { textOf(QStringLiteral("codigoUnidadeGestora"), structureKeys(3)),
-                textOf(QStringLiteral("nomeUnidadeGestora"), QStringLiteral("UNIDADENOME")) },
-            { funcoes });
+    const DocumentLevel funcoes = keyedLevel(
+        [&](const QString &filter, const QString &joiner) -> QString {
+            return QStringLiteral("SELECT DISTINCT A.PODER, A.ORGAO, A.UNIDADE, A.FUNCAO FROM DESORC A") + filter
+                + condition(reserve, joiner) + QStringLiteral("ORDER BY 1, 2, 3, 4");
+        },
+        structureKeys(3), { QStringLiteral("funcoesA06") }, QStringLiteral("funcaoA06"),
+        { textOf(QStringLiteral("codigoFuncao"), QStringLiteral("FUNCAO")) }, { subfuncoes });
+    const DocumentLevel unidades = unitsLevel({ QStringLiteral("unidadesA06") }, QStringLiteral("unidadeA06"),
+        { textOf(QStringLiteral("codigoUnidadeGestora"), structureKeys(3)),
+            textOf(QStringLiteral("nomeUnidadeGestora"), QStringLiteral("UNIDADENOME")) },
+        { funcoes });
     return { nestLevel(organsSql(form.leaveOutReserve), {}, form.above + QStringList { QStringLiteral("orgaosA06") },
         QStringLiteral("orgaoA06"),
         { textOf(QStringLiteral("codigoOrgao"), structureKeys(2)),
@@ -129,14 +168,17 @@ QList<DocumentLevel> functionProgramNest(const QString &suffix, const BudgetNest
         textOf(QStringLiteral("nomePrograma"), QStringLiteral("PROGRAMANOME")) };
     for (const QString &amount : amounts)
         programElements << amountOf(amount, amount.toUpper());
-    const DocumentLevel programas = nestLevel(byAction ? kProgramasA07Sql : kProgramasA08Sql,
-        { QStringLiteral("FUNCAO"), QStringLiteral("SUBFUNCAO") }, { QStringLiteral("programas") + suffix },
-        QStringLiteral("programa") + suffix, programElements);
-    const DocumentLevel subfuncoes = nestLevel(
-        QStringLiteral("SELECT DISTINCT A.SUBFUNCAO FROM DESORC A WHERE A.FUNCAO = :FUNCAO ORDER BY 1"),
-        { QStringLiteral("FUNCAO") }, { QStringLiteral("subfuncoes") + suffix },
-        QStringLiteral("subfuncao") + suffix,
-        { textOf(QStringLiteral("codigoSubfuncao"), QStringLiteral("SUBFUNCAO")) }, { programas });
+    const DocumentLevel programas
+        = readOnce(nestLevel(byAction ? programasA07Sql(false) : programasA08Sql(false),
+                       { QStringLiteral("FUNCAO"), QStringLiteral("SUBFUNCAO") },
+                       { QStringLiteral("programas") + suffix }, QStringLiteral("programa") + suffix, programElements),
+            byAction ? programasA07Sql(true) : programasA08Sql(true));
+    const DocumentLevel subfuncoes = readOnce(
+        nestLevel(QStringLiteral("SELECT DISTINCT A.SUBFUNCAO FROM DESORC A WHERE A.FUNCAO = :FUNCAO ORDER BY 1"),
+            { QStringLiteral("FUNCAO") }, { QStringLiteral("subfuncoes") + suffix },
+            QStringLiteral("subfuncao") + suffix,
+            { textOf(QStringLiteral("codigoSubfuncao"), QStringLiteral("SUBFUNCAO")) }, { programas }),
+        QStringLiteral("SELECT DISTINCT A.FUNCAO, A.SUBFUNCAO FROM DESORC A ORDER BY 1, 2"));
     return { nestLevel(QStringLiteral("SELECT DISTINCT A.FUNCAO FROM DESORC A ")
             + (form.leaveOutReserve ? QStringLiteral("WHERE A.FUNCAO <> '99' ") : QString())
             + QStringLiteral("ORDER BY 1"),
@@ -149,14 +191,15 @@ QList<DocumentLevel> unitFunctionNest(const BudgetNestForm &form)
     DocumentLevel funcoes;
     funcoes.sql = QStringLiteral("SELECT DISTINCT A.FUNCAO, SUM(A.DOTAC) AS DOTAC FROM DESORC A")
         + keyFilter(structureKeys(3)) + QStringLiteral("GROUP BY 1 ORDER BY 1");
+    funcoes.wholeSql = QStringLiteral("SELECT A.PODER, A.ORGAO, A.UNIDADE, A.FUNCAO, SUM(A.DOTAC) AS DOTAC "
+                                      "FROM DESORC A GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4");
     funcoes.keys = structureKeys(3);
     funcoes.spread
         = LevelSpread { QStringLiteral("FUNCAO"), QStringLiteral("DOTAC"), anexo09FunctionElements() };
-    const DocumentLevel unidades
-        = nestLevel(unitsSql(), structureKeys(2), { QStringLiteral("unidadesA09") }, QStringLiteral("unidadeA09"),
-            { textOf(QStringLiteral("codigoUnidadeGestora"), structureKeys(3)),
-                textOf(QStringLiteral("nomeUnidadeGestora"), QStringLiteral("UNIDADENOME")) },
-            { funcoes });
+    const DocumentLevel unidades = unitsLevel({ QStringLiteral("unidadesA09") }, QStringLiteral("unidadeA09"),
+        { textOf(QStringLiteral("codigoUnidadeGestora"), structureKeys(3)),
+            textOf(QStringLiteral("nomeUnidadeGestora"), QStringLiteral("UNIDADENOME")) },
+        { funcoes });
     return { nestLevel(organsSql(false), {}, form.above + QStringList { QStringLiteral("orgaosA09") },
         QStringLiteral("orgaoA09"),
         { textOf(QStringLiteral("codigoOrgao"), QStringLiteral("ORGAO")),

@@ -3,6 +3,9 @@
 #include "platform/db/sql_prepared_select.h"
 #include "platform/db/sql_rows.h"
 
+#include <QHash>
+
+#include <numeric>
 #include <stdexcept>
 
 namespace vqt::xml {
@@ -11,6 +14,25 @@ namespace {
 Money amountCell(const SqlRow &row, const QString &column)
 {
     return Money::fromUnits(row.scaled(column, Money::kDecimals));
+}
+
+// The keys' values as one text, compared as the engine compares them (trailing blanks do
+// not count); none when one is NULL, which equals nothing.
+std::optional<QString> keyText(const QVariantList &values)
+{
+    QString text;
+    for (const QVariant &v : values) {
+        if (v.isNull())
+            return std::nullopt;
+        QString part = v.toString();
+        qsizetype end = part.size();
+        while (end > 0 && part.at(end - 1) == u' ')
+            --end;
+        part.truncate(end);
+        text += part;
+        text += QChar(0x1f);
+    }
+    return text;
 }
 
 } // namespace
@@ -64,6 +86,12 @@ DocumentLevel nestLevel(QString sql, QStringList keys, QStringList list, QString
     return l;
 }
 
+DocumentLevel readOnce(DocumentLevel level, QString wholeSql)
+{
+    level.wholeSql = std::move(wholeSql);
+    return level;
+}
+
 QString keyFilter(const QStringList &keys, const QString &joiner)
 {
     QString where;
@@ -72,6 +100,13 @@ QString keyFilter(const QStringList &keys, const QString &joiner)
             + QStringLiteral(" = :") + key;
     return where + u' ';
 }
+
+struct LevelWalker::WholeRows
+{
+    std::unique_ptr<SqlPreparedSelect> statement;
+    SqlRows rows;
+    QHash<QString, QList<qsizetype>> byKey;
+};
 
 LevelWalker::LevelWalker(QSqlDatabase db)
     : m_db(std::move(db))
@@ -84,6 +119,8 @@ qint64 LevelWalker::statementsRun() const
     qint64 runs = 0;
     for (const auto &[level, statement] : m_statements)
         runs += statement->runs();
+    for (const auto &[level, whole] : m_whole)
+        runs += whole->statement->runs();
     return runs;
 }
 
@@ -95,10 +132,37 @@ SqlPreparedSelect &LevelWalker::statement(const DocumentLevel &level)
     return *prepared;
 }
 
+const LevelWalker::WholeRows &LevelWalker::wholeRows(const DocumentLevel &level)
+{
+    std::unique_ptr<WholeRows> &whole = m_whole[&level];
+    if (!whole) {
+        auto read = std::make_unique<WholeRows>();
+        read->statement = std::make_unique<SqlPreparedSelect>(m_db, level.wholeSql, true);
+        read->rows = read->statement->select();
+        QList<int> keyColumns;
+        for (const QString &key : level.keys) {
+            const int column = read->rows.columnIndex(key);
+            if (column < 0)
+                throw std::logic_error("nested level: the whole statement lacks the key " + key.toStdString());
+            keyColumns.append(column);
+        }
+        for (qsizetype i = 0; i < read->rows.size(); ++i) {
+            QVariantList values;
+            for (const int column : keyColumns)
+                values.append(read->rows.value(i, column));
+            if (const std::optional<QString> key = keyText(values))
+                read->byKey[*key].append(i);
+        }
+        whole = std::move(read);
+    }
+    return *whole;
+}
+
 void LevelWalker::walk(
     const DocumentLevel &level, LevelSink &sink, const std::vector<const SqlRow *> &enclosing)
 {
     SqlBinds binds;
+    QVariantList keyValues;
     for (const QString &key : level.keys) {
         const SqlRow *source = nullptr;
         for (auto it = enclosing.rbegin(); it != enclosing.rend() && !source; ++it) {
@@ -108,18 +172,31 @@ void LevelWalker::walk(
         if (!source)
             throw std::logic_error("nested level: no enclosing row carries the key " + key.toStdString());
         binds.add(key, source->value(key));
+        keyValues.append(source->value(key));
     }
-    const SqlRows rows = statement(level).select(binds);
+    SqlRows ownRows;
+    const SqlRows *rows = &ownRows;
+    QList<qsizetype> picked;
+    if (!level.wholeSql.isEmpty()) {
+        const WholeRows &whole = wholeRows(level);
+        rows = &whole.rows;
+        if (const std::optional<QString> key = keyText(keyValues))
+            picked = whole.byKey.value(*key);
+    } else {
+        ownRows = statement(level).select(binds);
+        picked.resize(ownRows.size());
+        std::iota(picked.begin(), picked.end(), qsizetype(0));
+    }
 
     if (level.spread) {
-        spreadRows(level, rows, sink);
+        spreadRows(level, *rows, picked, sink);
         return;
     }
 
-    sink.beginList(level, rows.size());
+    sink.beginList(level, picked.size());
     std::vector<const SqlRow *> path = enclosing;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const SqlRow row = rows.row(i);
+    for (const qsizetype i : picked) {
+        const SqlRow row = rows->row(i);
         sink.beginItem(level);
         for (const LevelElement &e : level.elements)
             sink.value(e.name, e.value(row));
@@ -129,14 +206,15 @@ void LevelWalker::walk(
         path.pop_back();
         sink.endItem(level);
     }
-    sink.endList(level, rows.size());
+    sink.endList(level, picked.size());
 }
 
-void LevelWalker::spreadRows(const DocumentLevel &level, const SqlRows &rows, LevelSink &sink) const
+void LevelWalker::spreadRows(
+    const DocumentLevel &level, const SqlRows &rows, const QList<qsizetype> &picked, LevelSink &sink) const
 {
     const LevelSpread &spread = *level.spread;
     std::vector<Money> amounts(size_t(spread.entries.size()));
-    for (qsizetype i = 0; i < rows.size(); ++i) {
+    for (const qsizetype i : picked) {
         const SqlRow row = rows.row(i);
         const QString code = row.text(spread.keyColumn);
         for (qsizetype e = 0; e < spread.entries.size(); ++e) {

@@ -90,11 +90,19 @@ struct DocumentLevel
     // Set: the level writes no items but spreads its rows into the enclosing item, after
     // that item's elements (list, item, elements and children are then unused).
     std::optional<LevelSpread> spread;
+    // The same rows for every enclosing row at once: `sql` without the key filter, each row
+    // carrying the key columns, ordered by the keys and then as `sql` orders. Set, the
+    // walker runs it once per document run and hands each enclosing row the rows whose keys
+    // equal its own (a NULL key equals nothing, as in `sql`), so a level costs one pass
+    // over its tables instead of one statement per enclosing row.
+    QString wholeSql;
 };
 
 // A level from its parts (the nests' data files read better so).
 DocumentLevel nestLevel(QString sql, QStringList keys, QStringList list, QString item,
     QList<LevelElement> elements, QList<DocumentLevel> children = {});
+// The level with its statement for every enclosing row at once (DocumentLevel::wholeSql).
+DocumentLevel readOnce(DocumentLevel level, QString wholeSql);
 
 // The keys of a nested level as bound parameters on the table aliased A:
 // " WHERE A.PODER = :PODER AND A.ORGAO = :ORGAO " (`joiner` " AND " continues a WHERE).
@@ -117,8 +125,9 @@ public:
 };
 
 // Walks nests. Each level's statement is prepared the first time it runs and then run
-// once per enclosing row with the keys bound; every run's rows are read whole, so the
-// enclosing rows stay where they are. A walker serves one document run: its prepared
+// once per enclosing row with the keys bound (a level with a wholeSql runs that once and
+// its rows are shared out by key); every run's rows are read whole, so the enclosing rows
+// stay where they are. A walker serves one document run: its prepared
 // statements live as long as it does (levels are told apart by address, so the levels
 // walked must outlive the walker).
 class LevelWalker
@@ -138,11 +147,15 @@ public:
     qint64 statementsRun() const;
 
 private:
+    struct WholeRows;
     SqlPreparedSelect &statement(const DocumentLevel &level);
-    void spreadRows(const DocumentLevel &level, const SqlRows &rows, LevelSink &sink) const;
+    const WholeRows &wholeRows(const DocumentLevel &level);
+    void spreadRows(
+        const DocumentLevel &level, const SqlRows &rows, const QList<qsizetype> &picked, LevelSink &sink) const;
 
     QSqlDatabase m_db;
     std::map<const DocumentLevel *, std::unique_ptr<SqlPreparedSelect>> m_statements;
+    std::map<const DocumentLevel *, std::unique_ptr<WholeRows>> m_whole;
 };
 
 } // namespace vqt::xml

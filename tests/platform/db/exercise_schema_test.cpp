@@ -160,6 +160,38 @@ TEST_F(ExpenseStandIns, CalculaSituacaoComAnulacaoKeepsAnnulmentsApartAndNegativ
         QStringList({ "14|40|7|80.00|0.00|80.00|0.00|0.00|0.00" }));
 }
 
+// The commitments' stand-ins: entries whose commitment is not listed (dated later, or no
+// commitment at all) make no row of their own, a reinforcement adds to its commitment, a row pointing at itself is
+// neither a commitment nor a movement of one, and a commitment without amount counts 0.
+TEST(CommitmentStandIns, EntriesOfCommitmentsOutOfTheListMakeNoRowOfTheirOwn)
+{
+    FixtureDb db({ 2021 });
+    db.execScript(QStringLiteral(R"(
+INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM) VALUES (20, 1, 1, 7, '2021-01-10', 'OR', 100);
+INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM) VALUES (21, 20, 1, 1, 7, '2021-01-20', 'GL', 30);
+INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM) VALUES (22, 22, 2, 1, 7, '2021-01-05', 'OR', 60);
+INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM) VALUES (23, 3, 1, 8, '2021-01-06', 'OR', NULL);
+INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM) VALUES (24, 4, 1, 8, '2021-06-01', 'OR', 500);
+INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM) VALUES (25, 24, 4, 1, 8, '2021-01-15', 'AN', -5);
+INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM) VALUES (20, 1, 1, '2021-01-25', 90);
+INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM) VALUES (24, 1, 2, '2021-01-25', 10);
+INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM) VALUES (99, 1, 3, '2021-01-25', 10);
+INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM) VALUES (23, 1, 4, '2021-01-25', 15);
+INSERT INTO RATEIO_PAGAMENTO (ORDPG, PKEMP, NUMSUB, DTLAN, VALOR) VALUES (1, 20, 1, '2021-01-26', 40);
+INSERT INTO RATEIO_PAGAMENTO (ORDPG, PKEMP, NUMSUB, DTLAN, VALOR) VALUES (1, 99, 1, '2021-01-26', 10);
+INSERT INTO RATEIO_PAGAMENTO (ORDPG, PKEMP, NUMSUB, DTLAN, VALOR) VALUES (1, 24, 1, '2021-01-26', 10);
+)"));
+    // 20: 100 + 30 committed, 90 liquidated, 40 paid; 22 points at itself; 23 has no
+    // amount but a liquidation; 24 is dated after the day, so its annulment, liquidation and
+    // payment are nobody's, nor are commitment 99's.
+    EXPECT_EQ(lines(db.query(QStringLiteral("SELECT * FROM CALCULA_APAGAR('31.01.2021')")),
+                  { "FICHA", "PKEMP", "APAGAR", "NPROCESSADO", "PROCESSADO" }),
+        QStringList({ "1|20|90.00|40.00|50.00", "1|23|0.00|-15.00|15.00" }));
+    EXPECT_EQ(lines(db.query(QStringLiteral("SELECT * FROM CALCULA_SITUACAO_COM_ANULACAO('31.01.2021')")),
+                  { "PKEMP", "NEMPG", "CODIF", "VADEM", "VADEMANULA", "VALIQ", "VALIQANULA", "VAPAG", "VAPAGANULA" }),
+        QStringList({ "20|1|7|130.00|0.00|90.00|0.00|40.00|0.00", "23|3|8|0.00|0.00|15.00|0.00|0.00|0.00" }));
+}
+
 TEST(RevenueStandIn, ReceitaNivelGivesEachBudgetItemWithItsLevelTwoCode)
 {
     FixtureDb db({ 2021 });
@@ -182,8 +214,10 @@ INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (2, 1, '2021-03-10', 200)
 INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (3, 1, '2021-04-01', 999);
 INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, FICHADEDUZ) VALUES (4, 3, '2021-03-15', -50, 2);
 INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (5, 5, '2021-03-15', 70);
+INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (6, 9, '2021-03-15', 11);
+INSERT INTO RECALP (NLANC, FICHA, DTLAN, VALOR) VALUES (3, 9, '2021-03-15', 12);
 )"));
-    // The extra-budgetary item 5 is left out; item 3 takes its code's N2, item 4 has no
+    // The extra-budgetary item 5 and the entries of an item not budgeted (9) are left out; item 3 takes its code's N2, item 4 has no
     // level-2 row; the forecast change of May and the receipt of April come after the period.
     EXPECT_EQ(lines(db.query(QStringLiteral("SELECT * FROM RECEITA_NIVEL('01.03.2021 ', '31.03.2021')")),
                   { "FICHA", "N2", "NOME2", "ORCADA_INICIAL", "ORCADA_ATUAL", "MES", "ATUAL" }),
