@@ -30,6 +30,23 @@ void sortOnTitleClick(DataGrid *grid, MemTable &table)
         });
 }
 
+// The plan's columns as wide as their captions: the fields' sizes would make the eleven
+// of them wider than the screen. The last one takes what is left.
+void fitColumnsToCaptions(DataGrid *grid)
+{
+    const auto fit = [grid] {
+        QHeaderView *header = grid->horizontalHeader();
+        const QFontMetrics metrics(header->font());
+        for (int c = 0; c < header->count(); ++c) {
+            const QString caption = grid->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+            header->resizeSection(c, metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth());
+        }
+    };
+    fit();
+    QObject::connect(grid->model(), &QAbstractItemModel::modelReset, grid, fit);
+    grid->horizontalHeader()->setStretchLastSection(true);
+}
+
 DateEdit *dateBox(QWidget *parent, const QString &name)
 {
     auto *d = new DateEdit(parent);
@@ -79,6 +96,7 @@ InstalmentPlanPanel::InstalmentPlanPanel(MemTable &plans, MemTable &payments, QL
             { QStringLiteral("DATAREPASSE"), QStringLiteral("Data Repasse") },
             { QStringLiteral("VALOR"), QStringLiteral("Valor") },
             { QStringLiteral("SALDO"), QStringLiteral("Saldo") } });
+    fitColumnsToCaptions(DbGrid2);
     sortOnTitleClick(DbGrid2, plans);
     sortOnTitleClick(DbGrid3, payments);
 
@@ -93,12 +111,15 @@ InstalmentPlanPanel::InstalmentPlanPanel(MemTable &plans, MemTable &payments, QL
         { QStringLiteral("Contribuição de Segurados"), c.EdContr_Seg },
         { QStringLiteral("Total Confessado"), c.EdConfessado },
         { QStringLiteral("Data Vencimento Parcela"), c.EdDataVenc } };
+    // Two rows of boxes: eleven captions side by side are wider than a 1366-pixel screen.
+    const int perRow = int(planFields.size() + 1) / 2;
     for (qsizetype i = 0; i < planFields.size(); ++i) {
-        planBoxes->addWidget(new QLabel(planFields.at(i).first, this), 0, int(i));
-        planBoxes->addWidget(planFields.at(i).second, 1, int(i));
+        const int row = int(i) / perRow * 2;
+        planBoxes->addWidget(new QLabel(planFields.at(i).first, this), row, int(i) % perRow);
+        planBoxes->addWidget(planFields.at(i).second, row + 1, int(i) % perRow);
     }
-    planBoxes->addWidget(BtnInc, 1, int(planFields.size()));
-    planBoxes->addWidget(BtnRem, 1, int(planFields.size()) + 1);
+    planBoxes->addWidget(BtnInc, 3, perRow);
+    planBoxes->addWidget(BtnRem, 3, perRow + 1);
 
     auto *paymentBoxes = new QGridLayout;
     const QList<std::pair<QString, QWidget *>> paymentFields = { { QStringLiteral("Código"), c.LblCod },

@@ -1,0 +1,65 @@
+// The program's own screens and shared dialogs on the office PC's 1366x768 desktop:
+// nothing the user needs lies outside them.
+#include "core/config_paths.h"
+#include "core/dialogs/frm_aguarde_vista.h"
+#include "core/dialogs/frm_caminho_notas.h"
+#include "core/dialogs/frm_open_diretorio.h"
+#include "core/screen/core_screens.h"
+#include "core/screen/screen_registry.h"
+#include "support/fixture_db.h"
+#include "support/qt_printers.h"
+#include "support/scripted_prompter.h"
+#include "support/screen_fit.h"
+
+#include <QDialog>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace vqt {
+namespace {
+
+struct CoreDialogFitCase
+{
+    std::string name;
+    std::function<QWidget *(QWidget *parent)> make;
+};
+
+std::vector<CoreDialogFitCase> coreDialogFitCases()
+{
+    std::vector<CoreDialogFitCase> cases;
+    ScreenRegistry registry;
+    registerCoreScreens(registry);
+    for (const QString &action : registry.actionNames()) {
+        cases.push_back({ action.toStdString(), [action](QWidget *parent) {
+                             ScreenRegistry r;
+                             registerCoreScreens(r);
+                             return r.find(action)->factory(parent);
+                         } });
+    }
+    cases.push_back({ "FolderPicker", [](QWidget *p) { return new TfrmOpenDiretorio(p); } });
+    cases.push_back({ "WaitWindow", [](QWidget *p) { return new TfrmAguardeVista(p); } });
+    return cases;
+}
+
+class CoreDialogsFit : public testing::TestWithParam<CoreDialogFitCase>
+{
+};
+
+TEST_P(CoreDialogsFit, EveryButtonLiesInside)
+{
+    FixtureDb db;
+    setProgramFolder(db.programDir());
+    test::ScriptedPrompter prompter;
+    QWidget owner;
+    std::unique_ptr<QWidget> screen(GetParam().make(&owner));
+    ASSERT_NE(screen, nullptr);
+    screen->show();
+    test::saveFitShot(screen.get(), QString::fromStdString(GetParam().name));
+    EXPECT_EQ(test::partsOutside(screen.get()).join(u'\n').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shared, CoreDialogsFit, testing::ValuesIn(coreDialogFitCases()),
+    [](const testing::TestParamInfo<CoreDialogFitCase> &info) { return info.param.name; });
+
+} // namespace
+} // namespace vqt
