@@ -30,23 +30,6 @@ void sortOnTitleClick(DataGrid *grid, MemTable &table)
         });
 }
 
-// The plan's columns as wide as their captions: the fields' sizes would make the eleven
-// of them wider than the screen. The last one takes what is left.
-void fitColumnsToCaptions(DataGrid *grid)
-{
-    const auto fit = [grid] {
-        QHeaderView *header = grid->horizontalHeader();
-        const QFontMetrics metrics(header->font());
-        for (int c = 0; c < header->count(); ++c) {
-            const QString caption = grid->model()->headerData(c, Qt::Horizontal).toString().trimmed();
-            header->resizeSection(c, metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth());
-        }
-    };
-    fit();
-    QObject::connect(grid->model(), &QAbstractItemModel::modelReset, grid, fit);
-    grid->horizontalHeader()->setStretchLastSection(true);
-}
-
 DateEdit *dateBox(QWidget *parent, const QString &name)
 {
     auto *d = new DateEdit(parent);
@@ -96,7 +79,9 @@ InstalmentPlanPanel::InstalmentPlanPanel(MemTable &plans, MemTable &payments, QL
             { QStringLiteral("DATAREPASSE"), QStringLiteral("Data Repasse") },
             { QStringLiteral("VALOR"), QStringLiteral("Valor") },
             { QStringLiteral("SALDO"), QStringLiteral("Saldo") } });
-    fitColumnsToCaptions(DbGrid2);
+    // The plan's eleven columns as wide as their captions: the fields' sizes would make
+    // them wider than the screen. The last one takes what is left.
+    DbGrid2->setFitColumns(1);
     sortOnTitleClick(DbGrid2, plans);
     sortOnTitleClick(DbGrid3, payments);
 

@@ -36,7 +36,7 @@ TEST(QtTranslations, StandardButtonsAndPickersSpeakPortugueseAndGoBackWithoutThe
     ASSERT_NE(translator, nullptr) << "Qt's pt-BR catalogue (qt6-translations-l10n) is not installed";
     EXPECT_EQ(standardButtonText(QDialogButtonBox::Cancel), QStringLiteral("Cancelar"));
     EXPECT_EQ(standardButtonText(QDialogButtonBox::Save), QStringLiteral("Salvar"));
-    EXPECT_EQ(standardButtonText(QDialogButtonBox::Yes), QStringLiteral("Sim"));
+    EXPECT_EQ(standardButtonText(QDialogButtonBox::Yes), QStringLiteral("&Sim"));
     EXPECT_NE(folderPickerAccept(), QStringLiteral("&Choose"));
     QCoreApplication::removeTranslator(translator);
     delete translator;

@@ -2,13 +2,13 @@
 // PC's 1366x768 desktop: nothing the user needs lies outside it.
 #include "core/analytics/google_analytics.h"
 #include "core/screen/screen_registry.h"
+#include "core/shell/frm_principal.h"
 #include "submission/submission_screens.h"
 #include "submission_fixture.h"
 #include "support/qt_printers.h"
 #include "support/screen_fit.h"
 
 #include <QDialog>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace vqt {

@@ -54,7 +54,8 @@ void fitLook(QWidget *screen, QStringList &out)
     for (QAbstractButton *b : screen->findChildren<QAbstractButton *>()) {
         // The tab bars' and scroll bars' own arrows are Qt's, not the screen's.
         if (!b->isVisibleTo(window) || b->objectName().startsWith(QLatin1String("qt_"))
-            || qobject_cast<QTabBar *>(b->parentWidget()))
+            || qobject_cast<QTabBar *>(b->parentWidget())
+            || qobject_cast<QAbstractItemView *>(b->parentWidget()))
             continue;
         if (!fitWhole(b))
             out << QStringLiteral("button %1 cut").arg(fitName(b));

@@ -35,17 +35,26 @@ public:
     void setColours(GridColours colours);
     GridPainter *painter() const { return m_painter; }
 
+    // For grids whose fields together are wider than the screen: the last column takes
+    // what the others leave (never running past the grid's edge), and with `maxChars` > 0
+    // a column without a width of its own is at most that many characters wide, never
+    // narrower than its caption.
+    void setFitColumns(int maxChars = 0);
+
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void followCursor(int row);
     void moveCursorTo(int row);
     void sizeColumns();
+    void fitLastColumn();
 
     QueryTableModel *m_model = nullptr;
     GridPainter *m_painter = nullptr;
     bool m_following = false;
+    int m_fitChars = -1; // < 0: the columns as their fields
 };
 
 } // namespace vqt
