@@ -5,6 +5,8 @@
 #include "resolution/frm_anexo19_012_2016.h"
 #include "resolution/frm_modelo23.h"
 #include "resolution/frm_nota_explicativa.h"
+#include "resolution/frm_procurement_report.h"
+#include "resolution/procurement_reports.h"
 #include "resolution/frm_quadro08_012_2016.h"
 #include "resolution/frm_quadro09_012_2016.h"
 #include "resolution/frm_quadro7.h"
@@ -130,6 +132,24 @@ TEST_P(StatementDialogsFit, FitsAndShowsEachCaptionOnceInBothModes)
 
 INSTANTIATE_TEST_SUITE_P(Opened, StatementDialogsFit, testing::ValuesIn(statementDialogCases()),
     [](const testing::TestParamInfo<StatementDialogCase> &info) { return std::string(info.param.name); });
+
+// The procurement reports' period dialogs.
+TEST(ProcurementDialogsFit, EveryButtonLiesInside)
+{
+    ResolutionFixture f;
+    ProcurementModules modules;
+    QWidget owner;
+    std::vector<std::pair<const char *, std::unique_ptr<QDialog>>> dialogs;
+    dialogs.emplace_back("Ata", std::make_unique<TFrmAta>(modules.dmAta, &owner));
+    dialogs.emplace_back("ProcessosLic", std::make_unique<TFrmProcessosLic>(modules.dmProcessoLic, &owner));
+    dialogs.emplace_back("RelContrato", std::make_unique<TFrmRelContrato>(modules.dmContrato, &owner));
+    for (const auto &[name, dialog] : dialogs) {
+        dialog->show();
+        test::saveFitShot(dialog.get(), QString::fromLatin1(name));
+        EXPECT_EQ(test::partsOutside(dialog.get()).join(u'\n').toStdString(), "") << name;
+        dialog->hide();
+    }
+}
 
 } // namespace
 } // namespace vqt

@@ -2,7 +2,9 @@
 // PC's 1366x768 desktop: nothing the user needs lies outside it.
 #include "core/analytics/google_analytics.h"
 #include "core/screen/screen_registry.h"
+#include "core/data/tdm.h"
 #include "core/shell/frm_principal.h"
+#include "submission/registries/frm_loc_registro.h"
 #include "submission/submission_screens.h"
 #include "submission_fixture.h"
 #include "support/qt_printers.h"
@@ -62,6 +64,21 @@ TEST_P(SubmissionScreensFit, EveryButtonAndColumnLiesInside)
 
 INSTANTIATE_TEST_SUITE_P(Registered, SubmissionScreensFit, testing::ValuesIn(submissionFitActions()),
     [](const testing::TestParamInfo<QString> &info) { return info.param.toStdString(); });
+
+// The works screens' lookups, one dialog with three contents.
+TEST(WorksLookupsFit, EveryButtonAndColumnLiesInside)
+{
+    SubmissionFixture f;
+    const std::vector<std::pair<const char *, LookupDefinition>> lookups { { "LocEmpresa", TFrmLocEmpresa() },
+        { "LocObra", TFrmLocObra() }, { "LocContObra", TFrmLocContObra() } };
+    for (const auto &[name, lookup] : lookups) {
+        QWidget owner;
+        TFrmLocRegistro dialog(DM->Conexao, lookup, &owner);
+        dialog.show();
+        test::saveFitShot(&dialog, QString::fromLatin1(name));
+        EXPECT_EQ(test::partsOutside(&dialog).join(u'\n').toStdString(), "") << name;
+    }
+}
 
 } // namespace
 } // namespace vqt
