@@ -4,6 +4,7 @@
 #include "core/dialogs/frm_aguarde_vista.h"
 #include "core/dialogs/frm_caminho_notas.h"
 #include "core/dialogs/frm_open_diretorio.h"
+#include "core/dialogs/frm_pesquisa.h"
 #include "core/screen/core_screens.h"
 #include "core/screen/screen_registry.h"
 #include "support/fixture_db.h"
@@ -21,7 +22,7 @@ namespace {
 struct CoreDialogFitCase
 {
     std::string name;
-    std::function<QWidget *(QWidget *parent)> make;
+    std::function<QWidget *(QWidget *parent, FixtureDb &db)> make;
 };
 
 std::vector<CoreDialogFitCase> coreDialogFitCases()
@@ -30,14 +31,25 @@ std::vector<CoreDialogFitCase> coreDialogFitCases()
     ScreenRegistry registry;
     registerCoreScreens(registry);
     for (const QString &action : registry.actionNames()) {
-        cases.push_back({ action.toStdString(), [action](QWidget *parent) {
+        cases.push_back({ action.toStdString(), [action](QWidget *parent, FixtureDb &) {
                              ScreenRegistry r;
                              registerCoreScreens(r);
                              return r.find(action)->factory(parent);
                          } });
     }
-    cases.push_back({ "FolderPicker", [](QWidget *p) { return new TfrmOpenDiretorio(p); } });
-    cases.push_back({ "WaitWindow", [](QWidget *p) { return new TfrmAguardeVista(p); } });
+    cases.push_back({ "FolderPicker", [](QWidget *p, FixtureDb &) { return new TfrmOpenDiretorio(p); } });
+    cases.push_back({ "WaitWindow", [](QWidget *p, FixtureDb &) { return new TfrmAguardeVista(p); } });
+    // The lookup as the health statement's category filter opens it.
+    cases.push_back({ "Lookup", [](QWidget *p, FixtureDb &db) {
+                         auto *lookup = new TFrmPesquisa(db.connection(), p);
+                         lookup->ExibirCampos = QStringLiteral("CATEC AS CATEGORIA, NOME AS DESCRICAO");
+                         lookup->Tabela = QStringLiteral("TABCATEC");
+                         lookup->CampoCodigo = QStringLiteral("CATEC");
+                         lookup->CampoDescricao = QStringLiteral("NOME");
+                         lookup->OrderBy = QStringLiteral("CATEC");
+                         lookup->MascaraCodigo = QStringLiteral("9.9.99.99.99");
+                         return lookup;
+                     } });
     return cases;
 }
 
@@ -45,13 +57,13 @@ class CoreDialogsFit : public testing::TestWithParam<CoreDialogFitCase>
 {
 };
 
-TEST_P(CoreDialogsFit, EveryButtonLiesInside)
+TEST_P(CoreDialogsFit, EveryButtonAndColumnLiesInside)
 {
     FixtureDb db;
     setProgramFolder(db.programDir());
     test::ScriptedPrompter prompter;
     QWidget owner;
-    std::unique_ptr<QWidget> screen(GetParam().make(&owner));
+    std::unique_ptr<QWidget> screen(GetParam().make(&owner, db));
     ASSERT_NE(screen, nullptr);
     screen->show();
     test::saveFitShot(screen.get(), QString::fromStdString(GetParam().name));
