@@ -1,8 +1,8 @@
 // Every screen of the submission module, opened as the main window opens it, on the office
 // PC's 1366x768 desktop: nothing the user needs lies outside it.
 #include "core/analytics/google_analytics.h"
-#include "core/screen/screen_registry.h"
 #include "core/data/tdm.h"
+#include "core/screen/screen_registry.h"
 #include "core/shell/frm_principal.h"
 #include "submission/registries/frm_loc_registro.h"
 #include "submission/submission_screens.h"

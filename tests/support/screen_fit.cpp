@@ -120,7 +120,10 @@ QStringList partsOutside(QWidget *screen)
     QWidget *window = screen->window();
     const QSize area = officeWindowArea();
     if (window->width() > area.width() || window->height() > area.height())
-        out << QStringLiteral("window %1 is %2x%3").arg(fitName(window)).arg(window->width()).arg(window->height());
+        out << QStringLiteral("window %1 is %2x%3")
+                   .arg(fitName(window))
+                   .arg(window->width())
+                   .arg(window->height());
     fitLook(screen, out);
     for (QTabWidget *tabs : screen->findChildren<QTabWidget *>()) {
         if (!tabs->isVisibleTo(window))

@@ -63,8 +63,8 @@ void DataGrid::sizeColumns()
             const int chars = std::clamp(std::max(int(title.size()), size > 0 ? size : 10), 4, 40);
             width = chars * digit + 12;
             if (m_fitChars > 0) {
-                const int caption = fontMetrics().horizontalAdvance(title.trimmed())
-                    + 2 * fontMetrics().averageCharWidth();
+                const int caption
+                    = fontMetrics().horizontalAdvance(title.trimmed()) + 2 * fontMetrics().averageCharWidth();
                 width = std::max(caption, std::min(width, m_fitChars * digit + 12));
             }
         }

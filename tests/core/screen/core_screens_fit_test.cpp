@@ -9,8 +9,8 @@
 #include "core/screen/screen_registry.h"
 #include "support/fixture_db.h"
 #include "support/qt_printers.h"
-#include "support/scripted_prompter.h"
 #include "support/screen_fit.h"
+#include "support/scripted_prompter.h"
 
 #include <QDialog>
 #include <functional>
