@@ -100,7 +100,7 @@ void fitLook(QWidget *screen, QStringList &out)
     }
 }
 
-void settle()
+void settleFitLayout()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
@@ -116,7 +116,7 @@ QSize officeWindowArea()
 QStringList partsOutside(QWidget *screen)
 {
     QStringList out;
-    settle();
+    settleFitLayout();
     QWidget *window = screen->window();
     const QSize area = officeWindowArea();
     if (window->width() > area.width() || window->height() > area.height())
@@ -133,12 +133,12 @@ QStringList partsOutside(QWidget *screen)
             if (i == current)
                 continue;
             tabs->setCurrentIndex(i);
-            settle();
+            settleFitLayout();
             saveFitShot(window, window->objectName() + QStringLiteral("_tab%1").arg(i));
             fitLook(tabs->widget(i), out);
         }
         tabs->setCurrentIndex(current);
-        settle();
+        settleFitLayout();
     }
     out.removeDuplicates();
     return out;
@@ -150,7 +150,7 @@ void saveFitShot(QWidget *screen, const QString &name)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    settle();
+    settleFitLayout();
     screen->window()->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
@@ -163,9 +163,9 @@ FitMainWindow::FitMainWindow(const ScreenRegistry &registry)
     m_window = std::make_unique<TFrmPrincipalvqtzq>(services);
     m_window->resize(officeWindowArea());
     m_window->show();
-    settle();
+    settleFitLayout();
     m_window->resize(officeWindowArea());
-    settle();
+    settleFitLayout();
 }
 
 FitMainWindow::~FitMainWindow() = default;
@@ -173,7 +173,7 @@ FitMainWindow::~FitMainWindow() = default;
 QWidget *FitMainWindow::openMdi(const QString &actionName)
 {
     m_window->openScreen(actionName);
-    settle();
+    settleFitLayout();
     QMdiSubWindow *child = m_window->activeChild();
     return child ? child->widget() : nullptr;
 }
