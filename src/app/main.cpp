@@ -4,6 +4,7 @@
 #include "core/data/tdm.h"
 #include "core/errors/error_handling.h"
 #include "core/program_end.h"
+#include "core/qt_translations.h"
 #include "core/screen/core_screens.h"
 #include "core/screen/screen_registry.h"
 #include "core/shell/dm_img.h"
@@ -56,6 +57,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("VQTZQ8_2019"));
     QApplication::setApplicationVersion(vqt::os::versionText());
     QApplication::setApplicationDisplayName(QStringLiteral("VQTZQ8_2020"));
+    // Qt's own dialogs and buttons in Portuguese; without the catalogue they stay in English.
+    vqt::loadQtTranslations(app);
     // The first look-up of ZOLT.INI installs the application-wide exception handler.
     vqt::setConfigLookupHook(&vqt::InstalaTratadorExcecao);
 

@@ -167,7 +167,7 @@ void TFrmLicitacaoEnvioMes::buildControls()
     DBGrid1 = new DataGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setTable(&module().cdsLicitacaoXLS,
-        { { kGerar, QStringLiteral("Gerar"), true, {}, 40 }, { QStringLiteral("PROCLIC"), QStringLiteral("Num. Licit."), true },
+        { { kGerar, QStringLiteral("Gerar"), true, {}, 50 }, { QStringLiteral("PROCLIC"), QStringLiteral("Num. Licit."), true },
             { QStringLiteral("NUMLIC"), QStringLiteral("Cód.Licit."), true },
             { QStringLiteral("DATAE"), QStringLiteral("Data Edital"), true },
             { QStringLiteral("DTHOM"), QStringLiteral("Homologação"), true },

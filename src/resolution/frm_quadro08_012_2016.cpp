@@ -7,6 +7,7 @@
 #include "resolution/instalment_plan_panel.h"
 #include "resolution/packet_screen_controls.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,6 +29,29 @@ QList<GridColumn> monthColumns(const QString &second, const QString &secondTitle
         { QStringLiteral("DATAVENC"), QStringLiteral("Dt. Vencimento") },
         { QStringLiteral("DATAREPASSE"), QStringLiteral("Dt. Repasse") } };
 }
+
+// The cancel and the close button both read "Fechar" and are never enabled together;
+// each is shown only while it works, so the screen never shows "Fechar" twice.
+class ShownWhileEnabled : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static void install(QPushButton *button)
+    {
+        button->installEventFilter(new ShownWhileEnabled(button));
+        button->setVisible(!button->testAttribute(Qt::WA_Disabled));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            if (auto *w = qobject_cast<QWidget *>(watched))
+                w->setVisible(!w->testAttribute(Qt::WA_Disabled));
+        return false;
+    }
+};
 
 } // namespace
 
@@ -129,6 +153,8 @@ TFrmQuadro08_012_2016::TFrmQuadro08_012_2016(QWidget *parent)
     bottom->addStretch(1);
     for (QPushButton *b : { BtnOk, BtnCancel, BtnFechar })
         bottom->addWidget(b);
+    ShownWhileEnabled::install(BtnCancel);
+    ShownWhileEnabled::install(BtnFechar);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     auto *heading = PacketScreenControls::heading(this,

@@ -79,6 +79,9 @@ InstalmentPlanPanel::InstalmentPlanPanel(MemTable &plans, MemTable &payments, QL
             { QStringLiteral("DATAREPASSE"), QStringLiteral("Data Repasse") },
             { QStringLiteral("VALOR"), QStringLiteral("Valor") },
             { QStringLiteral("SALDO"), QStringLiteral("Saldo") } });
+    // The plan's eleven columns as wide as their captions: the fields' sizes would make
+    // them wider than the screen. The last one takes what is left.
+    DbGrid2->setFitColumns(1);
     sortOnTitleClick(DbGrid2, plans);
     sortOnTitleClick(DbGrid3, payments);
 
@@ -93,12 +96,15 @@ InstalmentPlanPanel::InstalmentPlanPanel(MemTable &plans, MemTable &payments, QL
         { QStringLiteral("Contribuição de Segurados"), c.EdContr_Seg },
         { QStringLiteral("Total Confessado"), c.EdConfessado },
         { QStringLiteral("Data Vencimento Parcela"), c.EdDataVenc } };
+    // Two rows of boxes: eleven captions side by side are wider than a 1366-pixel screen.
+    const int perRow = int(planFields.size() + 1) / 2;
     for (qsizetype i = 0; i < planFields.size(); ++i) {
-        planBoxes->addWidget(new QLabel(planFields.at(i).first, this), 0, int(i));
-        planBoxes->addWidget(planFields.at(i).second, 1, int(i));
+        const int row = int(i) / perRow * 2;
+        planBoxes->addWidget(new QLabel(planFields.at(i).first, this), row, int(i) % perRow);
+        planBoxes->addWidget(planFields.at(i).second, row + 1, int(i) % perRow);
     }
-    planBoxes->addWidget(BtnInc, 1, int(planFields.size()));
-    planBoxes->addWidget(BtnRem, 1, int(planFields.size()) + 1);
+    planBoxes->addWidget(BtnInc, 3, perRow);
+    planBoxes->addWidget(BtnRem, 3, perRow + 1);
 
     auto *paymentBoxes = new QGridLayout;
     const QList<std::pair<QString, QWidget *>> paymentFields = { { QStringLiteral("Código"), c.LblCod },

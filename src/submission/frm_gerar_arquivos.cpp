@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -145,11 +146,20 @@ void TFrmGerarArquivos::buildControls()
     buttons->addWidget(fechar);
 
     auto *columns = new QHBoxLayout;
-    auto *left = new QVBoxLayout;
+    // The choices are taller than a 1366x768 screen leaves the screen: they scroll, so the
+    // buttons below stay in sight.
+    auto *leftPanel = new QWidget;
+    auto *left = new QVBoxLayout(leftPanel);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addWidget(buildFilterPanel());
     left->addWidget(buildFilesPanel(), 1);
     left->addWidget(buildExportPanel());
-    columns->addLayout(left, 1);
+    auto *leftScroll = new QScrollArea(this);
+    leftScroll->setObjectName(QStringLiteral("ScrollEscolhas"));
+    leftScroll->setFrameShape(QFrame::NoFrame);
+    leftScroll->setWidgetResizable(true);
+    leftScroll->setWidget(leftPanel);
+    columns->addWidget(leftScroll, 1);
     columns->addWidget(buildListPanel(), 1);
 
     auto *layout = new QVBoxLayout(this);

@@ -64,9 +64,42 @@ void DataGrid::sizeColumns()
             const int size = field >= 0 ? table->fieldDefs()[size_t(field)].size : 0;
             const int chars = std::clamp(std::max(int(title.size()), size > 0 ? size : 10), 4, 40);
             width = chars * digit + 12;
+            if (m_fitChars > 0) {
+                const int caption
+                    = fontMetrics().horizontalAdvance(title.trimmed()) + 2 * fontMetrics().averageCharWidth();
+                width = std::max(caption, std::min(width, m_fitChars * digit + 12));
+            }
         }
         setColumnWidth(c, width);
     }
+    fitLastColumn();
+}
+
+void DataGrid::fitLastColumn()
+{
+    if (m_fitChars < 0 || !m_model)
+        return;
+    QHeaderView *header = horizontalHeader();
+    int last = header->count() - 1;
+    while (last >= 0 && header->isSectionHidden(last))
+        --last;
+    if (last < 0)
+        return;
+    const QString title = m_model->headerData(last, Qt::Horizontal).toString().trimmed();
+    const int caption = fontMetrics().horizontalAdvance(title) + 2 * fontMetrics().averageCharWidth();
+    setColumnWidth(last, std::max(caption, viewport()->width() - header->sectionPosition(last)));
+}
+
+void DataGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    fitLastColumn();
+}
+
+void DataGrid::setFitColumns(int maxChars)
+{
+    m_fitChars = std::max(maxChars, 0);
+    sizeColumns();
 }
 
 void DataGrid::followCursor(int row)

@@ -37,21 +37,30 @@ public:
     void setColours(GridColours colours);
     GridPainter *painter() const { return m_painter; }
 
+    // For grids whose fields together are wider than the screen: the last column takes
+    // what the others leave (never running past the grid's edge), and with `maxChars` > 0
+    // a column without a width of its own is at most that many characters wide, never
+    // narrower than its caption.
+    void setFitColumns(int maxChars = 0);
+
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     // Esc on a row being edited or inserted cancels that edit (an open cell editor is
     // closed first by its own Esc); otherwise Esc goes on to the window.
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void followCursor(int row);
     void showPostingRow(int row);
     void moveCursorTo(int row);
     void sizeColumns();
+    void fitLastColumn();
 
     QueryTableModel *m_model = nullptr;
     GridPainter *m_painter = nullptr;
     bool m_following = false;
+    int m_fitChars = -1; // < 0: the columns as their fields
 };
 
 } // namespace vqt

@@ -14,4 +14,11 @@ const ScreenEntry *ScreenRegistry::find(const QString &actionName) const
     return it == m_entries.constEnd() || !it->factory ? nullptr : &it.value();
 }
 
+QStringList ScreenRegistry::actionNames() const
+{
+    QStringList names = m_entries.keys();
+    names.sort();
+    return names;
+}
+
 } // namespace vqt

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -42,6 +43,8 @@ public:
     void add(ScreenEntry entry);
     const ScreenEntry *find(const QString &actionName) const;
     bool contains(const QString &actionName) const { return find(actionName) != nullptr; }
+    // Every registered action, sorted.
+    QStringList actionNames() const;
 
 private:
     QHash<QString, ScreenEntry> m_entries;

@@ -8,9 +8,11 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 
 namespace vqt {
@@ -51,6 +53,11 @@ ReportPreviewDialog::ReportPreviewDialog(
         toolBar->addAction(m_saveSpreadsheet);
     }
     connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreviewDialog::paintPages);
+    // Maximised; where nothing maximises windows (a bare X server) the state alone would
+    // leave the dialog at its size hint, a strip of the page, so it also takes the screen's
+    // work area.
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

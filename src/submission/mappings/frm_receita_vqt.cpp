@@ -83,7 +83,8 @@ Tfrmreceitavqt::Tfrmreceitavqt(TDM &dm, QWidget *parent)
     connect(DBG, &QWidget::customContextMenuRequested, this,
         [this, menu](const QPoint &p) { menu->popup(DBG->viewport()->mapToGlobal(p)); });
 
-    const QList<GridColumn> courtColumns { { QStringLiteral("CODIGO"), QStringLiteral("Código"), true },
+    // The code as wide as the court's longest codes, so the description shows beside it.
+    const QList<GridColumn> courtColumns { { QStringLiteral("CODIGO"), QStringLiteral("Código"), true, {}, 160 },
         { QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), true, {}, 320 } };
     DBGrid2 = gradeMapeamento(&m->CdsXmlReceita, courtColumns, {}, false);
     DbGrid3 = gradeMapeamento(&m->CdsXmlReceita, courtColumns, {}, false);
@@ -138,7 +139,7 @@ Tfrmreceitavqt::Tfrmreceitavqt(TDM &dm, QWidget *parent)
     connect(RzPageControl2, &QTabWidget::currentChanged, this, [m](int index) { m->PageControl2(index); });
 
     Sair = paginasComSair(this, RzPageControl2);
-    resize(1000, 640);
+    resize(1200, 640);
 
     TDMReceitaVQT::TTELA &t = m->Tela;
     t.RecVQT = RecVQT;

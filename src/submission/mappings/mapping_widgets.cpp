@@ -49,6 +49,8 @@ DataGrid *gradeMapeamento(MemTable *table, QList<GridColumn> columns, const QStr
 {
     auto *grid = new DataGrid(parent);
     grid->setTable(table, std::move(columns));
+    // The description, last, ends at the grid's edge.
+    grid->setFitColumns();
     GridColours colours = GridColours::mapping(courtFields);
     grid->setColours(colours);
     if (editable) {

@@ -30,7 +30,7 @@ TFrmEntidade::TFrmEntidade(TDM &dm, QWidget *parent)
     DbGrid1->setColours(GridColours::registry());
 
     layOutRegistryGrid(this, { Alterar }, DbGrid1, { Confirmar, Fechar });
-    resize(900, 420);
+    resize(1000, 420);
 
     TDMEntidade::TTela &t = m_module->Tela;
     t.Alterar = Alterar;

@@ -140,10 +140,16 @@ TFrmRegistroObra::TFrmRegistroObra(std::unique_ptr<TDMRegistroObra> owned, const
         columns.append({ campo.field, campo.label, true });
     }
 
+    // Equal columns: a box spanning two is twice as wide as one, whatever the rows hold.
+    for (int c = 0; c < kColumns; ++c)
+        edits->setColumnStretch(c, 1);
+
     DbGrid1 = new DataGrid;
     DbGrid1->setObjectName(QStringLiteral("DbGrid1"));
     DbGrid1->setTable(&module.tabela(), columns);
     DbGrid1->setColours(GridColours::works());
+    // Long texts (objective, reasons) would push the later columns off the screen.
+    DbGrid1->setFitColumns(16);
 
     auto *top = new QHBoxLayout;
     top->addWidget(BtnIncluir);
@@ -161,7 +167,7 @@ TFrmRegistroObra::TFrmRegistroObra(std::unique_ptr<TDMRegistroObra> owned, const
     layout->addLayout(edits);
     layout->addWidget(DbGrid1, 1);
     layout->addLayout(bottom);
-    resize(960, 680);
+    resize(1200, 680);
 
     connect(BtnIncluir, &QPushButton::clicked, this, &TFrmRegistroObra::incluir);
     connect(BtnAlterar, &QPushButton::clicked, this, &TFrmRegistroObra::alterar);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFile>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,23 @@ TEST(ReportPreview, OpensContinuousAtFullSizeAndExportsASpreadsheetThatOpens)
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(opened.size(), 1); // a PDF is not opened
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Maximised, and sized to the screen's work area even where no window manager maximises:
+// never the tool bar over a strip of the page.
+TEST(ReportPreview, OpensOverTheWholeWorkArea)
+{
+    const Report report = test::longListReport(2);
+    ReportOutputOptions options;
+    QWidget owner;
+    ReportPreviewDialog dialog(report, options, &owner);
+    const QRect work = owner.screen()->availableGeometry();
+    EXPECT_TRUE(dialog.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(dialog.geometry(), work) << "before showing";
+    dialog.show();
+    EXPECT_EQ(dialog.size(), work.size());
+    ASSERT_NE(dialog.previewWidget(), nullptr);
+    EXPECT_GT(dialog.previewWidget()->height(), work.height() / 2);
 }
 
 TEST(ReportPreview, CancelledChoiceWritesNothing)
