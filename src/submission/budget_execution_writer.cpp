@@ -273,11 +273,12 @@ void Anexo01DespesaWriter::writeUnits()
                        "LEFT JOIN TABUNIDADE U ON (U.PODER = B.PODER AND U.ORGAO = B.ORGAO AND U.UNIDADE = B.UNIDADE) "
                        "WHERE B.EXTRA = 'N' ")
             + f
-            + QStringLiteral(" UNION SELECT COALESCE(A.CODLO_ANT, B.CODLO), U.NOME "
-                             "FROM DESPES A INNER JOIN DESDIS B ON (B.FICHA = A.FICHA) "
-                             "LEFT JOIN TABUNIDADE U ON (U.PODER || U.ORGAO || U.UNIDADE = COALESCE(A.CODLO_ANT, B.CODLO)) "
-                             "WHERE ")
-            + kEarlierYears + f + QStringLiteral(" ORDER BY 1, 2"),
+            // The carried commitments' units by their code: each code once, then its names,
+            // rather than a search of every unit per commitment.
+            + QStringLiteral(" UNION SELECT K.CODLO, U.NOME FROM (SELECT DISTINCT COALESCE(A.CODLO_ANT, B.CODLO) AS CODLO "
+                             "FROM DESPES A INNER JOIN DESDIS B ON (B.FICHA = A.FICHA) WHERE ")
+            + kEarlierYears + f
+            + QStringLiteral(") K LEFT JOIN TABUNIDADE U ON (U.PODER || U.ORGAO || U.UNIDADE = K.CODLO) ORDER BY 1, 2"),
         m_run.vFiltroBinds);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         r.writeRecord(QStringLiteral("3") + FormatarTexto(rows.text(i, QStringLiteral("CODLO")), 11)
@@ -302,27 +303,23 @@ QString Anexo01ReceitaWriter::excludedPrefix(const TDmGerarArquivos &run)
     return first == u"95" ? QStringLiteral("95") : QStringLiteral("97");
 }
 
-SqlRows Anexo01ReceitaWriter::revenueLines() const
+QList<Anexo01ReceitaWriter::Line> Anexo01ReceitaWriter::revenueLines() const
 {
     const QString f = m_run.filtroComAlias(QStringLiteral("B"));
-    const QString same = m_run.filtroComAlias(QStringLiteral("B2"));
     SqlBinds b = m_run.vFiltroBinds;
     b.add(QStringLiteral("INICIO"), dateOf(m_inicio));
     b.add(QStringLiteral("FIM"), dateOf(m_fim));
     b.add(QStringLiteral("EXCLUIDO"), excludedPrefix(m_run));
-    // The deduction items of a code: the revenue items of that code the planned
-    // deductions deduct from (with the run's filter on them).
-    const QString deducted = QStringLiteral("(SELECT C2.FICHA FROM RECORC_DEDUCOES C2 "
-                                            "INNER JOIN RECDIS B2 ON (B2.FICHA = C2.FICHA) "
-                                            "WHERE B2.CODRE = B.CODRE ")
-        + same + QStringLiteral(")");
-    return m_run.select(
+    // The deductions' lines carry their item code (DEDUZIDO) so the changes and receipts
+    // below, read once for the run, are added to them by code.
+    const SqlRows rows = m_run.select(
         QStringLiteral("SELECT C.COD_VQT AS CODRE, B.FONINDUSO AS FONINDUSO, "
                        "VG.VINGRUPO AS VINGRUPO, VG.VINCODIGO AS VINCODIGO, '90' AS TIPO, "
                        "CAST(SUM(N.ORCADA_INICIAL) AS NUMERIC(18,2)) AS INICIAL, "
                        "CAST(SUM(N.ORCADA_ATUAL) AS NUMERIC(18,2)) AS ATUALIZADA, "
                        "CAST(SUM(N.MES) AS NUMERIC(18,2)) AS BIMESTRE, "
-                       "CAST(SUM(N.ATUAL) AS NUMERIC(18,2)) AS EXERCICIO "
+                       "CAST(SUM(N.ATUAL) AS NUMERIC(18,2)) AS EXERCICIO, "
+                       "CAST(NULL AS VARCHAR(25)) AS DEDUZIDO "
                        "FROM RECEITA_NIVEL(:INICIO, :FIM) N INNER JOIN RECDIS B ON (B.FICHA = N.FICHA) "
                        "INNER JOIN RECTAB C ON (C.CODRE = B.CODRE) ")
             + kRevenueSource + QStringLiteral("WHERE B.EXTRA = 'N' ")
@@ -332,20 +329,78 @@ SqlRows Anexo01ReceitaWriter::revenueLines() const
                              "UNION ALL "
                              "SELECT SUBSTRING(B.CODRE FROM 1 FOR 14), B.FONINDUSO, VG.VINGRUPO, "
                              "VG.VINCODIGO, '95', CAST(SUM(C.VALOR) AS NUMERIC(18,2)), "
-                             "CAST(SUM(C.VALOR) + COALESCE((SELECT SUM(Z.VALOR) FROM RECALP Z WHERE Z.FICHA_DEDUZ IN ")
-            + deducted
-            + QStringLiteral(" AND Z.DTLAN <= :FIM), 0) AS NUMERIC(18,2)), "
-                             "CAST(COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R WHERE R.FICHADEDUZ IN ")
-            + deducted
-            + QStringLiteral(" AND R.DTLAN BETWEEN :INICIO AND :FIM), 0) AS NUMERIC(18,2)), "
-                             "CAST(COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R WHERE R.FICHADEDUZ IN ")
-            + deducted
-            + QStringLiteral(" AND R.DTLAN <= :FIM), 0) AS NUMERIC(18,2)) "
+                             "CAST(SUM(C.VALOR) AS NUMERIC(18,2)), 0, 0, B.CODRE "
                              "FROM RECORC_DEDUCOES C INNER JOIN RECDIS B ON (B.FICHA = C.FICHA) ")
             + kRevenueSource + QStringLiteral("WHERE 1 = 1 ") + f
             + QStringLiteral(" GROUP BY B.CODRE, B.FONINDUSO, VG.VINGRUPO, VG.VINCODIGO "
                                  "ORDER BY 5, 1, 2, 3, 4"),
         b);
+
+    // Each code's changes of the forecast up to the bimester's end and its receipts in the
+    // bimester and up to its end, over the items of that code a deduction is planned on
+    // (each item once, however many deductions it has): grouped by item, added by code.
+    // Codes compare without trailing blanks, as the database compares them.
+    const auto codeKey = [](const QString &code) {
+        qsizetype n = code.size();
+        while (n > 0 && code.at(n - 1) == u' ')
+            --n;
+        return code.left(n);
+    };
+    QHash<int, QString> codeOfItem;
+    const SqlRows items = m_run.select(QStringLiteral("SELECT DISTINCT C2.FICHA AS FICHA, B2.CODRE AS CODRE "
+                                                      "FROM RECORC_DEDUCOES C2 INNER JOIN RECDIS B2 ON (B2.FICHA = C2.FICHA) "
+                                                      "WHERE 1 = 1 ")
+            + m_run.filtroComAlias(QStringLiteral("B2")),
+        m_run.vFiltroBinds);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        codeOfItem.insert(items.value(i, 0).toInt(), codeKey(items.text(i, QStringLiteral("CODRE"))));
+    struct Deducted
+    {
+        qint64 changes = 0, bimester = 0, year = 0;
+    };
+    QHash<QString, Deducted> byCode;
+    SqlBinds periodBinds;
+    periodBinds.add(QStringLiteral("INICIO"), dateOf(m_inicio));
+    periodBinds.add(QStringLiteral("FIM"), dateOf(m_fim));
+    const SqlRows changes = m_run.select(QStringLiteral("SELECT Z.FICHA_DEDUZ AS FICHA, SUM(Z.VALOR) AS VALOR FROM RECALP Z "
+                                                        "WHERE Z.FICHA_DEDUZ IS NOT NULL AND Z.DTLAN <= :FIM GROUP BY 1"),
+        periodBinds);
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        const auto code = codeOfItem.constFind(changes.value(i, 0).toInt());
+        if (code != codeOfItem.cend())
+            byCode[*code].changes += changes.cents(i, QStringLiteral("VALOR"));
+    }
+    const SqlRows receipts = m_run.select(
+        QStringLiteral("SELECT R.FICHADEDUZ AS FICHA, SUM(CASE WHEN R.DTLAN >= :INICIO THEN R.VAREC ELSE 0 END) AS BIMESTRE, "
+                       "SUM(R.VAREC) AS EXERCICIO FROM RECEIT R "
+                       "WHERE R.FICHADEDUZ IS NOT NULL AND R.DTLAN <= :FIM GROUP BY 1"),
+        periodBinds);
+    for (qsizetype i = 0; i < receipts.size(); ++i) {
+        const auto code = codeOfItem.constFind(receipts.value(i, 0).toInt());
+        if (code == codeOfItem.cend())
+            continue;
+        Deducted &d = byCode[*code];
+        d.bimester += receipts.cents(i, QStringLiteral("BIMESTRE"));
+        d.year += receipts.cents(i, QStringLiteral("EXERCICIO"));
+    }
+
+    QList<Line> lines;
+    lines.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const SqlRow row = rows.row(i);
+        Line line { row.text(QStringLiteral("CODRE")), sourceText(row), row.text(QStringLiteral("TIPO")),
+            { row.cents(QStringLiteral("INICIAL")), row.cents(QStringLiteral("ATUALIZADA")),
+                row.cents(QStringLiteral("BIMESTRE")), row.cents(QStringLiteral("EXERCICIO")) } };
+        const QVariant &deducted = row.value(QStringLiteral("DEDUZIDO"));
+        if (!deducted.isNull()) {
+            const Deducted d = byCode.value(codeKey(deducted.toString()));
+            line.amounts[1] += d.changes;
+            line.amounts[2] = d.bimester;
+            line.amounts[3] = d.year;
+        }
+        lines << line;
+    }
+    return lines;
 }
 
 void Anexo01ReceitaWriter::write(GeneratedFilesList &list)
@@ -357,7 +412,7 @@ void Anexo01ReceitaWriter::write(GeneratedFilesList &list)
     m_fim = period.DtFinal;
     r.DefinirFiltro(QStringLiteral(" AND B.FUNDO = :FUNDO "), QStringLiteral(" AND B.EMPRESA = :EMPRESA "));
 
-    const SqlRows lines = revenueLines();
+    const QList<Line> lines = revenueLines();
     r.progressoArquivo(false, false, int(lines.size()) + 2);
     r.writeRecord(r.headerFields(QStringLiteral("A1R_")) + QString(269, u' '), kLength);
     r.progressoArquivo(false, true, 0);
@@ -365,20 +420,20 @@ void Anexo01ReceitaWriter::write(GeneratedFilesList &list)
     writeSources();
 
     const QString rec = QStringLiteral("2");
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const SqlRow line = lines.row(i);
-        const QString code = SoNumeros(line.text(QStringLiteral("CODRE")));
+    const char *const columns[] = { "INICIAL", "ATUALIZADA", "BIMESTRE", "EXERCICIO" };
+    for (const Line &line : lines) {
+        const QString code = SoNumeros(line.code);
         if (code.isEmpty())
             r.logProblem(QStringLiteral("1"), 1, QStringLiteral("RECEITA VQT"), QStringLiteral("CLASSIFICAÇÃO DA RECEITA"));
         QString text = QStringLiteral("2 ") + r.exactTextField(code, 9, rec, QStringLiteral("RECEITA VQT"));
         // Amounts without their sign: a deduction is written as its magnitude.
-        for (const char *column : { "INICIAL", "ATUALIZADA", "BIMESTRE", "EXERCICIO" }) {
-            const qint64 cents = line.cents(QString::fromLatin1(column));
-            text += r.amountField(cents < 0 ? -cents : cents, 14, rec, QString::fromLatin1(column));
+        for (size_t k = 0; k < line.amounts.size(); ++k) {
+            const qint64 cents = line.amounts[k];
+            text += r.amountField(cents < 0 ? -cents : cents, 14, rec, QString::fromLatin1(columns[k]));
         }
-        text += QStringLiteral(" ") + r.exactTextField(sourceText(line), 8, rec, QStringLiteral("FONTE DE RECURSO VQT"))
+        text += QStringLiteral(" ") + r.exactTextField(line.source, 8, rec, QStringLiteral("FONTE DE RECURSO VQT"))
             + QStringLiteral("  ")
-            + FormatarTexto(line.text(QStringLiteral("TIPO")), 2) + QString(228, u' ');
+            + FormatarTexto(line.kind, 2) + QString(228, u' ');
         r.writeRecord(text, 318);
         r.progressoArquivo(false, true, 0);
     }

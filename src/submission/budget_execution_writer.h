@@ -2,7 +2,10 @@
 
 #include "platform/db/sql_binds.h"
 
+#include <QList>
 #include <QString>
+
+#include <array>
 
 namespace vqt {
 
@@ -48,7 +51,16 @@ public:
     static QString excludedPrefix(const TDmGerarArquivos &run);
 
 private:
-    SqlRows revenueLines() const;
+    // One revenue line: its court code, its source as written, "90" or "95", and the
+    // initial and updated estimates and the bimester's and the exercise's amounts in cents.
+    struct Line
+    {
+        QString code;
+        QString source;
+        QString kind;
+        std::array<qint64, 4> amounts {};
+    };
+    QList<Line> revenueLines() const;
     void writeSources();
 
     TDmGerarArquivos &m_run;

@@ -138,9 +138,11 @@ void Anexo14Writer::write(GeneratedFilesList &list)
     r.DefinirFiltro(QStringLiteral(" and B.FUNDO = :FUNDO "), QStringLiteral(" AND B.EMPRESA = :EMPRESA "));
     const QString f = m_run.filtroComAlias(QStringLiteral("B"));
 
+    // The exercise up to the bimester's last day, as a range of dates the date index serves.
     SqlBinds commitmentBinds = r.vFiltroBinds;
-    commitmentBinds.add(QStringLiteral("MES_FIM"), r.M2.toInt());
-    commitmentBinds.add(QStringLiteral("ANO"), r.vAno.toInt());
+    commitmentBinds.add(QStringLiteral("DESDE"), QDate(r.vAno.toInt(), 1, 1));
+    commitmentBinds.add(QStringLiteral("ATE"),
+        parseDate(TDmGerarArquivos::PeriodoBimestre(r.vBim, r.vAno).DtFinal, QStringLiteral("dd.mm.yyyy")));
     // Registry rows by left joins: a commitment whose nature, supplier, function or entity
     // row is missing is still written, with the blanks its checks log.
     const SqlRows commitments = r.select(QStringLiteral("SELECT ") + processOf("A")
@@ -164,8 +166,8 @@ void Anexo14Writer::write(GeneratedFilesList &list)
                              "LEFT JOIN VINCODIGO VG ON (VG.VINGRUPO = B.VINGRUPO AND VG.VINCODIGO = B.VINCODIGO) "
                              "WHERE B.EXTRA = 'N' ")
             + f
-            + QStringLiteral(" AND CAST(A.VADEM AS NUMERIC(14,2)) > 0.00 AND EXTRACT(MONTH FROM A.DATAE) <= :MES_FIM "
-                             "AND EXTRACT(YEAR FROM A.DATAE) = :ANO ORDER BY A.NEMPG, A.PKEMP"),
+            + QStringLiteral(" AND CAST(A.VADEM AS NUMERIC(14,2)) > 0.00 AND A.DATAE BETWEEN :DESDE AND :ATE "
+                             "ORDER BY A.NEMPG, A.PKEMP"),
         commitmentBinds);
 
     const SqlBinds binds = bimesterBinds();

@@ -6,6 +6,8 @@
 #include "submission/document_check.h"
 #include "submission/fixed_width_format.h"
 
+#include <QHash>
+
 namespace vqt {
 namespace {
 
@@ -17,6 +19,14 @@ QDate dateOf(const SqlRows &rows, int row, const char *column)
 QString dateText(const SqlRows &rows, int row, const char *column)
 {
     return dateField(dateOf(rows, row, column));
+}
+
+QString codeKey(const QString &code)
+{
+    qsizetype n = code.size();
+    while (n > 0 && code.at(n - 1) == u' ')
+        --n;
+    return code.left(n);
 }
 
 } // namespace
@@ -45,10 +55,23 @@ void Anexo13Writer::write(GeneratedFilesList &list)
         279);
     r.progressoArquivo(false, true, 0);
 
+    // The amendments of every contract of the bimester in one statement, each contract's
+    // in their order, taken by contract code (codes compare without trailing blanks).
+    const SqlRows amendments = r.select(
+        QStringLiteral("SELECT C.NPROLI, A.CONTRATO, A.TERMO, A.DESCRICAO, A.VALOR, A.DTLAN, A.DATAENCERRAMENTO "
+                       "FROM CONTRATOSADITAMENTO A INNER JOIN CONTRATOS C ON (C.CODIGO = A.CONTRATO) "
+                       "WHERE EXTRACT(MONTH FROM C.DTASSI) IN (:M1, :M2) AND EXTRACT(YEAR FROM C.DTASSI) = :ANO "
+                       "ORDER BY A.CONTRATO, A.DTLAN, A.TERMO, A.VALOR"),
+        SqlBinds { { QStringLiteral("M1"), r.M1.toInt() }, { QStringLiteral("M2"), r.M2.toInt() },
+            { QStringLiteral("ANO"), r.vAno.toInt() } });
+    QHash<QString, QList<int>> amendmentsOf;
+    for (int i = 0; i < amendments.size(); ++i)
+        amendmentsOf[codeKey(amendments.text(i, QStringLiteral("CONTRATO")))] << i;
+
     for (int i = 0; i < contracts.size(); ++i) {
         writeContract(contracts, i);
         r.atualiza();
-        writeAmendments(contracts, i);
+        writeAmendments(amendments, amendmentsOf.value(codeKey(contracts.text(i, QStringLiteral("CODIGO")))));
         r.progressoArquivo(false, true, 0);
     }
 
@@ -104,17 +127,12 @@ void Anexo13Writer::writeContract(const SqlRows &c, int i)
         291);
 }
 
-void Anexo13Writer::writeAmendments(const SqlRows &contracts, int row)
+void Anexo13Writer::writeAmendments(const SqlRows &a, const QList<int> &rows)
 {
     TDmGerarArquivos &r = m_run;
-    const SqlRows a = r.select(
-        QStringLiteral("SELECT C.NPROLI, A.CONTRATO, A.TERMO, A.DESCRICAO, A.VALOR, A.DTLAN, A.DATAENCERRAMENTO "
-                       "FROM CONTRATOSADITAMENTO A INNER JOIN CONTRATOS C ON (C.CODIGO = A.CONTRATO) "
-                       "WHERE A.CONTRATO = :CODIGO ORDER BY A.DTLAN, A.TERMO, A.VALOR"),
-        SqlBinds { { QStringLiteral("CODIGO"), contracts.value(row, QStringLiteral("CODIGO")) } });
     const QString rec = QStringLiteral("4");
     const QString tabela = QStringLiteral("CONTRATOSADITAMENTO");
-    for (int i = 0; i < a.size(); ++i) {
+    for (const int i : rows) {
         if (!dateOf(a, i, "DTLAN").isValid())
             r.logProblem(rec, 1, QStringLiteral("DATA INICIAL"), tabela);
         if (!dateOf(a, i, "DATAENCERRAMENTO").isValid())

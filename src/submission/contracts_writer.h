@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 namespace vqt {
 
 class GeneratedFilesList;
@@ -16,7 +18,7 @@ public:
 
 private:
     void writeContract(const SqlRows &contracts, int row);
-    void writeAmendments(const SqlRows &contracts, int row);
+    void writeAmendments(const SqlRows &amendments, const QList<int> &rows);
 
     TDmGerarArquivos &m_run;
 };

@@ -125,6 +125,29 @@ TEST(BudgetExecutionFiles, ConsolidatedExpenseGolden)
     EXPECT_EQ(linesOfType(lines, "3").size(), 1);
 }
 
+// The units' names: a carried commitment's unit is found by its code among the units' three
+// parts, all the units of that code are named, a code no unit has is written without a
+// name, and a commitment without its own unit takes its line's.
+TEST(BudgetExecutionFiles, UnitsOfCarriedCommitmentsAreNamedByTheirCode)
+{
+    SubmissionFixture f;
+    insertExpense(f);
+    f.db.execScript(QStringLiteral(
+        "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES ('01', '03', '01', '010301', 'SAUDE');"
+        "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES ('0', '10', '301', '0100301', 'OUTRA');"
+        "INSERT INTO DESPES (PKEMP, FICHA, DATAE, TPEM, VADEM, CATEC_ANT, CFPRO_ANT, CODLO_ANT) VALUES (12, 3, '2018-05-01', 'OR', 1, '3.3.90.39', '04.122.0003.2002', '010301');"
+        "INSERT INTO DESPES (PKEMP, FICHA, DATAE, TPEM, VADEM, CATEC_ANT, CFPRO_ANT, CODLO_ANT) VALUES (13, 3, '2018-05-01', 'OR', 1, '3.3.90.39', '04.122.0003.2002', '010301');"
+        "INSERT INTO DESPES (PKEMP, FICHA, DATAE, TPEM, VADEM, CATEC_ANT, CFPRO_ANT, CODLO_ANT) VALUES (14, 3, '2018-05-01', 'OR', 1, '3.3.90.39', '04.122.0003.2002', '099999');"
+        "INSERT INTO DESPES (PKEMP, FICHA, DATAE, TPEM, VADEM, CATEC_ANT, CFPRO_ANT, CODLO_ANT) VALUES (15, 3, '2018-05-01', 'OR', 1, '3.3.90.39', '04.122.0003.2002', NULL);"));
+    SubmissionChoices c = f.choices();
+    c.CkAnexo01Despesa = true;
+    f.run(c, 2);
+    QByteArrayList units;
+    for (const QByteArray &line : linesOfType(f.lines(QStringLiteral("A1D_201902.TXT")), "3"))
+        units << line.left(30).trimmed();
+    EXPECT_EQ(units, QByteArrayList({ "3010201     SECRETARIA", "3010301     OUTRA", "3010301     SAUDE", "3099999" }));
+}
+
 TEST(BudgetExecutionFiles, EntityAndFundTakeTheirLinesOnly)
 {
     SubmissionFixture f;
@@ -337,3 +360,84 @@ TEST(BudgetExecutionFiles, DeductionPrefixFollowsThePlannedDeductions)
 }
 
 } // namespace
+
+// The planned deductions' lines over two entities: an item code under two sources (each
+// line takes the code's whole changes and receipts), a deduction planned twice on one item
+// (counted once), changes and receipts after the bimester, without an item to deduct from
+// or on an item no deduction is planned on (left out), and an annulled receipt (positive).
+void insertDeductionCases(SubmissionFixture &f)
+{
+    f.db.execScript(QStringLiteral(
+        "INSERT INTO RECTAB (CODRE, NOMRE, COD_VQT) VALUES ('1112.50.0.1.00', 'IPTU', '1.1.1.2.50.0.1');"
+        "INSERT INTO RECTAB (CODRE, NOMRE, COD_VQT) VALUES ('1718.01.0.0.00', 'FPM', '1.7.1.8.01.0.0');"
+        "INSERT INTO RECTAB (CODRE, NOMRE, COD_VQT) VALUES ('9511.00.0.0.00', 'DEDUÇÃO', '9.5.1.1');"
+        "UPDATE OR INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('01', '110', 'GERAL');"
+        "UPDATE OR INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('02', '300', 'SAUDE');"
+        "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONINDUSO, VINGRUPO, VINCODIGO) "
+        "  VALUES (1, '1112.50.0.1.00', 1, 'N', 1000, '0', '01', '110');"
+        "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONINDUSO, VINGRUPO, VINCODIGO) "
+        "  VALUES (2, '1112.50.0.1.00', 1, 'N', 500, '1', '02', '300');"
+        "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONINDUSO, VINGRUPO, VINCODIGO) "
+        "  VALUES (3, '9511.00.0.0.00', 1, 'N', -200, '0', '01', '110');"
+        "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONINDUSO, VINGRUPO, VINCODIGO) "
+        "  VALUES (4, '1718.01.0.0.00', 1, 'N', 3000, '0', '01', '110');"
+        "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONINDUSO, VINGRUPO, VINCODIGO) "
+        "  VALUES (5, '1718.01.0.0.00', 2, 'N', 4000, '0', '01', '110');"
+        "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONINDUSO, VINGRUPO, VINCODIGO) "
+        "  VALUES (6, '9511.00.0.0.00', 2, 'N', -400, '0', '01', '110');"
+        "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONINDUSO, VINGRUPO, VINCODIGO) "
+        "  VALUES (7, '1112.50.0.1.00', 1, 'N', 70, '0', NULL, NULL);"
+        "INSERT INTO RECORC_DEDUCOES (ID, FICHA, CODRE_REF, VALOR) VALUES (0, 1, '9511.00.0.0.00', -100);"
+        "INSERT INTO RECORC_DEDUCOES (ID, FICHA, CODRE_REF, VALOR) VALUES (0, 1, '9511.00.0.0.00', -50);"
+        "INSERT INTO RECORC_DEDUCOES (ID, FICHA, CODRE_REF, VALOR) VALUES (0, 2, '9511.00.0.0.00', -30);"
+        "INSERT INTO RECORC_DEDUCOES (ID, FICHA, CODRE_REF, VALOR) VALUES (0, 4, '9511.00.0.0.00', -300);"
+        "INSERT INTO RECORC_DEDUCOES (ID, FICHA, CODRE_REF, VALOR) VALUES (0, 5, '9511.00.0.0.00', -400);"
+        "INSERT INTO RECALP (NLANC, FICHA, DTLAN, VALOR, FICHA_DEDUZ) VALUES (1, 3, '2019-02-01', -20, 1);"
+        "INSERT INTO RECALP (NLANC, FICHA, DTLAN, VALOR, FICHA_DEDUZ) VALUES (2, 3, '2019-06-01', -999, 1);"
+        "INSERT INTO RECALP (NLANC, FICHA, DTLAN, VALOR, FICHA_DEDUZ) VALUES (3, 3, '2019-01-10', -5, 2);"
+        "INSERT INTO RECALP (NLANC, FICHA, DTLAN, VALOR, FICHA_DEDUZ) VALUES (4, 3, '2019-01-10', -7, 7);"
+        "INSERT INTO RECALP (NLANC, FICHA, DTLAN, VALOR, FICHA_DEDUZ) VALUES (5, 3, '2019-03-10', -10, 4);"
+        "INSERT INTO RECALP (NLANC, FICHA, DTLAN, VALOR, FICHA_DEDUZ) VALUES (6, 6, '2019-03-10', -11, 5);"
+        "INSERT INTO RECALP (NLANC, FICHA, DTLAN, VALOR, FICHA_DEDUZ) VALUES (7, 3, '2019-03-10', -1000, NULL);"
+        "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, FICHADEDUZ) VALUES (1, 3, '2019-01-05', -10, 1);"
+        "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, FICHADEDUZ) VALUES (2, 3, '2019-03-05', -24.69, 1);"
+        "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, FICHADEDUZ) VALUES (3, 3, '2019-04-30', 3, 1);"
+        "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, FICHADEDUZ) VALUES (4, 3, '2019-07-01', -500, 1);"
+        "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, FICHADEDUZ) VALUES (5, 3, '2019-04-02', -1, 2);"
+        "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, FICHADEDUZ) VALUES (6, 3, '2019-03-02', -40, 4);"
+        "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, FICHADEDUZ) VALUES (7, 6, '2019-03-02', -41, 5);"
+        "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, FICHADEDUZ) VALUES (8, 3, '2019-03-02', -77, 7);"
+        "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (9, 3, '2019-03-02', -88);"));
+}
+
+TEST(BudgetExecutionFiles, DeductionLinesSumTheChangesAndReceiptsOfTheirCode)
+{
+    SubmissionFixture f;
+    insertDeductionCases(f);
+    struct Case
+    {
+        bool byEntity;
+        QByteArrayList expected; // code, four amounts and source of each deduction line
+    };
+    const Case cases[] = {
+        { true,
+            { "111250010" "00000000015000" "00000000017500" "00000000002269" "00000000003269" " 0010110 ",
+                "111250010" "00000000003000" "00000000005500" "00000000002269" "00000000003269" " 1020300 ",
+                "171801000" "00000000030000" "00000000031000" "00000000004000" "00000000004000" " 0010110 " } },
+        { false,
+            { "111250010" "00000000015000" "00000000017500" "00000000002269" "00000000003269" " 0010110 ",
+                "111250010" "00000000003000" "00000000005500" "00000000002269" "00000000003269" " 1020300 ",
+                "171801000" "00000000070000" "00000000072100" "00000000008100" "00000000008100" " 0010110 " } },
+    };
+    for (const Case &k : cases) {
+        SubmissionChoices c = f.choices();
+        c.CkAnexo01Receita = true;
+        c.vTipoEntidade = k.byEntity;
+        f.run(c, 2);
+        QByteArrayList found;
+        for (const QByteArray &line : linesOfType(f.lines(QStringLiteral("A1R_201902.TXT")), "2 "))
+            if (line.mid(78, 2) == "95")
+                found << line.mid(2, 74);
+        EXPECT_EQ(found, k.expected) << (k.byEntity ? "entity 1" : "every entity");
+    }
+}

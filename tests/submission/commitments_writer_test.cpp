@@ -192,6 +192,29 @@ TEST(CommitmentsFile, GoldenOfOneCommitmentWithEveryMovement)
     EXPECT_EQ(lines[12].mid(92, 14), "00000000010000");
 }
 
+// The bimester's commitments run from its first day to its last, both included, and no
+// commitment of the year before or of the month after is one of them.
+TEST(CommitmentsFile, CommitmentsOfTheBimesterEndOnItsLastDay)
+{
+    SubmissionFixture f;
+    f.db.execScript(QStringLiteral(
+        "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV) "
+        "  VALUES (1, 1, 'N', '010201', '4', '122', '0001', '2001');"
+        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, PROC) VALUES (1, 1, 1, '2018-03-01', 'OR', 10, 'P-180301');"
+        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, PROC) VALUES (2, 2, 1, '2019-02-28', 'OR', 10, 'P-0228');"
+        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, PROC) VALUES (3, 3, 1, '2019-03-01', 'OR', 10, 'P-0301');"
+        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, PROC) VALUES (4, 4, 1, '2019-04-30', 'OR', 10, 'P-0430');"
+        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, PROC) VALUES (5, 5, 1, '2019-05-01', 'OR', 10, 'P-0501');"));
+    SubmissionChoices c = f.choices();
+    c.CkAnexo14 = true;
+    f.run(c, 2);
+    QByteArrayList processes;
+    for (const QByteArray &line : f.lines(QStringLiteral("A14_201902.TXT")))
+        if (line.startsWith("10"))
+            processes << line.mid(8, 20).trimmed();
+    EXPECT_EQ(processes, QByteArrayList({ "P-0301", "P-0430" }));
+}
+
 TEST(CommitmentsFile, EmptyBimesterHasHeaderAndTrailer)
 {
     SubmissionFixture f;

@@ -120,6 +120,38 @@ TEST(ContractsFile, LongAmendmentTermIsCutWithoutAProblem)
     EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
 }
 
+// Every contract of the bimester is followed by its own amendments, in date order, and by
+// no other contract's: two contracts with interleaved dates, one without amendments, and
+// an amendment of a contract outside the bimester.
+TEST(ContractsFile, EachContractIsFollowedByItsOwnAmendments)
+{
+    SubmissionFixture f;
+    f.db.execScript(QStringLiteral(
+        "INSERT INTO CONTRATOS (CODIGO, NPROLI, VALCON, DTASSI) VALUES ('B/2019', 'PB', 2, '2019-03-05');"
+        "INSERT INTO CONTRATOS (CODIGO, NPROLI, VALCON, DTASSI) VALUES ('A/2019', 'PA', 1, '2019-04-05');"
+        "INSERT INTO CONTRATOS (CODIGO, NPROLI, VALCON, DTASSI) VALUES ('C/2019', 'PC', 3, '2019-04-06');"
+        "INSERT INTO CONTRATOS (CODIGO, NPROLI, VALCON, DTASSI) VALUES ('Z/2019', 'PZ', 9, '2019-05-06');"
+        "INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, VALOR, DTLAN) VALUES ('A/2019', 'A2', 1, '2019-06-01');"
+        "INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, VALOR, DTLAN) VALUES ('B/2019', 'B1', 2, '2019-04-01');"
+        "INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, VALOR, DTLAN) VALUES ('A/2019', 'A1', 3, '2019-04-10');"
+        "INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, VALOR, DTLAN) VALUES ('Z/2019', 'Z1', 4, '2019-04-11');"
+        "INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, VALOR, DTLAN) VALUES ('B/2019', 'B0', 5, NULL);"));
+    SubmissionChoices c = f.choices();
+    c.CkAnexo13 = true;
+    f.run(c, 2);
+
+    QByteArrayList shown;
+    for (const QByteArray &line : f.lines(QStringLiteral("A13_201902.TXT"))) {
+        if (line.startsWith('3'))
+            shown << "3 " + line.mid(52, 30).trimmed();
+        else if (line.startsWith('4'))
+            shown << "4 " + line.mid(37, 30).trimmed() + ' ' + line.mid(68, 16).trimmed() + ' ' + line.mid(236, 14);
+    }
+    EXPECT_EQ(shown,
+        QByteArrayList({ "3 A/2019", "4 A/2019 A1 00000000000300", "4 A/2019 A2 00000000000100", "3 B/2019",
+            "4 B/2019 B0 00000000000500", "4 B/2019 B1 00000000000200", "3 C/2019" }));
+}
+
 // ---- A21
 
 // Agreement 1 (process P1) of March 2019 and agreement 2 (P2) of January 2018, each named
