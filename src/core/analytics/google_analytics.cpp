@@ -78,7 +78,6 @@ TGoogleAnalytics::TGoogleAnalytics(Options options)
     m_thread.setObjectName(QStringLiteral("analytics"));
     m_sender = new AnalyticsSender;
     m_sender->moveToThread(&m_thread);
-    QObject::connect(&m_thread, &QThread::finished, m_sender, &QObject::deleteLater);
     m_thread.start();
 }
 
@@ -89,6 +88,10 @@ TGoogleAnalytics::~TGoogleAnalytics()
         QThread::msleep(10);
     m_thread.quit();
     m_thread.wait();
+    // Deleted here, its thread stopped, not by a deleteLater on the thread's end: the
+    // program's client lives until after main returns, and with the application object
+    // gone that deferred delete was never delivered (the sender leaked at every exit).
+    delete m_sender;
 }
 
 void TGoogleAnalytics::readGeography()
