@@ -1,4 +1,4 @@
-#include "annexes/rreo/tdm_rreo_anexo3.h"
+#include "annexes/rreo/anexo03/tdm_rreo_anexo3.h"
 #include "core/number_helpers.h"
 #include "submission/court_export/court_exports.h"
 #include "submission/court_export/court_fields.h"

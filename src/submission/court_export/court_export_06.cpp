@@ -1,4 +1,4 @@
-#include "annexes/rreo/tdm_rreo_anexo6.h"
+#include "annexes/rreo/anexo06/tdm_rreo_anexo6.h"
 #include "submission/court_export/court_export_06_rows.h"
 #include "submission/court_export/court_exports.h"
 #include "submission/court_export/court_fields.h"

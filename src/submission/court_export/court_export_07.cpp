@@ -1,4 +1,4 @@
-#include "annexes/rreo/tdm_rreo_anexo7.h"
+#include "annexes/rreo/anexo07/tdm_rreo_anexo7.h"
 #include "submission/court_export/court_exports.h"
 #include "submission/dm_gerar_arquivos.h"
 

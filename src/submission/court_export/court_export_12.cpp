@@ -1,4 +1,4 @@
-#include "annexes/rreo/tdm_rreo_anexo12.h"
+#include "annexes/rreo/anexo12/tdm_rreo_anexo12.h"
 #include "submission/court_export/court_exports.h"
 #include "submission/court_export/court_fields.h"
 #include "submission/dm_gerar_arquivos.h"

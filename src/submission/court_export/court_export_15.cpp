@@ -1,4 +1,4 @@
-#include "annexes/rgf/tdm_rgf_anexo1.h"
+#include "annexes/rgf/anexo01/tdm_rgf_anexo1.h"
 #include "core/messages.h"
 #include "core/number_helpers.h"
 #include "submission/court_export/court_exports.h"

@@ -1,4 +1,4 @@
-#include "annexes/rgf/tdm_rgf_anexo2.h"
+#include "annexes/rgf/anexo02/tdm_rgf_anexo2.h"
 #include "submission/court_export/court_exports.h"
 #include "submission/court_export/court_fields.h"
 #include "submission/dm_gerar_arquivos.h"

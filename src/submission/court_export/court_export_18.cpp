@@ -1,4 +1,4 @@
-#include "annexes/rgf/tdm_rgf_anexo4.h"
+#include "annexes/rgf/anexo04/tdm_rgf_anexo4.h"
 #include "submission/court_export/court_exports.h"
 #include "submission/court_export/court_fields.h"
 #include "submission/dm_gerar_arquivos.h"

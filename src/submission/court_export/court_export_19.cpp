@@ -1,4 +1,4 @@
-#include "annexes/rgf/tdm_rgf_anexo5.h"
+#include "annexes/rgf/anexo05/tdm_rgf_anexo5.h"
 #include "core/number_helpers.h"
 #include "submission/court_export/court_exports.h"
 #include "submission/dm_gerar_arquivos.h"

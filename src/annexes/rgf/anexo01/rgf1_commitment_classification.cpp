@@ -1,4 +1,4 @@
-#include "annexes/rgf/rgf1_commitment_classification.h"
+#include "annexes/rgf/anexo01/rgf1_commitment_classification.h"
 
 #include "core/messages.h"
 #include "core/prompter.h"

@@ -1,5 +1,5 @@
 // Commitment conditions of the RGF annex 1 value rows (national layout), by year.
-#include "annexes/rgf/rgf1_conditions.h"
+#include "annexes/rgf/anexo01/rgf1_conditions.h"
 
 #include <QHash>
 

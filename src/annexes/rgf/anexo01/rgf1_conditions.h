@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/rgf/rgf1_context.h"
+#include "annexes/rgf/anexo01/rgf1_context.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "annexes/rgf/rgf1_rcl_detail.h"
+#include "annexes/rgf/anexo01/rgf1_rcl_detail.h"
 
 #include "annexes/engine/annex_amount.h"
 

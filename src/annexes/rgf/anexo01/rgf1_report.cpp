@@ -1,8 +1,8 @@
 // Layout of the RGF annex 1 statement.
-#include "annexes/rgf/rgf1_report.h"
+#include "annexes/rgf/anexo01/rgf1_report.h"
 
 #include "annexes/engine/annex_report_setup.h"
-#include "annexes/rgf/rgf1_trajectory.h"
+#include "annexes/rgf/anexo01/rgf1_trajectory.h"
 #include "platform/report/report_data_source.h"
 #include "platform/report/sub_report.h"
 

@@ -1,7 +1,7 @@
 // The Rio Grande do Sul court's rows of RGF annex 1 and their statements.
-#include "annexes/rgf/rgf1_rs.h"
+#include "annexes/rgf/anexo01/rgf1_rs.h"
 
-#include "annexes/rgf/rgf1_table.h"
+#include "annexes/rgf/anexo01/rgf1_table.h"
 
 #include <QHash>
 

@@ -2,7 +2,7 @@
 
 #include "annexes/engine/annex_formula.h"
 #include "annexes/engine/annex_work_table.h"
-#include "annexes/rgf/rgf1_context.h"
+#include "annexes/rgf/anexo01/rgf1_context.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "annexes/rgf/rgf1_stored_lists.h"
+#include "annexes/rgf/anexo01/rgf1_stored_lists.h"
 
 #include "core/data/stored_packets.h"
 #include "core/data/transaction_descriptor.h"

@@ -1,4 +1,4 @@
-#include "annexes/rgf/rgf1_table.h"
+#include "annexes/rgf/anexo01/rgf1_table.h"
 
 #include "annexes/engine/month_window.h"
 

@@ -1,4 +1,4 @@
-#include "annexes/rgf/rgf1_trajectory.h"
+#include "annexes/rgf/anexo01/rgf1_trajectory.h"
 
 #include "annexes/engine/annex_amount.h"
 #include "core/number_helpers.h"

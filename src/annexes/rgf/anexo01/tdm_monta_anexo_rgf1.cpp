@@ -1,9 +1,9 @@
-#include "annexes/rgf/tdm_monta_anexo_rgf1.h"
+#include "annexes/rgf/anexo01/tdm_monta_anexo_rgf1.h"
 
 #include "annexes/engine/month_window.h"
-#include "annexes/rgf/rgf1_conditions.h"
-#include "annexes/rgf/rgf1_rs.h"
-#include "annexes/rgf/rgf1_table.h"
+#include "annexes/rgf/anexo01/rgf1_conditions.h"
+#include "annexes/rgf/anexo01/rgf1_rs.h"
+#include "annexes/rgf/anexo01/rgf1_table.h"
 
 #include <algorithm>
 

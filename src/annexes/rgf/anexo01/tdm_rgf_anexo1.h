@@ -3,11 +3,11 @@
 #include "annexes/engine/annex_calculation.h"
 #include "annexes/engine/annex_report_setup.h"
 #include "annexes/engine/tdm_stn.h"
-#include "annexes/rgf/rgf1_commitment_classification.h"
-#include "annexes/rgf/rgf1_context.h"
-#include "annexes/rgf/rgf1_report.h"
-#include "annexes/rgf/rgf1_stored_lists.h"
-#include "annexes/rgf/tdm_monta_anexo_rgf1.h"
+#include "annexes/rgf/anexo01/rgf1_commitment_classification.h"
+#include "annexes/rgf/anexo01/rgf1_context.h"
+#include "annexes/rgf/anexo01/rgf1_report.h"
+#include "annexes/rgf/anexo01/rgf1_stored_lists.h"
+#include "annexes/rgf/anexo01/tdm_monta_anexo_rgf1.h"
 
 #include <QString>
 #include <memory>

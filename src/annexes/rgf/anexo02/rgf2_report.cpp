@@ -1,5 +1,5 @@
 // Layout of the RGF annex 2 statement.
-#include "annexes/rgf/rgf2_report.h"
+#include "annexes/rgf/anexo02/rgf2_report.h"
 
 #include "annexes/engine/annex_period_text.h"
 #include "annexes/engine/annex_report_setup.h"

@@ -1,4 +1,4 @@
-#include "annexes/rgf/rgf2_table.h"
+#include "annexes/rgf/anexo02/rgf2_table.h"
 
 namespace vqt {
 

@@ -1,9 +1,9 @@
-#include "annexes/rgf/tdm_monta_anexo_rgf2.h"
+#include "annexes/rgf/anexo02/tdm_monta_anexo_rgf2.h"
 
 #include "annexes/engine/annex_sql.h"
 #include "annexes/engine/code_filter.h"
 #include "annexes/engine/ledger_statement.h"
-#include "annexes/rgf/rgf2_table.h"
+#include "annexes/rgf/anexo02/rgf2_table.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/engine/annex_report_setup.h"
+#include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/engine/tdm_stn.h"
-#include "annexes/rgf/rgf2_context.h"
+#include "annexes/rgf/anexo02/rgf2_context.h"
 
 #include <QString>
 #include <memory>

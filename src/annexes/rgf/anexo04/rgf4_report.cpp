@@ -1,5 +1,5 @@
 // Layout of the RGF annex 4 statement.
-#include "annexes/rgf/rgf4_report.h"
+#include "annexes/rgf/anexo04/rgf4_report.h"
 
 #include "annexes/engine/annex_period_text.h"
 #include "annexes/engine/annex_report_setup.h"

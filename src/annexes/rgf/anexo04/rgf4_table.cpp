@@ -1,4 +1,4 @@
-#include "annexes/rgf/rgf4_table.h"
+#include "annexes/rgf/anexo04/rgf4_table.h"
 
 namespace vqt {
 

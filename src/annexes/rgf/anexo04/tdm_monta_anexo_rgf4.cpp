@@ -1,8 +1,8 @@
-#include "annexes/rgf/tdm_monta_anexo_rgf4.h"
+#include "annexes/rgf/anexo04/tdm_monta_anexo_rgf4.h"
 
 #include "annexes/engine/code_filter.h"
 #include "annexes/engine/ledger_statement.h"
-#include "annexes/rgf/rgf4_table.h"
+#include "annexes/rgf/anexo04/rgf4_table.h"
 
 namespace vqt {
 

@@ -2,7 +2,7 @@
 
 #include "annexes/engine/annex_formula.h"
 #include "annexes/engine/annex_work_table.h"
-#include "annexes/rgf/rgf4_context.h"
+#include "annexes/rgf/anexo04/rgf4_context.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,5 @@
 // Layout of the RGF annex 5 statement.
-#include "annexes/rgf/rgf5_report.h"
+#include "annexes/rgf/anexo05/rgf5_report.h"
 
 #include "annexes/engine/annex_report_setup.h"
 #include "platform/report/report_data_source.h"

@@ -1,4 +1,4 @@
-#include "annexes/rgf/rgf5_table.h"
+#include "annexes/rgf/anexo05/rgf5_table.h"
 
 namespace vqt {
 

@@ -1,7 +1,7 @@
-#include "annexes/rgf/tdm_monta_anexo_rgf5.h"
+#include "annexes/rgf/anexo05/tdm_monta_anexo_rgf5.h"
 
 #include "annexes/engine/annex_sql.h"
-#include "annexes/rgf/rgf5_table.h"
+#include "annexes/rgf/anexo05/rgf5_table.h"
 
 #include <QDate>
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "annexes/engine/annex_formula.h"
 #include "annexes/engine/annex_work_table.h"
-#include "annexes/rgf/rgf5_context.h"
+#include "annexes/rgf/anexo05/rgf5_context.h"
 #include "platform/db/sql_binds.h"
 
 #include <QList>

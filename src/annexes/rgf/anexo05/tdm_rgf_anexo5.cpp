@@ -1,8 +1,8 @@
-#include "annexes/rgf/tdm_rgf_anexo5.h"
+#include "annexes/rgf/anexo05/tdm_rgf_anexo5.h"
 
 #include "annexes/engine/annex_amount.h"
-#include "annexes/rgf/rgf5_report.h"
-#include "annexes/rgf/rgf5_table.h"
+#include "annexes/rgf/anexo05/rgf5_report.h"
+#include "annexes/rgf/anexo05/rgf5_table.h"
 #include "core/app_error.h"
 #include "core/report_printing.h"
 #include "platform/db/connection.h"

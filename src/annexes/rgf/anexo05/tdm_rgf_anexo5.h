@@ -3,8 +3,8 @@
 #include "annexes/engine/annex_calculation.h"
 #include "annexes/engine/annex_report_setup.h"
 #include "annexes/engine/tdm_stn.h"
-#include "annexes/rgf/rgf5_context.h"
-#include "annexes/rgf/tdm_monta_anexo_rgf5.h"
+#include "annexes/rgf/anexo05/rgf5_context.h"
+#include "annexes/rgf/anexo05/tdm_monta_anexo_rgf5.h"
 
 #include <QString>
 #include <memory>

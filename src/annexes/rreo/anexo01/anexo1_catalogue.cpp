@@ -1,4 +1,4 @@
-#include "annexes/rreo/anexo1_catalogue.h"
+#include "annexes/rreo/anexo01/anexo1_catalogue.h"
 
 namespace vqt {
 

@@ -1,8 +1,8 @@
-#include "annexes/rreo/anexo1_queries.h"
+#include "annexes/rreo/anexo01/anexo1_queries.h"
 
 #include "annexes/engine/expense_statement.h"
 #include "annexes/engine/revenue_statement.h"
-#include "annexes/rreo/anexo1_context.h"
+#include "annexes/rreo/anexo01/anexo1_context.h"
 
 #include <QDate>
 #include <QMap>

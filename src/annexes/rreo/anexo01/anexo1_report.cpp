@@ -1,5 +1,5 @@
 // Layouts of the RREO annex 1 statements.
-#include "annexes/rreo/anexo1_report.h"
+#include "annexes/rreo/anexo01/anexo1_report.h"
 
 #include "annexes/engine/annex_period_text.h"
 #include "annexes/engine/annex_report_setup.h"

@@ -1,7 +1,7 @@
 // The SP court's statements of RREO annex 1, over the daily ledger.
 #include "annexes/engine/ledger_statement.h"
-#include "annexes/rreo/anexo1_context.h"
-#include "annexes/rreo/anexo1_queries.h"
+#include "annexes/rreo/anexo01/anexo1_context.h"
+#include "annexes/rreo/anexo01/anexo1_queries.h"
 
 #include <QDate>
 

@@ -1,4 +1,4 @@
-#include "annexes/rreo/anexo1_table.h"
+#include "annexes/rreo/anexo01/anexo1_table.h"
 
 namespace vqt {
 

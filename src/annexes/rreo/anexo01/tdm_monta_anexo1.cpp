@@ -1,7 +1,7 @@
-#include "annexes/rreo/tdm_monta_anexo1.h"
+#include "annexes/rreo/anexo01/tdm_monta_anexo1.h"
 
-#include "annexes/rreo/anexo1_context.h"
-#include "annexes/rreo/anexo1_queries.h"
+#include "annexes/rreo/anexo01/anexo1_context.h"
+#include "annexes/rreo/anexo01/anexo1_queries.h"
 
 namespace vqt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/rreo/anexo1_catalogue.h"
+#include "annexes/rreo/anexo01/anexo1_catalogue.h"
 
 #include <QString>
 

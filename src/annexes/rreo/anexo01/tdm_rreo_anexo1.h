@@ -1,10 +1,10 @@
 #pragma once
 
-#include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/engine/annex_report_setup.h"
+#include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/engine/tdm_stn.h"
-#include "annexes/rreo/anexo1_catalogue.h"
-#include "annexes/rreo/anexo1_context.h"
+#include "annexes/rreo/anexo01/anexo1_catalogue.h"
+#include "annexes/rreo/anexo01/anexo1_context.h"
 
 #include <QString>
 #include <memory>

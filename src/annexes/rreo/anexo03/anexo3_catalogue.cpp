@@ -1,5 +1,5 @@
 // Rows and sum formulas of RREO annex 3 (net current revenue), national layout.
-#include "annexes/rreo/anexo3_catalogue.h"
+#include "annexes/rreo/anexo03/anexo3_catalogue.h"
 
 namespace vqt {
 

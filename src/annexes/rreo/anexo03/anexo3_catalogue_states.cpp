@@ -1,5 +1,5 @@
 // Rows and sum formulas of the state courts' RREO annex 3 layouts.
-#include "annexes/rreo/anexo3_catalogue.h"
+#include "annexes/rreo/anexo03/anexo3_catalogue.h"
 
 namespace vqt {
 

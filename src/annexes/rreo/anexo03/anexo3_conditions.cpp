@@ -1,5 +1,5 @@
 // Revenue-account conditions of the RREO annex 3 value rows, by code structure.
-#include "annexes/rreo/anexo3_conditions.h"
+#include "annexes/rreo/anexo03/anexo3_conditions.h"
 
 namespace vqt {
 

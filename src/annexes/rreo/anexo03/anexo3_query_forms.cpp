@@ -1,5 +1,5 @@
 // Statement forms of the RREO annex 3 row queries.
-#include "annexes/rreo/anexo3_query_forms.h"
+#include "annexes/rreo/anexo03/anexo3_query_forms.h"
 
 namespace vqt {
 

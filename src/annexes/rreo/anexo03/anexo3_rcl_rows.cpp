@@ -1,4 +1,4 @@
-#include "annexes/rreo/anexo3_rcl_rows.h"
+#include "annexes/rreo/anexo03/anexo3_rcl_rows.h"
 
 namespace vqt {
 

@@ -1,5 +1,5 @@
 // Layout of the RREO annex 3 statement.
-#include "annexes/rreo/anexo3_report.h"
+#include "annexes/rreo/anexo03/anexo3_report.h"
 
 #include "annexes/engine/annex_report_setup.h"
 #include "platform/report/report_data_source.h"

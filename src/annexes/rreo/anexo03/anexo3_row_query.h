@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/rreo/anexo3_conditions.h"
+#include "annexes/rreo/anexo03/anexo3_conditions.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
 // Query sets of the state courts' RREO annex 3 layouts.
-#include "annexes/rreo/anexo3_state_queries.h"
+#include "annexes/rreo/anexo03/anexo3_state_queries.h"
 
-#include "annexes/rreo/anexo3_context.h"
+#include "annexes/rreo/anexo03/anexo3_context.h"
 
 namespace vqt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/rreo/anexo3_row_query.h"
+#include "annexes/rreo/anexo03/anexo3_row_query.h"
 
 #include <QString>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "annexes/rreo/anexo3_table.h"
+#include "annexes/rreo/anexo03/anexo3_table.h"
 
 #include "annexes/engine/month_window.h"
 

@@ -1,12 +1,12 @@
-#include "annexes/rreo/tdm_monta_anexo3.h"
+#include "annexes/rreo/anexo03/tdm_monta_anexo3.h"
 
 #include "annexes/engine/annex_work_table.h"
 #include "annexes/engine/month_window.h"
-#include "annexes/rreo/anexo3_catalogue.h"
-#include "annexes/rreo/anexo3_context.h"
-#include "annexes/rreo/anexo3_query_forms.h"
-#include "annexes/rreo/anexo3_state_queries.h"
-#include "annexes/rreo/anexo3_table.h"
+#include "annexes/rreo/anexo03/anexo3_catalogue.h"
+#include "annexes/rreo/anexo03/anexo3_context.h"
+#include "annexes/rreo/anexo03/anexo3_query_forms.h"
+#include "annexes/rreo/anexo03/anexo3_state_queries.h"
+#include "annexes/rreo/anexo03/anexo3_table.h"
 
 namespace vqt {
 

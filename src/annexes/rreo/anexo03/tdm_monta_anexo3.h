@@ -1,7 +1,7 @@
 #pragma once
 
 #include "annexes/engine/annex_formula.h"
-#include "annexes/rreo/anexo3_conditions.h"
+#include "annexes/rreo/anexo03/anexo3_conditions.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
 // The entry listing behind the net current revenue of a month (RETORNA_RCL).
-#include "annexes/rreo/anexo3_conditions.h"
-#include "annexes/rreo/tdm_monta_anexo3.h"
+#include "annexes/rreo/anexo03/anexo3_conditions.h"
+#include "annexes/rreo/anexo03/tdm_monta_anexo3.h"
 
 namespace vqt {
 

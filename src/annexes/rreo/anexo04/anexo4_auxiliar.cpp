@@ -1,6 +1,6 @@
-#include "annexes/rreo/anexo4_auxiliar.h"
+#include "annexes/rreo/anexo04/anexo4_auxiliar.h"
 
-#include "annexes/rreo/anexo4_context.h"
+#include "annexes/rreo/anexo04/anexo4_context.h"
 #include "core/app_error.h"
 #include "core/flag_scope.h"
 #include "core/messages.h"

@@ -1,8 +1,8 @@
 // Rows, sections and sum formulas of RREO annex 4: national layout of 2019 to 2022, and the
 // SP court's layout of 2022.
-#include "annexes/rreo/anexo4_catalogue.h"
+#include "annexes/rreo/anexo04/anexo4_catalogue.h"
 
-#include "annexes/rreo/anexo4_context.h"
+#include "annexes/rreo/anexo04/anexo4_context.h"
 
 namespace vqt {
 

@@ -1,5 +1,5 @@
 // Row conditions of RREO annex 4: revenue codes, expense elements, ledger accounts.
-#include "annexes/rreo/anexo4_conditions.h"
+#include "annexes/rreo/anexo04/anexo4_conditions.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // SQL shapes of the RREO annex 4 row queries.
-#include "annexes/rreo/anexo4_queries.h"
+#include "annexes/rreo/anexo04/anexo4_queries.h"
 
-#include "annexes/rreo/anexo4_conditions.h"
+#include "annexes/rreo/anexo04/anexo4_conditions.h"
 
 namespace vqt {
 

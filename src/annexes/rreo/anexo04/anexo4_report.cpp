@@ -1,9 +1,9 @@
 // Layout of the RREO annex 4 statement.
-#include "annexes/rreo/anexo4_report.h"
+#include "annexes/rreo/anexo04/anexo4_report.h"
 
 #include "annexes/engine/annex_period_text.h"
 #include "annexes/engine/annex_report_setup.h"
-#include "annexes/rreo/anexo4_catalogue.h"
+#include "annexes/rreo/anexo04/anexo4_catalogue.h"
 #include "platform/report/report_data_source.h"
 #include "platform/report/sub_report.h"
 

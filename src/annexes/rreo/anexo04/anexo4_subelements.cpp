@@ -1,7 +1,7 @@
 // The sub-elements of the generic personnel elements whose dotations the user splits between
 // the pension plans (ANEXO_RREO_04_AUXILIAR): 28 of 3.1.90.91 (judicial sentences), 16 of
 // 3.1.90.92 (expenses of earlier exercises), 10 of 3.1.90.94 (labour indemnities).
-#include "annexes/rreo/anexo4_auxiliar.h"
+#include "annexes/rreo/anexo04/anexo4_auxiliar.h"
 
 namespace vqt {
 

@@ -1,4 +1,4 @@
-#include "annexes/rreo/anexo4_table.h"
+#include "annexes/rreo/anexo04/anexo4_table.h"
 
 namespace vqt {
 

@@ -1,11 +1,11 @@
-#include "annexes/rreo/tdm_monta_anexo4.h"
+#include "annexes/rreo/anexo04/tdm_monta_anexo4.h"
 
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/annex_work_table.h"
-#include "annexes/rreo/anexo4_catalogue.h"
-#include "annexes/rreo/anexo4_conditions.h"
-#include "annexes/rreo/anexo4_context.h"
-#include "annexes/rreo/anexo4_queries.h"
+#include "annexes/rreo/anexo04/anexo4_catalogue.h"
+#include "annexes/rreo/anexo04/anexo4_conditions.h"
+#include "annexes/rreo/anexo04/anexo4_context.h"
+#include "annexes/rreo/anexo04/anexo4_queries.h"
 
 namespace vqt {
 

@@ -3,7 +3,7 @@
 #include "annexes/engine/annex_calculation.h"
 #include "annexes/engine/annex_report_setup.h"
 #include "annexes/engine/tdm_stn.h"
-#include "annexes/rreo/anexo4_context.h"
+#include "annexes/rreo/anexo04/anexo4_context.h"
 
 #include <QString>
 #include <memory>

@@ -1,7 +1,7 @@
 // Rows and sum formulas of RREO annex 6 (primary and nominal result).
-#include "annexes/rreo/anexo6_catalogue.h"
+#include "annexes/rreo/anexo06/anexo6_catalogue.h"
 
-#include "annexes/rreo/anexo6_table.h"
+#include "annexes/rreo/anexo06/anexo6_table.h"
 
 namespace vqt {
 

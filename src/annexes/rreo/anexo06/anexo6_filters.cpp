@@ -9,7 +9,7 @@
 //   - row 51 (2021): 4.5.90.92.64 stays out of "Demais Inversões", as row 49 takes it and
 //     as 2022 writes;
 //   - rows 10 and 11 (2019): 1329.00.1.1 is row 10's, like its other codes.
-#include "annexes/rreo/anexo6_filters.h"
+#include "annexes/rreo/anexo06/anexo6_filters.h"
 
 #include <QHash>
 

@@ -4,12 +4,12 @@
 // São Paulo's revenue codes on the ledger are written with or without their points, and
 // its filters mix both forms ("2218.01.1.1%", "22180111%"): the code and the pattern are
 // compared with their points removed, so a row's inclusions and exclusions agree.
-#include "annexes/rreo/anexo6_ledger_rows.h"
+#include "annexes/rreo/anexo06/anexo6_ledger_rows.h"
 
 #include "annexes/engine/annex_sql.h"
 #include "annexes/engine/code_filter.h"
-#include "annexes/rreo/anexo6_catalogue.h"
-#include "annexes/rreo/anexo6_context.h"
+#include "annexes/rreo/anexo06/anexo6_catalogue.h"
+#include "annexes/rreo/anexo06/anexo6_context.h"
 
 #include <algorithm>
 

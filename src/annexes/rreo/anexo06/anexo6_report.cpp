@@ -1,9 +1,9 @@
 // Layouts of the RREO annex 6 statements.
-#include "annexes/rreo/anexo6_report.h"
+#include "annexes/rreo/anexo06/anexo6_report.h"
 
 #include "annexes/engine/annex_period_text.h"
 #include "annexes/engine/annex_report_setup.h"
-#include "annexes/rreo/anexo6_table.h"
+#include "annexes/rreo/anexo06/anexo6_table.h"
 #include "platform/report/report_data_source.h"
 #include "platform/report/sub_report.h"
 

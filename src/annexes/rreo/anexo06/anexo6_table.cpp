@@ -1,4 +1,4 @@
-#include "annexes/rreo/anexo6_table.h"
+#include "annexes/rreo/anexo06/anexo6_table.h"
 
 namespace vqt {
 

@@ -1,9 +1,9 @@
-#include "annexes/rreo/tdm_monta_anexo6.h"
+#include "annexes/rreo/anexo06/tdm_monta_anexo6.h"
 
 #include "annexes/engine/expense_statement.h"
 #include "annexes/engine/revenue_statement.h"
-#include "annexes/rreo/anexo6_context.h"
-#include "annexes/rreo/anexo6_filters.h"
+#include "annexes/rreo/anexo06/anexo6_context.h"
+#include "annexes/rreo/anexo06/anexo6_filters.h"
 
 namespace vqt {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "annexes/engine/annex_formula.h"
-#include "annexes/rreo/anexo6_catalogue.h"
-#include "annexes/rreo/anexo6_ledger_rows.h"
+#include "annexes/rreo/anexo06/anexo6_catalogue.h"
+#include "annexes/rreo/anexo06/anexo6_ledger_rows.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/engine/annex_report_setup.h"
+#include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/engine/tdm_stn.h"
-#include "annexes/rreo/anexo6_context.h"
-#include "annexes/rreo/anexo6_ledger_rows.h"
+#include "annexes/rreo/anexo06/anexo6_context.h"
+#include "annexes/rreo/anexo06/anexo6_ledger_rows.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
 // Layout of the RREO annex 7 statement.
-#include "annexes/rreo/anexo7_report.h"
+#include "annexes/rreo/anexo07/anexo7_report.h"
 
 #include "annexes/engine/annex_report_setup.h"
-#include "annexes/rreo/anexo7_table.h"
+#include "annexes/rreo/anexo07/anexo7_table.h"
 #include "platform/report/report_data_source.h"
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "annexes/rreo/anexo7_table.h"
+#include "annexes/rreo/anexo07/anexo7_table.h"
 
 namespace vqt {
 

@@ -1,10 +1,10 @@
-#include "annexes/rreo/tdm_rreo_anexo7.h"
+#include "annexes/rreo/anexo07/tdm_rreo_anexo7.h"
 
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/annex_period_text.h"
 #include "annexes/engine/annex_sql.h"
-#include "annexes/rreo/anexo7_report.h"
-#include "annexes/rreo/anexo7_table.h"
+#include "annexes/rreo/anexo07/anexo7_report.h"
+#include "annexes/rreo/anexo07/anexo7_table.h"
 #include "core/report_printing.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_binds.h"

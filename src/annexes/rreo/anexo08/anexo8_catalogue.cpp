@@ -1,8 +1,8 @@
 // RREO annex 8's catalogues and formulas. Descriptions are stored exactly as the court's
 // statement prints them, blanks included.
-#include "annexes/rreo/anexo8_catalogue.h"
+#include "annexes/rreo/anexo08/anexo8_catalogue.h"
 
-#include "annexes/rreo/anexo8_table.h"
+#include "annexes/rreo/anexo08/anexo8_table.h"
 
 namespace vqt {
 

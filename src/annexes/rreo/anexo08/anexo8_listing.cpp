@@ -2,9 +2,9 @@
 // lines, with their descriptive data, for a caller that opens the text as a dataset.
 #include "annexes/engine/annex_sql.h"
 #include "annexes/engine/code_filter.h"
-#include "annexes/rreo/anexo8_query_pieces.h"
+#include "annexes/rreo/anexo08/anexo8_query_pieces.h"
+#include "annexes/rreo/anexo08/tdm_monta_anexo8.h"
 #include "annexes/rreo/commitment_listing.h"
-#include "annexes/rreo/tdm_monta_anexo8.h"
 #include "core/app_error.h"
 
 namespace vqt {

@@ -2,15 +2,15 @@
 // source and function lists); the statements come from the engine's builders where one
 // fits (revenue, expense, the unpaid commitments without cash) and from the pieces annex 8
 // shares between its layouts.
-#include "annexes/rreo/anexo8_queries_2020.h"
+#include "annexes/rreo/anexo08/anexo8_queries_2020.h"
 
 #include "annexes/engine/annex_sql.h"
 #include "annexes/engine/code_filter.h"
 #include "annexes/engine/expense_statement.h"
 #include "annexes/engine/revenue_statement.h"
 #include "annexes/engine/unpaid_without_cash.h"
-#include "annexes/rreo/anexo8_context.h"
-#include "annexes/rreo/anexo8_query_pieces.h"
+#include "annexes/rreo/anexo08/anexo8_context.h"
+#include "annexes/rreo/anexo08/anexo8_query_pieces.h"
 
 #include <optional>
 

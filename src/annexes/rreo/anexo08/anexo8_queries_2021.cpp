@@ -2,14 +2,14 @@
 // (code, source, function and nature blocks); the statements come from the engine's
 // builders where one fits (revenue, expense) and are written here where annex 8 alone
 // reads them (earlier years' commitments, cash, surplus).
-#include "annexes/rreo/anexo8_queries_2021.h"
+#include "annexes/rreo/anexo08/anexo8_queries_2021.h"
 
 #include "annexes/engine/annex_sql.h"
 #include "annexes/engine/code_filter.h"
 #include "annexes/engine/expense_statement.h"
 #include "annexes/engine/revenue_statement.h"
-#include "annexes/rreo/anexo8_context.h"
-#include "annexes/rreo/anexo8_query_pieces.h"
+#include "annexes/rreo/anexo08/anexo8_context.h"
+#include "annexes/rreo/anexo08/anexo8_query_pieces.h"
 #include "core/number_helpers.h"
 
 #include <optional>

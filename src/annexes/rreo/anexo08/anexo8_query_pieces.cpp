@@ -1,8 +1,8 @@
-#include "annexes/rreo/anexo8_query_pieces.h"
+#include "annexes/rreo/anexo08/anexo8_query_pieces.h"
 
 #include "annexes/engine/annex_sql.h"
 #include "annexes/engine/code_filter.h"
-#include "annexes/rreo/anexo8_context.h"
+#include "annexes/rreo/anexo08/anexo8_context.h"
 
 namespace vqt::anexo8 {
 

@@ -1,4 +1,4 @@
-#include "annexes/rreo/anexo8_table.h"
+#include "annexes/rreo/anexo08/anexo8_table.h"
 
 namespace vqt {
 

@@ -1,8 +1,8 @@
-#include "annexes/rreo/tdm_monta_anexo8.h"
+#include "annexes/rreo/anexo08/tdm_monta_anexo8.h"
 
-#include "annexes/rreo/anexo8_context.h"
-#include "annexes/rreo/anexo8_queries_2020.h"
-#include "annexes/rreo/anexo8_queries_2021.h"
+#include "annexes/rreo/anexo08/anexo8_context.h"
+#include "annexes/rreo/anexo08/anexo8_queries_2020.h"
+#include "annexes/rreo/anexo08/anexo8_queries_2021.h"
 
 namespace vqt {
 

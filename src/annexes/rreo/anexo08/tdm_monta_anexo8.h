@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/rreo/anexo8_catalogue.h"
+#include "annexes/rreo/anexo08/anexo8_catalogue.h"
 
 #include <QString>
 

@@ -1,16 +1,16 @@
-#include "annexes/rreo/tdm_rreo_anexo8.h"
+#include "annexes/rreo/anexo08/tdm_rreo_anexo8.h"
 
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/annex_period_text.h"
-#include "annexes/rreo/anexo8_report.h"
-#include "core/report_printing.h"
-#include "platform/report/memory_data_source.h"
 #include "annexes/engine/expense_statement.h"
-#include "annexes/rreo/anexo8_queries_2020.h"
-#include "annexes/rreo/anexo8_table.h"
-#include "annexes/rreo/tdm_monta_anexo8.h"
+#include "annexes/rreo/anexo08/anexo8_queries_2020.h"
+#include "annexes/rreo/anexo08/anexo8_report.h"
+#include "annexes/rreo/anexo08/anexo8_table.h"
+#include "annexes/rreo/anexo08/tdm_monta_anexo8.h"
+#include "core/report_printing.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_rows.h"
+#include "platform/report/memory_data_source.h"
 
 #include <algorithm>
 #include <tuple>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/engine/annex_report_setup.h"
+#include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/engine/tdm_stn.h"
-#include "annexes/rreo/anexo8_context.h"
+#include "annexes/rreo/anexo08/anexo8_context.h"
 
 #include <QString>
 #include <memory>

@@ -1,8 +1,8 @@
 // RREO annex 12's catalogues and formulas. Descriptions are stored exactly as the court's
 // statement prints them, blanks included.
-#include "annexes/rreo/anexo12_catalogue.h"
+#include "annexes/rreo/anexo12/anexo12_catalogue.h"
 
-#include "annexes/rreo/anexo12_table.h"
+#include "annexes/rreo/anexo12/anexo12_table.h"
 
 namespace vqt {
 

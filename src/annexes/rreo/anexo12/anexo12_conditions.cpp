@@ -1,6 +1,6 @@
 // RREO annex 12's row conditions. Codes are tested with LIKE on the revenue code or the
 // funding source; "_" is any one character.
-#include "annexes/rreo/anexo12_conditions.h"
+#include "annexes/rreo/anexo12/anexo12_conditions.h"
 
 #include "annexes/engine/annex_sql.h"
 #include "annexes/engine/code_filter.h"

@@ -1,8 +1,8 @@
 // Layouts of the RREO annex 12 statements.
-#include "annexes/rreo/anexo12_report.h"
+#include "annexes/rreo/anexo12/anexo12_report.h"
 
 #include "annexes/engine/annex_report_setup.h"
-#include "annexes/rreo/anexo12_table.h"
+#include "annexes/rreo/anexo12/anexo12_table.h"
 #include "platform/report/report_data_source.h"
 #include "platform/report/sub_report.h"
 

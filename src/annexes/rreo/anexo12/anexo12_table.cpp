@@ -1,4 +1,4 @@
-#include "annexes/rreo/anexo12_table.h"
+#include "annexes/rreo/anexo12/anexo12_table.h"
 
 namespace vqt {
 

@@ -1,11 +1,11 @@
-#include "annexes/rreo/tdm_monta_anexo12.h"
+#include "annexes/rreo/anexo12/tdm_monta_anexo12.h"
 
 #include "annexes/engine/annex_sql.h"
 #include "annexes/engine/code_filter.h"
 #include "annexes/engine/expense_statement.h"
 #include "annexes/engine/revenue_statement.h"
-#include "annexes/rreo/anexo12_conditions.h"
-#include "annexes/rreo/anexo12_context.h"
+#include "annexes/rreo/anexo12/anexo12_conditions.h"
+#include "annexes/rreo/anexo12/anexo12_context.h"
 #include "annexes/rreo/commitment_listing.h"
 #include "core/app_error.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/rreo/anexo12_catalogue.h"
+#include "annexes/rreo/anexo12/anexo12_catalogue.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "rgf1_fixture.h"
 
-#include "annexes/rgf/rgf1_commitment_classification.h"
+#include "annexes/rgf/anexo01/rgf1_commitment_classification.h"
 #include "core/text_helpers.h"
 #include "platform/db/sql_rows.h"
 #include "platform/db/transaction_guard.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/rgf/tdm_rgf_anexo1.h"
+#include "annexes/rgf/anexo01/tdm_rgf_anexo1.h"
 #include "support/accounting_rows.h"
 #include "support/fixture_db.h"
 #include "support/scripted_prompter.h"

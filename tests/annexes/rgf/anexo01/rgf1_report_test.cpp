@@ -1,9 +1,9 @@
 #include "rgf1_fixture.h"
 
 #include "annexes/engine/annex_report_setup.h"
-#include "annexes/rgf/rgf1_rcl_detail.h"
-#include "annexes/rgf/rgf1_report.h"
 #include "annexes/engine/tdm_stn.h"
+#include "annexes/rgf/anexo01/rgf1_rcl_detail.h"
+#include "annexes/rgf/anexo01/rgf1_report.h"
 #include "core/report_printing.h"
 #include "platform/report/report_data_source.h"
 #include "platform/report/report_pdf_writer.h"

@@ -1,6 +1,6 @@
 #include "rgf1_fixture.h"
 
-#include "annexes/rgf/rgf1_stored_lists.h"
+#include "annexes/rgf/anexo01/rgf1_stored_lists.h"
 #include "platform/db/sql_rows.h"
 #include "platform/db/transaction_guard.h"
 #include "support/qt_printers.h"

@@ -1,6 +1,6 @@
 #include "rgf1_fixture.h"
 
-#include "annexes/rgf/rgf1_trajectory.h"
+#include "annexes/rgf/anexo01/rgf1_trajectory.h"
 #include "platform/db/sql_rows.h"
 #include "support/qt_printers.h"
 

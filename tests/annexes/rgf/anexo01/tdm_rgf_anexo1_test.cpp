@@ -2,9 +2,9 @@
 
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/month_window.h"
-#include "annexes/rgf/rgf1_conditions.h"
-#include "annexes/rgf/rgf1_rs.h"
-#include "annexes/rgf/tdm_monta_anexo_rgf1.h"
+#include "annexes/rgf/anexo01/rgf1_conditions.h"
+#include "annexes/rgf/anexo01/rgf1_rs.h"
+#include "annexes/rgf/anexo01/tdm_monta_anexo_rgf1.h"
 #include "core/app_error.h"
 #include "platform/db/sql_rows.h"
 #include "platform/report/laid_out_report.h"

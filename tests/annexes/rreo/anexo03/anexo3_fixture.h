@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/rreo/tdm_rreo_anexo3.h"
+#include "annexes/rreo/anexo03/tdm_rreo_anexo3.h"
 #include "support/fixture_db.h"
 #include "support/scripted_prompter.h"
 

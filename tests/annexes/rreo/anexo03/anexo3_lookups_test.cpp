@@ -1,5 +1,5 @@
 #include "anexo3_fixture.h"
-#include "annexes/rreo/tdm_monta_anexo3.h"
+#include "annexes/rreo/anexo03/tdm_monta_anexo3.h"
 #include "core/data/stored_packets.h"
 #include "core/data/transaction_descriptor.h"
 #include "platform/db/sql_rows.h"

@@ -1,5 +1,5 @@
 #include "anexo3_fixture.h"
-#include "annexes/rreo/anexo3_report.h"
+#include "annexes/rreo/anexo03/anexo3_report.h"
 #include "platform/report/laid_out_report.h"
 #include "platform/report/report_data_source.h"
 #include "platform/report/report_layout_engine.h"

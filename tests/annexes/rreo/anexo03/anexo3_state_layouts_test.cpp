@@ -3,7 +3,7 @@
 // MES12 April, MES9 January, MES8 December of the previous year, MES1 May of it.
 #include "anexo3_fixture.h"
 #include "annexes/engine/month_window.h"
-#include "annexes/rreo/anexo3_rcl_rows.h"
+#include "annexes/rreo/anexo03/anexo3_rcl_rows.h"
 #include "platform/db/sql_rows.h"
 #include "support/qt_printers.h"
 

@@ -2,11 +2,11 @@
 // rows, and that every piece is whole (each value row has a query on both databases, each
 // formula names rows of its catalogue).
 #include "annexes/engine/annex_work_table.h"
-#include "annexes/rreo/anexo3_catalogue.h"
-#include "annexes/rreo/anexo3_context.h"
-#include "annexes/rreo/anexo3_rcl_rows.h"
-#include "annexes/rreo/anexo3_table.h"
-#include "annexes/rreo/tdm_monta_anexo3.h"
+#include "annexes/rreo/anexo03/anexo3_catalogue.h"
+#include "annexes/rreo/anexo03/anexo3_context.h"
+#include "annexes/rreo/anexo03/anexo3_rcl_rows.h"
+#include "annexes/rreo/anexo03/anexo3_table.h"
+#include "annexes/rreo/anexo03/tdm_monta_anexo3.h"
 #include "support/qt_printers.h"
 
 #include <QRegularExpression>
@@ -15,7 +15,7 @@
 namespace vqt {
 namespace {
 
-Anexo3Context context(int year, const QString &state, const QString &layout = QStringLiteral("N"))
+Anexo3Context statePiecesContext(int year, const QString &state, const QString &layout = QStringLiteral("N"))
 {
     Anexo3Context c;
     c.year = year;
@@ -56,7 +56,7 @@ TEST(Anexo3StatePieces, SelectionByStateAndYear)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.state)).arg(c.year).toStdString());
-        const auto v = TDmMontaAnexo3::variante(context(c.year, QString::fromLatin1(c.state)));
+        const auto v = TDmMontaAnexo3::variante(statePiecesContext(c.year, QString::fromLatin1(c.state)));
         ASSERT_EQ(v.has_value(), c.expected.has_value());
         if (v) {
             EXPECT_EQ(v->rows, c.expected->rows);
@@ -64,11 +64,11 @@ TEST(Anexo3StatePieces, SelectionByStateAndYear)
             EXPECT_EQ(v->queries, c.expected->queries);
         }
     }
-    EXPECT_TRUE(TDmMontaAnexo3::temVariante(context(2022, "RO")));
-    EXPECT_FALSE(TDmMontaAnexo3::temVariante(context(2022, "MA")));
-    EXPECT_TRUE(TDmMontaAnexo3::temVariante(context(2021, "RO")));
+    EXPECT_TRUE(TDmMontaAnexo3::temVariante(statePiecesContext(2022, "RO")));
+    EXPECT_FALSE(TDmMontaAnexo3::temVariante(statePiecesContext(2022, "MA")));
+    EXPECT_TRUE(TDmMontaAnexo3::temVariante(statePiecesContext(2021, "RO")));
     // A national layout of any state is the national one.
-    EXPECT_EQ(TDmMontaAnexo3::variante(context(2021, "RO", "S"))->queries, 2021);
+    EXPECT_EQ(TDmMontaAnexo3::variante(statePiecesContext(2021, "RO", "S"))->queries, 2021);
 }
 
 TEST(Anexo3StatePieces, RclRowsByLayoutStateAndYear)
@@ -113,7 +113,7 @@ TEST(Anexo3StatePieces, RclRowsByLayoutStateAndYear)
     // The table names the RCL rows the catalogues have.
     for (const char *state : { "SP", "RO", "GO", "PI", "RS" }) {
         for (int year = 2019; year <= 2022; ++year) {
-            const Anexo3Context c = context(year, QString::fromLatin1(state));
+            const Anexo3Context c = statePiecesContext(year, QString::fromLatin1(state));
             const auto v = TDmMontaAnexo3::variante(c);
             const auto rows = Anexo3RclRows::of(year, c.layout, c.state);
             ASSERT_TRUE(v && rows);
@@ -139,7 +139,7 @@ TEST(Anexo3StatePieces, EveryPieceIsWhole)
     for (const char *state : { "SP", "RO", "GO", "PI", "RS" }) {
         for (int year = 2019; year <= 2022; ++year) {
             for (const char *flags : { "S", "N", "D" }) {
-                Anexo3Context c = context(year, QString::fromLatin1(state));
+                Anexo3Context c = statePiecesContext(year, QString::fromLatin1(state));
                 c.irrf = c.pacs = QString::fromLatin1(flags) == QLatin1String("N") ? QStringLiteral("N")
                                                                                    : QStringLiteral("S");
                 c.pacsReDesp
@@ -214,7 +214,7 @@ TEST(Anexo3StatePieces, CataloguesAsTheCourtsPrintThem)
 // The forms the query sets pick.
 TEST(Anexo3StatePieces, QueryForms)
 {
-    const Anexo3Context rs = context(2021, "RS");
+    const Anexo3Context rs = statePiecesContext(2021, "RS");
     const QString fundeb = TDmMontaAnexo3::GetFiltro(rs, 51, true, "<=", "04");
     EXPECT_TRUE(fundeb.contains("B.FONCODIGO = '0031'"));
     EXPECT_TRUE(fundeb.contains("UNION ALL"));
@@ -223,7 +223,7 @@ TEST(Anexo3StatePieces, QueryForms)
     EXPECT_TRUE(shortForm.contains("0 AS VALOR_DESCONTO"));
     EXPECT_FALSE(shortForm.contains("VALOR_DOTACAO"));
 
-    Anexo3Context ro = context(2019, "RO");
+    Anexo3Context ro = statePiecesContext(2019, "RO");
     ro.pacsReDesp = QStringLiteral("D");
     const QString pacs = TDmMontaAnexo3::GetFiltro(ro, 30, true, "<=", "04");
     EXPECT_TRUE(pacs.contains("FROM VIEWLIQ A"));
@@ -233,10 +233,10 @@ TEST(Anexo3StatePieces, QueryForms)
     EXPECT_TRUE(TDmMontaAnexo3::GetFiltro(ro, 30, true, "<=", "04").contains("(Y.CODRE = '-1')"));
 
     // SP's FUNDEB deduction: every 95/97 deduction, whatever it deducts from.
-    EXPECT_TRUE(TDmMontaAnexo3::GetFiltro(context(2020, "SP"), 14, true, "<=", "04")
+    EXPECT_TRUE(TDmMontaAnexo3::GetFiltro(statePiecesContext(2020, "SP"), 14, true, "<=", "04")
                     .contains("AND ((Y.CODRE LIKE '95%') OR (Y.CODRE LIKE '97%'))"));
     // PI's health programmes take the prepared binding list.
-    EXPECT_TRUE(TDmMontaAnexo3::GetFiltro(context(2020, "PI"), 29, false, ">=", "5").contains("like '001%'"));
+    EXPECT_TRUE(TDmMontaAnexo3::GetFiltro(statePiecesContext(2020, "PI"), 29, false, ">=", "5").contains("like '001%'"));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "annexes/rreo/tdm_rreo_anexo3.h"
+#include "annexes/rreo/anexo03/tdm_rreo_anexo3.h"
 #include "core/report_printing.h"
 #include "platform/db/sql_script_runner.h"
 #include "platform/report/report_pdf_writer.h"

@@ -1,7 +1,7 @@
 #include "annexes/engine/annex_work_table.h"
-#include "annexes/rreo/anexo3_context.h"
-#include "annexes/rreo/anexo3_table.h"
-#include "annexes/rreo/tdm_monta_anexo3.h"
+#include "annexes/rreo/anexo03/anexo3_context.h"
+#include "annexes/rreo/anexo03/anexo3_table.h"
+#include "annexes/rreo/anexo03/tdm_monta_anexo3.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

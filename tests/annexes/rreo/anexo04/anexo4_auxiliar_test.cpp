@@ -1,6 +1,6 @@
 #include "anexo4_fixture.h"
-#include "annexes/rreo/anexo4_auxiliar.h"
-#include "annexes/rreo/anexo4_catalogue.h"
+#include "annexes/rreo/anexo04/anexo4_auxiliar.h"
+#include "annexes/rreo/anexo04/anexo4_catalogue.h"
 #include "platform/db/sql_rows.h"
 #include "support/qt_printers.h"
 

@@ -1,8 +1,8 @@
 #include "annexes/engine/annex_work_table.h"
-#include "annexes/rreo/anexo4_catalogue.h"
-#include "annexes/rreo/anexo4_context.h"
-#include "annexes/rreo/anexo4_table.h"
-#include "annexes/rreo/tdm_monta_anexo4.h"
+#include "annexes/rreo/anexo04/anexo4_catalogue.h"
+#include "annexes/rreo/anexo04/anexo4_context.h"
+#include "annexes/rreo/anexo04/anexo4_table.h"
+#include "annexes/rreo/anexo04/tdm_monta_anexo4.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "anexo4_fixture.h"
-#include "annexes/rreo/anexo4_catalogue.h"
+#include "annexes/rreo/anexo04/anexo4_catalogue.h"
 #include "core/app_error.h"
 #include "platform/db/sql_rows.h"
 #include "platform/db/sql_script_runner.h"

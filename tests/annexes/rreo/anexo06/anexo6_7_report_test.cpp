@@ -2,9 +2,9 @@
 // PDF each read back.
 #include "anexo6_fixture.h"
 #include "annexes/engine/annex_report_setup.h"
-#include "annexes/rreo/anexo6_report.h"
-#include "annexes/rreo/anexo7_report.h"
-#include "annexes/rreo/tdm_rreo_anexo7.h"
+#include "annexes/rreo/anexo06/anexo6_report.h"
+#include "annexes/rreo/anexo07/anexo7_report.h"
+#include "annexes/rreo/anexo07/tdm_rreo_anexo7.h"
 #include "core/report_printing.h"
 #include "platform/report/laid_out_report.h"
 #include "platform/report/report_data_source.h"

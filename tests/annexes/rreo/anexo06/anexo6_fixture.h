@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/rreo/tdm_rreo_anexo6.h"
+#include "annexes/rreo/anexo06/tdm_rreo_anexo6.h"
 #include "support/accounting_rows.h"
 #include "support/fixture_db.h"
 #include "support/scripted_prompter.h"

@@ -2,7 +2,7 @@
 // deductions, expense, earlier years' commitments, ledger), checked at its totals and
 // computed rows.
 #include "anexo6_fixture.h"
-#include "annexes/rreo/anexo6_table.h"
+#include "annexes/rreo/anexo06/anexo6_table.h"
 #include "platform/db/sql_rows.h"
 #include "support/qt_printers.h"
 

@@ -1,5 +1,5 @@
 // RREO annex 7: unpaid commitments of earlier exercises by branch and body.
-#include "annexes/rreo/tdm_rreo_anexo7.h"
+#include "annexes/rreo/anexo07/tdm_rreo_anexo7.h"
 #include "core/app_error.h"
 #include "platform/db/sql_rows.h"
 #include "support/accounting_rows.h"

@@ -1,6 +1,6 @@
 #include "anexo8_fixture.h"
 
-#include "anexo6_fixture.h"
+#include "annexes/rreo/anexo06/anexo6_fixture.h"
 #include "platform/db/sql_rows.h"
 
 namespace vqt::test {

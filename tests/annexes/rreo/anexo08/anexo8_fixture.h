@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/rreo/tdm_rreo_anexo8.h"
+#include "annexes/rreo/anexo08/tdm_rreo_anexo8.h"
 #include "support/accounting_rows.h"
 #include "support/fixture_db.h"
 #include "support/scripted_prompter.h"

@@ -2,7 +2,7 @@
 // back.
 #include "anexo8_fixture.h"
 #include "annexes/engine/annex_report_setup.h"
-#include "annexes/rreo/anexo8_report.h"
+#include "annexes/rreo/anexo08/anexo8_report.h"
 #include "core/report_printing.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_script_runner.h"

@@ -1,7 +1,7 @@
 // RREO annex 8 in the national layout from 2021: runs on rows placed on both sides of the
 // rows' conditions, checked at the totals, the indicators and the limit.
 #include "anexo8_fixture.h"
-#include "annexes/rreo/tdm_monta_anexo8.h"
+#include "annexes/rreo/anexo08/tdm_monta_anexo8.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_rows.h"
 #include "support/qt_printers.h"

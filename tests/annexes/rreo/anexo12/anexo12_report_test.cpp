@@ -2,7 +2,7 @@
 // back.
 #include "anexo12_fixture.h"
 #include "annexes/engine/annex_report_setup.h"
-#include "annexes/rreo/anexo12_report.h"
+#include "annexes/rreo/anexo12/anexo12_report.h"
 #include "core/report_printing.h"
 #include "platform/db/connection.h"
 #include "platform/report/laid_out_report.h"

@@ -1,7 +1,7 @@
 // RREO annex 12 (health): runs on rows placed on both sides of the rows' conditions,
 // checked at the totals, the minimum application and the control rows.
 #include "anexo12_fixture.h"
-#include "annexes/rreo/tdm_monta_anexo12.h"
+#include "annexes/rreo/anexo12/tdm_monta_anexo12.h"
 #include "core/app_error.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_rows.h"
