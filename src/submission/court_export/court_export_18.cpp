@@ -21,9 +21,9 @@ CourtExport::Outcome CourtExport18::copiar() {
           QStringLiteral("' AND COALESCE(LAYOUT_STN,'S') = 'S' AND "
                          "COALESCE(SEMESTRAL,'N') = 'N' ORDER BY CODIGO"),
       [&] {
-        TDM_RGF_ANEXO4 annex(conexaoAnexo(), conexaoAnterior(),
-                             QStringLiteral("S"), q, QStringLiteral("N"), true,
-                             1, false, false);
+        TDM_RGF_ANEXO4::Opcoes opcoes; // layout "S", replacing the stored rows, in R$ 1
+        opcoes.quadrimestre = q;
+        TDM_RGF_ANEXO4 annex(conexaoAnexo(), conexaoAnterior(), opcoes);
         return annex.CALCULA_ANEXO_RGF4(false, false);
       });
   if (!stored)

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace vqt {
 
@@ -43,6 +44,29 @@ public:
         const QString &mes, bool apaga, int divisor, bool notaExp, bool errata, bool rclDetalhada,
         const QString &tipoEntidade, const QString &tipoUG, const QString &entidade, bool filtroMesReferencia,
         AnnexServices services = {});
+    // The same arguments by name, for callers that would otherwise pass them in a row:
+    // unset ones keep what the submission-files generator passes.
+    struct Opcoes
+    {
+        QString layoutStn = QStringLiteral("S");
+        QString mes;
+        bool apaga = true;
+        int divisor = 1;
+        bool notaExp = false;
+        bool errata = false;
+        bool rclDetalhada = false;
+        QString tipoEntidade = QStringLiteral("C");
+        QString tipoUG;
+        QString entidade;
+        bool filtroMesReferencia = false;
+    };
+    TDM_RGF_ANEXO1(Connection &conn, Connection *connAnt, Connection *connPcasp, const Opcoes &o,
+        AnnexServices services = {})
+        : TDM_RGF_ANEXO1(conn, connAnt, connPcasp, o.layoutStn, o.mes, o.apaga, o.divisor, o.notaExp,
+            o.errata, o.rclDetalhada, o.tipoEntidade, o.tipoUG, o.entidade, o.filtroMesReferencia,
+            std::move(services))
+    {
+    }
     ~TDM_RGF_ANEXO1() override;
 
     // The calculation; true only when the rows were computed and, unless `naoSalva`, stored.

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace vqt {
 
@@ -31,6 +32,23 @@ public:
     // to RREO annex 3.
     TDM_RGF_ANEXO4(Connection &conn, Connection *connAnt, const QString &layoutStn, const QString &quadrimestre,
         const QString &semestral, bool apaga, int divisor, bool notaExp, bool errata, AnnexServices services = {});
+    // The same arguments by name, for callers that would otherwise pass them in a row:
+    // unset ones keep what the submission-files generator passes.
+    struct Opcoes
+    {
+        QString layoutStn = QStringLiteral("S");
+        QString quadrimestre;
+        QString semestral = QStringLiteral("N");
+        bool apaga = true;
+        int divisor = 1;
+        bool notaExp = false;
+        bool errata = false;
+    };
+    TDM_RGF_ANEXO4(Connection &conn, Connection *connAnt, const Opcoes &o, AnnexServices services = {})
+        : TDM_RGF_ANEXO4(conn, connAnt, o.layoutStn, o.quadrimestre, o.semestral, o.apaga, o.divisor,
+            o.notaExp, o.errata, std::move(services))
+    {
+    }
     ~TDM_RGF_ANEXO4() override;
 
     // The calculation; true only when the rows were computed and, unless `naoSalva`, stored.

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace vqt {
 
@@ -33,6 +34,22 @@ public:
     // a divisor below 1. The connection stays the caller's.
     TDM_RGF_ANEXO5(Connection &conn, const QString &layoutStn, const QString &tipoEntidade, bool apaga, int divisor,
         bool notaExp, bool errata, AnnexServices services = {});
+    // The same arguments by name, for callers that would otherwise pass them in a row:
+    // unset ones keep what the submission-files generator passes.
+    struct Opcoes
+    {
+        QString layoutStn = QStringLiteral("S");
+        QString tipoEntidade = QStringLiteral("C");
+        bool apaga = true;
+        int divisor = 1;
+        bool notaExp = false;
+        bool errata = false;
+    };
+    TDM_RGF_ANEXO5(Connection &conn, const Opcoes &o, AnnexServices services = {})
+        : TDM_RGF_ANEXO5(
+            conn, o.layoutStn, o.tipoEntidade, o.apaga, o.divisor, o.notaExp, o.errata, std::move(services))
+    {
+    }
     ~TDM_RGF_ANEXO5() override;
 
     static inline const QString kGroupList = QStringLiteral("RELACAO_XML_RGF05_WURMA.XML");

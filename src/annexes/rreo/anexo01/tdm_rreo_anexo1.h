@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace vqt {
 
@@ -31,6 +32,25 @@ public:
     TDM_RREO_ANEXO1(Connection &conn, const QString &layoutStn, const QString &dataIni, const QString &dataFim,
         const QString &bimestre, bool apaga, const QString &bimestreRefer, int divisor, bool notaExp, bool errata,
         AnnexServices services = {});
+    // The same arguments by name, for callers that would otherwise pass them in a row:
+    // unset ones keep what the submission-files generator passes.
+    struct Opcoes
+    {
+        QString layoutStn = QStringLiteral("S");
+        QString dataIni;
+        QString dataFim;
+        QString bimestre;
+        bool apaga = true;
+        QString bimestreRefer;
+        int divisor = 1;
+        bool notaExp = false;
+        bool errata = false;
+    };
+    TDM_RREO_ANEXO1(Connection &conn, const Opcoes &o, AnnexServices services = {})
+        : TDM_RREO_ANEXO1(conn, o.layoutStn, o.dataIni, o.dataFim, o.bimestre, o.apaga, o.bimestreRefer,
+            o.divisor, o.notaExp, o.errata, std::move(services))
+    {
+    }
     ~TDM_RREO_ANEXO1() override;
 
     // Computes, stores (unless `naoSalva`) and prints (when `comImpressao`); true only when

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace vqt {
 
@@ -36,6 +37,23 @@ public:
     TDM_RREO_ANEXO3(Connection &conn, Connection *connAnt, const QString &mes, const QString &layoutStn,
         bool apaga, int divisor, bool notaExp = false, bool errata = false, bool freeConnection = false,
         AnnexServices services = {});
+    // The same arguments by name, for callers that would otherwise pass them in a row:
+    // unset ones keep what the submission-files generator passes.
+    struct Opcoes
+    {
+        QString mes;
+        QString layoutStn = QStringLiteral("S");
+        bool apaga = true;
+        int divisor = 1;
+        bool notaExp = false;
+        bool errata = false;
+        bool freeConnection = false;
+    };
+    TDM_RREO_ANEXO3(Connection &conn, Connection *connAnt, const Opcoes &o, AnnexServices services = {})
+        : TDM_RREO_ANEXO3(conn, connAnt, o.mes, o.layoutStn, o.apaga, o.divisor, o.notaExp, o.errata,
+            o.freeConnection, std::move(services))
+    {
+    }
     ~TDM_RREO_ANEXO3() override;
 
     // The calculation: `anoReferencia` empty computes the exercise's own months; the

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace vqt {
 
@@ -39,6 +40,25 @@ public:
     TDM_RREO_ANEXO4(Connection &conn, Connection *connAnt, const QString &dataIni, const QString &dataFim,
         const QString &bimestre, bool apaga, const QString &bimestreRefer, int divisor, bool notaExp, bool errata,
         const QString &layoutStn, AnnexServices services = {});
+    // The same arguments by name, for callers that would otherwise pass them in a row:
+    // unset ones keep what the submission-files generator passes.
+    struct Opcoes
+    {
+        QString dataIni;
+        QString dataFim;
+        QString bimestre;
+        bool apaga = true;
+        QString bimestreRefer;
+        int divisor = 1;
+        bool notaExp = false;
+        bool errata = false;
+        QString layoutStn = QStringLiteral("S");
+    };
+    TDM_RREO_ANEXO4(Connection &conn, Connection *connAnt, const Opcoes &o, AnnexServices services = {})
+        : TDM_RREO_ANEXO4(conn, connAnt, o.dataIni, o.dataFim, o.bimestre, o.apaga, o.bimestreRefer,
+            o.divisor, o.notaExp, o.errata, o.layoutStn, std::move(services))
+    {
+    }
     ~TDM_RREO_ANEXO4() override;
 
     // The calculation: both plans computed, then stored in one transaction unless

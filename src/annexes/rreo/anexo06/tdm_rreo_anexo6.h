@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace vqt {
 
@@ -40,6 +41,31 @@ public:
         const QString &bimestre, bool apaga, const QString &bimestreRefer, int divisor, bool notaExp,
         bool errata, double valorPagamento, double valorMetaNominal, double valorMetaPrimaria,
         double valorOutrosAjustes, double ajustesRelativos, AnnexServices services = {});
+    // The same arguments by name, for callers that would otherwise pass them in a row:
+    // unset ones keep what the submission-files generator passes.
+    struct Opcoes
+    {
+        QString layoutStn = QStringLiteral("S");
+        QString dataIni;
+        QString dataFim;
+        QString bimestre;
+        bool apaga = true;
+        QString bimestreRefer;
+        int divisor = 1;
+        bool notaExp = false;
+        bool errata = false;
+        double valorPagamento = 0;
+        double valorMetaNominal = 0;
+        double valorMetaPrimaria = 0;
+        double valorOutrosAjustes = 0;
+        double ajustesRelativos = 0;
+    };
+    TDM_RREO_ANEXO6(Connection &conn, const Opcoes &o, AnnexServices services = {})
+        : TDM_RREO_ANEXO6(conn, o.layoutStn, o.dataIni, o.dataFim, o.bimestre, o.apaga, o.bimestreRefer,
+            o.divisor, o.notaExp, o.errata, o.valorPagamento, o.valorMetaNominal, o.valorMetaPrimaria,
+            o.valorOutrosAjustes, o.ajustesRelativos, std::move(services))
+    {
+    }
     ~TDM_RREO_ANEXO6() override;
 
     // One run; true only when the rows were computed and, unless `naoSalva`, stored. A

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace vqt {
 
@@ -34,6 +35,24 @@ public:
     TDM_RREO_ANEXO7(Connection &conn, const QString &dataIni, const QString &dataFim, const QString &bimestre,
         bool apaga, const QString &bimestreRefer, int divisor, bool notaExp, bool errata,
         AnnexServices services = {});
+    // The same arguments by name, for callers that would otherwise pass them in a row:
+    // unset ones keep what the submission-files generator passes.
+    struct Opcoes
+    {
+        QString dataIni;
+        QString dataFim;
+        QString bimestre;
+        bool apaga = true;
+        QString bimestreRefer;
+        int divisor = 1;
+        bool notaExp = false;
+        bool errata = false;
+    };
+    TDM_RREO_ANEXO7(Connection &conn, const Opcoes &o, AnnexServices services = {})
+        : TDM_RREO_ANEXO7(conn, o.dataIni, o.dataFim, o.bimestre, o.apaga, o.bimestreRefer, o.divisor,
+            o.notaExp, o.errata, std::move(services))
+    {
+    }
     ~TDM_RREO_ANEXO7() override;
 
     // One run; true only when the rows were computed and, unless `naoSalva`, stored.

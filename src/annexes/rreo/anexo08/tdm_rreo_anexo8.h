@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace vqt {
 
@@ -34,6 +35,31 @@ public:
         const QString &bimestre, bool apaga, const QString &bimestreRefer, int divisor, bool notaExp,
         bool errata, double linha31, double linha23Superavit, double linha23Aplicado, double linha232Superavit,
         double linha232Aplicado, AnnexServices services = {});
+    // The same arguments by name, for callers that would otherwise pass them in a row:
+    // unset ones keep what the submission-files generator passes.
+    struct Opcoes
+    {
+        QString layoutStn = QStringLiteral("S");
+        QString dataIni;
+        QString dataFim;
+        QString bimestre;
+        bool apaga = true;
+        QString bimestreRefer;
+        int divisor = 1;
+        bool notaExp = false;
+        bool errata = false;
+        double linha31 = 0;
+        double linha23Superavit = 0;
+        double linha23Aplicado = 0;
+        double linha232Superavit = 0;
+        double linha232Aplicado = 0;
+    };
+    TDM_RREO_ANEXO8(Connection &conn, const Opcoes &o, AnnexServices services = {})
+        : TDM_RREO_ANEXO8(conn, o.layoutStn, o.dataIni, o.dataFim, o.bimestre, o.apaga, o.bimestreRefer,
+            o.divisor, o.notaExp, o.errata, o.linha31, o.linha23Superavit, o.linha23Aplicado,
+            o.linha232Superavit, o.linha232Aplicado, std::move(services))
+    {
+    }
     ~TDM_RREO_ANEXO8() override;
 
     // One run; true only when the rows were computed and, unless `naoSalva`, stored. A

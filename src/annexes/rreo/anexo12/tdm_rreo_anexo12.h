@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace vqt {
 
@@ -38,6 +39,34 @@ public:
         bool layout1506, Connection *connAnt, double controlePercAnoAnt, double controlePercAnosAnt,
         double controleRestosAnoAnt, double controleRestosAnosAnt, double controleTotalRestosAnoAnt,
         AnnexServices services = {});
+    // The same arguments by name, for callers that would otherwise pass them in a row:
+    // unset ones keep what the submission-files generator passes.
+    struct Opcoes
+    {
+        QString layoutStn = QStringLiteral("S");
+        QString dataIni;
+        QString dataFim;
+        QString bimestre;
+        bool apaga = true;
+        QString bimestreRefer;
+        int divisor = 1;
+        bool notaExp = false;
+        bool errata = false;
+        bool layout1506 = false;
+        Connection *connAnt = nullptr;
+        double controlePercAnoAnt = 0;
+        double controlePercAnosAnt = 0;
+        double controleRestosAnoAnt = 0;
+        double controleRestosAnosAnt = 0;
+        double controleTotalRestosAnoAnt = 0;
+    };
+    TDM_RREO_ANEXO12(Connection &conn, const Opcoes &o, AnnexServices services = {})
+        : TDM_RREO_ANEXO12(conn, o.layoutStn, o.dataIni, o.dataFim, o.bimestre, o.apaga, o.bimestreRefer,
+            o.divisor, o.notaExp, o.errata, o.layout1506, o.connAnt, o.controlePercAnoAnt,
+            o.controlePercAnosAnt, o.controleRestosAnoAnt, o.controleRestosAnosAnt,
+            o.controleTotalRestosAnoAnt, std::move(services))
+    {
+    }
     ~TDM_RREO_ANEXO12() override;
 
     // One run; true only when the rows were computed and, unless `naoSalva`, stored. A
