@@ -9,12 +9,7 @@ const AnnexTableDef &Rgf1Table::definition()
     static const AnnexTableDef def = [] {
         AnnexTableDef d;
         d.tableName = QStringLiteral("ANEXO_RGF_01");
-        d.columns = { AnnexColumn::integer(QStringLiteral("NIVEL_1")),
-            AnnexColumn::integer(QStringLiteral("NIVEL_2")), AnnexColumn::integer(QStringLiteral("NIVEL_3")),
-            AnnexColumn::integer(QStringLiteral("CODIGO")), AnnexColumn::text(QStringLiteral("MES"), 2),
-            AnnexColumn::text(QStringLiteral("DESCRICAO"), 500) };
-        for (int position = 1; position <= 12; ++position)
-            d.columns << AnnexColumn::number(MonthWindow::column(position));
+        d.columns = MonthWindow::tableColumns();
         d.columns << AnnexColumn::number(QStringLiteral("RNPROC")) << AnnexColumn::number(QStringLiteral("TOTAL"))
                   << AnnexColumn::number(QStringLiteral("VALOR")) << AnnexColumn::number(QStringLiteral("PERC1"))
                   << AnnexColumn::text(QStringLiteral("ENTIDADE"), 4)
