@@ -91,25 +91,9 @@ Report Rgf2Report::build(const Input &input, const QString &amountFormat)
     Report report(QStringLiteral("Relatorio"));
     report.page = ReportPageSetup::a4Portrait({ 6.35, 6.35, 6.35, 6.35 });
 
-    ReportBand &h = report.pageHeader;
-    h.height = 36;
-    AnnexReportSetup::addCoatOfArms(h, QRectF(0, 0, 18, 18));
-    h.addSystem(QRectF(kWidth - 40, 0, 40, 4), ReportSystemValue::PageNOfM).setFont(6).setAlignment(ReportAlignment::Right);
-    h.addVariable(QRectF(20, 0, kWidth - 40, 7), AnnexReportSetup::kEntity).setFont(13, true).setAlignment(ReportAlignment::Center);
-    centred(h, QRectF(0, 7, kWidth, 4.5), QStringLiteral("RELATÓRIO DE GESTÃO FISCAL"), 9, false);
-    centred(h, QRectF(0, 11.5, kWidth, 4.5), QStringLiteral("ORÇAMENTOS FISCAIS E DA SEGURIDADE SOCIAL"), 9, false);
-    centred(h, QRectF(0, 16, kWidth, 4.5), QStringLiteral("DEMONSTRATIVO DA DÍVIDA CONSOLIDADA"), 10);
-    h.addVariable(QRectF(0, 21, kWidth, 4), AnnexReportSetup::kPeriod)
-        .setName(AnnexReportSetup::kPeriod)
-        .setFont(8)
-        .setAlignment(ReportAlignment::Center);
-    h.addLabel(QRectF(0, 28, 120, 3.5), QStringLiteral("RGF – ANEXO 2 (LRF, art. 55, inciso I, alínea \"b\")"))
-        .setName(QStringLiteral("REFERENCIA_ANEXO"))
-        .setFont(7);
-    h.addVariable(QRectF(kWidth - 60, 28, 60, 3.5), AnnexReportSetup::kUnit)
-        .setName(AnnexReportSetup::kUnit)
-        .setFont(7)
-        .setAlignment(ReportAlignment::Right);
+    AnnexReportSetup::addPageHeader(report.pageHeader,
+        rgfPageHeader(kWidth, QStringLiteral("DEMONSTRATIVO DA DÍVIDA CONSOLIDADA"),
+            QStringLiteral("RGF – ANEXO 2 (LRF, art. 55, inciso I, alínea \"b\")"), 120, true));
 
     AnnexReportSetup::addPageFooter(report.pageFooter, kWidth, true);
     report.detail.height = 0;

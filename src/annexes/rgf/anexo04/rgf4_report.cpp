@@ -89,25 +89,10 @@ Report Rgf4Report::build(const Input &input)
     Report report(QStringLiteral("Relatorio"));
     report.page = ReportPageSetup::a4Portrait({ 6.35, 6.35, 6.35, 6.35 });
 
-    ReportBand &h = report.pageHeader;
-    h.height = 36;
-    AnnexReportSetup::addCoatOfArms(h, QRectF(0, 0, 18, 18));
-    h.addVariable(QRectF(20, 0, kWidth - 40, 7), AnnexReportSetup::kEntity).setFont(13, true).setAlignment(ReportAlignment::Center);
-    centred(h, QRectF(0, 7, kWidth, 4.5), QStringLiteral("RELATÓRIO DE GESTÃO FISCAL"), 9, false);
-    centred(h, QRectF(0, 11.5, kWidth, 4.5), QStringLiteral("ORÇAMENTOS FISCAIS E DA SEGURIDADE SOCIAL"), 9, false);
-    centred(h, QRectF(0, 16, kWidth, 4.5), QStringLiteral("DEMONSTRATIVO DAS OPERAÇÕES DE CRÉDITO"), 10);
-    h.addVariable(QRectF(0, 21, kWidth, 4), AnnexReportSetup::kPeriod)
-        .setName(AnnexReportSetup::kPeriod)
-        .setFont(8)
-        .setAlignment(ReportAlignment::Center);
-    h.addLabel(QRectF(0, 28, 140, 3.5),
-         QStringLiteral("RGF – ANEXO 4 (LRF, art. 55, inciso I, alínea \"d\" e inciso III alínea \"c\")"))
-        .setName(QStringLiteral("REFERENCIA_ANEXO"))
-        .setFont(7);
-    h.addVariable(QRectF(kWidth - 60, 28, 60, 3.5), AnnexReportSetup::kUnit)
-        .setName(AnnexReportSetup::kUnit)
-        .setFont(7)
-        .setAlignment(ReportAlignment::Right);
+    AnnexReportSetup::addPageHeader(report.pageHeader,
+        rgfPageHeader(kWidth, QStringLiteral("DEMONSTRATIVO DAS OPERAÇÕES DE CRÉDITO"),
+            QStringLiteral("RGF – ANEXO 4 (LRF, art. 55, inciso I, alínea \"d\" e inciso III alínea \"c\")"), 140,
+            false));
 
     AnnexReportSetup::addPageFooter(report.pageFooter, kWidth, true);
     report.detail.height = 0;
