@@ -3,6 +3,7 @@
 #include "annexes/engine/annex_report_setup.h"
 #include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/engine/tdm_stn.h"
+#include "annexes/rgf/rgf_period_key.h"
 #include "annexes/rgf/anexo02/rgf2_context.h"
 
 #include <QString>
@@ -37,16 +38,7 @@ public:
         const QString &semestral, bool apaga, int divisor, bool notaExp, bool errata, AnnexServices services = {});
     // The same arguments by name, for callers that would otherwise pass them in a row:
     // unset ones keep what the submission-files generator passes.
-    struct Opcoes
-    {
-        QString layoutStn = QStringLiteral("S");
-        QString quadrimestre;
-        QString semestral = QStringLiteral("N");
-        bool apaga = true;
-        int divisor = 1;
-        bool notaExp = false;
-        bool errata = false;
-    };
+    using Opcoes = RgfPeriodOptions;
     TDM_RGF_ANEXO2(Connection &conn, Connection *connAnt, const Opcoes &o, AnnexServices services = {})
         : TDM_RGF_ANEXO2(conn, connAnt, o.layoutStn, o.quadrimestre, o.semestral, o.apaga, o.divisor,
             o.notaExp, o.errata, std::move(services))
