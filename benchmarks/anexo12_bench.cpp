@@ -2,7 +2,7 @@
 // database) at the scale given (--scale=1 by default), with the court export's rows and with
 // LAYOUT1506's (row 107 from the ledger). Reports the time spent in SQL (the row queries and
 // the store) against the run's total.
-#include "annexes/rreo/tdm_rreo_anexo12.h"
+#include "annexes/rreo/anexo12/tdm_rreo_anexo12.h"
 #include "synthetic_bench.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // database, with its intra-budget revenue and expense sections) at the scale given
 // (--scale=1 by default). Reports the time spent in SQL (the row queries and the store)
 // against the run's total.
-#include "annexes/rreo/tdm_rreo_anexo1.h"
+#include "annexes/rreo/anexo01/tdm_rreo_anexo1.h"
 #include "synthetic_bench.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // and RS's own (its FUNDEB-loss row joins the revenue code table and the planned
 // deductions; the others take the short form). Each reports the time spent in SQL (row
 // queries and the store) against the run's total; the rest is the engine's own work.
-#include "annexes/rreo/tdm_rreo_anexo3.h"
+#include "annexes/rreo/anexo03/tdm_rreo_anexo3.h"
 #include "platform/db/transaction_guard.h"
 #include "synthetic_bench.h"
 

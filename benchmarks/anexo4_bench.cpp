@@ -4,7 +4,7 @@
 // receipts, 3,000 commitments with their liquidations and payments, and 20,000 ledger
 // entries a year). Reports the time spent in SQL (row queries and the store) against the
 // run's total; the rest is the engine's own work.
-#include "annexes/rreo/tdm_rreo_anexo4.h"
+#include "annexes/rreo/anexo04/tdm_rreo_anexo4.h"
 #include "synthetic_bench.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // database) at the scale given (--scale=1 by default: a year of receipts, commitments,
 // liquidations, payments and some 60,000 ledger entries). Reports the time spent in SQL
 // (the row queries and the store) against the run's total.
-#include "annexes/rreo/tdm_rreo_anexo6.h"
+#include "annexes/rreo/anexo06/tdm_rreo_anexo6.h"
 #include "synthetic_bench.h"
 
 namespace {

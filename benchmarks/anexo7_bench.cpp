@@ -2,7 +2,7 @@
 // years' commitments of two branches and their bodies) at the scale given (--scale=1 by
 // default). Reports the time spent in SQL (the one statement and the store) against the
 // run's total.
-#include "annexes/rreo/tdm_rreo_anexo7.h"
+#include "annexes/rreo/anexo07/tdm_rreo_anexo7.h"
 #include "synthetic_bench.h"
 
 namespace {

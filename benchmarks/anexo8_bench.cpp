@@ -1,7 +1,7 @@
 // A full RREO annex 8 run (bimester 6, national layout from 2021, the synthetic exercise's
 // 2022 database) at the scale given (--scale=1 by default). Reports the time spent in SQL
 // (the row queries and the store) against the run's total.
-#include "annexes/rreo/tdm_rreo_anexo8.h"
+#include "annexes/rreo/anexo08/tdm_rreo_anexo8.h"
 #include "synthetic_bench.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // computes and stores; each run reports the time spent in SQL (row queries, annex 3 and the
 // store) against its total. The Goias court's layout runs too (layout "N" for a client in
 // GO): its own rows over the same commitments, on annex 3 computed in GO's layout.
-#include "annexes/rgf/tdm_rgf_anexo1.h"
-#include "annexes/rreo/tdm_rreo_anexo3.h"
+#include "annexes/rgf/anexo01/tdm_rgf_anexo1.h"
+#include "annexes/rreo/anexo03/tdm_rreo_anexo3.h"
 #include "platform/db/transaction_guard.h"
 #include "synthetic_bench.h"
 

@@ -3,7 +3,7 @@
 // run seeds the account map of the exercise and computes RREO annex 3 for the months the
 // RCL needs; each run reports the time spent in SQL (ledger statements, annex 3 and the
 // store) against its total.
-#include "annexes/rgf/tdm_rgf_anexo2.h"
+#include "annexes/rgf/anexo02/tdm_rgf_anexo2.h"
 #include "synthetic_bench.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // synthetic exercise's 2022 database at the scale given (--scale=1 by default). Annex 4's
 // first run computes RREO annex 3 for the month the RCL needs; each run reports the time
 // spent in SQL (row statements and the store) against its total.
-#include "annexes/rgf/tdm_rgf_anexo4.h"
-#include "annexes/rgf/tdm_rgf_anexo5.h"
+#include "annexes/rgf/anexo04/tdm_rgf_anexo4.h"
+#include "annexes/rgf/anexo05/tdm_rgf_anexo5.h"
 #include "synthetic_bench.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The fiscal-report annexes, computed for the bimester's last month and stored.
-#include "annexes/rreo/tdm_rreo_anexo3.h"
-#include "annexes/rreo/tdm_rreo_anexo4.h"
-#include "annexes/rreo/tdm_rreo_anexo6.h"
-#include "annexes/rreo/tdm_rreo_anexo7.h"
+#include "annexes/rreo/anexo03/tdm_rreo_anexo3.h"
+#include "annexes/rreo/anexo04/tdm_rreo_anexo4.h"
+#include "annexes/rreo/anexo06/tdm_rreo_anexo6.h"
+#include "annexes/rreo/anexo07/tdm_rreo_anexo7.h"
 #include "bimester_step.h"
 #include "core/data/tdm.h"
 

@@ -1,8 +1,8 @@
 // Revenue area: the revenue code table, the revenue items of every entity over every code
 // family RREO annex 3 selects (in the code structure the annex reads this database with),
 // a year of receipts and deductions, forecast changes and planned deductions.
-#include "annexes/rreo/anexo3_conditions.h"
-#include "annexes/rreo/tdm_monta_anexo3.h"
+#include "annexes/rreo/anexo03/anexo3_conditions.h"
+#include "annexes/rreo/anexo03/tdm_monta_anexo3.h"
 #include "exercise_areas.h"
 #include "generation_context.h"
 #include "synthetic_exercise.h"

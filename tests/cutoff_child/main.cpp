@@ -12,7 +12,7 @@
 // an error goes through the application's explanation as the screens hand it on. Exit
 // code 0: the run ended without an error.
 
-#include "annexes/rreo/tdm_rreo_anexo3.h"
+#include "annexes/rreo/anexo03/tdm_rreo_anexo3.h"
 #include "core/config_paths.h"
 #include "core/data/tdm.h"
 #include "core/errors/error_handling.h"

@@ -256,12 +256,31 @@ ReportElement &centred(ReportBand &band, const QRectF &rect, const QString &capt
 
 } // namespace
 
+AnnexReportHeader rgfPageHeader(
+    double width, const QString &title, const QString &reference, double referenceWidth, bool pageNumber)
+{
+    AnnexReportHeader h;
+    h.width = width;
+    h.height = 36;
+    h.entityFont = 13;
+    h.captions = { { QStringLiteral("RELATÓRIO DE GESTÃO FISCAL"), 7, 4.5, 9, false },
+        { QStringLiteral("ORÇAMENTOS FISCAIS E DA SEGURIDADE SOCIAL"), 11.5, 4.5, 9, false },
+        { title, 16, 4.5, 10, true } };
+    h.reference = reference;
+    h.referenceName = QStringLiteral("REFERENCIA_ANEXO");
+    h.referenceTop = 28;
+    h.referenceWidth = referenceWidth;
+    h.pageNumber = pageNumber;
+    return h;
+}
+
 void AnnexReportSetup::addPageHeader(ReportBand &h, const AnnexReportHeader &header)
 {
     const double w = header.width;
     h.height = header.height;
     addCoatOfArms(h, QRectF(0, 0, 18, 18));
-    h.addSystem(QRectF(w - 40, 0, 40, 4), ReportSystemValue::PageNOfM).setFont(6).setAlignment(ReportAlignment::Right);
+    if (header.pageNumber)
+        h.addSystem(QRectF(w - 40, 0, 40, 4), ReportSystemValue::PageNOfM).setFont(6).setAlignment(ReportAlignment::Right);
     h.addVariable(QRectF(20, 0, w - 40, header.entityHeight), kEntity)
         .setFont(header.entityFont, true)
         .setAlignment(ReportAlignment::Center);

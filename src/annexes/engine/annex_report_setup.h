@@ -89,7 +89,15 @@ struct AnnexReportHeader
     double referenceWidth = 120;
     double referenceFont = 7;
     double unitWidth = 60;
+    bool pageNumber = true; // "page n of m" at the top right
 };
+
+// The page header of the RGF debt and credit statements (annexes 2 and 4): the entity,
+// "RELATÓRIO DE GESTÃO FISCAL", the budgets line and the statement's `title`, the period,
+// and the annex `reference` (element "REFERENCIA_ANEXO", `referenceWidth` wide) beside
+// the unit.
+AnnexReportHeader rgfPageHeader(
+    double width, const QString &title, const QString &reference, double referenceWidth, bool pageNumber);
 
 // A value column of an annex statement's section.
 struct AnnexReportColumn

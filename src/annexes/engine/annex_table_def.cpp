@@ -21,4 +21,21 @@ QStringList AnnexTableDef::valueColumns() const
     return names;
 }
 
+AnnexTableDef AnnexTableDef::bimesterSections(
+    const QString &tableName, std::initializer_list<const char *> valueColumns, int filterSize)
+{
+    AnnexTableDef d;
+    d.tableName = tableName;
+    d.columns = { AnnexColumn::text(QStringLiteral("BIMESTRE"), 1), AnnexColumn::integer(QStringLiteral("NIVEL_1")),
+        AnnexColumn::integer(QStringLiteral("NIVEL_2")), AnnexColumn::integer(QStringLiteral("NIVEL_3")),
+        AnnexColumn::integer(QStringLiteral("CODIGO")), AnnexColumn::text(QStringLiteral("DESCRICAO"), 500) };
+    for (const char *column : valueColumns)
+        d.columns << AnnexColumn::number(QString::fromLatin1(column));
+    d.columns << AnnexColumn::text(QStringLiteral("FILTRO"), filterSize)
+              << AnnexColumn::text(QStringLiteral("TIPO_RELATORIO"), 100)
+              << AnnexColumn::text(QStringLiteral("LAYOUT_STN"), 1)
+              << AnnexColumn::text(QStringLiteral("TIPO_IMPRESSAO"), 2);
+    return d;
+}
+
 } // namespace vqt

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 namespace vqt {
 
 // One column of an annex's result table as the engine writes it.
@@ -34,6 +36,12 @@ struct AnnexTableDef
     int indexOf(const QString &column) const; // -1 when missing, case-insensitive
     bool has(const QString &column) const { return indexOf(column) >= 0; }
     QStringList valueColumns() const; // the Double columns in order
+
+    // The table of an annex stored by bimester and section (RREO 8, 12): BIMESTRE, NIVEL_1..3,
+    // CODIGO, DESCRICAO, the value columns in order, then FILTRO of `filterSize` characters,
+    // TIPO_RELATORIO, LAYOUT_STN and TIPO_IMPRESSAO.
+    static AnnexTableDef bimesterSections(
+        const QString &tableName, std::initializer_list<const char *> valueColumns, int filterSize);
 };
 
 } // namespace vqt

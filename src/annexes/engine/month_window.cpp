@@ -21,6 +21,17 @@ QString MonthWindow::column(int position)
     return QStringLiteral("MES") + QString::number(position);
 }
 
+QList<AnnexColumn> MonthWindow::tableColumns()
+{
+    QList<AnnexColumn> columns { AnnexColumn::integer(QStringLiteral("NIVEL_1")),
+        AnnexColumn::integer(QStringLiteral("NIVEL_2")), AnnexColumn::integer(QStringLiteral("NIVEL_3")),
+        AnnexColumn::integer(QStringLiteral("CODIGO")), AnnexColumn::text(QStringLiteral("MES"), 2),
+        AnnexColumn::text(QStringLiteral("DESCRICAO"), 500) };
+    for (int position = 1; position <= 12; ++position)
+        columns << AnnexColumn::number(column(position));
+    return columns;
+}
+
 int MonthWindow::headerValue(int position, int year) const
 {
     int month = m_reference - (12 - position);

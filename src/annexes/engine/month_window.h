@@ -1,5 +1,7 @@
 #pragma once
 
+#include "annexes/engine/annex_table_def.h"
+
 #include <QString>
 
 namespace vqt {
@@ -19,6 +21,9 @@ public:
     int referenceMonth() const { return m_reference; }
     // "MES" + n for the window position n (1..12).
     static QString column(int position);
+    // The leading columns of a table that stores the window (ANEXO_RREO_03, ANEXO_RGF_01):
+    // NIVEL_1..3, CODIGO, MES, DESCRICAO and MES1..MES12.
+    static QList<AnnexColumn> tableColumns();
     // Window position of a month of the current exercise (1..m) and of the previous (m+1..12).
     int currentPosition(int month) const { return 12 - (m_reference - month); }
     int previousPosition(int month) const { return month - m_reference; }

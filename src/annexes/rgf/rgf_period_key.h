@@ -9,6 +9,19 @@ namespace vqt {
 
 struct AnnexRunContext;
 
+// The named arguments of RGF annexes 2 and 4, which take the same ones (their modules'
+// `Opcoes`); unset members are what the submission-files generator passes.
+struct RgfPeriodOptions
+{
+    QString layoutStn = QStringLiteral("S");
+    QString quadrimestre; // "1".."3"
+    QString semestral = QStringLiteral("N");
+    bool apaga = true;
+    int divisor = 1;
+    bool notaExp = false;
+    bool errata = false;
+};
+
 // The period key RGF annexes 2 and 4 store a run's rows under: the period (QUADRIMESTRE
 // "1".."3"), the layout and the semester flag (SEMESTRAL "S" or "N").
 class RgfPeriodKey

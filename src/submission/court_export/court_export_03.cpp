@@ -1,4 +1,4 @@
-#include "annexes/rreo/tdm_rreo_anexo3.h"
+#include "annexes/rreo/anexo03/tdm_rreo_anexo3.h"
 #include "core/number_helpers.h"
 #include "submission/court_export/court_exports.h"
 #include "submission/court_export/court_fields.h"
@@ -18,8 +18,10 @@ CourtExport::Outcome CourtExport03::copiar()
     const QString sql = QStringLiteral(" SELECT * FROM ANEXO_RREO_03 WHERE ANO = '") + run.vAno
         + QStringLiteral("' AND MES = '") + mes + QStringLiteral("' AND LAYOUT_STN = 'S' ORDER BY CODIGO");
     const std::optional<SqlRows> stored = lerOuCalcular(sql, [&] {
-        TDM_RREO_ANEXO3 annex(
-            conexaoAnexo(), conexaoAnterior(), mes, QStringLiteral("S"), true, 1, false, false, true);
+        TDM_RREO_ANEXO3::Opcoes opcoes; // layout "S", replacing the stored rows, in R$ 1
+        opcoes.mes = mes;
+        opcoes.freeConnection = true;
+        TDM_RREO_ANEXO3 annex(conexaoAnexo(), conexaoAnterior(), opcoes);
         return annex.CALCULA_ANEXO3(false, QString(), false);
     });
     if (!stored)

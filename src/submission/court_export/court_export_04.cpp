@@ -1,4 +1,4 @@
-#include "annexes/rreo/tdm_rreo_anexo4.h"
+#include "annexes/rreo/anexo04/tdm_rreo_anexo4.h"
 #include "core/number_helpers.h"
 #include "submission/court_export/court_exports.h"
 #include "submission/court_export/court_fields.h"
@@ -28,8 +28,12 @@ CourtExport::Outcome CourtExport04::copiar()
                          "ORDER BY TIPO_PLANO DESC, TIPO_RELATORIO, CODIGO");
     const std::optional<SqlRows> stored = lerOuCalcular(sql, [&] {
         const TRetPeriodoBim periodo = TDmGerarArquivos::PeriodoBimestre(run.vBim, run.vAno);
-        TDM_RREO_ANEXO4 annex(conexaoAnexo(), conexaoAnterior(), periodo.DtInicial, periodo.DtFinal, digito,
-            true, StrZero(bimestre() * 2, 2), 1, false, false, QStringLiteral("S"));
+        TDM_RREO_ANEXO4::Opcoes opcoes; // layout "S", replacing the stored rows, in R$ 1
+        opcoes.dataIni = periodo.DtInicial;
+        opcoes.dataFim = periodo.DtFinal;
+        opcoes.bimestre = digito;
+        opcoes.bimestreRefer = StrZero(bimestre() * 2, 2);
+        TDM_RREO_ANEXO4 annex(conexaoAnexo(), conexaoAnterior(), opcoes);
         return annex.CALCULA_ANEXO4(false, false);
     });
     if (!stored)

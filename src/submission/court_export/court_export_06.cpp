@@ -1,4 +1,4 @@
-#include "annexes/rreo/tdm_rreo_anexo6.h"
+#include "annexes/rreo/anexo06/tdm_rreo_anexo6.h"
 #include "submission/court_export/court_export_06_rows.h"
 #include "submission/court_export/court_exports.h"
 #include "submission/court_export/court_fields.h"
@@ -19,8 +19,12 @@ CourtExport::Outcome CourtExport06::copiar()
                 + QStringLiteral("' AND LAYOUT_STN = 'S' ORDER BY CODIGO"),
             [&] {
                 const TRetPeriodoBim periodo = TDmGerarArquivos::PeriodoBimestre(run.vBim, run.vAno);
-                TDM_RREO_ANEXO6 annex(conexaoAnexo(), QStringLiteral("S"), periodo.DtInicial, periodo.DtFinal,
-                    digito, true, digito, 1, false, false, 0, 0, 0, 0, 0);
+                TDM_RREO_ANEXO6::Opcoes opcoes; // layout "S", replacing the stored rows, in R$ 1
+                opcoes.dataIni = periodo.DtInicial;
+                opcoes.dataFim = periodo.DtFinal;
+                opcoes.bimestre = digito;
+                opcoes.bimestreRefer = digito;
+                TDM_RREO_ANEXO6 annex(conexaoAnexo(), opcoes);
                 return annex.CALCULA_ANEXO6(false, false);
             });
     if (!stored)

@@ -1,4 +1,4 @@
-#include "annexes/rreo/tdm_rreo_anexo7.h"
+#include "annexes/rreo/anexo07/tdm_rreo_anexo7.h"
 #include "submission/court_export/court_exports.h"
 #include "submission/dm_gerar_arquivos.h"
 
@@ -16,8 +16,12 @@ CourtExport::Outcome CourtExport07::copiar()
         QStringLiteral(" SELECT * FROM ANEXO_RREO_07 WHERE BIMESTRE = '") + digito + QStringLiteral("' "),
         [&] {
             const TRetPeriodoBim periodo = TDmGerarArquivos::PeriodoBimestre(run.vBim, run.vAno);
-            TDM_RREO_ANEXO7 annex(
-                conexaoAnexo(), periodo.DtInicial, periodo.DtFinal, digito, true, digito, 1, false, false);
+            TDM_RREO_ANEXO7::Opcoes opcoes; // layout "S", replacing the stored rows, in R$ 1
+            opcoes.dataIni = periodo.DtInicial;
+            opcoes.dataFim = periodo.DtFinal;
+            opcoes.bimestre = digito;
+            opcoes.bimestreRefer = digito;
+            TDM_RREO_ANEXO7 annex(conexaoAnexo(), opcoes);
             return annex.CALCULA_ANEXO7(false, false);
         });
     if (!stored)

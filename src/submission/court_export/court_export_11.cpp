@@ -1,4 +1,4 @@
-#include "annexes/rreo/tdm_rreo_anexo8.h"
+#include "annexes/rreo/anexo08/tdm_rreo_anexo8.h"
 #include "submission/court_export/court_exports.h"
 #include "submission/court_export/court_fields.h"
 #include "submission/dm_gerar_arquivos.h"
@@ -15,8 +15,12 @@ CourtExport::Outcome CourtExport11::copiar()
                 + QStringLiteral("' AND COALESCE(LAYOUT_STN,'S') = 'S' ORDER BY CODIGO"),
             [&] {
                 const TRetPeriodoBim periodo = TDmGerarArquivos::PeriodoBimestre(run.vBim, run.vAno);
-                TDM_RREO_ANEXO8 annex(conexaoAnexo(), QStringLiteral("S"), periodo.DtInicial, periodo.DtFinal,
-                    digito, true, digito, 1, false, false, 0, 0, 0, 0, 0);
+                TDM_RREO_ANEXO8::Opcoes opcoes; // layout "S", replacing the stored rows, in R$ 1
+                opcoes.dataIni = periodo.DtInicial;
+                opcoes.dataFim = periodo.DtFinal;
+                opcoes.bimestre = digito;
+                opcoes.bimestreRefer = digito;
+                TDM_RREO_ANEXO8 annex(conexaoAnexo(), opcoes);
                 return annex.CALCULA_ANEXO8(false, false);
             });
     if (!stored)

@@ -1,4 +1,4 @@
-#include "annexes/rreo/tdm_rreo_anexo12.h"
+#include "annexes/rreo/anexo12/tdm_rreo_anexo12.h"
 #include "submission/court_export/court_exports.h"
 #include "submission/court_export/court_fields.h"
 #include "submission/dm_gerar_arquivos.h"
@@ -17,8 +17,12 @@ CourtExport::Outcome CourtExport12::copiar()
                 + QStringLiteral("' AND COALESCE(LAYOUT_STN,'S') = 'S' "),
             [&] {
                 const TRetPeriodoBim periodo = TDmGerarArquivos::PeriodoBimestre(run.vBim, run.vAno);
-                TDM_RREO_ANEXO12 annex(conexaoAnexo(), QStringLiteral("S"), periodo.DtInicial,
-                    periodo.DtFinal, digito, true, digito, 1, false, false, false, nullptr, 0, 0, 0, 0, 0);
+                TDM_RREO_ANEXO12::Opcoes opcoes; // layout "S", replacing the stored rows, in R$ 1
+                opcoes.dataIni = periodo.DtInicial;
+                opcoes.dataFim = periodo.DtFinal;
+                opcoes.bimestre = digito;
+                opcoes.bimestreRefer = digito;
+                TDM_RREO_ANEXO12 annex(conexaoAnexo(), opcoes);
                 return annex.CALCULA_ANEXO12(false, false);
             });
     if (!stored)

@@ -1,4 +1,4 @@
-#include "annexes/rgf/tdm_rgf_anexo1.h"
+#include "annexes/rgf/anexo01/tdm_rgf_anexo1.h"
 #include "core/messages.h"
 #include "core/number_helpers.h"
 #include "submission/court_export/court_exports.h"
@@ -33,8 +33,12 @@ CourtExport::Outcome CourtExport15::copiar()
         calcula = Pergunta(QStringLiteral("O Mês já foi calculado, deseja calcular novamente ??"))
             != DialogButton::No;
     if (calcula && !calcular([&] {
-            TDM_RGF_ANEXO1 annex(conexaoAnexo(), conexaoAnterior(), nullptr, QStringLiteral("S"), mes, true,
-                1, false, false, false, kind, tipoUG, entidade, false);
+            TDM_RGF_ANEXO1::Opcoes opcoes; // layout "S", replacing the stored rows, in R$ 1
+            opcoes.mes = mes;
+            opcoes.tipoEntidade = kind;
+            opcoes.tipoUG = tipoUG;
+            opcoes.entidade = entidade;
+            TDM_RGF_ANEXO1 annex(conexaoAnexo(), conexaoAnterior(), nullptr, opcoes);
             return annex.CALCULA_ANEXO_RGF1(false, false);
         }))
         return Outcome::Failed;

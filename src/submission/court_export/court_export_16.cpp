@@ -1,4 +1,4 @@
-#include "annexes/rgf/tdm_rgf_anexo2.h"
+#include "annexes/rgf/anexo02/tdm_rgf_anexo2.h"
 #include "submission/court_export/court_exports.h"
 #include "submission/court_export/court_fields.h"
 #include "submission/dm_gerar_arquivos.h"
@@ -21,8 +21,9 @@ CourtExport::Outcome CourtExport16::copiar()
                 + QStringLiteral(
                     "' AND COALESCE(LAYOUT_STN,'S') = 'S' AND COALESCE(SEMESTRAL,'N') = 'N' ORDER BY CODIGO"),
             [&] {
-                TDM_RGF_ANEXO2 annex(conexaoAnexo(), conexaoAnterior(), QStringLiteral("S"), q,
-                    QStringLiteral("N"), true, 1, false, false);
+                TDM_RGF_ANEXO2::Opcoes opcoes; // layout "S", replacing the stored rows, in R$ 1
+                opcoes.quadrimestre = q;
+                TDM_RGF_ANEXO2 annex(conexaoAnexo(), conexaoAnterior(), opcoes);
                 return annex.CALCULA_ANEXO_RGF2(false, false);
             });
     if (!stored)

@@ -1,4 +1,4 @@
-#include "annexes/rgf/tdm_rgf_anexo5.h"
+#include "annexes/rgf/anexo05/tdm_rgf_anexo5.h"
 #include "core/number_helpers.h"
 #include "submission/court_export/court_exports.h"
 #include "submission/dm_gerar_arquivos.h"
@@ -22,8 +22,9 @@ CourtExport::Outcome CourtExport19::copiar() {
                      "COALESCE(LAYOUT_STN,'S') = 'S' AND TIPO_ENTIDADE = '") +
           kind + QStringLiteral("' ORDER BY CODIGO"),
       [&] {
-        TDM_RGF_ANEXO5 annex(conexaoAnexo(), QStringLiteral("S"), kind, true, 1,
-                             false, false);
+        TDM_RGF_ANEXO5::Opcoes opcoes; // layout "S", replacing the stored rows, in R$ 1
+        opcoes.tipoEntidade = kind;
+        TDM_RGF_ANEXO5 annex(conexaoAnexo(), opcoes);
         return annex.CALCULA_ANEXO_RGF5(false, false);
       });
   if (!stored)

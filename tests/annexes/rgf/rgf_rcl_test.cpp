@@ -1,7 +1,7 @@
 // The net current revenue as the RGF annexes read it from RREO annex 3's stored rows: which
 // stored rows count as the month, what a computed month does to them, and the amendment
 // deductions the personnel limits take from it.
-#include "rgf1_fixture.h"
+#include "annexes/rgf/anexo01/rgf1_fixture.h"
 
 #include "annexes/engine/annex_amount.h"
 #include "annexes/rgf/rgf_rcl.h"

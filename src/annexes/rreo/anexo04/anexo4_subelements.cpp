@@ -1,0 +1,88 @@
+// The sub-elements of the generic personnel elements whose dotations the user splits between
+// the pension plans (ANEXO_RREO_04_AUXILIAR): 28 of 3.1.90.91 (judicial sentences), 16 of
+// 3.1.90.92 (expenses of earlier exercises), 10 of 3.1.90.94 (labour indemnities).
+#include "annexes/rreo/anexo04/anexo4_auxiliar.h"
+
+namespace vqt {
+
+namespace {
+
+struct Entry
+{
+    const char *catec;
+    const char *desdobro;
+    const char16_t *descricao;
+};
+
+const Entry kSubElements[] = {
+    { "3.1.90.91.00", "3.1.90.91.01", u"PRECATORIOS - ATIVO CIVIL" },
+    { "3.1.90.91.00", "3.1.90.91.02", u"PRECATORIOS - ATIVO MILITAR" },
+    { "3.1.90.91.00", "3.1.90.91.08", u"SENTENCA JUDICIAL - ATIVO CIVIL" },
+    { "3.1.90.91.00", "3.1.90.91.09", u"SENTENCA JUDICIAL - INATIVO CIVIL" },
+    { "3.1.90.91.00", "3.1.90.91.10", u"SENTENÇA JUDICIAL - PENSIONISTA CIVIL" },
+    { "3.1.90.91.00", "3.1.90.91.11", u"SENTENCA JUDICIAL - ATIVO MILITAR" },
+    { "3.1.90.91.00", "3.1.90.91.12", u"SENTENCA JUDICIAL - INATIVO MILITAR" },
+    { "3.1.90.91.00", "3.1.90.91.13", u"SENTENCA JUDICIAL - PENSIONISTA MILITAR" },
+    { "3.1.90.91.00", "3.1.90.91.14", u"SENT.JUD.NAO TRANS JULG ATIVO CIVIL" },
+    { "3.1.90.91.00", "3.1.90.91.15", u"SENT.JUD.NAO TRANS JULG INATIVO CIVIL" },
+    { "3.1.90.91.00", "3.1.90.91.16", u"SENT.JUD.NAO TRANS.JULG PENSIONISTA CIVIL" },
+    { "3.1.90.91.00", "3.1.90.91.17", u"SENT.JUD.NAO TRANS.JULG ATIVO MILITAR" },
+    { "3.1.90.91.00", "3.1.90.91.18", u"SENT.JUD.NAO TRANS.JULG INATIVO MILITAR" },
+    { "3.1.90.91.00", "3.1.90.91.19", u"SENT.JUD.NAO TRANS.JULG PENSIONISTA MILITAR" },
+    { "3.1.90.91.00", "3.1.90.91.20", u"DEPÓSITOS JUDICIAIS" },
+    { "3.1.90.91.00", "3.1.90.91.23", u"PRECATORIOS - INATIVO CIVIL" },
+    { "3.1.90.91.00", "3.1.90.91.24", u"PRECATORIOS - INATIVOS MILITAR" },
+    { "3.1.90.91.00", "3.1.90.91.25", u"HONORARIOS SUCUMBENCIAIS DE PRECATORIOS" },
+    { "3.1.90.91.00", "3.1.90.91.26", u"SENTENCA JUDICIAL DE PEQ VALOR - ATIVO CIVIL" },
+    { "3.1.90.91.00", "3.1.90.91.27", u"SENTENÇA JUDICIAL DE PEQ VALOR - ATIVO MILITAR" },
+    { "3.1.90.91.00", "3.1.90.91.28", u"SENTENÇA JUDICIAL DE PEQ VALOR - INATIVO CIVIL" },
+    { "3.1.90.91.00", "3.1.90.91.29", u"SENTENÇA JUDICIAL DE PEQ VALOR - INATIVO MILITAR" },
+    { "3.1.90.91.00", "3.1.90.91.30", u"SENTENCA JUDICIAL DE PEQ VALOR - PENSIONISTA CIVIL" },
+    { "3.1.90.91.00", "3.1.90.91.31", u"SENTENÇA JUDICIAL DE PEQ VALOR - PENSIONISTA MILITAR" },
+    { "3.1.90.91.00", "3.1.90.91.36", u"PRECATORIOS - PENSIONISTA CIVIL" },
+    { "3.1.90.91.00", "3.1.90.91.37", u"PRECATORIOS - PENSIONISTA MILITAR" },
+    { "3.1.90.91.00", "3.1.90.91.97", u"OUTROS PRECATÓRIOS JUDICIAIS" },
+    { "3.1.90.91.00", "3.1.90.91.99", u"OUTRAS SENTENCAS JUDICIAIS" },
+    { "3.1.90.92.00", "3.1.90.92.01", u"APOSENTADORIAS, RESERVA REMUNERADA E REFORMAS" },
+    { "3.1.90.92.00", "3.1.90.92.03", u"PENSOES DO RPPS E DO MILITAR" },
+    { "3.1.90.92.00", "3.1.90.92.04", u"CONTRATACAO POR TEMPO DETERMINADO" },
+    { "3.1.90.92.00", "3.1.90.92.05", u"OUTROS BENEF.PREVID.DO SERVIDOR OU DO MILITAR" },
+    { "3.1.90.92.00", "3.1.90.92.07", u"CONTRIB. A ENTIDADES FECHADAS DE PREVIDENCIA" },
+    { "3.1.90.92.00", "3.1.90.92.11", u"VENCIMENTOS E VANTAGENS FIXAS - PESSOAL CIVIL" },
+    { "3.1.90.92.00", "3.1.90.92.12", u"VENCIMENTOS E VANTAGENS FIXAS-PESSOAL MILITAR" },
+    { "3.1.90.92.00", "3.1.90.92.13", u"OBRIGACOES PATRONAIS" },
+    { "3.1.90.92.00", "3.1.90.92.16", u"OUTRAS DESPESAS VARIAVEIS - PESSOAL CIVIL" },
+    { "3.1.90.92.00", "3.1.90.92.17", u"OUTRAS DESPESAS VARIAVEIS - PESSOAL MILITAR" },
+    { "3.1.90.92.00", "3.1.90.92.59", u"PENSÕES ESPECIAIS" },
+    { "3.1.90.92.00", "3.1.90.92.91", u"SENTENCAS JUDICIAIS" },
+    { "3.1.90.92.00", "3.1.90.92.94", u"INDENIZACOES E RESTITUICOES TRABALHISTAS" },
+    { "3.1.90.92.00", "3.1.90.92.96", u"RESSARCIMENTO DE DESPESAS COM PESSOAL REQUISITADO" },
+    { "3.1.90.92.00", "3.1.90.92.98", u"INDENIZAÇÕES POR DEMISSÃO E COM PROGRAMAS DE INCENTIVOS À DEMISSÃO VOLUNTÁRIA - TRAB. ATIVO CIVIL" },
+    { "3.1.90.92.00", "3.1.90.92.99", u"OUTRAS DESPESAS DE EXERCICIOS ANTERIORES" },
+    { "3.1.90.94.00", "3.1.90.94.01", u"INDENIZACOES E RESTITUICOES TRAB. ATIVO CIVIL" },
+    { "3.1.90.94.00", "3.1.90.94.02", u"INDENIZACOES E RESTITUICOES TRAB. ATIVO MIL." },
+    { "3.1.90.94.00", "3.1.90.94.03", u"INDENIZACOES E RESTITUICOES TRAB. INAT. CIVIL" },
+    { "3.1.90.94.00", "3.1.90.94.04", u"INDENIZACOES E RESTITUICOES TRAB. INAT. MIL." },
+    { "3.1.90.94.00", "3.1.90.94.06", u"INDENIZACOES E RESTITUICOES TRAB.PENS.MILITAR" },
+    { "3.1.90.94.00", "3.1.90.94.13", u"INDENIZACOES E RESTITUICOES TRAB.PENS.CIVIL" },
+    { "3.1.90.94.00", "3.1.90.94.14", u"COMPENSACAO PECUNIÁRIA - LEI 7.963/1989" },
+    { "3.1.90.94.00", "3.1.90.94.15", u"IND.LIC.ESP(MP 2215-10/2001 E LEI 10486/2002)" },
+    { "3.1.90.94.00", "3.1.90.94.98", u"INDENIZAÇÕES POR DEMISSÃO E COM PROGRAMAS DE INCENTIVOS À DEMISSÃO VOLUNTÁRIA - TRAB. ATIVO CIVIL" },
+    { "3.1.90.94.00", "3.1.90.94.99", u"OUTRAS INDENIZAÇÕES E RESTITUIÇÕES TRABALHISTAS" },
+};
+
+} // namespace
+
+const QList<Anexo4Auxiliar::SubElement> &Anexo4Auxiliar::subElements()
+{
+    static const QList<SubElement> list = [] {
+        QList<SubElement> out;
+        for (const Entry &e : kSubElements)
+            out << SubElement { QString::fromLatin1(e.catec), QString::fromLatin1(e.desdobro),
+                QString::fromUtf16(e.descricao) };
+        return out;
+    }();
+    return list;
+}
+
+} // namespace vqt

@@ -1,0 +1,301 @@
+#include "annexes/rreo/anexo07/tdm_rreo_anexo7.h"
+
+#include "annexes/engine/annex_amount.h"
+#include "annexes/engine/annex_period_text.h"
+#include "annexes/engine/annex_sql.h"
+#include "annexes/rreo/anexo07/anexo7_report.h"
+#include "annexes/rreo/anexo07/anexo7_table.h"
+#include "core/report_printing.h"
+#include "platform/db/connection.h"
+#include "platform/db/sql_binds.h"
+#include "platform/db/sql_rows.h"
+#include "platform/report/memory_data_source.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace vqt {
+
+namespace {
+
+const QString kModality = QStringLiteral("TIPO_MODALIDADE");
+const QString kExcept = QStringLiteral("EXCETO");
+const QString kIntra = QStringLiteral("INTRA");
+
+// The commitments of earlier exercises of the record's branch (and body), of its modality
+// and entity kind: the conditions every value of a record shares.
+QString scope(bool body, bool intra)
+{
+    QStringList terms { QStringLiteral("Y.BALCO LIKE '3211%'"),
+        QStringLiteral("SUBSTRING(Z.CODLO_ANT FROM 1 FOR 2) = A.PODER") };
+    if (body)
+        terms << QStringLiteral("SUBSTRING(Z.CODLO_ANT FROM 1 FOR 4) = A.ORGAO");
+    terms << (intra ? QStringLiteral("SUBSTRING(Z.CATEC_ANT FROM 5 FOR 2) = '91'")
+                    : QStringLiteral("SUBSTRING(Z.CATEC_ANT FROM 5 FOR 2) <> '91' OR Z.CATEC_ANT IS NULL"));
+    // The kind is the record's: an entity of kind 2, or a branch named legislative, is "L".
+    terms << QStringLiteral("(CASE WHEN TB.TIPO = 2 OR A.NOME_PODER LIKE '%LEGIS%' THEN 'L' ELSE 'E' END) = A.TIPO");
+    return AnnexSql::conjunction(terms);
+}
+
+// The nine values of a record, each a sum over its commitments (Z), liquidations or
+// payments (V) up to the end date.
+QString values(bool body, bool intra, int previousYear, const QString &end)
+{
+    const QString lines
+        = QStringLiteral("INNER JOIN DESDIS Y ON Y.FICHA = Z.FICHA INNER JOIN TABEMPRESA TB ON TB.EMPRESA = Y.EMPRESA");
+    const QString commitments = QStringLiteral("DESPES Z ") + lines;
+    const QString liquidations = QStringLiteral("VIEWLIQ V INNER JOIN DESPES Z ON Z.PKEMP = V.PKEMP ") + lines;
+    const QString payments = QStringLiteral("RATEIO_PAGAMENTO V INNER JOIN DESPES Z ON Z.PKEMP = V.PKEMP ") + lines;
+    const QString p = QString::number(previousYear);
+    const QString where = scope(body, intra);
+    const auto sum = [&](const QString &amount, const QString &from, bool processed, const QString &condition,
+                         const QString &name) {
+        return QStringLiteral("COALESCE((SELECT SUM(%1) FROM %2 WHERE %3 AND (%4) AND (%5)), 0) AS %6")
+            .arg(amount, from, where,
+                processed ? QStringLiteral("COALESCE(Y.RPROC, 'N') = 'S'") : QStringLiteral("COALESCE(Y.RPROC, 'N') <> 'S'"),
+                condition, name);
+    };
+    // A negative entry dated in the previous year already lowers its inscription (b): the
+    // cancellations are those dated after it, up to the end date.
+    const QString cancelled = QStringLiteral("Z.DATAE <= %1 AND Z.VADEM < 0 AND EXTRACT(YEAR FROM Z.DATAE) > %2").arg(end, p);
+    QStringList columns;
+    for (const bool processed : { false, true }) {
+        const QString kind = processed ? QStringLiteral("PROC") : QStringLiteral("NPROC");
+        columns << sum(QStringLiteral("Z.VADEM"), commitments, processed,
+            QStringLiteral("EXTRACT(YEAR FROM Z.DATAE) < %1").arg(p), QStringLiteral("RESTOS_%1_ANOS_ANTERIORES").arg(kind));
+        columns << sum(QStringLiteral("Z.VADEM"), commitments, processed,
+            QStringLiteral("EXTRACT(YEAR FROM Z.DATAE) = %1").arg(p), QStringLiteral("RESTOS_%1_ANO_ANTERIOR").arg(kind));
+        columns << sum(QStringLiteral("Z.VADEM * -1"), commitments, processed, cancelled,
+            QStringLiteral("CANCELADO_RESTOS_%1").arg(kind));
+        if (!processed)
+            columns << sum(QStringLiteral("V.VADEM"), liquidations, processed, QStringLiteral("V.DATAE <= ") + end,
+                QStringLiteral("LIQUIDADO_RESTOS_NPROC"));
+        columns << sum(QStringLiteral("V.VALOR"), payments, processed, QStringLiteral("V.DTLAN <= ") + end,
+            QStringLiteral("PAGO_RESTOS_%1").arg(kind));
+    }
+    return columns.join(QStringLiteral(", "));
+}
+
+struct RestosRecord
+{
+    QString modality;
+    QString branch;
+    QString body;
+    QString name;
+    QString kind;
+    int source = 0; // row of the query's result
+};
+
+} // namespace
+
+TDM_RREO_ANEXO7::TDM_RREO_ANEXO7(Connection &conn, const QString &dataIni, const QString &dataFim,
+    const QString &bimestre, bool apaga, const QString &bimestreRefer, int divisor, bool notaExp, bool errata,
+    AnnexServices services)
+    : AnnexCalculation(Anexo7Table::definition(), std::move(services))
+    , m_bimestreReferencia(bimestreRefer)
+    , m_notaExp(notaExp)
+    , m_errata(errata)
+{
+    AnnexRunContext::checkedBimester(bimestre, QStringLiteral("ANEXO VII"));
+    m_dataIni = AnnexRunContext::checkedDate(dataIni, QStringLiteral("ANEXO VII"), "data inicial");
+    m_dataFim = AnnexRunContext::checkedDate(dataFim, QStringLiteral("ANEXO VII"), "data final");
+    m_client = bindContext(m_ctx, conn, bimestre, divisor, apaga);
+    m_dmSTN = std::make_unique<TdmSTN>(conn);
+    m_reportSetup = std::make_unique<AnnexReportSetup>(conn, *m_dmSTN, this->services().prompter);
+}
+
+TDM_RREO_ANEXO7::~TDM_RREO_ANEXO7() = default;
+
+bool TDM_RREO_ANEXO7::CALCULA_ANEXO7(bool comImpressao, bool naoSalva)
+{
+    m_ctx.print = comImpressao;
+    m_ctx.save = !naoSalva;
+    return run();
+}
+
+AnnexStamps TDM_RREO_ANEXO7::rowStamps() const
+{
+    return { { QStringLiteral("BIMESTRE"), m_ctx.period } };
+}
+
+AnnexStoreScope TDM_RREO_ANEXO7::storeScope() const
+{
+    AnnexStoreScope scope;
+    scope.equal(QStringLiteral("BIMESTRE"), m_ctx.period);
+    return scope;
+}
+
+void TDM_RREO_ANEXO7::buildRows()
+{
+    const struct
+    {
+        int level;
+        const char16_t *text;
+        const char *modality;
+    } fixed[] = { { 1, u"RESTOS A PAGAR (EXCETO INTRA-ORÇAMENTÁRIOS) (I)", "SOMA1" },
+        { 2, u"RESTOS A PAGAR (INTRA-ORÇAMENTÁRIOS) (II)", "SOMA1" }, { 3, u"TOTAL (III) = (I + II)", "SOMA" } };
+    for (int i = 0; i < 3; ++i) {
+        AnnexRowEntry row;
+        row.nivel1 = fixed[i].level;
+        row.descricao = QString::fromUtf16(fixed[i].text);
+        m_fixed[i] = insertRow(row);
+        table().setValue(m_fixed[i], kModality, QString::fromLatin1(fixed[i].modality));
+        table().setValue(m_fixed[i], QStringLiteral("AJUDA"), QString());
+    }
+}
+
+QString TDM_RREO_ANEXO7::SQL_RESTOS() const
+{
+    const int previousYear = m_dataFim.year() - 1;
+    const QString end = AnnexSql::date(m_dataFim);
+    QString sql = QStringLiteral(
+        "WITH RECURSIVE RESTOS_PAGAR AS (SELECT DISTINCT SUBSTRING(Z.CODLO_ANT FROM 1 FOR 2) AS PODER, "
+        "SUBSTRING(Z.CODLO_ANT FROM 1 FOR 4) AS ORGAO, TP.NOME AS NOME_PODER, T.NOME AS NOME_ORGAO, "
+        "CASE WHEN TB.TIPO = 2 OR TP.NOME LIKE '%LEGIS%' THEN 'L' ELSE 'E' END AS TIPO "
+        "FROM DESPES Z INNER JOIN DESDIS Y ON Y.FICHA = Z.FICHA "
+        "INNER JOIN TABPODER TP ON TP.PODER = SUBSTRING(Z.CODLO_ANT FROM 1 FOR 2) "
+        "INNER JOIN TABORGAO T ON T.PODER = SUBSTRING(Z.CODLO_ANT FROM 1 FOR 2) AND T.ORGAO = SUBSTRING(Z.CODLO_ANT FROM 3 FOR 2) "
+        "INNER JOIN TABEMPRESA TB ON TB.EMPRESA = Y.EMPRESA WHERE Y.BALCO LIKE '3211%') ");
+    sql += QStringLiteral("SELECT 'EXCETO' MODALIDADE, A.PODER, A.ORGAO, A.NOME_ORGAO AS NOME, A.TIPO AS TIPO, ")
+        + values(true, false, previousYear, end) + QStringLiteral(" FROM RESTOS_PAGAR A ");
+    sql += QStringLiteral("UNION ALL SELECT 'EXCETO' MODALIDADE, A.PODER, '' AS ORGAO, A.NOME_PODER AS NOME, A.TIPO AS TIPO, ")
+        + values(false, false, previousYear, end) + QStringLiteral(" FROM RESTOS_PAGAR A GROUP BY 1,2,3,4,5 ");
+    sql += QStringLiteral("UNION ALL SELECT 'INTRA' MODALIDADE, A.PODER, '' AS ORGAO, A.NOME_PODER AS NOME, A.TIPO AS TIPO, ")
+        + values(false, true, previousYear, end) + QStringLiteral(" FROM RESTOS_PAGAR A GROUP BY 1,2,3,4,5");
+    return sql;
+}
+
+void TDM_RREO_ANEXO7::computeRows()
+{
+    MONTA_RESTOS();
+}
+
+void TDM_RREO_ANEXO7::MONTA_RESTOS()
+{
+    const SqlRows result = query(*m_ctx.connection, SQL_RESTOS());
+    // Walked by branch, body and modality: a branch's rows ("EXCETO" before "INTRA") come
+    // before its bodies, which follow in code order. The texts are trimmed: the modalities
+    // come back padded to the longer literal.
+    QList<RestosRecord> records;
+    for (int i = 0; i < result.size(); ++i)
+        records << RestosRecord { result.text(i, QStringLiteral("MODALIDADE")).trimmed(),
+            result.text(i, QStringLiteral("PODER")).trimmed(), result.text(i, QStringLiteral("ORGAO")).trimmed(),
+            result.text(i, QStringLiteral("NOME")).trimmed(), result.text(i, QStringLiteral("TIPO")).trimmed(), i };
+    std::stable_sort(records.begin(), records.end(), [](const RestosRecord &a, const RestosRecord &b) {
+        return std::tie(a.branch, a.body, a.modality) < std::tie(b.branch, b.body, b.modality);
+    });
+
+    AnnexWorkTable &t = table();
+    const int divisor = m_ctx.divisor;
+    const auto cell = [&result](int row, const char *column) { return result.value(row, QString::fromLatin1(column)); };
+    const auto exact = [&](int row, const char *column) { return AnnexAmount::exact(cell(row, column)); };
+    int branches[2] = { 0, 0 };
+    int bodies[2] = { 0, 0 };
+    for (const RestosRecord &r : records) {
+        const int s = r.source;
+        const bool intra = r.modality != kExcept;
+        AnnexRowEntry entry;
+        entry.nivel1 = intra ? 2 : 1;
+        if (r.body.isEmpty()) {
+            bodies[intra] = 10;
+            entry.nivel2 = ++branches[intra];
+            entry.nivel3 = 0;
+        } else {
+            entry.nivel2 = branches[intra];
+            entry.nivel3 = bodies[intra];
+            bodies[intra] += 10;
+        }
+        entry.descricao = r.name;
+        const int row = insertRow(entry);
+        t.setValue(row, QStringLiteral("ORGAO"), r.body.isEmpty() ? r.branch : r.body);
+        t.setValue(row, kModality, r.modality);
+        t.setValue(row, QStringLiteral("TIPO_ENTIDADE"), r.kind);
+
+        const double processed = AnnexAmount::divided(exact(s, "RESTOS_PROC_ANOS_ANTERIORES")
+                + exact(s, "RESTOS_PROC_ANO_ANTERIOR") - exact(s, "PAGO_RESTOS_PROC") - exact(s, "CANCELADO_RESTOS_PROC"),
+            divisor);
+        const double unprocessed = AnnexAmount::divided(exact(s, "RESTOS_NPROC_ANOS_ANTERIORES")
+                + exact(s, "RESTOS_NPROC_ANO_ANTERIOR") - exact(s, "PAGO_RESTOS_NPROC")
+                - exact(s, "CANCELADO_RESTOS_NPROC"),
+            divisor);
+        const std::pair<const char *, QVariant> cells[] = {
+            { "RESTOS_PROC_ANOS_ANTERIORES", AnnexAmount::divided(cell(s, "RESTOS_PROC_ANOS_ANTERIORES"), divisor) },
+            { "RESTOS_PROC_ANO_ANTERIOR", AnnexAmount::divided(cell(s, "RESTOS_PROC_ANO_ANTERIOR"), divisor) },
+            { "RESTOS_PROC_PAGOS", AnnexAmount::divided(cell(s, "PAGO_RESTOS_PROC"), divisor) },
+            { "RESTOS_PROC_CANCELADOS", AnnexAmount::divided(cell(s, "CANCELADO_RESTOS_PROC"), divisor) },
+            { "RESTOS_PROC_SALDO", processed },
+            { "RESTOS_NPROC_ANOS_ANTERIORES", AnnexAmount::divided(cell(s, "RESTOS_NPROC_ANOS_ANTERIORES"), divisor) },
+            { "RESTOS_NPROC_ANO_ANTERIOR", AnnexAmount::divided(cell(s, "RESTOS_NPROC_ANO_ANTERIOR"), divisor) },
+            { "RESTOS_NPROC_LIQUIDADOS", AnnexAmount::divided(cell(s, "LIQUIDADO_RESTOS_NPROC"), divisor) },
+            { "RESTOS_NPROC_PAGOS", AnnexAmount::divided(cell(s, "PAGO_RESTOS_NPROC"), divisor) },
+            { "RESTOS_NPROC_CANCELADOS", AnnexAmount::divided(cell(s, "CANCELADO_RESTOS_NPROC"), divisor) },
+            { "RESTOS_NPROC_SALDO", unprocessed },
+            { "RESTOS_SALDO_TOTAL", AnnexAmount::sum({ processed, unprocessed }) },
+        };
+        for (const auto &[column, value] : cells)
+            t.setValue(row, QString::fromLatin1(column), value);
+    }
+
+    // The fixed rows keep the kind of the last record walked: the export copies only rows
+    // that have one.
+    const QString lastKind = records.isEmpty() ? QString() : records.last().kind;
+    FAZ_SOMA_GRUPO(0, kExcept, lastKind);
+    FAZ_SOMA_GRUPO(1, kIntra, lastKind);
+    FAZ_SOMA_GRUPO(2, QStringLiteral("SOMA1"), lastKind);
+}
+
+void TDM_RREO_ANEXO7::FAZ_SOMA_GRUPO(int fixedRow, const QString &modality, const QString &entityKind)
+{
+    AnnexWorkTable &t = table();
+    QList<int> rows;
+    for (int r = 0; r < t.rowCount(); ++r) {
+        if (t.number(r, QStringLiteral("NIVEL_3")) == 0 && t.text(r, kModality) == modality)
+            rows << r;
+    }
+    const QStringList &columns = Anexo7Table::valueColumns();
+    const QList<double> sums = AnnexFormula::sumOfRows(t, rows, columns);
+    for (int c = 0; c < columns.size(); ++c)
+        t.setValue(m_fixed[fixedRow], columns.at(c), sums.at(c));
+    t.setValue(m_fixed[fixedRow], QStringLiteral("TIPO_ENTIDADE"), entityKind);
+}
+
+bool TDM_RREO_ANEXO7::VERIFICA_RESTOS()
+{
+    const QString statement = QStringLiteral(
+        "SELECT FIRST 1 DESPES.PKEMP FROM DESPES INNER JOIN DESDIS ON DESDIS.FICHA=DESPES.FICHA "
+        "INNER JOIN DESFOR ON DESFOR.CODIF=DESPES.CODIF WHERE DESDIS.BALCO LIKE '3211%' AND VADEM>=0 AND "
+        "(DESPES.%1 IS NULL OR SUBSTRING(DESPES.%1 FROM 5 FOR 2) = '')");
+    for (const char *column : { "CODLO_ANT", "CATEC_ANT" }) {
+        if (!m_ctx.connection->select(statement.arg(QLatin1String(column))).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool TDM_RREO_ANEXO7::IMPRIMIR()
+{
+    return ImprimirRelatorio(Relatorio());
+}
+
+Report TDM_RREO_ANEXO7::Relatorio()
+{
+    const SqlRows rows = m_ctx.connection->select(
+        QStringLiteral("SELECT * FROM ANEXO_RREO_07 WHERE BIMESTRE = ? ORDER BY NIVEL_1, NIVEL_2, NIVEL_3"),
+        { m_ctx.period });
+
+    AnnexReportSetup::Options options;
+    options.entityName = m_client.name;
+    options.divisor = m_ctx.divisor;
+    options.note = m_notaExp;
+    options.errata = m_errata;
+    options.notes = { QStringLiteral("RRE"), QStringLiteral("ANEXO VII -%"), m_ctx.period, QStringLiteral("ANEXO VII -%") };
+    const AnnexReportHeading &heading = m_reportSetup->prepare(options);
+
+    Report report = Anexo7Report::build(AnnexReportSetup::rows(rows), heading.unit.format, m_client.year);
+    report.setVariable(AnnexReportSetup::kPeriod,
+        AnnexPeriodText::bimonthly(m_ctx.period.toInt(), m_client.year, m_bimestreReferencia));
+    AnnexReportSetup::apply(heading, report);
+    return report;
+}
+
+} // namespace vqt
