@@ -7,6 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/firebird_database.h"
 #include "platform/db/schema_installer.h"
+#include "platform/db/sql_script_runner.h"
 #include "platform/db/transaction_guard.h"
 
 #include <QCryptographicHash>
@@ -14,6 +15,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QUuid>
 
 #ifndef VQT_SYNTHETIC_CACHE_DIR
@@ -26,7 +28,23 @@ namespace {
 
 using Options = SyntheticExercise::Options;
 
-// The schema scripts and the generator's own sources: a change to either makes new data.
+// The stand-ins of the family's views and procedures: they hold no rows, so a change to
+// them is applied to a kept exercise instead of making the data again (hours at scale 20).
+QString standInsScript()
+{
+    return QStringLiteral(VQT_SOURCE_DIR "/db/schema/procedures.sql");
+}
+
+QString standInsHash()
+{
+    QFile f(standInsScript());
+    if (!f.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Não foi possível ler ") + f.fileName());
+    return QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex());
+}
+
+// The schema scripts but the stand-ins, and the generator's own sources: a change to
+// either makes new data.
 QString fingerprint(const Options &options)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
@@ -41,6 +59,7 @@ QString fingerprint(const Options &options)
         while (it.hasNext())
             files << it.next();
         files.sort();
+        files.removeAll(standInsScript());
         for (const QString &file : files) {
             QFile f(file);
             if (f.open(QIODevice::ReadOnly))
@@ -114,6 +133,31 @@ QString fillDatabase(const QString &file, int year, bool previous, const Options
     return summary;
 }
 
+// Brings a kept exercise's stand-ins up to db/'s: every view and procedure of the script
+// created or altered in place, on both databases, then the script's hash noted beside them.
+void refreshStandIns(const SyntheticExercise &ex, const QString &hash)
+{
+    QFile noted(ex.root + QStringLiteral("stand-ins.sha1"));
+    if (noted.open(QIODevice::ReadOnly) && QString::fromLatin1(noted.readAll()).trimmed() == hash)
+        return;
+    noted.close();
+    QFile script(standInsScript());
+    if (!script.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Não foi possível ler ") + script.fileName());
+    QString text = QString::fromUtf8(script.readAll());
+    static const QRegularExpression create(QStringLiteral("^CREATE (VIEW|PROCEDURE) "),
+        QRegularExpression::MultilineOption);
+    text.replace(create, QStringLiteral("CREATE OR ALTER \\1 "));
+    for (const int year : { SyntheticExercise::kYear, SyntheticExercise::kYear - 1 }) {
+        Connection connection(ex.settings(year), QStringLiteral("synthetic"));
+        connection.open();
+        SqlScriptRunner::runText(connection, text, script.fileName());
+        connection.close();
+    }
+    if (!noted.open(QIODevice::WriteOnly | QIODevice::Truncate) || noted.write(hash.toLatin1()) < 0)
+        throw AppError(QStringLiteral("Não foi possível gravar ") + noted.fileName());
+}
+
 } // namespace
 
 QString SyntheticExercise::databasePath(int year) const
@@ -149,6 +193,7 @@ SyntheticExercise SyntheticExercise::make(const Options &options)
     if (QFile::exists(ex.programDir + QStringLiteral("ZOLT.INI"))) {
         if (summary.open(QIODevice::ReadOnly))
             ex.summary = QString::fromUtf8(summary.readAll());
+        refreshStandIns(ex, standInsHash());
         return ex;
     }
 
@@ -157,6 +202,7 @@ SyntheticExercise SyntheticExercise::make(const Options &options)
     const QString building = cache + u'/' + name + QStringLiteral(".building-")
         + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8) + u'/';
     const QString data = building + QStringLiteral("ZOLT_8/DADOS/");
+    const QString standInsMade = standInsHash(); // before the schema runs: a later change is applied on next use
     try {
         for (const QString &folder : QStringList { data + QStringLiteral("ARQ%1/").arg(kYear),
                  data + QStringLiteral("ARQ%1/").arg(kYear - 1), building + QStringLiteral("ZOLT_8/TABDEF/"),
@@ -174,6 +220,10 @@ SyntheticExercise SyntheticExercise::make(const Options &options)
         if (!made.open(QIODevice::WriteOnly) || made.write(ex.summary.toUtf8()) < 0)
             throw AppError(QStringLiteral("Não foi possível gravar ") + made.fileName());
         made.close();
+        QFile standIns(building + QStringLiteral("stand-ins.sha1"));
+        if (!standIns.open(QIODevice::WriteOnly) || standIns.write(standInsMade.toLatin1()) < 0)
+            throw AppError(QStringLiteral("Não foi possível gravar ") + standIns.fileName());
+        standIns.close();
         // ZOLT.INI names the final folders: the rename then shows a complete installation at
         // once. Another process may have made the same one meanwhile: then this copy goes.
         DemoExercise::writeZoltIni(building + QStringLiteral("PROGRAMA/"), ex.dataDir, kYear);

@@ -50,4 +50,39 @@ TEST(SyntheticExercise, SameSeedSameDataFoundAgainInTheCache)
     EXPECT_GE(revenue.recordCount(), 20);
 }
 
+// A kept exercise whose stand-ins are older than db/'s gets db/'s on its next use, rows kept.
+TEST(SyntheticExercise, StaleStandInsAreBroughtUpToDateInAKeptExercise)
+{
+    QTemporaryDir cache;
+    const SyntheticExercise made = SyntheticExercise::make({ 0.005, 3, cache.path() });
+    const auto paid = [&](const QString &from) {
+        vqt::Connection c(made.settings(SyntheticExercise::kYear), QStringLiteral("check"));
+        c.open();
+        return c.select(QStringLiteral("SELECT SUM(VALOR) AS S FROM ") + from).text(0, QStringLiteral("S"));
+    };
+    {
+        vqt::Connection c(made.settings(SyntheticExercise::kYear), QStringLiteral("stale"));
+        c.open();
+        c.exec(QStringLiteral("CREATE OR ALTER VIEW VIEWVAPAG (PKEMP, NUMSUB, ORDPG, DTPAG, VAPAG) AS "
+                              "SELECT R.PKEMP, R.NUMSUB, R.ORDPG, R.DTLAN, 0 FROM RATEIO_PAGAMENTO R"));
+    }
+    const QString before = paid(QStringLiteral("RATEIO_PAGAMENTO"));
+    ASSERT_EQ(paid(QStringLiteral("(SELECT VAPAG AS VALOR FROM VIEWVAPAG)")), QStringLiteral("0"));
+
+    // Noted as made from the current script: kept as it is.
+    SyntheticExercise::make({ 0.005, 3, cache.path() });
+    EXPECT_EQ(paid(QStringLiteral("(SELECT VAPAG AS VALOR FROM VIEWVAPAG)")), QStringLiteral("0"));
+
+    QFile noted(made.root + QStringLiteral("stand-ins.sha1"));
+    ASSERT_TRUE(noted.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    noted.write("older");
+    noted.close();
+    const SyntheticExercise again = SyntheticExercise::make({ 0.005, 3, cache.path() });
+    EXPECT_FALSE(again.created);
+    EXPECT_EQ(paid(QStringLiteral("(SELECT VAPAG AS VALOR FROM VIEWVAPAG)")), before);
+    EXPECT_EQ(paid(QStringLiteral("RATEIO_PAGAMENTO")), before);
+    ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
+    EXPECT_NE(noted.readAll(), QByteArray("older"));
+}
+
 } // namespace
