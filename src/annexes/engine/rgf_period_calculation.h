@@ -50,6 +50,7 @@ protected:
         const QString &quadrimestre, const QString &semestral, int lastPeriod, bool apaga, int divisor);
 
     // CALCULA_ANEXO_RGFn: true only when the rows were computed and, unless `naoSalva`, stored.
+    // RREO annex 3 refusing or failing, and any error, keep the stored rows as they were.
     bool calcula(bool comImpressao, bool naoSalva);
 
     // "ANEXO II do RGF".

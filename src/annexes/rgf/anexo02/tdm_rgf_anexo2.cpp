@@ -35,6 +35,12 @@ TDM_RGF_ANEXO2::TDM_RGF_ANEXO2(Connection &conn, Connection *connAnt, const QStr
         divisor);
 }
 
+TDM_RGF_ANEXO2::TDM_RGF_ANEXO2(Connection &conn, Connection *connAnt, const Opcoes &o, AnnexServices services)
+    : TDM_RGF_ANEXO2(conn, connAnt, o.layoutStn, o.quadrimestre, o.semestral, o.apaga, o.divisor, o.notaExp, o.errata,
+        std::move(services))
+{
+}
+
 bool TDM_RGF_ANEXO2::hasVariant() const
 {
     return TDmMontaAnexoRgf2::temVariante(m_ctx);

@@ -50,6 +50,12 @@ QString TDM_RGF_ANEXO4::MES_FIM() const
     return twoDigits(m_ctx.mesFim);
 }
 
+TDM_RGF_ANEXO4::TDM_RGF_ANEXO4(Connection &conn, Connection *connAnt, const Opcoes &o, AnnexServices services)
+    : TDM_RGF_ANEXO4(conn, connAnt, o.layoutStn, o.quadrimestre, o.semestral, o.apaga, o.divisor, o.notaExp, o.errata,
+        std::move(services))
+{
+}
+
 bool TDM_RGF_ANEXO4::hasVariant() const
 {
     return TDmMontaAnexoRgf4::temVariante(m_ctx);

@@ -4,7 +4,6 @@
 #include "annexes/rgf/anexo04/rgf4_context.h"
 
 #include <QString>
-#include <utility>
 
 namespace vqt {
 
@@ -28,14 +27,8 @@ public:
     // to RREO annex 3.
     TDM_RGF_ANEXO4(Connection &conn, Connection *connAnt, const QString &layoutStn, const QString &quadrimestre,
         const QString &semestral, bool apaga, int divisor, bool notaExp, bool errata, AnnexServices services = {});
-    TDM_RGF_ANEXO4(Connection &conn, Connection *connAnt, const Opcoes &o, AnnexServices services = {})
-        : TDM_RGF_ANEXO4(conn, connAnt, o.layoutStn, o.quadrimestre, o.semestral, o.apaga, o.divisor,
-            o.notaExp, o.errata, std::move(services))
-    {
-    }
+    TDM_RGF_ANEXO4(Connection &conn, Connection *connAnt, const Opcoes &o, AnnexServices services = {});
 
-    // The calculation; true only when the rows were computed and, unless `naoSalva`, stored.
-    // RREO annex 3 refusing or failing, and any error, keep the stored rows as they were.
     bool CALCULA_ANEXO_RGF4(bool comImpressao, bool naoSalva) { return calcula(comImpressao, naoSalva); }
 
     const Rgf4Context &context() const { return m_ctx; }
