@@ -80,7 +80,11 @@ struct AnnexReportHeader
     double height = 34;
     double entityHeight = 7;
     double entityFont = 14;
+    // What the entity's line leaves free across the width: the coat of arms' 20 on its left,
+    // the rest on its right.
+    double entityMargins = 40;
     QList<Caption> captions;
+    QStringList captionNames; // element names of the captions, in their order; none: unnamed
     double periodTop = 21;
     double periodFont = 8;
     QString reference; // "RREO – Anexo 8 (LDB, Art. 72)"
