@@ -287,6 +287,8 @@ void AnnexReportSetup::addPageHeader(ReportBand &h, const AnnexReportHeader &hea
     for (qsizetype i = 0; i < header.captions.size(); ++i) {
         const AnnexReportHeader::Caption &c = header.captions.at(i);
         ReportElement &caption = centred(h, QRectF(0, c.top, w, c.height), c.text, c.size, c.bold);
+        if (header.captionsWrap)
+            caption.setWordWrap(true, false);
         if (i < header.captionNames.size())
             caption.setName(header.captionNames.at(i));
     }
@@ -300,7 +302,7 @@ void AnnexReportSetup::addPageHeader(ReportBand &h, const AnnexReportHeader &hea
         reference.setName(header.referenceName);
     h.addVariable(QRectF(w - header.unitWidth, header.referenceTop, header.unitWidth, 3.5), kUnit)
         .setName(kUnit)
-        .setFont(header.referenceFont)
+        .setFont(header.unitFont > 0 ? header.unitFont : header.referenceFont)
         .setAlignment(ReportAlignment::Right);
 }
 

@@ -85,6 +85,7 @@ struct AnnexReportHeader
     double entityMargins = 40;
     QList<Caption> captions;
     QStringList captionNames; // element names of the captions, in their order; none: unnamed
+    bool captionsWrap = false; // the captions wrap within their place (without growing)
     double periodTop = 21;
     double periodFont = 8;
     QString reference; // "RREO – Anexo 8 (LDB, Art. 72)"
@@ -93,6 +94,7 @@ struct AnnexReportHeader
     double referenceWidth = 120;
     double referenceFont = 7;
     double unitWidth = 60;
+    double unitFont = 0; // 0: the reference's
     bool pageNumber = true; // "page n of m" at the top right
 };
 

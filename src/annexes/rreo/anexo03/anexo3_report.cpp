@@ -35,28 +35,17 @@ ReportElement &centred(
 
 void addHeader(Report &report, const Anexo3Report::Input &input)
 {
+    AnnexReportHeader header;
+    header.width = kWidth;
+    header.height = kHeaderHeight;
+    header.captions = { { QStringLiteral("RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA"), 7, 4.5, 9, false },
+        { QStringLiteral("DEMONSTRATIVO DA RECEITA CORRENTE LÍQUIDA"), 11.5, 4.5, 9, true },
+        { QStringLiteral("ORÇAMENTO FISCAL E DA SEGURIDADE SOCIAL"), 16, 5, 11, false } };
+    header.reference = QStringLiteral("RREO – ANEXO 3 (LRF, Art. 53, inciso I)");
+    header.referenceTop = 25;
+    header.unitFont = 6;
     ReportBand &h = report.pageHeader;
-    h.height = kHeaderHeight;
-    AnnexReportSetup::addCoatOfArms(h, QRectF(0, 0, 18, 18));
-    h.addSystem(QRectF(kWidth - 40, 0, 40, 4), ReportSystemValue::PageNOfM)
-        .setFont(6)
-        .setAlignment(ReportAlignment::Right);
-    h.addVariable(QRectF(20, 0, kWidth - 40, 7), AnnexReportSetup::kEntity)
-        .setFont(14, true)
-        .setAlignment(ReportAlignment::Center);
-    centred(h, QRectF(0, 7, kWidth, 4.5), QStringLiteral("RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA"), 9);
-    centred(h, QRectF(0, 11.5, kWidth, 4.5), QStringLiteral("DEMONSTRATIVO DA RECEITA CORRENTE LÍQUIDA"), 9,
-        true);
-    centred(h, QRectF(0, 16, kWidth, 5), QStringLiteral("ORÇAMENTO FISCAL E DA SEGURIDADE SOCIAL"), 11);
-    h.addVariable(QRectF(0, 21, kWidth, 4), AnnexReportSetup::kPeriod)
-        .setName(AnnexReportSetup::kPeriod)
-        .setFont(8)
-        .setAlignment(ReportAlignment::Center);
-    h.addLabel(QRectF(0, 25, 120, 3.5), QStringLiteral("RREO – ANEXO 3 (LRF, Art. 53, inciso I)")).setFont(7);
-    h.addVariable(QRectF(kWidth - 60, 25, 60, 3.5), AnnexReportSetup::kUnit)
-        .setName(AnnexReportSetup::kUnit)
-        .setFont(6)
-        .setAlignment(ReportAlignment::Right);
+    AnnexReportSetup::addPageHeader(h, header);
 
     // The column headings between two rules.
     h.addLine(QRectF(0, kColumnsTop, kWidth, 0));
