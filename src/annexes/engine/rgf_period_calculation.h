@@ -68,6 +68,8 @@ protected:
     virtual Report statement(const QString &amountFormat) = 0;
     virtual QString periodText() const = 0;
 
+    // Nothing to prepare unless the annex says otherwise.
+    std::optional<QString> prepare() override { return std::nullopt; }
     const AnnexRunContext &runContext() const override { return *m_period; }
     QString missingVariant() const override;
     AnnexStamps runKey() const override; // QUADRIMESTRE, LAYOUT_STN, SEMESTRAL

@@ -37,7 +37,7 @@ TDM_RGF_ANEXO4::TDM_RGF_ANEXO4(Connection &conn, Connection *connAnt, const QStr
 {
     // Any other period would leave the months empty and end the run at its first query.
     bindPeriod(m_ctx, conn, connAnt, layoutStn, quadrimestre, semestral, 3, apaga, divisor);
-    m_ctx.setMonths();
+    m_ctx.setMonths(); // the period is fixed at creation, so are its months
 }
 
 QString TDM_RGF_ANEXO4::MES_INI() const
@@ -59,12 +59,6 @@ TDM_RGF_ANEXO4::TDM_RGF_ANEXO4(Connection &conn, Connection *connAnt, const Opco
 bool TDM_RGF_ANEXO4::hasVariant() const
 {
     return TDmMontaAnexoRgf4::temVariante(m_ctx);
-}
-
-std::optional<QString> TDM_RGF_ANEXO4::prepare()
-{
-    m_ctx.setMonths();
-    return std::nullopt;
 }
 
 QList<AnnexSection> TDM_RGF_ANEXO4::sections() const

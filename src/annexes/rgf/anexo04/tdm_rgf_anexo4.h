@@ -40,7 +40,6 @@ public:
 
 protected:
     bool hasVariant() const override;
-    std::optional<QString> prepare() override;
     QList<AnnexSection> sections() const override;
     void computeRows() override;
     Report statement(const QString &amountFormat) override;
