@@ -281,11 +281,17 @@ void AnnexReportSetup::addPageHeader(ReportBand &h, const AnnexReportHeader &hea
     addCoatOfArms(h, QRectF(0, 0, 18, 18));
     if (header.pageNumber)
         h.addSystem(QRectF(w - 40, 0, 40, 4), ReportSystemValue::PageNOfM).setFont(6).setAlignment(ReportAlignment::Right);
-    h.addVariable(QRectF(20, 0, w - 40, header.entityHeight), kEntity)
+    h.addVariable(QRectF(20, 0, w - header.entityMargins, header.entityHeight), kEntity)
         .setFont(header.entityFont, true)
         .setAlignment(ReportAlignment::Center);
-    for (const AnnexReportHeader::Caption &c : header.captions)
-        centred(h, QRectF(0, c.top, w, c.height), c.text, c.size, c.bold);
+    for (qsizetype i = 0; i < header.captions.size(); ++i) {
+        const AnnexReportHeader::Caption &c = header.captions.at(i);
+        ReportElement &caption = centred(h, QRectF(0, c.top, w, c.height), c.text, c.size, c.bold);
+        if (header.captionsWrap)
+            caption.setWordWrap(true, false);
+        if (i < header.captionNames.size())
+            caption.setName(header.captionNames.at(i));
+    }
     h.addVariable(QRectF(0, header.periodTop, w, 4), kPeriod)
         .setName(kPeriod)
         .setFont(header.periodFont)
@@ -296,7 +302,7 @@ void AnnexReportSetup::addPageHeader(ReportBand &h, const AnnexReportHeader &hea
         reference.setName(header.referenceName);
     h.addVariable(QRectF(w - header.unitWidth, header.referenceTop, header.unitWidth, 3.5), kUnit)
         .setName(kUnit)
-        .setFont(header.referenceFont)
+        .setFont(header.unitFont > 0 ? header.unitFont : header.referenceFont)
         .setAlignment(ReportAlignment::Right);
 }
 

@@ -80,7 +80,12 @@ struct AnnexReportHeader
     double height = 34;
     double entityHeight = 7;
     double entityFont = 14;
+    // What the entity's line leaves free across the width: the coat of arms' 20 on its left,
+    // the rest on its right.
+    double entityMargins = 40;
     QList<Caption> captions;
+    QStringList captionNames; // element names of the captions, in their order; none: unnamed
+    bool captionsWrap = false; // the captions wrap within their place (without growing)
     double periodTop = 21;
     double periodFont = 8;
     QString reference; // "RREO – Anexo 8 (LDB, Art. 72)"
@@ -89,6 +94,7 @@ struct AnnexReportHeader
     double referenceWidth = 120;
     double referenceFont = 7;
     double unitWidth = 60;
+    double unitFont = 0; // 0: the reference's
     bool pageNumber = true; // "page n of m" at the top right
 };
 

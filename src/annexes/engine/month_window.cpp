@@ -32,6 +32,14 @@ QList<AnnexColumn> MonthWindow::tableColumns()
     return columns;
 }
 
+AnnexTableDef MonthWindow::tableDefinition(const QString &tableName, const QList<AnnexColumn> &ownColumns)
+{
+    AnnexTableDef d;
+    d.tableName = tableName;
+    d.columns = tableColumns() + ownColumns;
+    return d;
+}
+
 int MonthWindow::headerValue(int position, int year) const
 {
     int month = m_reference - (12 - position);

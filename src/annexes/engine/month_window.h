@@ -24,6 +24,8 @@ public:
     // The leading columns of a table that stores the window (ANEXO_RREO_03, ANEXO_RGF_01):
     // NIVEL_1..3, CODIGO, MES, DESCRICAO and MES1..MES12.
     static QList<AnnexColumn> tableColumns();
+    // The definition of such a table: the leading columns, then the annex's own in order.
+    static AnnexTableDef tableDefinition(const QString &tableName, const QList<AnnexColumn> &ownColumns);
     // Window position of a month of the current exercise (1..m) and of the previous (m+1..12).
     int currentPosition(int month) const { return 12 - (m_reference - month); }
     int previousPosition(int month) const { return month - m_reference; }

@@ -2,6 +2,7 @@
 #include "annexes/engine/annex_report_setup.h"
 #include "core/app_error.h"
 #include "platform/report/report.h"
+#include "platform/report/report_band.h"
 #include "platform/report/report_layout_engine.h"
 #include "support/fixture_db.h"
 #include "support/qt_printers.h"
@@ -21,6 +22,49 @@ TEST(AnnexReportUnit, LabelAndFormatFollowTheDivisor)
     EXPECT_EQ(AnnexReportUnit::forDivisor(1).format, QStringLiteral("#,0.00;-#,0.00"));
     EXPECT_EQ(AnnexReportUnit::forDivisor(1000).label, QStringLiteral("R$ Milhares"));
     EXPECT_EQ(AnnexReportUnit::forDivisor(1000).format, QStringLiteral("#,0;-#,0"));
+}
+
+// The page header the statements share, with what they differ in: the entity line's
+// margins, a named caption, captions that wrap, a unit font of its own.
+TEST(AnnexReportHeader, PageHeaderTakesTheStatementsDifferences)
+{
+    struct Case
+    {
+        double entityMargins;
+        QStringList captionNames;
+        bool captionsWrap;
+        double unitFont;
+        double expectedUnitFont;
+    };
+    const Case cases[] = { { 40, {}, false, 0, 7 }, { 60, { QString(), QStringLiteral("ANEXO_DES") }, true, 6, 6 } };
+    for (const Case &c : cases) {
+        AnnexReportHeader header;
+        header.width = 270;
+        header.entityMargins = c.entityMargins;
+        header.captions = { { QStringLiteral("RELATÓRIO"), 7, 4.5, 9, false }, { QStringLiteral("TÍTULO"), 11.5, 4.5, 10, true } };
+        header.captionNames = c.captionNames;
+        header.captionsWrap = c.captionsWrap;
+        header.unitFont = c.unitFont;
+        header.reference = QStringLiteral("RGF – ANEXO 5");
+        ReportBand band;
+        AnnexReportSetup::addPageHeader(band, header);
+
+        const ReportElement *entity = nullptr;
+        for (const ReportElement &e : band.elements)
+            if (e.kind == ReportElementKind::Variable && e.text == AnnexReportSetup::kEntity)
+                entity = &e;
+        ASSERT_NE(entity, nullptr);
+        EXPECT_EQ(entity->rect, QRectF(20, 0, 270 - c.entityMargins, 7));
+        const ReportElement *title = band.findElement(QStringLiteral("ANEXO_DES"));
+        EXPECT_EQ(title != nullptr, !c.captionNames.isEmpty());
+        for (const ReportElement &e : band.elements)
+            if (e.kind == ReportElementKind::Label && e.text != header.reference)
+                EXPECT_EQ(e.wordWrap, c.captionsWrap) << e.text.toStdString();
+        if (title)
+            EXPECT_EQ(title->text, QStringLiteral("TÍTULO"));
+        ASSERT_NE(band.findElement(AnnexReportSetup::kUnit), nullptr);
+        EXPECT_EQ(band.findElement(AnnexReportSetup::kUnit)->font.pointSize, c.expectedUnitFont);
+    }
 }
 
 TEST(AnnexPeriodText, BimonthlyAndWindowTexts)

@@ -2,6 +2,7 @@
 #include "annexes/rgf/anexo01/rgf1_report.h"
 
 #include "annexes/engine/annex_report_setup.h"
+#include "annexes/engine/month_window_report.h"
 #include "annexes/rgf/anexo01/rgf1_trajectory.h"
 #include "platform/report/report_data_source.h"
 #include "platform/report/sub_report.h"
@@ -13,15 +14,15 @@ namespace vqt {
 namespace {
 
 // Millimetres inside the margins of an A4 landscape page (284.3 wide).
-constexpr double kWidth = 284.3;
+constexpr double kWidth = MonthWindowReport::kWidth;
 constexpr double kDescriptionWidth = 62;
 constexpr double kMonthWidth = 14.6;
 constexpr double kMonthsLeft = kDescriptionWidth;
 constexpr double kTotalLeft = kMonthsLeft + 12 * kMonthWidth + 0.4;
 constexpr double kTotalWidth = 23;
 constexpr double kRnprocLeft = kTotalLeft + kTotalWidth + 0.5;
-constexpr double kRowHeight = 3.6;
-constexpr double kFont = 6;
+constexpr double kRowHeight = MonthWindowReport::kRowHeight;
+constexpr double kFont = MonthWindowReport::kFont;
 
 ReportElement &centred(ReportBand &band, const QRectF &rect, const QString &caption, double size, bool bold = false)
 {
@@ -64,9 +65,7 @@ void addExpense(Report &report, const Rgf1Report::Input &input, const QString &a
     centred(t, QRectF(0, 4, kDescriptionWidth, 4), QStringLiteral("DESPESA COM PESSOAL"), 7, true);
     centred(t, QRectF(kMonthsLeft, 0.5, 12 * kMonthWidth, 3.5), QStringLiteral("DESPESAS EXECUTADAS (últimos 12 meses)"), 7, true);
     centred(t, QRectF(kMonthsLeft, 4, 12 * kMonthWidth, 3.5), QStringLiteral("LIQUIDADAS"), 6.5, true);
-    for (int column = 1; column <= 12; ++column)
-        centred(t, QRectF(kMonthsLeft + (column - 1) * kMonthWidth, 8, kMonthWidth, 5.5), input.captions.value(column - 1), 5.5, true)
-            .setName(Rgf1Report::captionName(column));
+    MonthWindowReport::addCaptions(t, kMonthsLeft, 8, kMonthWidth, 5.5, input.captions, 5.5, true);
     centred(t, QRectF(kTotalLeft, 1, kTotalWidth, 12), QStringLiteral("TOTAL (últimos 12 meses) (a)"), 6, true);
     centred(t, QRectF(kRnprocLeft, 1, kWidth - kRnprocLeft, 12),
         QStringLiteral("INSCRITAS EM RESTOS A PAGAR NÃO PROCESSADOS (b)"), 6, true);
@@ -75,14 +74,7 @@ void addExpense(Report &report, const Rgf1Report::Input &input, const QString &a
     report.data = input.expense;
     ReportBand &d = report.detail;
     d.height = kRowHeight;
-    d.addField(QRectF(0.5, 0.3, kDescriptionWidth - 1, 3), QStringLiteral("DESCRICAO")).setName(QStringLiteral("DESCRICAO")).setFont(kFont).setWordWrap();
-    for (int column = 1; column <= 12; ++column) {
-        const QString field = QStringLiteral("MES") + QString::number(column);
-        d.addField(QRectF(kMonthsLeft + (column - 1) * kMonthWidth, 0.3, kMonthWidth - 0.4, 3), field, amount)
-            .setName(field)
-            .setFont(kFont)
-            .setAlignment(ReportAlignment::Right);
-    }
+    MonthWindowReport::addMonthRow(d, kDescriptionWidth, kMonthWidth, amount);
     d.addField(QRectF(kTotalLeft, 0.3, kTotalWidth - 0.5, 3), QStringLiteral("TOTAL"), amount)
         .setName(QStringLiteral("TOTAL"))
         .setFont(kFont)
@@ -100,8 +92,7 @@ void addExpense(Report &report, const Rgf1Report::Input &input, const QString &a
             return !(code == 16 && !irrf) && !(code == 17 && !pacs) && !(code == 18 && !verbas);
         };
     }
-    ReportGroup &group = report.addGroup(QStringLiteral("TIPO_IMPRESSAO"), 0, 1.2);
-    group.footer.addLine(QRectF(0, 0.4, kWidth, 0)).setName(QStringLiteral("LINHA_GRUPO"));
+    MonthWindowReport::ruleGroups(report);
 }
 
 // (4) The compliance with the legal limit: value and % of the RCL of each row.

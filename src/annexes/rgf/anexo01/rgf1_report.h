@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/engine/tdm_stn.h"
+#include "annexes/engine/month_window_report.h"
 #include "platform/report/report.h"
 
 #include <QString>
@@ -67,7 +68,7 @@ public:
     static inline const QString kDetail = QStringLiteral("DTP_DETALHE");
     static inline const QString kTrajectory = QStringLiteral("TRAJETORIA");
     static inline const QString kNote = QStringLiteral("NOTA_FIXA");
-    static QString captionName(int column) { return QStringLiteral("TITULO_MES") + QString::number(column); }
+    static QString captionName(int column) { return MonthWindowReport::captionName(column); }
     // The monthly RCL table's captions (mes1_rcl ... mes12_rcl), copies of the expense's.
     static QString rclCaptionName(int column) { return QStringLiteral("TITULO_MES_RCL") + QString::number(column); }
     // The trajectory table's printed columns, (a) = 0 to (i) = 8; a limit column is a label

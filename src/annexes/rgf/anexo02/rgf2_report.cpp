@@ -1,8 +1,8 @@
 // Layout of the RGF annex 2 statement.
 #include "annexes/rgf/anexo02/rgf2_report.h"
 
-#include "annexes/engine/annex_period_text.h"
 #include "annexes/engine/annex_report_setup.h"
+#include "annexes/engine/rgf_period_report.h"
 #include "platform/report/report_data_source.h"
 #include "platform/report/sub_report.h"
 
@@ -10,64 +10,41 @@ namespace vqt {
 
 namespace {
 
-// Millimetres inside the 6.35 mm margins of an A4 portrait page.
-constexpr double kWidth = 210 - 2 * 6.35;
-constexpr double kRowHeight = 3.8;
+using R = RgfPeriodReport;
+
+constexpr double kWidth = R::kPortraitWidth;
 constexpr double kColumnWidth = 25;
-constexpr double kDescriptionWidth = kWidth - 4 * kColumnWidth;
 
-ReportElement &centred(ReportBand &band, const QRectF &rect, const QString &caption, double size, bool bold = true)
-{
-    return band.addLabel(rect, caption).setFont(size, bold).setAlignment(ReportAlignment::Center);
-}
-
-SubReport &addSection(ReportBand &summary, const QString &name, const QString &title, const Rgf2Report::Input &input,
+// The previous year-end balance, then the three periods under the exercise's heading.
+SubReport &addRgf2Section(ReportBand &summary, const QString &name, const QString &title, const Rgf2Report::Input &input,
     std::shared_ptr<const ReportDataSource> data, const QString &format, bool grouped)
 {
-    SubReport &sub = summary.addSubReport(name, std::move(data));
-    ReportBand &t = sub.title;
-    t.height = 12;
-    t.addLine(QRectF(0, 0.5, kWidth, 0));
-    centred(t, QRectF(0, 4, kDescriptionWidth, 4), title, 7);
-    centred(t, QRectF(kDescriptionWidth, 1, kColumnWidth, 3.3), QStringLiteral("SALDO DO"), 6);
-    centred(t, QRectF(kDescriptionWidth, 4.3, kColumnWidth, 3.3), QStringLiteral("EXERCÍCIO ANTERIOR"), 6);
-    centred(t, QRectF(kDescriptionWidth + kColumnWidth, 1, 3 * kColumnWidth, 3.3),
-        QStringLiteral("SALDO DO EXERCÍCIO DE %1").arg(input.year), 6)
-        .setName(Rgf2Report::kYearHeading + u'_' + name);
-    t.addLine(QRectF(kDescriptionWidth + kColumnWidth, 4.5, 3 * kColumnWidth, 0));
-    const QStringList headings = Rgf2Report::periodHeadings(input.semesters);
-    for (int k = 0; k < 3; ++k)
-        centred(t, QRectF(kDescriptionWidth + (k + 1) * kColumnWidth, 5, kColumnWidth, 3.3), headings.at(k), 6)
-            .setName(Rgf2Report::kPeriodHeading + QString::number(k + 1) + u'_' + name);
-    for (int c = 0; c < 4; ++c)
-        t.addLine(QRectF(kDescriptionWidth + c * kColumnWidth, 0.5, 0, t.height - 1));
-    t.addLine(QRectF(0, t.height - 0.5, kWidth, 0));
-
-    ReportBand &d = sub.detail;
-    d.height = kRowHeight;
-    d.addField(QRectF(0.5, 0.3, kDescriptionWidth - 1, kRowHeight - 0.6), QStringLiteral("DESCRICAO"))
-        .setName(QStringLiteral("DESCRICAO_") + name)
-        .setFont(6.5)
-        .setWordWrap();
-    const QStringList fields { QStringLiteral("SALDO_ANTERIOR"), QStringLiteral("QUAD_1"), QStringLiteral("QUAD_2"),
+    R::Section s;
+    s.name = name;
+    s.title = title;
+    s.fields = QStringList { QStringLiteral("SALDO_ANTERIOR"), QStringLiteral("QUAD_1"), QStringLiteral("QUAD_2"),
         QStringLiteral("QUAD_3") };
-    for (int c = 0; c < 4; ++c) {
-        const double left = kDescriptionWidth + c * kColumnWidth;
-        ReportElement &field = d.addField(QRectF(left + 0.5, 0.3, kColumnWidth - 1.5, kRowHeight - 0.6), fields.at(c), format)
-                                   .setName(fields.at(c) + u'_' + name)
-                                   .setFont(6.5)
-                                   .setAlignment(ReportAlignment::Right);
-        if (c == 3 && input.semesters)
-            field.setVisible(false);
-        d.addLine(QRectF(left, 0, 0, kRowHeight));
-    }
-    if (grouped) {
-        // Each print group ruled off: the debt, the net debt, the RCL, each percentage and limit.
-        ReportGroup &g = sub.addGroup(QStringLiteral("TIPO_IMPRESSAO"), 0, 0.6);
-        g.footer.addLine(QRectF(0, 0.3, kWidth, 0));
-    }
-    sub.summary.height = 1;
-    sub.summary.addLine(QRectF(0, 0.3, kWidth, 0));
+    s.columnWidth = kColumnWidth;
+    s.format = format;
+    // Each print group ruled off: the debt, the net debt, the RCL, each percentage and limit.
+    s.grouped = grouped;
+    const double description = R::descriptionWidth(s);
+    SubReport &sub = R::addSection(summary, s, std::move(data), [&](ReportBand &t) {
+        R::centred(t, QRectF(description, 1, kColumnWidth, 3.3), QStringLiteral("SALDO DO"), 6);
+        R::centred(t, QRectF(description, 4.3, kColumnWidth, 3.3), QStringLiteral("EXERCÍCIO ANTERIOR"), 6);
+        R::centred(t, QRectF(description + kColumnWidth, 1, 3 * kColumnWidth, 3.3),
+            QStringLiteral("SALDO DO EXERCÍCIO DE %1").arg(input.year), 6)
+            .setName(Rgf2Report::kYearHeading + u'_' + name);
+        t.addLine(QRectF(description + kColumnWidth, 4.5, 3 * kColumnWidth, 0));
+        const QStringList headings = Rgf2Report::periodHeadings(input.semesters);
+        for (int k = 0; k < 3; ++k)
+            R::centred(t, QRectF(description + (k + 1) * kColumnWidth, 5, kColumnWidth, 3.3), headings.at(k), 6)
+                .setName(Rgf2Report::kPeriodHeading + QString::number(k + 1) + u'_' + name);
+        for (int c = 0; c < 4; ++c)
+            t.addLine(QRectF(description + c * kColumnWidth, 0.5, 0, t.height - 1));
+    });
+    if (input.semesters)
+        sub.detail.findElement(QStringLiteral("QUAD_3_") + name)->setVisible(false);
     return sub;
 }
 
@@ -75,34 +52,25 @@ SubReport &addSection(ReportBand &summary, const QString &name, const QString &t
 
 QString Rgf2Report::periodText(int period, bool semesters, int year)
 {
-    const int month = period * (semesters ? 6 : 4);
-    return QStringLiteral("JANEIRO/%1 A %2/%1").arg(year).arg(AnnexPeriodText::monthAbbreviation(month).toUpper());
+    return R::periodText(period * (semesters ? 6 : 4), year);
 }
 
 QStringList Rgf2Report::periodHeadings(bool semesters)
 {
+    const QString name = R::periodName(semesters);
     if (semesters)
-        return { QStringLiteral("1º Semestre"), QStringLiteral("2º Semestre"), QStringLiteral("-") };
-    return { QStringLiteral("1º Quadrimestre"), QStringLiteral("2º Quadrimestre"), QStringLiteral("3º Quadrimestre") };
+        return { QStringLiteral("1º ") + name, QStringLiteral("2º ") + name, QStringLiteral("-") };
+    return { QStringLiteral("1º ") + name, QStringLiteral("2º ") + name, QStringLiteral("3º ") + name };
 }
 
 Report Rgf2Report::build(const Input &input, const QString &amountFormat)
 {
-    Report report(QStringLiteral("Relatorio"));
-    report.page = ReportPageSetup::a4Portrait({ 6.35, 6.35, 6.35, 6.35 });
-
-    AnnexReportSetup::addPageHeader(report.pageHeader,
-        rgfPageHeader(kWidth, QStringLiteral("DEMONSTRATIVO DA DÍVIDA CONSOLIDADA"),
-            QStringLiteral("RGF – ANEXO 2 (LRF, art. 55, inciso I, alínea \"b\")"), 120, true));
-
-    AnnexReportSetup::addPageFooter(report.pageFooter, kWidth, true);
-    report.detail.height = 0;
-    addSection(report.summary, kDebt, QStringLiteral("DÍVIDA CONSOLIDADA"), input, input.debt, amountFormat, true);
-    SubReport &other = addSection(report.summary, kOther, QStringLiteral("OUTROS VALORES NÃO INTEGRANTES DA DC"), input,
-        input.other, amountFormat, false);
-    other.summary.height = 2;
-    AnnexReportSetup::addSignatureRegions(other.summary, kWidth, { 5 });
-    AnnexReportSetup::addNoteRegion(other.summary, kWidth);
+    Report report = R::statement(rgfPageHeader(kWidth, QStringLiteral("DEMONSTRATIVO DA DÍVIDA CONSOLIDADA"),
+        QStringLiteral("RGF – ANEXO 2 (LRF, art. 55, inciso I, alínea \"b\")"), 120, true));
+    addRgf2Section(report.summary, kDebt, QStringLiteral("DÍVIDA CONSOLIDADA"), input, input.debt, amountFormat, true);
+    SubReport &other = addRgf2Section(report.summary, kOther, QStringLiteral("OUTROS VALORES NÃO INTEGRANTES DA DC"),
+        input, input.other, amountFormat, false);
+    R::close(other, kWidth);
     return report;
 }
 

@@ -4,16 +4,13 @@
 #include "annexes/rgf/anexo02/rgf2_report.h"
 #include "annexes/rgf/anexo02/rgf2_table.h"
 #include "annexes/rgf/anexo02/tdm_monta_anexo_rgf2.h"
-#include "annexes/rgf/rgf_period_key.h"
 #include "annexes/rgf/rgf_rcl.h"
 #include "core/app_error.h"
 #include "core/messages.h"
 #include "core/prompter.h"
-#include "core/report_printing.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_rows.h"
 #include "platform/db/transaction_guard.h"
-#include "platform/report/memory_data_source.h"
 
 namespace vqt {
 
@@ -32,50 +29,21 @@ const FormulaOperation &fazSoma()
 TDM_RGF_ANEXO2::TDM_RGF_ANEXO2(Connection &conn, Connection *connAnt, const QString &layoutStn,
     const QString &quadrimestre, const QString &semestral, bool apaga, int divisor, bool notaExp, bool errata,
     AnnexServices services)
-    : SectionedAnnexCalculation(T::definition(), std::move(services))
-    , m_notaExp(notaExp)
-    , m_errata(errata)
+    : RgfPeriodCalculation(T::definition(), std::move(services), QStringLiteral("II"), notaExp, errata)
 {
-    const QString annex = QStringLiteral("ANEXO II do RGF");
-    m_ctx.semestral = RgfPeriodKey::checkedSemestral(semestral, annex);
-    const QString period = RgfPeriodKey::checkedPeriod(quadrimestre, semestral == QLatin1String("S") ? 2 : 3, annex);
-    m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn, annex);
-    m_client = bindContext(m_ctx, conn, period, divisor, apaga);
-    m_ctx.previousConnection = connAnt;
-    m_dmSTN = std::make_unique<TdmSTN>(conn);
-    m_reportSetup = std::make_unique<AnnexReportSetup>(conn, *m_dmSTN, this->services().prompter);
+    bindPeriod(m_ctx, conn, connAnt, layoutStn, quadrimestre, semestral, semestral == QLatin1String("S") ? 2 : 3, apaga,
+        divisor);
 }
 
-TDM_RGF_ANEXO2::~TDM_RGF_ANEXO2() = default;
-
-bool TDM_RGF_ANEXO2::CALCULA_ANEXO_RGF2(bool comImpressao, bool naoSalva)
+TDM_RGF_ANEXO2::TDM_RGF_ANEXO2(Connection &conn, Connection *connAnt, const Opcoes &o, AnnexServices services)
+    : TDM_RGF_ANEXO2(conn, connAnt, o.layoutStn, o.quadrimestre, o.semestral, o.apaga, o.divisor, o.notaExp, o.errata,
+        std::move(services))
 {
-    m_ctx.print = comImpressao;
-    m_ctx.save = !naoSalva;
-    return run();
 }
 
-QString TDM_RGF_ANEXO2::missingVariant() const
+bool TDM_RGF_ANEXO2::hasVariant() const
 {
-    if (TDmMontaAnexoRgf2::temVariante(m_ctx))
-        return {};
-    return QStringLiteral("O ANEXO II do RGF não está disponível para o exercício de %1.").arg(m_ctx.year);
-}
-
-int TDM_RGF_ANEXO2::codigoLinha() const
-{
-    if (!m_ctx.national()) {
-        const QString &uf = m_ctx.state;
-        if (uf == QLatin1String("SP"))
-            return m_ctx.year == 2019 ? 15 : 19;
-        if (uf == QLatin1String("RO"))
-            return 31;
-        if (uf == QLatin1String("PI"))
-            return 30;
-        if (uf == QLatin1String("GO"))
-            return 27;
-    }
-    return 29;
+    return TDmMontaAnexoRgf2::temVariante(m_ctx);
 }
 
 std::optional<QString> TDM_RGF_ANEXO2::prepare()
@@ -136,11 +104,6 @@ int TDM_RGF_ANEXO2::GERA_STN_SQL()
         return 0;
     }
     return written;
-}
-
-AnnexStamps TDM_RGF_ANEXO2::runKey() const
-{
-    return RgfPeriodKey::key(m_ctx, m_ctx.semestral);
 }
 
 QList<AnnexSection> TDM_RGF_ANEXO2::sections() const
@@ -261,40 +224,19 @@ void TDM_RGF_ANEXO2::calculaPercentuais(const QList<double> &revenue, const QLis
     }
 }
 
-bool TDM_RGF_ANEXO2::IMPRIMIR()
+Report TDM_RGF_ANEXO2::statement(const QString &amountFormat)
 {
-    return ImprimirRelatorio(Relatorio());
-}
-
-Report TDM_RGF_ANEXO2::Relatorio()
-{
-    Connection &conn = *m_ctx.connection;
-    const auto section = [&](const QString &name) -> std::shared_ptr<const ReportDataSource> {
-        return AnnexReportSetup::rows(conn.select(
-            QStringLiteral("SELECT * FROM ANEXO_RGF_02 WHERE TIPO_RELATORIO = ? AND QUADRIMESTRE = ? AND LAYOUT_STN = ? "
-                           "AND SEMESTRAL = ? ORDER BY NIVEL_1, NIVEL_2, NIVEL_3, NIVEL_4"),
-            { name, m_ctx.period, m_ctx.layout, m_ctx.semestral }));
-    };
     Rgf2Report::Input input;
     input.year = m_ctx.year;
     input.semesters = m_ctx.semesters();
-    input.debt = section(T::kDebt);
-    input.other = section(T::kOther);
+    input.debt = storedSection(T::kDebt, 4);
+    input.other = storedSection(T::kOther, 4);
+    return Rgf2Report::build(input, amountFormat);
+}
 
-    AnnexReportSetup::Options options;
-    options.entityName = m_client.name;
-    options.divisor = m_ctx.divisor;
-    options.note = m_notaExp;
-    options.errata = m_errata;
-    options.notes = { QStringLiteral("RGF"), QStringLiteral("ANEXO II -%"), m_ctx.period, QStringLiteral("ANEXO II -%"),
-        m_ctx.semestral };
-    options.missingNoteKind = MessageKind::Warning;
-    options.missingErrataKind = MessageKind::Warning;
-    const AnnexReportHeading &heading = m_reportSetup->prepare(options);
-    Report report = Rgf2Report::build(input, heading.unit.format);
-    report.setVariable(AnnexReportSetup::kPeriod, Rgf2Report::periodText(m_ctx.quadrimester(), m_ctx.semesters(), m_ctx.year));
-    AnnexReportSetup::apply(heading, report);
-    return report;
+QString TDM_RGF_ANEXO2::periodText() const
+{
+    return Rgf2Report::periodText(m_ctx.quadrimester(), m_ctx.semesters(), m_ctx.year);
 }
 
 } // namespace vqt

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "annexes/engine/annex_report_setup.h"
-#include "annexes/engine/sectioned_annex_calculation.h"
-#include "annexes/engine/tdm_stn.h"
-#include "annexes/rgf/rgf_period_key.h"
+#include "annexes/engine/rgf_period_calculation.h"
 #include "annexes/rgf/anexo02/rgf2_context.h"
 
 #include <QString>
-#include <memory>
-#include <utility>
 
 namespace vqt {
 
 class Connection;
-class Report;
 class RgfRcl;
 
 // RGF annex 2: the consolidated debt at the end of the previous exercise and of each
@@ -27,7 +21,7 @@ class RgfRcl;
 //
 // A layout other than "S" gives São Paulo's court statement to a client of SP and the
 // national statement to every other client.
-class TDM_RGF_ANEXO2 : public SectionedAnnexCalculation
+class TDM_RGF_ANEXO2 : public RgfPeriodCalculation
 {
 public:
     // `quadrimestre` "1".."3" ("1" or "2" with `semestral` "S"); `semestral` "S" or "N".
@@ -36,47 +30,27 @@ public:
     // RREO annex 3.
     TDM_RGF_ANEXO2(Connection &conn, Connection *connAnt, const QString &layoutStn, const QString &quadrimestre,
         const QString &semestral, bool apaga, int divisor, bool notaExp, bool errata, AnnexServices services = {});
-    // The same arguments by name, for callers that would otherwise pass them in a row:
-    // unset ones keep what the submission-files generator passes.
-    using Opcoes = RgfPeriodOptions;
-    TDM_RGF_ANEXO2(Connection &conn, Connection *connAnt, const Opcoes &o, AnnexServices services = {})
-        : TDM_RGF_ANEXO2(conn, connAnt, o.layoutStn, o.quadrimestre, o.semestral, o.apaga, o.divisor,
-            o.notaExp, o.errata, std::move(services))
-    {
-    }
-    ~TDM_RGF_ANEXO2() override;
+    TDM_RGF_ANEXO2(Connection &conn, Connection *connAnt, const Opcoes &o, AnnexServices services = {});
 
-    // The calculation; true only when the rows were computed and, unless `naoSalva`, stored.
-    // RREO annex 3 refusing or failing, and any error, keep the stored rows as they were.
-    bool CALCULA_ANEXO_RGF2(bool comImpressao, bool naoSalva);
-
-    // Prints the stored statement of the period; false when printing failed.
-    bool IMPRIMIR();
-    // The statement IMPRIMIR prints, as a report model over the stored rows. The heading is
-    // read by the module's first print and kept for the next ones.
-    Report Relatorio();
+    bool CALCULA_ANEXO_RGF2(bool comImpressao, bool naoSalva) { return calcula(comImpressao, naoSalva); }
 
     // GERA_STN_SQL: from 2021, in the national layout, the default accounts of every annex
     // item into STN_SQL ("RGF02") when the exercise has none, all in one transaction; a
     // failure is told to the user and nothing is seeded. Returns the rows written.
     int GERA_STN_SQL();
 
-    int Ano() const { return m_client.year; }
-    const QString &UF() const { return m_client.state; }
-    const QString &NomeCliente() const { return m_client.name; }
     const Rgf2Context &context() const { return m_ctx; }
     // CODIGO_LINHA: the RCL row of RREO annex 3 read for this layout and state.
-    int codigoLinha() const;
+    int codigoLinha() const { return rclRow(m_ctx.year == 2019 ? 15 : 19); }
     bool temAnoAnterior() const { return m_temAnoAnterior; }
 
 protected:
-    const AnnexRunContext &runContext() const override { return m_ctx; }
-    QString missingVariant() const override;
+    bool hasVariant() const override;
     std::optional<QString> prepare() override;
     QList<AnnexSection> sections() const override;
-    AnnexStamps runKey() const override; // QUADRIMESTRE, LAYOUT_STN, SEMESTRAL
     void computeRows() override;
-    void print() override { IMPRIMIR(); }
+    Report statement(const QString &amountFormat) override;
+    QString periodText() const override;
 
 private:
     void runFormulas(int fazSoma);
@@ -86,12 +60,7 @@ private:
     void calculaPercentuais(const QList<double> &revenue, const QList<double> &deduction);
 
     Rgf2Context m_ctx;
-    AnnexClient m_client;
-    bool m_notaExp = false;
-    bool m_errata = false;
     bool m_temAnoAnterior = false;
-    std::unique_ptr<TdmSTN> m_dmSTN;
-    std::unique_ptr<AnnexReportSetup> m_reportSetup;
 };
 
 } // namespace vqt

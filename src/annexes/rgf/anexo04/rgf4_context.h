@@ -1,20 +1,15 @@
 #pragma once
 
-#include "annexes/engine/annex_run_context.h"
-
-#include <QString>
+#include "annexes/engine/rgf_period_key.h"
 
 namespace vqt {
 
-// What RGF annex 4's assembler reads of a run besides year, layout, state and period
-// (QUADRIMESTRE "1".."3"): the semester flag and the period's months.
-struct Rgf4Context : AnnexRunContext
+// What RGF annex 4's assembler reads of a run besides year, layout, state, period and
+// semester flag: the period's months.
+struct Rgf4Context : RgfPeriodContext
 {
-    QString semestral = QStringLiteral("N"); // "S": the periods are semesters
     int mesIni = 0; // MES_INI, first month of the period
     int mesFim = 0; // MES_FIM, its last month
-
-    bool semesters() const { return semestral != QLatin1String("N"); }
 
     // The period's months: quadrimesters 01-04, 05-08, 09-12; semesters 01-06, 07-12; period
     // 3 is 09-12 whatever the flag.

@@ -4,13 +4,10 @@
 #include "annexes/rgf/anexo04/rgf4_report.h"
 #include "annexes/rgf/anexo04/rgf4_table.h"
 #include "annexes/rgf/anexo04/tdm_monta_anexo_rgf4.h"
-#include "annexes/rgf/rgf_period_key.h"
 #include "annexes/rgf/rgf_rcl.h"
 #include "core/app_error.h"
-#include "core/report_printing.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_rows.h"
-#include "platform/report/memory_data_source.h"
 
 namespace vqt {
 
@@ -36,29 +33,11 @@ QString twoDigits(int month)
 TDM_RGF_ANEXO4::TDM_RGF_ANEXO4(Connection &conn, Connection *connAnt, const QString &layoutStn,
     const QString &quadrimestre, const QString &semestral, bool apaga, int divisor, bool notaExp, bool errata,
     AnnexServices services)
-    : SectionedAnnexCalculation(T::definition(), std::move(services))
-    , m_notaExp(notaExp)
-    , m_errata(errata)
+    : RgfPeriodCalculation(T::definition(), std::move(services), QStringLiteral("IV"), notaExp, errata)
 {
-    const QString annex = QStringLiteral("ANEXO IV do RGF");
-    m_ctx.semestral = RgfPeriodKey::checkedSemestral(semestral, annex);
     // Any other period would leave the months empty and end the run at its first query.
-    const QString period = RgfPeriodKey::checkedPeriod(quadrimestre, 3, annex);
-    m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn, annex);
-    m_client = bindContext(m_ctx, conn, period, divisor, apaga);
-    m_ctx.previousConnection = connAnt;
-    m_ctx.setMonths();
-    m_dmSTN = std::make_unique<TdmSTN>(conn);
-    m_reportSetup = std::make_unique<AnnexReportSetup>(conn, *m_dmSTN, this->services().prompter);
-}
-
-TDM_RGF_ANEXO4::~TDM_RGF_ANEXO4() = default;
-
-bool TDM_RGF_ANEXO4::CALCULA_ANEXO_RGF4(bool comImpressao, bool naoSalva)
-{
-    m_ctx.print = comImpressao;
-    m_ctx.save = !naoSalva;
-    return run();
+    bindPeriod(m_ctx, conn, connAnt, layoutStn, quadrimestre, semestral, 3, apaga, divisor);
+    m_ctx.setMonths(); // the period is fixed at creation, so are its months
 }
 
 QString TDM_RGF_ANEXO4::MES_INI() const
@@ -71,38 +50,15 @@ QString TDM_RGF_ANEXO4::MES_FIM() const
     return twoDigits(m_ctx.mesFim);
 }
 
-QString TDM_RGF_ANEXO4::missingVariant() const
+TDM_RGF_ANEXO4::TDM_RGF_ANEXO4(Connection &conn, Connection *connAnt, const Opcoes &o, AnnexServices services)
+    : TDM_RGF_ANEXO4(conn, connAnt, o.layoutStn, o.quadrimestre, o.semestral, o.apaga, o.divisor, o.notaExp, o.errata,
+        std::move(services))
 {
-    if (TDmMontaAnexoRgf4::temVariante(m_ctx))
-        return {};
-    return QStringLiteral("O ANEXO IV do RGF não está disponível para o exercício de %1.").arg(m_ctx.year);
 }
 
-int TDM_RGF_ANEXO4::codigoLinhaTotalRcl() const
+bool TDM_RGF_ANEXO4::hasVariant() const
 {
-    if (!m_ctx.national()) {
-        const QString &uf = m_ctx.state;
-        if (uf == QLatin1String("SP"))
-            return 15;
-        if (uf == QLatin1String("RO"))
-            return 31;
-        if (uf == QLatin1String("PI"))
-            return 30;
-        if (uf == QLatin1String("GO"))
-            return 27;
-    }
-    return 29;
-}
-
-std::optional<QString> TDM_RGF_ANEXO4::prepare()
-{
-    m_ctx.setMonths();
-    return std::nullopt;
-}
-
-AnnexStamps TDM_RGF_ANEXO4::runKey() const
-{
-    return RgfPeriodKey::key(m_ctx, m_ctx.semestral);
+    return TDmMontaAnexoRgf4::temVariante(m_ctx);
 }
 
 QList<AnnexSection> TDM_RGF_ANEXO4::sections() const
@@ -189,40 +145,20 @@ void TDM_RGF_ANEXO4::calculaApuracao(double revenue, double deduction)
     set(rows.anticipationLimit, perc, 7.0);
 }
 
-bool TDM_RGF_ANEXO4::IMPRIMIR()
+Report TDM_RGF_ANEXO4::statement(const QString &)
 {
-    return ImprimirRelatorio(Relatorio());
-}
-
-Report TDM_RGF_ANEXO4::Relatorio()
-{
-    Connection &conn = *m_ctx.connection;
-    const auto section = [&](const QString &name) -> std::shared_ptr<const ReportDataSource> {
-        return AnnexReportSetup::rows(conn.select(
-            QStringLiteral("SELECT * FROM ANEXO_RGF_04 WHERE TIPO_RELATORIO = ? AND QUADRIMESTRE = ? AND LAYOUT_STN = ? "
-                           "AND SEMESTRAL = ? ORDER BY NIVEL_1, NIVEL_2, NIVEL_3"),
-            { name, m_ctx.period, m_ctx.layout, m_ctx.semestral }));
-    };
+    // Amounts and percentages keep two decimals whatever the unit.
     Rgf4Report::Input input;
     input.semesters = m_ctx.semesters();
-    input.operations = section(T::kOperations);
-    input.verification = section(T::kVerification);
-    input.other = section(T::kOther);
+    input.operations = storedSection(T::kOperations, 3);
+    input.verification = storedSection(T::kVerification, 3);
+    input.other = storedSection(T::kOther, 3);
+    return Rgf4Report::build(input);
+}
 
-    AnnexReportSetup::Options options;
-    options.entityName = m_client.name;
-    options.divisor = m_ctx.divisor;
-    options.note = m_notaExp;
-    options.errata = m_errata;
-    options.notes = { QStringLiteral("RGF"), QStringLiteral("ANEXO IV -%"), m_ctx.period, QStringLiteral("ANEXO IV -%"),
-        m_ctx.semestral };
-    options.missingNoteKind = MessageKind::Warning;
-    options.missingErrataKind = MessageKind::Warning;
-    const AnnexReportHeading &heading = m_reportSetup->prepare(options);
-    Report report = Rgf4Report::build(input);
-    report.setVariable(AnnexReportSetup::kPeriod, Rgf4Report::periodText(m_ctx.mesFim, m_ctx.year));
-    AnnexReportSetup::apply(heading, report);
-    return report;
+QString TDM_RGF_ANEXO4::periodText() const
+{
+    return Rgf4Report::periodText(m_ctx.mesFim, m_ctx.year);
 }
 
 } // namespace vqt

@@ -2,6 +2,7 @@
 #include "annexes/rgf/anexo05/rgf5_report.h"
 
 #include "annexes/engine/annex_report_setup.h"
+#include "annexes/engine/rgf_period_report.h"
 #include "platform/report/report_data_source.h"
 #include "platform/report/report_row_context.h"
 #include "platform/report/sub_report.h"
@@ -13,8 +14,8 @@ namespace vqt {
 namespace {
 
 // Millimetres inside the 6.35 mm margins of an A4 landscape page.
-constexpr double kWidth = 297 - 2 * 6.35;
-constexpr double kRowHeight = 3.8;
+constexpr double kWidth = RgfPeriodReport::kLandscapeWidth;
+constexpr double kRowHeight = RgfPeriodReport::kRowHeight;
 constexpr double kHeadingHeight = 26;
 const QColor kGrey(0xe0, 0xe0, 0xe0);
 
@@ -136,44 +137,23 @@ QString Rgf5Report::title(bool consolidated)
 
 Report Rgf5Report::build(const Input &input)
 {
-    Report report(QStringLiteral("Relatorio"));
-    report.page = ReportPageSetup::a4Landscape({ 6.35, 6.35, 6.35, 6.35 });
-
-    ReportBand &h = report.pageHeader;
-    h.height = 34;
-    AnnexReportSetup::addCoatOfArms(h, QRectF(0, 0, 18, 18));
-    h.addSystem(QRectF(kWidth - 40, 0, 40, 4), ReportSystemValue::PageNOfM).setFont(6).setAlignment(ReportAlignment::Right);
-    h.addVariable(QRectF(20, 0, kWidth - 60, 7), AnnexReportSetup::kEntity).setFont(14, true).setAlignment(ReportAlignment::Center);
-    h.addLabel(QRectF(0, 7, kWidth, 4.5), QStringLiteral("RELATÓRIO DE GESTÃO FISCAL"))
-        .setFont(9)
-        .setAlignment(ReportAlignment::Center);
-    h.addLabel(QRectF(0, 11.5, kWidth, 4.5), title(input.consolidated))
-        .setName(kTitle)
-        .setFont(10, true)
-        .setAlignment(ReportAlignment::Center);
-    h.addLabel(QRectF(0, 16, kWidth, 4.5), QStringLiteral("ORÇAMENTOS FISCAIS E DA SEGURIDADE SOCIAL"))
-        .setFont(9)
-        .setAlignment(ReportAlignment::Center);
-    h.addVariable(QRectF(0, 20.5, kWidth, 4), AnnexReportSetup::kPeriod)
-        .setName(AnnexReportSetup::kPeriod)
-        .setFont(8)
-        .setAlignment(ReportAlignment::Center);
-    h.addLabel(QRectF(0, 28, 140, 3.5), QStringLiteral("RGF – ANEXO 5 (LRF, art. 55, Inciso III, alínea \"a\")"))
-        .setName(QStringLiteral("REFERENCIA_ANEXO"))
-        .setFont(7);
-    h.addVariable(QRectF(kWidth - 60, 28, 60, 3.5), AnnexReportSetup::kUnit)
-        .setName(AnnexReportSetup::kUnit)
-        .setFont(7)
-        .setAlignment(ReportAlignment::Right);
-
-    AnnexReportSetup::addPageFooter(report.pageFooter, kWidth, true);
-    report.detail.height = 0;
+    AnnexReportHeader header;
+    header.width = kWidth;
+    header.entityMargins = 60;
+    header.captions = { { QStringLiteral("RELATÓRIO DE GESTÃO FISCAL"), 7, 4.5, 9, false },
+        { title(input.consolidated), 11.5, 4.5, 10, true },
+        { QStringLiteral("ORÇAMENTOS FISCAIS E DA SEGURIDADE SOCIAL"), 16, 4.5, 9, false } };
+    header.captionNames = { QString(), kTitle };
+    header.periodTop = 20.5;
+    header.reference = QStringLiteral("RGF – ANEXO 5 (LRF, art. 55, Inciso III, alínea \"a\")");
+    header.referenceName = QStringLiteral("REFERENCIA_ANEXO");
+    header.referenceTop = 28;
+    header.referenceWidth = 140;
+    Report report = RgfPeriodReport::statement(header, true);
     SubReport &executive = addSubReport(report.summary, kExecutive, input, false);
     SubReport &chamber = addSubReport(report.summary, kChamber, input, true);
     // The signatures and the note below the sub-report shown.
-    SubReport &shown = input.chamber ? chamber : executive;
-    AnnexReportSetup::addSignatureRegions(shown.summary, kWidth, { 5 });
-    AnnexReportSetup::addNoteRegion(shown.summary, kWidth);
+    RgfPeriodReport::close(input.chamber ? chamber : executive, kWidth);
     return report;
 }
 

@@ -52,7 +52,7 @@ QString listField(MemTable &list, const QString &name)
 
 TDM_RGF_ANEXO5::TDM_RGF_ANEXO5(Connection &conn, const QString &layoutStn, const QString &tipoEntidade, bool apaga,
     int divisor, bool notaExp, bool errata, AnnexServices services)
-    : AnnexCalculation(T::definition(), std::move(services))
+    : SectionedAnnexCalculation(T::definition(), std::move(services))
     , m_notaExp(notaExp)
     , m_errata(errata)
 {
@@ -103,23 +103,14 @@ std::optional<QString> TDM_RGF_ANEXO5::prepare()
     return std::nullopt;
 }
 
-AnnexStamps TDM_RGF_ANEXO5::rowStamps() const
+AnnexStamps TDM_RGF_ANEXO5::runKey() const
 {
-    return { { QStringLiteral("TIPO_RELATORIO"), T::kSection }, { QStringLiteral("LAYOUT_STN"), m_ctx.layout },
-        { QStringLiteral("TIPO_ENTIDADE"), m_ctx.tipoEntidade } };
+    return { { QStringLiteral("LAYOUT_STN"), m_ctx.layout }, { QStringLiteral("TIPO_ENTIDADE"), m_ctx.tipoEntidade } };
 }
 
-AnnexStoreScope TDM_RGF_ANEXO5::storeScope() const
+QList<AnnexSection> TDM_RGF_ANEXO5::sections() const
 {
-    AnnexStoreScope scope;
-    scope.equal(QStringLiteral("LAYOUT_STN"), m_ctx.layout).equal(QStringLiteral("TIPO_ENTIDADE"), m_ctx.tipoEntidade);
-    return scope;
-}
-
-void TDM_RGF_ANEXO5::buildRows()
-{
-    for (const AnnexRowEntry &row : M::SetLinhasRelatorio(m_ctx))
-        insertRow(row);
+    return { { T::kSection, M::SetLinhasRelatorio(m_ctx) } };
 }
 
 void TDM_RGF_ANEXO5::computeRows()

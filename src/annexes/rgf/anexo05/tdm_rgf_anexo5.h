@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annexes/engine/annex_calculation.h"
+#include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/engine/annex_report_setup.h"
 #include "annexes/engine/tdm_stn.h"
 #include "annexes/rgf/anexo05/rgf5_context.h"
@@ -26,7 +26,7 @@ class SqlRows;
 //
 //   TDM_RGF_ANEXO5 annex(DM.Conexao, "S", "C", true, 1, false, false);
 //   annex.CALCULA_ANEXO_RGF5(false, false);
-class TDM_RGF_ANEXO5 : public AnnexCalculation
+class TDM_RGF_ANEXO5 : public SectionedAnnexCalculation
 {
 public:
     // `tipoEntidade` C, E, L or O (any other letter reads the chamber's entities with the
@@ -89,10 +89,11 @@ protected:
     const AnnexRunContext &runContext() const override { return m_ctx; }
     QString missingVariant() const override;
     std::optional<QString> prepare() override;
-    void buildRows() override;
+    // One section ("RESTOS"), its rows those of the run's list; the RO detail rows are
+    // appended to it while computing.
+    QList<AnnexSection> sections() const override;
+    AnnexStamps runKey() const override; // LAYOUT_STN, TIPO_ENTIDADE
     void computeRows() override;
-    AnnexStoreScope storeScope() const override;
-    AnnexStamps rowStamps() const override;
     void print() override { IMPRIMIR(); }
 
 private:

@@ -2,6 +2,7 @@
 #include "annexes/rreo/anexo03/anexo3_report.h"
 
 #include "annexes/engine/annex_report_setup.h"
+#include "annexes/engine/month_window_report.h"
 #include "platform/report/report_data_source.h"
 
 #include <QColor>
@@ -11,7 +12,7 @@ namespace vqt {
 namespace {
 
 // Millimetres inside the margins of an A4 landscape page (284.3 wide).
-constexpr double kWidth = 284.3;
+constexpr double kWidth = MonthWindowReport::kWidth;
 constexpr double kDescriptionWidth = 55;
 constexpr double kMonthWidth = 15.6;
 constexpr double kMonthsLeft = kDescriptionWidth;
@@ -20,8 +21,8 @@ constexpr double kTotalShapeLeft = kMonthsRight + 0.4;
 constexpr double kForecastLeft = kTotalShapeLeft + 19 + 0.5;
 constexpr double kHeaderHeight = 41;
 constexpr double kColumnsTop = 29;
-constexpr double kRowHeight = 3.6;
-constexpr double kAmountFont = 6;
+constexpr double kRowHeight = MonthWindowReport::kRowHeight;
+constexpr double kAmountFont = MonthWindowReport::kFont;
 
 const QColor kMoneyGreen(192, 220, 192);
 const QColor kGrey(217, 217, 217);
@@ -34,28 +35,17 @@ ReportElement &centred(
 
 void addHeader(Report &report, const Anexo3Report::Input &input)
 {
+    AnnexReportHeader header;
+    header.width = kWidth;
+    header.height = kHeaderHeight;
+    header.captions = { { QStringLiteral("RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA"), 7, 4.5, 9, false },
+        { QStringLiteral("DEMONSTRATIVO DA RECEITA CORRENTE LÍQUIDA"), 11.5, 4.5, 9, true },
+        { QStringLiteral("ORÇAMENTO FISCAL E DA SEGURIDADE SOCIAL"), 16, 5, 11, false } };
+    header.reference = QStringLiteral("RREO – ANEXO 3 (LRF, Art. 53, inciso I)");
+    header.referenceTop = 25;
+    header.unitFont = 6;
     ReportBand &h = report.pageHeader;
-    h.height = kHeaderHeight;
-    AnnexReportSetup::addCoatOfArms(h, QRectF(0, 0, 18, 18));
-    h.addSystem(QRectF(kWidth - 40, 0, 40, 4), ReportSystemValue::PageNOfM)
-        .setFont(6)
-        .setAlignment(ReportAlignment::Right);
-    h.addVariable(QRectF(20, 0, kWidth - 40, 7), AnnexReportSetup::kEntity)
-        .setFont(14, true)
-        .setAlignment(ReportAlignment::Center);
-    centred(h, QRectF(0, 7, kWidth, 4.5), QStringLiteral("RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA"), 9);
-    centred(h, QRectF(0, 11.5, kWidth, 4.5), QStringLiteral("DEMONSTRATIVO DA RECEITA CORRENTE LÍQUIDA"), 9,
-        true);
-    centred(h, QRectF(0, 16, kWidth, 5), QStringLiteral("ORÇAMENTO FISCAL E DA SEGURIDADE SOCIAL"), 11);
-    h.addVariable(QRectF(0, 21, kWidth, 4), AnnexReportSetup::kPeriod)
-        .setName(AnnexReportSetup::kPeriod)
-        .setFont(8)
-        .setAlignment(ReportAlignment::Center);
-    h.addLabel(QRectF(0, 25, 120, 3.5), QStringLiteral("RREO – ANEXO 3 (LRF, Art. 53, inciso I)")).setFont(7);
-    h.addVariable(QRectF(kWidth - 60, 25, 60, 3.5), AnnexReportSetup::kUnit)
-        .setName(AnnexReportSetup::kUnit)
-        .setFont(6)
-        .setAlignment(ReportAlignment::Right);
+    AnnexReportSetup::addPageHeader(h, header);
 
     // The column headings between two rules.
     h.addLine(QRectF(0, kColumnsTop, kWidth, 0));
@@ -63,11 +53,7 @@ void addHeader(Report &report, const Anexo3Report::Input &input)
     centred(h, QRectF(kMonthsLeft, kColumnsTop + 0.8, 12 * kMonthWidth, 4),
         QStringLiteral("EVOLUÇÃO DA RECEITA REALIZADA NOS ÚLTIMOS 12 MESES"), 7, true);
     h.addLine(QRectF(kMonthsLeft, kColumnsTop + 5, 12 * kMonthWidth, 0));
-    for (int column = 1; column <= 12; ++column) {
-        centred(h, QRectF(kMonthsLeft + (column - 1) * kMonthWidth, kColumnsTop + 6.5, kMonthWidth, 4),
-            input.captions.value(column - 1), 6.5, true)
-            .setName(Anexo3Report::captionName(column));
-    }
+    MonthWindowReport::addCaptions(h, kMonthsLeft, kColumnsTop + 6.5, kMonthWidth, 4, input.captions, 6.5, false);
     const bool national = !input.spColumns;
     const double totalLeft = kTotalShapeLeft;
     for (const auto &[caption, top] :
@@ -106,17 +92,7 @@ void addDetail(Report &report, const Anexo3Report::Input &input)
         .setName(Anexo3Report::kTotalShape)
         .setFill(kMoneyGreen)
         .setLineWidth(0);
-    d.addField(QRectF(0.5, 0.3, kDescriptionWidth - 1, 3), QStringLiteral("DESCRICAO"))
-        .setName(QStringLiteral("DESCRICAO"))
-        .setFont(6)
-        .setWordWrap();
-    for (int column = 1; column <= 12; ++column) {
-        const QString field = QStringLiteral("MES") + QString::number(column);
-        d.addField(QRectF(kMonthsLeft + (column - 1) * kMonthWidth, 0.3, kMonthWidth - 0.4, 3), field, amount)
-            .setName(field)
-            .setFont(kAmountFont)
-            .setAlignment(ReportAlignment::Right);
-    }
+    MonthWindowReport::addMonthRow(d, kDescriptionWidth, kMonthWidth, amount);
     d.addField(
          QRectF(kTotalShapeLeft + 0.5, 0.3, input.spColumns ? 34 : 18, 3), QStringLiteral("TOTAL"), amount)
         .setName(Anexo3Report::kTotal)
@@ -138,9 +114,7 @@ void addDetail(Report &report, const Anexo3Report::Input &input)
         };
     }
 
-    // A line closes each run of rows of one print style.
-    ReportGroup &group = report.addGroup(QStringLiteral("TIPO_IMPRESSAO"), 0, 1.2);
-    group.footer.addLine(QRectF(0, 0.4, kWidth, 0)).setName(QStringLiteral("LINHA_GRUPO"));
+    MonthWindowReport::ruleGroups(report);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annexes/engine/month_window_report.h"
 #include "platform/report/report.h"
 
 #include <QString>
@@ -39,7 +40,7 @@ public:
     static inline const QString kForecast = QStringLiteral("DOT_ATUAL");
     static inline const QString kSomaShape = QStringLiteral("FUNDO_SOMA");
     static inline const QString kWideTotalCaption = QStringLiteral("TITULO_TOTAL_SP");
-    static QString captionName(int column) { return QStringLiteral("TITULO_MES") + QString::number(column); }
+    static QString captionName(int column) { return MonthWindowReport::captionName(column); }
 
     static Report build(const Input &input);
 };

@@ -6,19 +6,11 @@ namespace vqt {
 
 const AnnexTableDef &Anexo3Table::definition()
 {
-    static const AnnexTableDef def = [] {
-        AnnexTableDef d;
-        d.tableName = QStringLiteral("ANEXO_RREO_03");
-        d.columns = MonthWindow::tableColumns();
-        d.columns << AnnexColumn::number(QStringLiteral("TOTAL"))
-                  << AnnexColumn::number(QStringLiteral("DOT_ATUAL"))
-                  << AnnexColumn::text(QStringLiteral("TIPO_RELATORIO"), 100)
-                  << AnnexColumn::text(QStringLiteral("FILTRO"), 500)
-                  << AnnexColumn::text(QStringLiteral("ANO"), 4)
-                  << AnnexColumn::text(QStringLiteral("LAYOUT_STN"), 1)
-                  << AnnexColumn::text(QStringLiteral("TIPO_IMPRESSAO"), 2);
-        return d;
-    }();
+    static const AnnexTableDef def = MonthWindow::tableDefinition(QStringLiteral("ANEXO_RREO_03"),
+        { AnnexColumn::number(QStringLiteral("TOTAL")), AnnexColumn::number(QStringLiteral("DOT_ATUAL")),
+            AnnexColumn::text(QStringLiteral("TIPO_RELATORIO"), 100), AnnexColumn::text(QStringLiteral("FILTRO"), 500),
+            AnnexColumn::text(QStringLiteral("ANO"), 4), AnnexColumn::text(QStringLiteral("LAYOUT_STN"), 1),
+            AnnexColumn::text(QStringLiteral("TIPO_IMPRESSAO"), 2) });
     return def;
 }
 

@@ -34,22 +34,17 @@ bool bodyRow(const ReportRowContext &row)
 
 void addTitle(Report &report, int year)
 {
+    AnnexReportHeader header;
+    header.width = kWidth;
+    header.captions = { { QStringLiteral("RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA"), 7, 4.5, 9, false },
+        { QStringLiteral("DEMONSTRATIVO DOS RESTOS A PAGAR POR PODER E ORGÃO"), 11.5, 4.5, 9, true },
+        { QStringLiteral("ORÇAMENTO FISCAL E DA SEGURIDADE SOCIAL"), 16, 5, 11, false } };
+    header.captionsWrap = true;
+    header.reference = QStringLiteral("RREO – Anexo 7 (LRF, art. 53, inciso V)");
+    header.referenceTop = 26;
+    // On the title band: the statement prints its heading once, above its columns.
     ReportBand &t = report.title;
-    AnnexReportSetup::addCoatOfArms(t, QRectF(0, 0, 18, 18));
-    t.addSystem(QRectF(kWidth - 40, 0, 40, 4), ReportSystemValue::PageNOfM).setFont(6).setAlignment(ReportAlignment::Right);
-    t.addVariable(QRectF(20, 0, kWidth - 40, 7), AnnexReportSetup::kEntity).setFont(14, true).setAlignment(ReportAlignment::Center);
-    centred(t, QRectF(0, 7, kWidth, 4.5), QStringLiteral("RELATÓRIO RESUMIDO DA EXECUÇÃO ORÇAMENTÁRIA"), 9, false);
-    centred(t, QRectF(0, 11.5, kWidth, 4.5), QStringLiteral("DEMONSTRATIVO DOS RESTOS A PAGAR POR PODER E ORGÃO"), 9);
-    centred(t, QRectF(0, 16, kWidth, 5), QStringLiteral("ORÇAMENTO FISCAL E DA SEGURIDADE SOCIAL"), 11, false);
-    t.addVariable(QRectF(0, 21, kWidth, 4), AnnexReportSetup::kPeriod)
-        .setName(AnnexReportSetup::kPeriod)
-        .setFont(8)
-        .setAlignment(ReportAlignment::Center);
-    t.addLabel(QRectF(0, 26, 120, 3.5), QStringLiteral("RREO – Anexo 7 (LRF, art. 53, inciso V)")).setFont(7);
-    t.addVariable(QRectF(kWidth - 60, 26, 60, 3.5), AnnexReportSetup::kUnit)
-        .setName(AnnexReportSetup::kUnit)
-        .setFont(7)
-        .setAlignment(ReportAlignment::Right);
+    AnnexReportSetup::addPageHeader(t, header);
 
     // Column headings: two groups of six columns, then the total.
     const double top = kHeadingsTop;

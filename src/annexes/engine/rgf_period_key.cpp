@@ -1,4 +1,4 @@
-#include "annexes/rgf/rgf_period_key.h"
+#include "annexes/engine/rgf_period_key.h"
 
 #include "annexes/engine/annex_run_context.h"
 #include "core/app_error.h"

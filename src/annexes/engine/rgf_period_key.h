@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annexes/engine/annex_run_context.h"
 #include "annexes/engine/annex_store.h"
 #include "annexes/engine/annex_work_table.h"
 
@@ -7,7 +8,16 @@
 
 namespace vqt {
 
-struct AnnexRunContext;
+// What RGF annexes 2 and 4 read of a run besides year, layout and state: the period
+// (QUADRIMESTRE "1".."3") and whether the periods are semesters. Each annex's own context
+// adds what its assembler reads.
+struct RgfPeriodContext : AnnexRunContext
+{
+    QString semestral = QStringLiteral("N"); // "S": the periods are semesters
+
+    int quadrimester() const { return period.toInt(); }
+    bool semesters() const { return semestral == QLatin1String("S"); }
+};
 
 // The named arguments of RGF annexes 2 and 4, which take the same ones (their modules'
 // `Opcoes`); unset members are what the submission-files generator passes.
