@@ -117,6 +117,11 @@ QString cancelled(const QString &test)
     return QStringLiteral("SUM(CASE WHEN %1 THEN (A.VADEMANULA) * -1 ELSE 0 END)").arg(test);
 }
 
+QString orZero(const QString &sum)
+{
+    return QStringLiteral("COALESCE(%1, 0)").arg(sum);
+}
+
 QString carriedOver(const QString &test)
 {
     return QStringLiteral("CAST(SUM(CASE WHEN %1 THEN COALESCE(A.VADEM + A.VADEMANULA, 0) - COALESCE(A.VAPAG + "
@@ -134,6 +139,43 @@ QString situation(const QString &date)
 // The unpaid commitments carried over into the year: budget items outside the budget on
 // the unpaid-commitments accounts.
 const QString kCarriedItem = QStringLiteral("(C.EXTRA = 'S' AND C.BALCO LIKE '3211%')");
+
+// The rows of `rows` whose amounts VALOR<first> and VALOR<first + 1> are not both 0 (a
+// null is no amount), with every other column and those two as VALOR1 and VALOR2, in
+// their order.
+SqlRows amountPair(const SqlRows &rows, int first)
+{
+    const auto amountName = [](int n) { return QStringLiteral("VALOR%1").arg(n); };
+    QList<int> kept;
+    QStringList columns;
+    QList<int> scales;
+    for (int c = 0; c < rows.columns().size(); ++c) {
+        if (!rows.columns().at(c).startsWith(QStringLiteral("VALOR"), Qt::CaseInsensitive)) {
+            kept << c;
+            columns << rows.columns().at(c);
+            scales << rows.columnScale(c);
+        }
+    }
+    for (const int n : { first, first + 1 }) {
+        const int c = rows.columnIndex(amountName(n));
+        kept << c;
+        columns << amountName(n - first + 1);
+        scales << rows.columnScale(c);
+    }
+    const int a = kept.at(kept.size() - 2);
+    const int b = kept.last();
+    QList<QVariantList> out;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (rows.scaled(r, rows.columns().at(a), Money::kDecimals) == 0
+            && rows.scaled(r, rows.columns().at(b), Money::kDecimals) == 0)
+            continue;
+        QVariantList values;
+        for (const int c : kept)
+            values << rows.value(r, c);
+        out << values;
+    }
+    return SqlRows(columns, scales, out);
+}
 
 } // namespace
 
@@ -271,8 +313,8 @@ void TdmXML_Contas_Anuais::GERA_QUADRO01()
         writeJustification(QStringLiteral("quadroJustificativa01"), QStringLiteral("NÃO EXISTE RESTOS A PAGAR."));
     } else {
         // The units of every organ in one statement, keyed by the organ's code (the slice of
-        // the unit code its conditions compare): the situation procedure runs four times,
-        // not four times per organ.
+        // the unit code its conditions compare): the situation procedure runs three times,
+        // not three times per organ.
         const QString columns = QStringLiteral("UNIDADE, D.NOME AS UNIDADENOME, REPLACE(C.FONTE_STN, '.', '') AS FONTE");
         const QString carriedOrgan = QStringLiteral("SELECT SUBSTRING(B.CODLO_ANT FROM 1 FOR 4) AS ORGAO, B.CODLO_ANT AS ");
         auto values = [](const QMap<QString, QString> &computed) {
@@ -304,13 +346,14 @@ void TdmXML_Contas_Anuais::GERA_QUADRO01()
                              "C.UNIDADE LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = C.FONGRUPO LEFT JOIN FONCODIGO FC "
                              "ON FC.FONCODIGO = C.FONCODIGO WHERE (C.EXTRA = 'N') AND C.CODLO IS NOT NULL GROUP BY "
                              "1, 2, 3, 4")
+            // The carried commitments' payments and cancellations share their rows, so one
+            // member reads both; a cancelled sum the procedure left null adds nothing, as it
+            // did beside the payments' zeros when each had its own member.
             + QStringLiteral(" UNION ALL ") + carriedOrgan + columns + u','
             + values({ { QStringLiteral("PAGO_NAOPROC"), paid(kNotProcessed) },
-                { QStringLiteral("PAGO_PROC"), paid(kProcessed) } })
-            + situation(last) + carriedUnit + carriedSources + carriedWhere
-            + QStringLiteral(" UNION ALL ") + carriedOrgan + columns + u','
-            + values({ { QStringLiteral("ANULA_NAOPROC"), cancelled(kNotProcessed) },
-                { QStringLiteral("ANULA_PROC"), cancelled(kProcessed) } })
+                { QStringLiteral("PAGO_PROC"), paid(kProcessed) },
+                { QStringLiteral("ANULA_NAOPROC"), orZero(cancelled(kNotProcessed)) },
+                { QStringLiteral("ANULA_PROC"), orZero(cancelled(kProcessed)) } })
             + situation(last) + carriedUnit + carriedSources + carriedWhere
             + QStringLiteral(" ORDER BY 1, 2, 3, 4) SELECT ORGAO, UNIDADE, FONTE, UNIDADENOME, "
                              "SUM(INSCR_NAOPROC) AS INSCR_NAOPROC, SUM(INSCR_PROC) AS INSCR_PROC, "
@@ -367,15 +410,21 @@ void TdmXML_Contas_Anuais::GERA_QUADRO02()
     const QString from = situation(lastDay())
         + QStringLiteral("INNER JOIN TABUNIDADE U ON U.PODER = C.PODER AND U.ORGAO = C.ORGAO AND U.UNIDADE = C.UNIDADE "
                          "INNER JOIN DESFOR D ON D.CODIF = A.CODIF ");
+    // The amounts are VALOR1, VALOR2, ... in the order given; a row is kept when one is not 0.
     auto statement = [&](const QString &unit, const QString &funcional, const QString &catec, const QString &joins,
-                         const QString &where, const QString &first, const QString &second) -> QString {
+                         const QString &where, const QStringList &amounts) -> QString {
+        QStringList columns;
+        QStringList kept;
+        for (qsizetype i = 0; i < amounts.size(); ++i) {
+            columns << QStringLiteral("%1 AS VALOR%2").arg(amounts.at(i)).arg(i + 1);
+            kept << QStringLiteral("(%1 <> 0)").arg(amounts.at(i));
+        }
         return QStringLiteral("SELECT A.NEMPG, B.DATAE, D.NOME AS DESFORNOME, %1 AS UNIDADE, U.NOME AS UNIDADENOME, "
-                              "REPLACE(C.FONTE_STN, '.', '') AS FONTE, %2 AS FUNCIONAL, %3 AS CATEC, %4 AS VALOR1, "
-                              "%5 AS VALOR2")
-                   .arg(unit, funcional, catec, first, second)
-            + from + joins + QStringLiteral("WHERE ") + where
-            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 HAVING (%1 <> 0) OR (%2 <> 0) ORDER BY 1, 2, 3")
-                  .arg(first, second);
+                              "REPLACE(C.FONTE_STN, '.', '') AS FONTE, %2 AS FUNCIONAL, %3 AS CATEC, ")
+                   .arg(unit, funcional, catec)
+            + columns.join(QStringLiteral(", ")) + from + joins + QStringLiteral("WHERE ") + where
+            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 HAVING ") + kept.join(QStringLiteral(" OR "))
+            + QStringLiteral(" ORDER BY 1, 2, 3");
     };
     const QString registrations = statement(QStringLiteral("C.CODLO"),
         QStringLiteral("C.ORGAO || RIGHT('000'||C.UNIDADE,3) || COALESCE(TF.FUNCAO_VQT,C.FUNCAO) || "
@@ -384,7 +433,7 @@ void TdmXML_Contas_Anuais::GERA_QUADRO02()
         QStringLiteral("LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = C.FONGRUPO LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = "
                        "C.FONCODIGO LEFT JOIN TABFUNCAO TF ON TF.FUNCAO = C.FUNCAO LEFT JOIN TABSUBFUNCAO TS ON "
                        "TS.SUBFUNCAO = C.SUBFUNCAO "),
-        QStringLiteral("(C.EXTRA = 'N')"), kOpenNotLiquidated, kOpenLiquidated);
+        QStringLiteral("(C.EXTRA = 'N')"), { kOpenNotLiquidated, kOpenLiquidated });
     // A carried-over commitment whose function or subfunction has no court code keeps its
     // own, as the registrations do: a null would drop the whole classification.
     const QString carriedFuncional = QStringLiteral(
@@ -403,12 +452,13 @@ void TdmXML_Contas_Anuais::GERA_QUADRO02()
     } else {
         xml().beginTag(QStringLiteral("quadroDados02"));
         writeCommitmentList(QStringLiteral("inscritosQ02"), inscritos);
-        writeCommitmentList(QStringLiteral("pagosQ02"),
-            select(statement(QStringLiteral("B.CODLO_ANT"), carriedFuncional, carriedCatec, carriedJoins,
-                kCarriedItem, paid(kNotProcessed), paid(kProcessed))));
-        writeCommitmentList(QStringLiteral("canceladosQ02"),
-            select(statement(QStringLiteral("B.CODLO_ANT"), carriedFuncional, carriedCatec, carriedJoins,
-                kCarriedItem, cancelled(kNotProcessed), cancelled(kProcessed))));
+        // The carried commitments' payments and cancellations come from one call of the
+        // situation procedure: each list takes the rows whose own pair is not all 0.
+        const SqlRows carried = select(statement(QStringLiteral("B.CODLO_ANT"), carriedFuncional, carriedCatec,
+            carriedJoins, kCarriedItem,
+            { paid(kNotProcessed), paid(kProcessed), cancelled(kNotProcessed), cancelled(kProcessed) }));
+        writeCommitmentList(QStringLiteral("pagosQ02"), amountPair(carried, 1));
+        writeCommitmentList(QStringLiteral("canceladosQ02"), amountPair(carried, 3));
         xml().endTag(QStringLiteral("quadroDados02"));
     }
     xml().endTag(QStringLiteral("quadro02"));
