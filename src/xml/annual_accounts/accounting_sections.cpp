@@ -122,6 +122,17 @@ QString orZero(const QString &sum)
     return QStringLiteral("COALESCE(%1, 0)").arg(sum);
 }
 
+// A line of the year's budget, whose open commitments are registered at 31 December.
+const QString kRegistration = QStringLiteral("C.EXTRA = 'N'");
+
+// An aggregate of a group of the year's registrations (`registration`) or of the carried
+// commitments, 0 in a group of the other kind.
+QString onlyIn(bool registration, const QString &aggregate)
+{
+    return QStringLiteral("IIF(MIN(IIF(%1, 1, 0)) = %2, %3, 0)")
+        .arg(kRegistration, registration ? QStringLiteral("1") : QStringLiteral("0"), aggregate);
+}
+
 QString carriedOver(const QString &test)
 {
     return QStringLiteral("CAST(SUM(CASE WHEN %1 THEN COALESCE(A.VADEM + A.VADEMANULA, 0) - COALESCE(A.VAPAG + "
@@ -313,8 +324,8 @@ void TdmXML_Contas_Anuais::GERA_QUADRO01()
         writeJustification(QStringLiteral("quadroJustificativa01"), QStringLiteral("NÃO EXISTE RESTOS A PAGAR."));
     } else {
         // The units of every organ in one statement, keyed by the organ's code (the slice of
-        // the unit code its conditions compare): the situation procedure runs three times,
-        // not three times per organ.
+        // the unit code its conditions compare): the situation procedure runs twice (at 1
+        // January and at 31 December), not per organ.
         const QString columns = QStringLiteral("UNIDADE, D.NOME AS UNIDADENOME, REPLACE(C.FONTE_STN, '.', '') AS FONTE");
         const QString carriedOrgan = QStringLiteral("SELECT SUBSTRING(B.CODLO_ANT FROM 1 FOR 4) AS ORGAO, B.CODLO_ANT AS ");
         auto values = [](const QMap<QString, QString> &computed) {
@@ -338,23 +349,30 @@ void TdmXML_Contas_Anuais::GERA_QUADRO01()
             + values({ { QStringLiteral("INSCR_NAOPROC_ANT"), carriedOver(kNotProcessed) },
                 { QStringLiteral("INSCR_PROC_ANT"), carriedOver(kProcessed) } })
             + situation(first) + carriedUnit + carriedSources + carriedWhere
-            + QStringLiteral(" UNION ALL SELECT SUBSTRING(C.CODLO FROM 1 FOR 4) AS ORGAO, C.CODLO AS ") + columns + u','
-            + values({ { QStringLiteral("INSCR_NAOPROC"), kOpenNotLiquidated },
-                { QStringLiteral("INSCR_PROC"), kOpenLiquidated } })
+            // At 31 December the year's registrations (lines of the budget, their unit by its
+            // three parts) and the carried commitments' payments and cancellations (their
+            // unit by its code) are one call of the situation procedure: each row belongs to
+            // one of them, its keys and unit taken as that one's, and the grouping keeps them
+            // apart, so each keeps its own rows and sums. A cancelled sum the procedure left
+            // null adds nothing, as beside the payments' zeros when each had its own member.
+            + QStringLiteral(" UNION ALL SELECT IIF(%1, SUBSTRING(C.CODLO FROM 1 FOR 4), SUBSTRING(B.CODLO_ANT FROM 1 "
+                             "FOR 4)) AS ORGAO, IIF(%1, C.CODLO, B.CODLO_ANT) AS ")
+                  .arg(kRegistration)
+            + columns + u','
+            + values({ { QStringLiteral("INSCR_NAOPROC"), onlyIn(true, kOpenNotLiquidated) },
+                { QStringLiteral("INSCR_PROC"), onlyIn(true, kOpenLiquidated) },
+                { QStringLiteral("PAGO_NAOPROC"), onlyIn(false, paid(kNotProcessed)) },
+                { QStringLiteral("PAGO_PROC"), onlyIn(false, paid(kProcessed)) },
+                { QStringLiteral("ANULA_NAOPROC"), onlyIn(false, orZero(cancelled(kNotProcessed))) },
+                { QStringLiteral("ANULA_PROC"), onlyIn(false, orZero(cancelled(kProcessed))) } })
             + situation(last)
-            + QStringLiteral("INNER JOIN TABUNIDADE D ON D.PODER = C.PODER AND D.ORGAO = C.ORGAO AND D.UNIDADE = "
-                             "C.UNIDADE LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = C.FONGRUPO LEFT JOIN FONCODIGO FC "
-                             "ON FC.FONCODIGO = C.FONCODIGO WHERE (C.EXTRA = 'N') AND C.CODLO IS NOT NULL GROUP BY "
-                             "1, 2, 3, 4")
-            // The carried commitments' payments and cancellations share their rows, so one
-            // member reads both; a cancelled sum the procedure left null adds nothing, as it
-            // did beside the payments' zeros when each had its own member.
-            + QStringLiteral(" UNION ALL ") + carriedOrgan + columns + u','
-            + values({ { QStringLiteral("PAGO_NAOPROC"), paid(kNotProcessed) },
-                { QStringLiteral("PAGO_PROC"), paid(kProcessed) },
-                { QStringLiteral("ANULA_NAOPROC"), orZero(cancelled(kNotProcessed)) },
-                { QStringLiteral("ANULA_PROC"), orZero(cancelled(kProcessed)) } })
-            + situation(last) + carriedUnit + carriedSources + carriedWhere
+            + QStringLiteral("INNER JOIN TABUNIDADE D ON (%1 AND D.PODER = C.PODER AND D.ORGAO = C.ORGAO AND "
+                             "D.UNIDADE = C.UNIDADE) OR (C.EXTRA IS DISTINCT FROM 'N' AND D.CODLO = "
+                             "COALESCE(B.CODLO_ANT, C.CODLO)) LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = IIF(%1, "
+                             "C.FONGRUPO, B.FRG) LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = IIF(%1, C.FONCODIGO, "
+                             "B.FRC) WHERE (%1 AND C.CODLO IS NOT NULL) OR (%2 AND B.CODLO_ANT IS NOT NULL) "
+                             "GROUP BY 1, 2, 3, 4, IIF(%1, 1, 0)")
+                  .arg(kRegistration, kCarriedItem)
             + QStringLiteral(" ORDER BY 1, 2, 3, 4) SELECT ORGAO, UNIDADE, FONTE, UNIDADENOME, "
                              "SUM(INSCR_NAOPROC) AS INSCR_NAOPROC, SUM(INSCR_PROC) AS INSCR_PROC, "
                              "SUM(PAGO_NAOPROC) AS PAGO_NAOPROC, SUM(PAGO_PROC) AS PAGO_PROC, "

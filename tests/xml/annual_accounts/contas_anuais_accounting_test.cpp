@@ -167,6 +167,28 @@ TEST_F(ContasAnuaisAccounting, Quadro01GivesEachUnitAndSourceOfAnOrgan)
     EXPECT_TRUE(under(units).contains(QStringLiteral("nomeUnidade=UNIDADE B")));
 }
 
+// A unit and source with both the year's open commitments and a carried one: one entry,
+// each amount from its own commitments.
+TEST_F(ContasAnuaisAccounting, Quadro01AddsTheYearsAndTheCarriedCommitmentsOfOneUnit)
+{
+    organ("01", "02", "SECRETARIA DE OBRAS");
+    unit("01", "02", "04", "UNIDADE B");
+    rows.commitment({ .ficha = line("02", "04", "1.500"), .date = rows.day(2, 1), .amount = 100, .liquidated = 30 });
+    const int carriedLine = rows.carriedLine(0, false, { { QStringLiteral("RPROC"), QVariant() } });
+    rows.commitment({ .ficha = carriedLine, .date = QDate(2018, 6, 1), .amount = 50, .liquidated = 20,
+        .liquidatedOn = rows.day(4, 1), .paid = 20, .paidOn = rows.day(4, 2),
+        .columns = { { QStringLiteral("CODLO_ANT"), QStringLiteral("010204") } } });
+    run();
+
+    const QString units = QStringLiteral("quadro01/quadroDados01/orgaosQ01/orgaoQ01/unidadesQ01/unidadeQ01/");
+    EXPECT_EQ(under(units).filter(QStringLiteral("codigoUnidade")), QStringList { QStringLiteral("codigoUnidade=010204") });
+    EXPECT_EQ(under(units + QStringLiteral("restoPagarNaoProcessadoQ01/")),
+        (QStringList { QStringLiteral("inscritosExerciciosAnteriores=50.00"), QStringLiteral("inscritosDezembro=70.00"),
+            QStringLiteral("pagos=20.00"), QStringLiteral("cancelados=0.00") }));
+    EXPECT_EQ(under(units + QStringLiteral("restoPagarProcessadoQ01/")).mid(0, 2),
+        (QStringList { QStringLiteral("inscritosExerciciosAnteriores=0.00"), QStringLiteral("inscritosDezembro=30.00") }));
+}
+
 // ---- quadro02
 
 TEST_F(ContasAnuaisAccounting, Quadro02ListsOpenCommitmentsWithTheirClassification)
