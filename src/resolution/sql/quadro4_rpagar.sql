@@ -12,7 +12,10 @@
    it belongs to (MEMBRO): 1 and 2 the balances at 1 January of the carried commitments not
    processed and processed, 3 and 4 the year's inscriptions not processed and processed, 5
    the (year, unit) pairs of TRANSF. A member only makes a row where its commitments are,
-   and each keeps its own sum, nulls included, as when each called the procedure itself. */
+   and each keeps its own sum, nulls included, as when each called the procedure itself.
+   Likewise the payments and the annulments of the carried commitments are one pass each,
+   grouped by RPROC as well, so the rows of the processed and the not processed ones stay
+   apart. */
 WITH SALDOS AS (
   SELECT PASSO, ANO_RESTO, ANO_EMPENHO, CODLO, RPROC, INSCRITO,
          SUM(APAGAR) AS APAGAR, SUM(NPROCESSADO) AS NPROCESSADO, SUM(PROCESSADO) AS PROCESSADO
@@ -54,38 +57,25 @@ TABELA AS (
   GROUP BY MEMBRO, ANO_RESTO, CODLO
   UNION
   SELECT coalesce(despes.ano_RESTO, extract(year from despes.datae)), coalesce(despes.CODLO_ANT, desdis.CODLO),
-         0, 0, 0, 0, SUM(a.VAPAG), 0, 0, 0, 0
+         0, 0, 0, 0,
+         IIF(MIN(COALESCE(EXTRA.RPROC, 'N')) = 'N', SUM(a.VAPAG), 0), IIF(MIN(COALESCE(EXTRA.RPROC, 'N')) = 'S', SUM(a.VAPAG), 0),
+         0, 0, 0
   FROM VIEWVAPAG a
   INNER JOIN despes ON despes.pkemp = a.pkemp
   INNER JOIN desdis ON desdis.ficha = despes.ficha
   INNER JOIN extra ON extra.extra = desdis.ficha_extra and extra.empresa = desdis.empresa
-  WHERE EXTRA.balco LIKE '3211%' AND a.DTPAG <= :termino AND COALESCE(EXTRA.RPROC, 'N') = 'N'
-  GROUP BY 1, 2
-  UNION
-  SELECT coalesce(despes.ano_RESTO, extract(year from despes.datae)), coalesce(despes.CODLO_ANT, desdis.CODLO),
-         0, 0, 0, 0, 0, SUM(a.VAPAG), 0, 0, 0
-  FROM VIEWVAPAG a
-  INNER JOIN despes ON despes.pkemp = a.pkemp
-  INNER JOIN desdis ON desdis.ficha = despes.ficha
-  INNER JOIN extra ON extra.extra = desdis.ficha_extra and extra.empresa = desdis.empresa
-  WHERE EXTRA.balco LIKE '3211%' AND a.DTPAG <= :termino AND COALESCE(EXTRA.RPROC, 'N') = 'S'
-  GROUP BY 1, 2
+  WHERE EXTRA.balco LIKE '3211%' AND a.DTPAG <= :termino AND COALESCE(EXTRA.RPROC, 'N') IN ('N', 'S')
+  GROUP BY 1, 2, COALESCE(EXTRA.RPROC, 'N')
   UNION
   SELECT coalesce(A.ano_RESTO, extract(year from A.datae)), coalesce(a.CODLO_ANT, desdis.CODLO),
-         0, 0, 0, 0, 0, 0, SUM(a.VADEM), 0, 0
+         0, 0, 0, 0, 0, 0,
+         IIF(MIN(COALESCE(EXTRA.RPROC, 'N')) = 'N', SUM(a.VADEM), 0), IIF(MIN(COALESCE(EXTRA.RPROC, 'N')) = 'S', SUM(a.VADEM), 0),
+         0
   FROM DESPES a
   INNER JOIN desdis ON desdis.ficha = A.ficha
   INNER JOIN extra ON extra.extra = desdis.ficha_extra and extra.empresa = desdis.empresa
-  WHERE A.VADEM < 0 AND a.DATAE <= :termino AND EXTRA.balco LIKE '3211%' AND COALESCE(EXTRA.RPROC, 'N') = 'N'
-  GROUP BY 1, 2
-  UNION
-  SELECT coalesce(A.ano_RESTO, extract(year from A.datae)), coalesce(a.CODLO_ANT, desdis.CODLO),
-         0, 0, 0, 0, 0, 0, 0, SUM(a.VADEM), 0
-  FROM DESPES a
-  INNER JOIN desdis ON desdis.ficha = A.ficha
-  INNER JOIN extra ON extra.extra = desdis.ficha_extra and extra.empresa = desdis.empresa
-  WHERE A.VADEM < 0 AND a.DATAE <= :termino AND EXTRA.balco LIKE '3211%' AND COALESCE(EXTRA.RPROC, 'N') = 'S'
-  GROUP BY 1, 2
+  WHERE A.VADEM < 0 AND a.DATAE <= :termino AND EXTRA.balco LIKE '3211%' AND COALESCE(EXTRA.RPROC, 'N') IN ('N', 'S')
+  GROUP BY 1, 2, COALESCE(EXTRA.RPROC, 'N')
 )
 SELECT CAST(ANO_RESTO AS INTEGER) ANO, tabela.codlo, tabunidade.nome,
        CAST(SUM(SALDOANT_NPROC + SALDOANT_PROC) AS NUMERIC(18,2)) INICIAL,
