@@ -425,58 +425,63 @@ void TdmXML_Contas_Anuais::GERA_QUADRO01()
 void TdmXML_Contas_Anuais::GERA_QUADRO02()
 {
     xml().beginTag(QStringLiteral("quadro02"));
-    const QString from = situation(lastDay())
-        + QStringLiteral("INNER JOIN TABUNIDADE U ON U.PODER = C.PODER AND U.ORGAO = C.ORGAO AND U.UNIDADE = C.UNIDADE "
-                         "INNER JOIN DESFOR D ON D.CODIF = A.CODIF ");
-    // The amounts are VALOR1, VALOR2, ... in the order given; a row is kept when one is not 0.
-    auto statement = [&](const QString &unit, const QString &funcional, const QString &catec, const QString &joins,
-                         const QString &where, const QStringList &amounts) -> QString {
-        QStringList columns;
-        QStringList kept;
-        for (qsizetype i = 0; i < amounts.size(); ++i) {
-            columns << QStringLiteral("%1 AS VALOR%2").arg(amounts.at(i)).arg(i + 1);
-            kept << QStringLiteral("(%1 <> 0)").arg(amounts.at(i));
-        }
-        return QStringLiteral("SELECT A.NEMPG, B.DATAE, D.NOME AS DESFORNOME, %1 AS UNIDADE, U.NOME AS UNIDADENOME, "
-                              "REPLACE(C.FONTE_STN, '.', '') AS FONTE, %2 AS FUNCIONAL, %3 AS CATEC, ")
-                   .arg(unit, funcional, catec)
-            + columns.join(QStringLiteral(", ")) + from + joins + QStringLiteral("WHERE ") + where
-            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 HAVING ") + kept.join(QStringLiteral(" OR "))
-            + QStringLiteral(" ORDER BY 1, 2, 3");
+    // The year's registrations (budget lines) and the carried commitments' payments and
+    // cancellations (carried items) are one call of the situation procedure: each row takes
+    // the unit, classification and source joins of its kind, the grouping keeps the kinds
+    // apart and each kind's amounts are 0 in the other's rows: VALOR1, VALOR2 the
+    // registrations' open amounts (not liquidated, liquidated), VALOR3 to VALOR6 the
+    // payments and the cancellations (not processed, processed). A row is kept when one is
+    // not 0, and each list takes the rows whose own pair is not all 0, in the statement's
+    // order.
+    const auto byKind = [](const QString &registration, const QString &carried) {
+        return QStringLiteral("IIF(%1, %2, %3)").arg(kRegistration, registration, carried);
     };
-    const QString registrations = statement(QStringLiteral("C.CODLO"),
-        QStringLiteral("C.ORGAO || RIGHT('000'||C.UNIDADE,3) || COALESCE(TF.FUNCAO_VQT,C.FUNCAO) || "
-                       "COALESCE(TS.SUBFUNCAO_VQT,C.SUBFUNCAO) || SUBSTRING(C.CFPRO FROM 8 FOR 9)"),
-        QStringLiteral("SUBSTRING(REPLACE(C.CATEC,'.','') FROM 1 FOR 6)||'00'"),
-        QStringLiteral("LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = C.FONGRUPO LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = "
-                       "C.FONCODIGO LEFT JOIN TABFUNCAO TF ON TF.FUNCAO = C.FUNCAO LEFT JOIN TABSUBFUNCAO TS ON "
-                       "TS.SUBFUNCAO = C.SUBFUNCAO "),
-        QStringLiteral("(C.EXTRA = 'N')"), { kOpenNotLiquidated, kOpenLiquidated });
+    const QStringList amounts { onlyIn(true, kOpenNotLiquidated), onlyIn(true, kOpenLiquidated),
+        onlyIn(false, paid(kNotProcessed)), onlyIn(false, paid(kProcessed)), onlyIn(false, cancelled(kNotProcessed)),
+        onlyIn(false, cancelled(kProcessed)) };
+    QStringList columns;
+    QStringList kept;
+    for (qsizetype i = 0; i < amounts.size(); ++i) {
+        columns << QStringLiteral("%1 AS VALOR%2").arg(amounts.at(i)).arg(i + 1);
+        kept << QStringLiteral("(%1 <> 0)").arg(amounts.at(i));
+    }
     // A carried-over commitment whose function or subfunction has no court code keeps its
     // own, as the registrations do: a null would drop the whole classification.
-    const QString carriedFuncional = QStringLiteral(
-        "SUBSTRING(B.CODLO_ANT FROM 3 FOR 2) || RIGHT('000'||SUBSTRING(B.CODLO_ANT FROM 5 FOR 2),3) || "
-        "COALESCE(TF.FUNCAO_VQT, SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2)) || COALESCE(TS.SUBFUNCAO_VQT, "
-        "SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3)) || SUBSTRING(B.CFPRO_ANT FROM 8 FOR 9)");
-    const QString carriedCatec = QStringLiteral("SUBSTRING(REPLACE(B.CATEC_ANT,'.','') FROM 1 FOR 6)||'00'");
-    const QString carriedJoins = QStringLiteral(
-        "LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = B.FRG LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = B.FRC LEFT JOIN "
-        "TABFUNCAO TF ON TF.FUNCAO = CAST(SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2) AS VARCHAR(2)) LEFT JOIN TABSUBFUNCAO "
-        "TS ON TS.SUBFUNCAO = CAST(SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3) AS VARCHAR(3)) ");
+    const QString funcional = byKind(
+        QStringLiteral("C.ORGAO || RIGHT('000'||C.UNIDADE,3) || COALESCE(TF.FUNCAO_VQT,C.FUNCAO) || "
+                       "COALESCE(TS.SUBFUNCAO_VQT,C.SUBFUNCAO) || SUBSTRING(C.CFPRO FROM 8 FOR 9)"),
+        QStringLiteral("SUBSTRING(B.CODLO_ANT FROM 3 FOR 2) || RIGHT('000'||SUBSTRING(B.CODLO_ANT FROM 5 FOR 2),3) || "
+                       "COALESCE(TF.FUNCAO_VQT, SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2)) || COALESCE(TS.SUBFUNCAO_VQT, "
+                       "SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3)) || SUBSTRING(B.CFPRO_ANT FROM 8 FOR 9)"));
+    const QString catec = byKind(QStringLiteral("SUBSTRING(REPLACE(C.CATEC,'.','') FROM 1 FOR 6)||'00'"),
+        QStringLiteral("SUBSTRING(REPLACE(B.CATEC_ANT,'.','') FROM 1 FOR 6)||'00'"));
+    const QString sql = QStringLiteral("SELECT A.NEMPG, B.DATAE, D.NOME AS DESFORNOME, %1 AS UNIDADE, U.NOME AS "
+                                       "UNIDADENOME, REPLACE(C.FONTE_STN, '.', '') AS FONTE, %2 AS FUNCIONAL, %3 AS "
+                                       "CATEC, ")
+                            .arg(byKind(QStringLiteral("C.CODLO"), QStringLiteral("B.CODLO_ANT")), funcional, catec)
+        + columns.join(QStringLiteral(", ")) + situation(lastDay())
+        + QStringLiteral("INNER JOIN TABUNIDADE U ON U.PODER = C.PODER AND U.ORGAO = C.ORGAO AND U.UNIDADE = C.UNIDADE "
+                         "INNER JOIN DESFOR D ON D.CODIF = A.CODIF ")
+        + QStringLiteral("LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = %1 LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = %2 "
+                         "LEFT JOIN TABFUNCAO TF ON TF.FUNCAO = %3 LEFT JOIN TABSUBFUNCAO TS ON TS.SUBFUNCAO = %4 ")
+              .arg(byKind(QStringLiteral("C.FONGRUPO"), QStringLiteral("B.FRG")),
+                  byKind(QStringLiteral("C.FONCODIGO"), QStringLiteral("B.FRC")),
+                  byKind(QStringLiteral("C.FUNCAO"), QStringLiteral("CAST(SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2) AS VARCHAR(2))")),
+                  byKind(QStringLiteral("C.SUBFUNCAO"),
+                      QStringLiteral("CAST(SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3) AS VARCHAR(3))")))
+        + QStringLiteral("WHERE (%1) OR %2 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, IIF(%1, 1, 0) HAVING ")
+              .arg(kRegistration, kCarriedItem)
+        + kept.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY 1, 2, 3");
+    const SqlRows situationRows = select(sql);
 
-    const SqlRows inscritos = select(registrations);
+    const SqlRows inscritos = amountPair(situationRows, 1);
     if (inscritos.isEmpty()) {
         writeJustification(QStringLiteral("quadroJustificativa02"), QStringLiteral("NÃO EXISTEM RESTOS A PAGAR."));
     } else {
         xml().beginTag(QStringLiteral("quadroDados02"));
         writeCommitmentList(QStringLiteral("inscritosQ02"), inscritos);
-        // The carried commitments' payments and cancellations come from one call of the
-        // situation procedure: each list takes the rows whose own pair is not all 0.
-        const SqlRows carried = select(statement(QStringLiteral("B.CODLO_ANT"), carriedFuncional, carriedCatec,
-            carriedJoins, kCarriedItem,
-            { paid(kNotProcessed), paid(kProcessed), cancelled(kNotProcessed), cancelled(kProcessed) }));
-        writeCommitmentList(QStringLiteral("pagosQ02"), amountPair(carried, 1));
-        writeCommitmentList(QStringLiteral("canceladosQ02"), amountPair(carried, 3));
+        writeCommitmentList(QStringLiteral("pagosQ02"), amountPair(situationRows, 3));
+        writeCommitmentList(QStringLiteral("canceladosQ02"), amountPair(situationRows, 5));
         xml().endTag(QStringLiteral("quadroDados02"));
     }
     xml().endTag(QStringLiteral("quadro02"));
