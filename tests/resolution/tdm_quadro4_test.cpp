@@ -103,6 +103,102 @@ QStringList rows(QueryTable &t, const QStringList &keys)
     return out;
 }
 
+// The unpaid commitments' statement as it read when each member called the procedure
+// itself (five calls, one grouped pass each): what the statement must still give.
+const char *const kQuadro4RPagarOneCallPerMember = R"(
+WITH TABELA AS (
+  SELECT coalesce(despes.ano_RESTO, extract(year from despes.datae)) AS ANO_RESTO,
+         coalesce(despes.CODLO_ANT, desdis.CODLO) AS codlo,
+         SUM(a.apagar) AS SALDOANT_NPROC, 0 AS SALDOANT_PROC, 0 AS INSCR_NPROC, 0 AS INSCR_PROC,
+         0 AS PAGO_NPROC, 0 AS PAGO_PROC, 0 AS ANU_NPROC, 0 AS ANU_PROC, 0 AS TRANSF
+  FROM calcula_apagar(:inicio) a
+  INNER JOIN despes ON despes.pkemp = a.pkemp
+  INNER JOIN desdis ON desdis.ficha = despes.ficha
+  INNER JOIN extra ON extra.extra = desdis.ficha_extra and extra.empresa = desdis.empresa
+  WHERE EXTRA.balco LIKE '3211%' AND COALESCE(EXTRA.RPROC, 'N') = 'N'
+  GROUP BY 1, 2
+  UNION
+  SELECT coalesce(despes.ano_RESTO, extract(year from despes.datae)), coalesce(despes.CODLO_ANT, desdis.CODLO),
+         0, SUM(a.apagar), 0, 0, 0, 0, 0, 0, 0
+  FROM calcula_apagar(:inicio) a
+  INNER JOIN despes ON despes.pkemp = a.pkemp
+  INNER JOIN desdis ON desdis.ficha = despes.ficha
+  INNER JOIN extra ON extra.extra = desdis.ficha_extra and extra.empresa = desdis.empresa
+  WHERE EXTRA.balco LIKE '3211%' AND COALESCE(EXTRA.RPROC, 'N') = 'S'
+  GROUP BY 1, 2
+  UNION
+  SELECT EXTRACT(YEAR FROM DESPES.DATAE), coalesce(despes.CODLO_ANT, desdis.CODLO),
+         0, 0, SUM(a.NPROCESSADO), 0, 0, 0, 0, 0, 0
+  FROM calcula_apagar(:termino) a
+  INNER JOIN despes ON despes.pkemp = a.pkemp
+  INNER JOIN desdis ON desdis.ficha = despes.ficha
+  WHERE DESDIS.EXTRA = 'N'
+    AND (NOT DESPES.TPEM = 'RD' AND NOT EXISTS (SELECT 1 FROM DESPES M WHERE COALESCE(DESPES.PKEMPA, 0) = M.PKEMP AND M.TPEM = 'RD'))
+  GROUP BY 1, 2
+  UNION
+  SELECT EXTRACT(YEAR FROM DESPES.DATAE), coalesce(despes.CODLO_ANT, desdis.CODLO),
+         0, 0, 0, SUM(a.PROCESSADO), 0, 0, 0, 0, 0
+  FROM calcula_apagar(:termino) a
+  INNER JOIN despes ON despes.pkemp = a.pkemp
+  INNER JOIN desdis ON desdis.ficha = despes.ficha
+  WHERE DESDIS.EXTRA = 'N'
+    AND (NOT DESPES.TPEM = 'RD' AND NOT EXISTS (SELECT 1 FROM DESPES M WHERE COALESCE(DESPES.PKEMPA, 0) = M.PKEMP AND M.TPEM = 'RD'))
+  GROUP BY 1, 2
+  UNION
+  SELECT coalesce(despes.ano_RESTO, extract(year from despes.datae)), coalesce(despes.CODLO_ANT, desdis.CODLO),
+         0, 0, 0, 0, SUM(a.VAPAG), 0, 0, 0, 0
+  FROM VIEWVAPAG a
+  INNER JOIN despes ON despes.pkemp = a.pkemp
+  INNER JOIN desdis ON desdis.ficha = despes.ficha
+  INNER JOIN extra ON extra.extra = desdis.ficha_extra and extra.empresa = desdis.empresa
+  WHERE EXTRA.balco LIKE '3211%' AND a.DTPAG <= :termino AND COALESCE(EXTRA.RPROC, 'N') = 'N'
+  GROUP BY 1, 2
+  UNION
+  SELECT coalesce(despes.ano_RESTO, extract(year from despes.datae)), coalesce(despes.CODLO_ANT, desdis.CODLO),
+         0, 0, 0, 0, 0, SUM(a.VAPAG), 0, 0, 0
+  FROM VIEWVAPAG a
+  INNER JOIN despes ON despes.pkemp = a.pkemp
+  INNER JOIN desdis ON desdis.ficha = despes.ficha
+  INNER JOIN extra ON extra.extra = desdis.ficha_extra and extra.empresa = desdis.empresa
+  WHERE EXTRA.balco LIKE '3211%' AND a.DTPAG <= :termino AND COALESCE(EXTRA.RPROC, 'N') = 'S'
+  GROUP BY 1, 2
+  UNION
+  SELECT coalesce(A.ano_RESTO, extract(year from A.datae)), coalesce(a.CODLO_ANT, desdis.CODLO),
+         0, 0, 0, 0, 0, 0, SUM(a.VADEM), 0, 0
+  FROM DESPES a
+  INNER JOIN desdis ON desdis.ficha = A.ficha
+  INNER JOIN extra ON extra.extra = desdis.ficha_extra and extra.empresa = desdis.empresa
+  WHERE A.VADEM < 0 AND a.DATAE <= :termino AND EXTRA.balco LIKE '3211%' AND COALESCE(EXTRA.RPROC, 'N') = 'N'
+  GROUP BY 1, 2
+  UNION
+  SELECT coalesce(A.ano_RESTO, extract(year from A.datae)), coalesce(a.CODLO_ANT, desdis.CODLO),
+         0, 0, 0, 0, 0, 0, 0, SUM(a.VADEM), 0
+  FROM DESPES a
+  INNER JOIN desdis ON desdis.ficha = A.ficha
+  INNER JOIN extra ON extra.extra = desdis.ficha_extra and extra.empresa = desdis.empresa
+  WHERE A.VADEM < 0 AND a.DATAE <= :termino AND EXTRA.balco LIKE '3211%' AND COALESCE(EXTRA.RPROC, 'N') = 'S'
+  GROUP BY 1, 2
+  UNION
+  SELECT coalesce(despes.ano_RESTO, extract(year from despes.datae)), coalesce(despes.CODLO_ANT, desdis.CODLO),
+         0, 0, 0, 0, 0, 0, 0, 0, sum(A.PROCESSADO)
+  FROM calcula_apagar(:termino) a
+  INNER JOIN despes ON despes.pkemp = a.pkemp
+  INNER JOIN desdis ON desdis.ficha = despes.ficha
+  INNER JOIN extra ON extra.extra = desdis.ficha_extra and extra.empresa = desdis.empresa
+  WHERE EXTRA.balco LIKE '3211%' AND COALESCE(EXTRA.RPROC, 'N') = 'N'
+  GROUP BY 1, 2
+)
+SELECT CAST(ANO_RESTO AS INTEGER) ANO, tabela.codlo, tabunidade.nome,
+       CAST(SUM(SALDOANT_NPROC + SALDOANT_PROC) AS NUMERIC(18,2)) INICIAL,
+       CAST(SUM(INSCR_NPROC + INSCR_PROC) AS NUMERIC(18,2)) INCRICAO,
+       CAST(SUM(PAGO_NPROC + PAGO_PROC + (ANU_NPROC * -1) + (ANU_PROC * -1)) AS NUMERIC(18,2)) BAIXA,
+       CAST(SUM(SALDOANT_NPROC + SALDOANT_PROC) + SUM(INSCR_NPROC + INSCR_PROC)
+            - SUM(PAGO_NPROC + PAGO_PROC + (ANU_NPROC * -1) + (ANU_PROC * -1)) AS NUMERIC(18,2)) ATUAL
+FROM TABELA
+INNER JOIN tabunidade ON tabunidade.codlo = tabela.codlo
+GROUP BY 1, 2, 3
+ORDER BY 1, 2)";
+
 // The annual-accounts document's way: the tables opened without printing.
 TEST(Quadro4, TablesOpenWithoutPrinting)
 {
@@ -164,6 +260,56 @@ TEST(Quadro4, PrintsYearGroupsWithTheirTotals)
              "ORIGENS (CONTAS DO PASSIVO)", "RESTOS A PAGAR", "DEPÓSITOS", "SALDO DO EXERCÍCIO ANTERIOR (a)",
              "SALDO PARA O EXERCÍCIO SEGUINTE (a+ b - c)", "GABINETE" })
         EXPECT_TRUE(capture.printed(text)) << text;
+}
+
+// The procedure is read once per date and its amounts handed to each member: the same rows
+// as one call per member, over two entities whose extra-budgetary items share a number, a
+// budget line tied to an earlier years' item (inscribed and carried), an
+// annulment without a carried year, and a commitment of no kind (not inscribed). The
+// carried commitment of nothing reinforced in the year is only in the balance at 31
+// December (shown with zeros).
+TEST(Quadro4, UnpaidCommitmentsReadEachDateOnce)
+{
+    Quadro4Fixture f;
+    f.insert("TABUNIDADE", { { "PODER", "01" }, { "ORGAO", "01" }, { "UNIDADE", "02" }, { "CODLO", "010102" },
+                               { "NOME", "GABINETE" } });
+    f.insert("EXTRA", { { "EXTRA", 1 }, { "EMPRESA", 2 }, { "BALCO", "21880" }, { "RPROC", "N" } });
+    f.insert("EXTRA", { { "EXTRA", 3 }, { "EMPRESA", 2 }, { "BALCO", "32112" } });
+    f.insert("DESDIS", { { "FICHA", 11 }, { "EMPRESA", 1 }, { "EXTRA", "N" }, { "FICHA_EXTRA", 1 }, { "CODLO", "010201" } });
+    f.insert("DESDIS", { { "FICHA", 30 }, { "EMPRESA", 2 }, { "EXTRA", "S" }, { "FICHA_EXTRA", 1 }, { "CODLO", "010101" } });
+    f.insert("DESDIS", { { "FICHA", 31 }, { "EMPRESA", 2 }, { "EXTRA", "S" }, { "FICHA_EXTRA", 3 }, { "CODLO", "010201" } });
+    f.insert("DESDIS", { { "FICHA", 32 }, { "EMPRESA", 2 }, { "EXTRA", "N" }, { "CODLO", "010201" } });
+
+    f.commitment(330, 20, "2018-05-01", 0, { { "ANO_RESTO", 2018 }, { "CODLO_ANT", "010102" } });
+    f.commitment(331, 20, "2021-07-01", 40,
+        { { "PKEMPA", 330 }, { "ANO_RESTO", 2018 }, { "CODLO_ANT", "010102" } });
+    f.commitment(420, 11, "2021-04-01", 80);
+    f.liquidation(420, "2021-04-10", 30);
+    f.commitment(430, 10, "2021-06-01", 70, { { "TPEM", QVariant() } });
+    f.commitment(441, 32, "2021-09-01", 45);
+    f.commitment(500, 30, "2019-03-01", 300, { { "ANO_RESTO", 2019 }, { "CODLO_ANT", "010101" } });
+    f.commitment(510, 31, "2020-11-01", 250);
+    f.liquidation(510, "2020-12-01", 100);
+    f.commitment(511, 31, "2021-05-01", -30, { { "PKEMPA", 510 }, { "TPEM", "AN" } });
+    f.payment(510, "2021-06-01", 60);
+
+    const QStringList expected {
+        "2018 010102 GABINETE: 0/0/0/0",
+        "2019 010101 SECRETARIA DE ADMINISTRAÇÃO: 100000/0/50000/50000",
+        "2020 010201 SECRETARIA DE SAÚDE: 95000/0/26000/69000",
+        "2021 010101 SECRETARIA DE ADMINISTRAÇÃO: 0/45000/0/45000",
+        "2021 010201 SECRETARIA DE SAÚDE: 0/12500/3000/9500",
+    };
+    TdmQuadro4 q;
+    q.abrir();
+    EXPECT_EQ(rows(q.cdsRPagar, { "ANO", "CODLO", "NOME" }), expected);
+
+    QueryTable &reference = q.cdsRPagar;
+    reference.setCommandText(QString::fromUtf8(kQuadro4RPagarOneCallPerMember));
+    reference.setParam("inicio", QDate(2021, 1, 1));
+    reference.setParam("termino", QDate(2021, 12, 31));
+    reference.open();
+    EXPECT_EQ(rows(reference, { "ANO", "CODLO", "NOME" }), expected);
 }
 
 } // namespace

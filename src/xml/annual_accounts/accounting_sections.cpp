@@ -117,6 +117,22 @@ QString cancelled(const QString &test)
     return QStringLiteral("SUM(CASE WHEN %1 THEN (A.VADEMANULA) * -1 ELSE 0 END)").arg(test);
 }
 
+QString orZero(const QString &sum)
+{
+    return QStringLiteral("COALESCE(%1, 0)").arg(sum);
+}
+
+// A line of the year's budget, whose open commitments are registered at 31 December.
+const QString kRegistration = QStringLiteral("C.EXTRA = 'N'");
+
+// An aggregate of a group of the year's registrations (`registration`) or of the carried
+// commitments, 0 in a group of the other kind.
+QString onlyIn(bool registration, const QString &aggregate)
+{
+    return QStringLiteral("IIF(MIN(IIF(%1, 1, 0)) = %2, %3, 0)")
+        .arg(kRegistration, registration ? QStringLiteral("1") : QStringLiteral("0"), aggregate);
+}
+
 QString carriedOver(const QString &test)
 {
     return QStringLiteral("CAST(SUM(CASE WHEN %1 THEN COALESCE(A.VADEM + A.VADEMANULA, 0) - COALESCE(A.VAPAG + "
@@ -134,6 +150,43 @@ QString situation(const QString &date)
 // The unpaid commitments carried over into the year: budget items outside the budget on
 // the unpaid-commitments accounts.
 const QString kCarriedItem = QStringLiteral("(C.EXTRA = 'S' AND C.BALCO LIKE '3211%')");
+
+// The rows of `rows` whose amounts VALOR<first> and VALOR<first + 1> are not both 0 (a
+// null is no amount), with every other column and those two as VALOR1 and VALOR2, in
+// their order.
+SqlRows amountPair(const SqlRows &rows, int first)
+{
+    const auto amountName = [](int n) { return QStringLiteral("VALOR%1").arg(n); };
+    QList<int> kept;
+    QStringList columns;
+    QList<int> scales;
+    for (int c = 0; c < rows.columns().size(); ++c) {
+        if (!rows.columns().at(c).startsWith(QStringLiteral("VALOR"), Qt::CaseInsensitive)) {
+            kept << c;
+            columns << rows.columns().at(c);
+            scales << rows.columnScale(c);
+        }
+    }
+    for (const int n : { first, first + 1 }) {
+        const int c = rows.columnIndex(amountName(n));
+        kept << c;
+        columns << amountName(n - first + 1);
+        scales << rows.columnScale(c);
+    }
+    const int a = kept.at(kept.size() - 2);
+    const int b = kept.last();
+    QList<QVariantList> out;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (rows.scaled(r, rows.columns().at(a), Money::kDecimals) == 0
+            && rows.scaled(r, rows.columns().at(b), Money::kDecimals) == 0)
+            continue;
+        QVariantList values;
+        for (const int c : kept)
+            values << rows.value(r, c);
+        out << values;
+    }
+    return SqlRows(columns, scales, out);
+}
 
 } // namespace
 
@@ -271,8 +324,8 @@ void TdmXML_Contas_Anuais::GERA_QUADRO01()
         writeJustification(QStringLiteral("quadroJustificativa01"), QStringLiteral("NÃO EXISTE RESTOS A PAGAR."));
     } else {
         // The units of every organ in one statement, keyed by the organ's code (the slice of
-        // the unit code its conditions compare): the situation procedure runs four times,
-        // not four times per organ.
+        // the unit code its conditions compare): the situation procedure runs twice (at 1
+        // January and at 31 December), not per organ.
         const QString columns = QStringLiteral("UNIDADE, D.NOME AS UNIDADENOME, REPLACE(C.FONTE_STN, '.', '') AS FONTE");
         const QString carriedOrgan = QStringLiteral("SELECT SUBSTRING(B.CODLO_ANT FROM 1 FOR 4) AS ORGAO, B.CODLO_ANT AS ");
         auto values = [](const QMap<QString, QString> &computed) {
@@ -296,22 +349,30 @@ void TdmXML_Contas_Anuais::GERA_QUADRO01()
             + values({ { QStringLiteral("INSCR_NAOPROC_ANT"), carriedOver(kNotProcessed) },
                 { QStringLiteral("INSCR_PROC_ANT"), carriedOver(kProcessed) } })
             + situation(first) + carriedUnit + carriedSources + carriedWhere
-            + QStringLiteral(" UNION ALL SELECT SUBSTRING(C.CODLO FROM 1 FOR 4) AS ORGAO, C.CODLO AS ") + columns + u','
-            + values({ { QStringLiteral("INSCR_NAOPROC"), kOpenNotLiquidated },
-                { QStringLiteral("INSCR_PROC"), kOpenLiquidated } })
+            // At 31 December the year's registrations (lines of the budget, their unit by its
+            // three parts) and the carried commitments' payments and cancellations (their
+            // unit by its code) are one call of the situation procedure: each row belongs to
+            // one of them, its keys and unit taken as that one's, and the grouping keeps them
+            // apart, so each keeps its own rows and sums. A cancelled sum the procedure left
+            // null adds nothing, as beside the payments' zeros when each had its own member.
+            + QStringLiteral(" UNION ALL SELECT IIF(%1, SUBSTRING(C.CODLO FROM 1 FOR 4), SUBSTRING(B.CODLO_ANT FROM 1 "
+                             "FOR 4)) AS ORGAO, IIF(%1, C.CODLO, B.CODLO_ANT) AS ")
+                  .arg(kRegistration)
+            + columns + u','
+            + values({ { QStringLiteral("INSCR_NAOPROC"), onlyIn(true, kOpenNotLiquidated) },
+                { QStringLiteral("INSCR_PROC"), onlyIn(true, kOpenLiquidated) },
+                { QStringLiteral("PAGO_NAOPROC"), onlyIn(false, paid(kNotProcessed)) },
+                { QStringLiteral("PAGO_PROC"), onlyIn(false, paid(kProcessed)) },
+                { QStringLiteral("ANULA_NAOPROC"), onlyIn(false, orZero(cancelled(kNotProcessed))) },
+                { QStringLiteral("ANULA_PROC"), onlyIn(false, orZero(cancelled(kProcessed))) } })
             + situation(last)
-            + QStringLiteral("INNER JOIN TABUNIDADE D ON D.PODER = C.PODER AND D.ORGAO = C.ORGAO AND D.UNIDADE = "
-                             "C.UNIDADE LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = C.FONGRUPO LEFT JOIN FONCODIGO FC "
-                             "ON FC.FONCODIGO = C.FONCODIGO WHERE (C.EXTRA = 'N') AND C.CODLO IS NOT NULL GROUP BY "
-                             "1, 2, 3, 4")
-            + QStringLiteral(" UNION ALL ") + carriedOrgan + columns + u','
-            + values({ { QStringLiteral("PAGO_NAOPROC"), paid(kNotProcessed) },
-                { QStringLiteral("PAGO_PROC"), paid(kProcessed) } })
-            + situation(last) + carriedUnit + carriedSources + carriedWhere
-            + QStringLiteral(" UNION ALL ") + carriedOrgan + columns + u','
-            + values({ { QStringLiteral("ANULA_NAOPROC"), cancelled(kNotProcessed) },
-                { QStringLiteral("ANULA_PROC"), cancelled(kProcessed) } })
-            + situation(last) + carriedUnit + carriedSources + carriedWhere
+            + QStringLiteral("INNER JOIN TABUNIDADE D ON (%1 AND D.PODER = C.PODER AND D.ORGAO = C.ORGAO AND "
+                             "D.UNIDADE = C.UNIDADE) OR (C.EXTRA IS DISTINCT FROM 'N' AND D.CODLO = "
+                             "COALESCE(B.CODLO_ANT, C.CODLO)) LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = IIF(%1, "
+                             "C.FONGRUPO, B.FRG) LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = IIF(%1, C.FONCODIGO, "
+                             "B.FRC) WHERE (%1 AND C.CODLO IS NOT NULL) OR (%2 AND B.CODLO_ANT IS NOT NULL) "
+                             "GROUP BY 1, 2, 3, 4, IIF(%1, 1, 0)")
+                  .arg(kRegistration, kCarriedItem)
             + QStringLiteral(" ORDER BY 1, 2, 3, 4) SELECT ORGAO, UNIDADE, FONTE, UNIDADENOME, "
                              "SUM(INSCR_NAOPROC) AS INSCR_NAOPROC, SUM(INSCR_PROC) AS INSCR_PROC, "
                              "SUM(PAGO_NAOPROC) AS PAGO_NAOPROC, SUM(PAGO_PROC) AS PAGO_PROC, "
@@ -364,51 +425,63 @@ void TdmXML_Contas_Anuais::GERA_QUADRO01()
 void TdmXML_Contas_Anuais::GERA_QUADRO02()
 {
     xml().beginTag(QStringLiteral("quadro02"));
-    const QString from = situation(lastDay())
-        + QStringLiteral("INNER JOIN TABUNIDADE U ON U.PODER = C.PODER AND U.ORGAO = C.ORGAO AND U.UNIDADE = C.UNIDADE "
-                         "INNER JOIN DESFOR D ON D.CODIF = A.CODIF ");
-    auto statement = [&](const QString &unit, const QString &funcional, const QString &catec, const QString &joins,
-                         const QString &where, const QString &first, const QString &second) -> QString {
-        return QStringLiteral("SELECT A.NEMPG, B.DATAE, D.NOME AS DESFORNOME, %1 AS UNIDADE, U.NOME AS UNIDADENOME, "
-                              "REPLACE(C.FONTE_STN, '.', '') AS FONTE, %2 AS FUNCIONAL, %3 AS CATEC, %4 AS VALOR1, "
-                              "%5 AS VALOR2")
-                   .arg(unit, funcional, catec, first, second)
-            + from + joins + QStringLiteral("WHERE ") + where
-            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 HAVING (%1 <> 0) OR (%2 <> 0) ORDER BY 1, 2, 3")
-                  .arg(first, second);
+    // The year's registrations (budget lines) and the carried commitments' payments and
+    // cancellations (carried items) are one call of the situation procedure: each row takes
+    // the unit, classification and source joins of its kind, the grouping keeps the kinds
+    // apart and each kind's amounts are 0 in the other's rows: VALOR1, VALOR2 the
+    // registrations' open amounts (not liquidated, liquidated), VALOR3 to VALOR6 the
+    // payments and the cancellations (not processed, processed). A row is kept when one is
+    // not 0, and each list takes the rows whose own pair is not all 0, in the statement's
+    // order.
+    const auto byKind = [](const QString &registration, const QString &carried) {
+        return QStringLiteral("IIF(%1, %2, %3)").arg(kRegistration, registration, carried);
     };
-    const QString registrations = statement(QStringLiteral("C.CODLO"),
-        QStringLiteral("C.ORGAO || RIGHT('000'||C.UNIDADE,3) || COALESCE(TF.FUNCAO_VQT,C.FUNCAO) || "
-                       "COALESCE(TS.SUBFUNCAO_VQT,C.SUBFUNCAO) || SUBSTRING(C.CFPRO FROM 8 FOR 9)"),
-        QStringLiteral("SUBSTRING(REPLACE(C.CATEC,'.','') FROM 1 FOR 6)||'00'"),
-        QStringLiteral("LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = C.FONGRUPO LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = "
-                       "C.FONCODIGO LEFT JOIN TABFUNCAO TF ON TF.FUNCAO = C.FUNCAO LEFT JOIN TABSUBFUNCAO TS ON "
-                       "TS.SUBFUNCAO = C.SUBFUNCAO "),
-        QStringLiteral("(C.EXTRA = 'N')"), kOpenNotLiquidated, kOpenLiquidated);
+    const QStringList amounts { onlyIn(true, kOpenNotLiquidated), onlyIn(true, kOpenLiquidated),
+        onlyIn(false, paid(kNotProcessed)), onlyIn(false, paid(kProcessed)), onlyIn(false, cancelled(kNotProcessed)),
+        onlyIn(false, cancelled(kProcessed)) };
+    QStringList columns;
+    QStringList kept;
+    for (qsizetype i = 0; i < amounts.size(); ++i) {
+        columns << QStringLiteral("%1 AS VALOR%2").arg(amounts.at(i)).arg(i + 1);
+        kept << QStringLiteral("(%1 <> 0)").arg(amounts.at(i));
+    }
     // A carried-over commitment whose function or subfunction has no court code keeps its
     // own, as the registrations do: a null would drop the whole classification.
-    const QString carriedFuncional = QStringLiteral(
-        "SUBSTRING(B.CODLO_ANT FROM 3 FOR 2) || RIGHT('000'||SUBSTRING(B.CODLO_ANT FROM 5 FOR 2),3) || "
-        "COALESCE(TF.FUNCAO_VQT, SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2)) || COALESCE(TS.SUBFUNCAO_VQT, "
-        "SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3)) || SUBSTRING(B.CFPRO_ANT FROM 8 FOR 9)");
-    const QString carriedCatec = QStringLiteral("SUBSTRING(REPLACE(B.CATEC_ANT,'.','') FROM 1 FOR 6)||'00'");
-    const QString carriedJoins = QStringLiteral(
-        "LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = B.FRG LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = B.FRC LEFT JOIN "
-        "TABFUNCAO TF ON TF.FUNCAO = CAST(SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2) AS VARCHAR(2)) LEFT JOIN TABSUBFUNCAO "
-        "TS ON TS.SUBFUNCAO = CAST(SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3) AS VARCHAR(3)) ");
+    const QString funcional = byKind(
+        QStringLiteral("C.ORGAO || RIGHT('000'||C.UNIDADE,3) || COALESCE(TF.FUNCAO_VQT,C.FUNCAO) || "
+                       "COALESCE(TS.SUBFUNCAO_VQT,C.SUBFUNCAO) || SUBSTRING(C.CFPRO FROM 8 FOR 9)"),
+        QStringLiteral("SUBSTRING(B.CODLO_ANT FROM 3 FOR 2) || RIGHT('000'||SUBSTRING(B.CODLO_ANT FROM 5 FOR 2),3) || "
+                       "COALESCE(TF.FUNCAO_VQT, SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2)) || COALESCE(TS.SUBFUNCAO_VQT, "
+                       "SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3)) || SUBSTRING(B.CFPRO_ANT FROM 8 FOR 9)"));
+    const QString catec = byKind(QStringLiteral("SUBSTRING(REPLACE(C.CATEC,'.','') FROM 1 FOR 6)||'00'"),
+        QStringLiteral("SUBSTRING(REPLACE(B.CATEC_ANT,'.','') FROM 1 FOR 6)||'00'"));
+    const QString sql = QStringLiteral("SELECT A.NEMPG, B.DATAE, D.NOME AS DESFORNOME, %1 AS UNIDADE, U.NOME AS "
+                                       "UNIDADENOME, REPLACE(C.FONTE_STN, '.', '') AS FONTE, %2 AS FUNCIONAL, %3 AS "
+                                       "CATEC, ")
+                            .arg(byKind(QStringLiteral("C.CODLO"), QStringLiteral("B.CODLO_ANT")), funcional, catec)
+        + columns.join(QStringLiteral(", ")) + situation(lastDay())
+        + QStringLiteral("INNER JOIN TABUNIDADE U ON U.PODER = C.PODER AND U.ORGAO = C.ORGAO AND U.UNIDADE = C.UNIDADE "
+                         "INNER JOIN DESFOR D ON D.CODIF = A.CODIF ")
+        + QStringLiteral("LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = %1 LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = %2 "
+                         "LEFT JOIN TABFUNCAO TF ON TF.FUNCAO = %3 LEFT JOIN TABSUBFUNCAO TS ON TS.SUBFUNCAO = %4 ")
+              .arg(byKind(QStringLiteral("C.FONGRUPO"), QStringLiteral("B.FRG")),
+                  byKind(QStringLiteral("C.FONCODIGO"), QStringLiteral("B.FRC")),
+                  byKind(QStringLiteral("C.FUNCAO"), QStringLiteral("CAST(SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2) AS VARCHAR(2))")),
+                  byKind(QStringLiteral("C.SUBFUNCAO"),
+                      QStringLiteral("CAST(SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3) AS VARCHAR(3))")))
+        + QStringLiteral("WHERE (%1) OR %2 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, IIF(%1, 1, 0) HAVING ")
+              .arg(kRegistration, kCarriedItem)
+        + kept.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY 1, 2, 3");
+    const SqlRows situationRows = select(sql);
 
-    const SqlRows inscritos = select(registrations);
+    const SqlRows inscritos = amountPair(situationRows, 1);
     if (inscritos.isEmpty()) {
         writeJustification(QStringLiteral("quadroJustificativa02"), QStringLiteral("NÃO EXISTEM RESTOS A PAGAR."));
     } else {
         xml().beginTag(QStringLiteral("quadroDados02"));
         writeCommitmentList(QStringLiteral("inscritosQ02"), inscritos);
-        writeCommitmentList(QStringLiteral("pagosQ02"),
-            select(statement(QStringLiteral("B.CODLO_ANT"), carriedFuncional, carriedCatec, carriedJoins,
-                kCarriedItem, paid(kNotProcessed), paid(kProcessed))));
-        writeCommitmentList(QStringLiteral("canceladosQ02"),
-            select(statement(QStringLiteral("B.CODLO_ANT"), carriedFuncional, carriedCatec, carriedJoins,
-                kCarriedItem, cancelled(kNotProcessed), cancelled(kProcessed))));
+        writeCommitmentList(QStringLiteral("pagosQ02"), amountPair(situationRows, 3));
+        writeCommitmentList(QStringLiteral("canceladosQ02"), amountPair(situationRows, 5));
         xml().endTag(QStringLiteral("quadroDados02"));
     }
     xml().endTag(QStringLiteral("quadro02"));

@@ -167,6 +167,28 @@ TEST_F(ContasAnuaisAccounting, Quadro01GivesEachUnitAndSourceOfAnOrgan)
     EXPECT_TRUE(under(units).contains(QStringLiteral("nomeUnidade=UNIDADE B")));
 }
 
+// A unit and source with both the year's open commitments and a carried one: one entry,
+// each amount from its own commitments.
+TEST_F(ContasAnuaisAccounting, Quadro01AddsTheYearsAndTheCarriedCommitmentsOfOneUnit)
+{
+    organ("01", "02", "SECRETARIA DE OBRAS");
+    unit("01", "02", "04", "UNIDADE B");
+    rows.commitment({ .ficha = line("02", "04", "1.500"), .date = rows.day(2, 1), .amount = 100, .liquidated = 30 });
+    const int carriedLine = rows.carriedLine(0, false, { { QStringLiteral("RPROC"), QVariant() } });
+    rows.commitment({ .ficha = carriedLine, .date = QDate(2018, 6, 1), .amount = 50, .liquidated = 20,
+        .liquidatedOn = rows.day(4, 1), .paid = 20, .paidOn = rows.day(4, 2),
+        .columns = { { QStringLiteral("CODLO_ANT"), QStringLiteral("010204") } } });
+    run();
+
+    const QString units = QStringLiteral("quadro01/quadroDados01/orgaosQ01/orgaoQ01/unidadesQ01/unidadeQ01/");
+    EXPECT_EQ(under(units).filter(QStringLiteral("codigoUnidade")), QStringList { QStringLiteral("codigoUnidade=010204") });
+    EXPECT_EQ(under(units + QStringLiteral("restoPagarNaoProcessadoQ01/")),
+        (QStringList { QStringLiteral("inscritosExerciciosAnteriores=50.00"), QStringLiteral("inscritosDezembro=70.00"),
+            QStringLiteral("pagos=20.00"), QStringLiteral("cancelados=0.00") }));
+    EXPECT_EQ(under(units + QStringLiteral("restoPagarProcessadoQ01/")).mid(0, 2),
+        (QStringList { QStringLiteral("inscritosExerciciosAnteriores=0.00"), QStringLiteral("inscritosDezembro=30.00") }));
+}
+
 // ---- quadro02
 
 TEST_F(ContasAnuaisAccounting, Quadro02ListsOpenCommitmentsWithTheirClassification)
@@ -224,6 +246,53 @@ TEST_F(ContasAnuaisAccounting, Quadro02WithoutRegistrationsIsItsJustificationAlo
     run();
     EXPECT_EQ(leaves(document()).filter(QRegularExpression(QStringLiteral("^quadro02[/=]"))),
         QStringList { QStringLiteral("quadro02/quadroJustificativa02=NÃO EXISTEM RESTOS A PAGAR.") });
+}
+
+// The carried commitments' payments and cancellations of the year are read together and
+// shared out: one paid only, one cancelled only, one both (in both lists, each with its
+// own amount), one with neither (in no list); each list keeps the commitments' order.
+TEST_F(ContasAnuaisAccounting, Quadro02SharesOutTheCarriedPaymentsAndCancellations)
+{
+    fx.db.exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (7, 'F')"));
+    unit("01", "02", "3", "U");
+    rows.commitment({ .ficha = line("02", "3", "1.500.0000"), .date = rows.day(3, 5), .amount = 80,
+        .columns = { { QStringLiteral("CODIF"), 7 } } });
+    const int carriedLine = rows.carriedLine(0, true,
+        { { QStringLiteral("PODER"), QStringLiteral("01") }, { QStringLiteral("ORGAO"), QStringLiteral("02") },
+            { QStringLiteral("UNIDADE"), QStringLiteral("3") } });
+    const QVariantMap carried { { QStringLiteral("CODIF"), 7 }, { QStringLiteral("CODLO_ANT"), QStringLiteral("010203") } };
+    struct Carried
+    {
+        int pkemp;
+        double paid;
+        double cancelled;
+    };
+    for (const Carried &c : { Carried { 14, 25, 0 }, Carried { 11, 0, 15 }, Carried { 12, 10, 5 }, Carried { 13, 0, 0 } }) {
+        rows.commitment({ .ficha = carriedLine, .date = QDate(2018, 7, 1), .amount = 60, .liquidated = 60,
+            .liquidatedOn = QDate(2018, 7, 1), .paid = c.paid, .paidOn = rows.day(2, 1), .pkemp = c.pkemp,
+            .columns = carried });
+        if (c.cancelled != 0) {
+            QVariantMap annulment = carried;
+            annulment.insert(QStringLiteral("PKEMPA"), c.pkemp);
+            rows.commitment({ .ficha = carriedLine, .date = rows.day(5, 1), .amount = -c.cancelled,
+                .tpem = QStringLiteral("AN"), .pkemp = c.pkemp + 100, .columns = annulment });
+        }
+    }
+    run();
+
+    const auto list = [&](const char *element) {
+        return under(QStringLiteral("quadro02/quadroDados02/") + QLatin1String(element)
+            + QStringLiteral("/unidadesQ02/unidadeQ02/"))
+            .filter(QRegularExpression(QStringLiteral("^(numeroEmpenho|valorProcessado|valorNaoProcessado)")));
+    };
+    EXPECT_EQ(list("pagosQ02"),
+        (QStringList { QStringLiteral("numeroEmpenho=12"), QStringLiteral("valorProcessado=10.00"),
+            QStringLiteral("valorNaoProcessado=0.00"), QStringLiteral("numeroEmpenho=14"),
+            QStringLiteral("valorProcessado=25.00"), QStringLiteral("valorNaoProcessado=0.00") }));
+    EXPECT_EQ(list("canceladosQ02"),
+        (QStringList { QStringLiteral("numeroEmpenho=11"), QStringLiteral("valorProcessado=15.00"),
+            QStringLiteral("valorNaoProcessado=0.00"), QStringLiteral("numeroEmpenho=12"),
+            QStringLiteral("valorProcessado=5.00"), QStringLiteral("valorNaoProcessado=0.00") }));
 }
 
 // ---- quadro03
