@@ -40,13 +40,6 @@ QVariant exactText(const DecimalDigits &value)
     return value.toString();
 }
 
-// A query cell above zero (read exactly; null reads 0).
-bool positive(const QVariant &cell)
-{
-    const DecimalDigits value = AnnexAmount::exact(cell);
-    return !value.isNegative() && !value.isZero();
-}
-
 } // namespace
 
 TDM_RREO_ANEXO8::TDM_RREO_ANEXO8(Connection &conn, const QString &layoutStn, const QString &dataIni,
@@ -186,12 +179,12 @@ QList<TDM_RREO_ANEXO8::Step> TDM_RREO_ANEXO8::sequence2020()
     // Percentages of the query's own values.
     const auto realised = [this, cell](int row, const SqlRows &result) {
         const QVariant updated = cell(result, "VlAtualizado");
-        if (positive(updated))
+        if (AnnexAmount::positive(updated))
             table().setValue(row, kPerc1, AnnexAmount::percentage(cell(result, "VlAcumulado"), updated));
     };
     const auto spent = [this, cell](int row, const SqlRows &result) {
         const QVariant updated = cell(result, "DOT_ATUAL");
-        if (!positive(updated))
+        if (!AnnexAmount::positive(updated))
             return;
         table().setValue(row, kPerc1, AnnexAmount::percentage(cell(result, "DEMP_ACUMULADA"), updated));
         table().setValue(row, kPerc2, AnnexAmount::percentage(cell(result, "DLIQ_ACUMULADA"), updated));

@@ -40,13 +40,6 @@ const QString kPagos = QStringLiteral("PAGOS");
 const QString kApagar = QStringLiteral("APAGAR");
 const QString kParcela = QStringLiteral("PARCELA");
 
-// A query cell above zero (read exactly; null reads 0).
-bool positive(const QVariant &cell)
-{
-    const DecimalDigits value = AnnexAmount::exact(cell);
-    return !value.isNegative() && !value.isZero();
-}
-
 QVariant cell(const SqlRows &result, const QString &column)
 {
     return result.isEmpty() ? QVariant() : result.value(0, column);
@@ -213,14 +206,14 @@ void TDM_RREO_ANEXO12::realisedShare(int row, const SqlRows &result)
 {
     // Of the query's own values, when the updated forecast is above zero.
     const QVariant updated = cell(result, QStringLiteral("VlAtualizado"));
-    if (positive(updated))
+    if (AnnexAmount::positive(updated))
         table().setValue(row, kPerc1, AnnexAmount::percentage(cell(result, QStringLiteral("VlAcumulado")), updated));
 }
 
 void TDM_RREO_ANEXO12::spentShares(int row, const SqlRows &result, bool withPaid)
 {
     const QVariant updated = cell(result, kDotAtual);
-    if (!positive(updated))
+    if (!AnnexAmount::positive(updated))
         return;
     table().setValue(row, kPerc1, AnnexAmount::percentage(cell(result, kDemp), updated));
     table().setValue(row, kPerc2, AnnexAmount::percentage(cell(result, kDliq), updated));
