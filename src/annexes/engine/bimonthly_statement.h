@@ -30,6 +30,12 @@ struct BimonthlyOptions
     bool errata = false;
 };
 
+// The same for the modules that take a layout (all but annex 7): "S" is the national one.
+struct BimonthlyLayoutOptions : BimonthlyOptions
+{
+    QString layoutStn = QStringLiteral("S");
+};
+
 // What a bimonthly RREO module keeps for its printed statement beside its run context: the
 // client row read at creation (year, state, entity name), the reference text printed after
 // the period, whether the note and the errata print, and the signatories and heading its

@@ -33,10 +33,7 @@ public:
         AnnexServices services = {});
     // The same arguments by name, for callers that would otherwise pass them in a row:
     // unset ones keep what the submission-files generator passes.
-    struct Opcoes : BimonthlyOptions
-    {
-        QString layoutStn = QStringLiteral("S");
-    };
+    using Opcoes = BimonthlyLayoutOptions;
     TDM_RREO_ANEXO1(Connection &conn, const Opcoes &o, AnnexServices services = {})
         : TDM_RREO_ANEXO1(conn, o.layoutStn, o.dataIni, o.dataFim, o.bimestre, o.apaga, o.bimestreRefer,
             o.divisor, o.notaExp, o.errata, std::move(services))

@@ -41,10 +41,7 @@ public:
         const QString &layoutStn, AnnexServices services = {});
     // The same arguments by name, for callers that would otherwise pass them in a row:
     // unset ones keep what the submission-files generator passes.
-    struct Opcoes : BimonthlyOptions
-    {
-        QString layoutStn = QStringLiteral("S");
-    };
+    using Opcoes = BimonthlyLayoutOptions;
     TDM_RREO_ANEXO4(Connection &conn, Connection *connAnt, const Opcoes &o, AnnexServices services = {})
         : TDM_RREO_ANEXO4(conn, connAnt, o.dataIni, o.dataFim, o.bimestre, o.apaga, o.bimestreRefer,
             o.divisor, o.notaExp, o.errata, o.layoutStn, std::move(services))

@@ -42,9 +42,8 @@ public:
         double valorOutrosAjustes, double ajustesRelativos, AnnexServices services = {});
     // The same arguments by name, for callers that would otherwise pass them in a row:
     // unset ones keep what the submission-files generator passes.
-    struct Opcoes : BimonthlyOptions
+    struct Opcoes : BimonthlyLayoutOptions
     {
-        QString layoutStn = QStringLiteral("S");
         double valorPagamento = 0;
         double valorMetaNominal = 0;
         double valorMetaPrimaria = 0;

@@ -36,9 +36,8 @@ public:
         double linha232Aplicado, AnnexServices services = {});
     // The same arguments by name, for callers that would otherwise pass them in a row:
     // unset ones keep what the submission-files generator passes.
-    struct Opcoes : BimonthlyOptions
+    struct Opcoes : BimonthlyLayoutOptions
     {
-        QString layoutStn = QStringLiteral("S");
         double linha31 = 0;
         double linha23Superavit = 0;
         double linha23Aplicado = 0;

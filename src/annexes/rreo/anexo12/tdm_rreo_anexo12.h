@@ -40,9 +40,8 @@ public:
         AnnexServices services = {});
     // The same arguments by name, for callers that would otherwise pass them in a row:
     // unset ones keep what the submission-files generator passes.
-    struct Opcoes : BimonthlyOptions
+    struct Opcoes : BimonthlyLayoutOptions
     {
-        QString layoutStn = QStringLiteral("S");
         bool layout1506 = false;
         Connection *connAnt = nullptr;
         double controlePercAnoAnt = 0;
