@@ -80,6 +80,12 @@ double AnnexAmount::divided(const QVariant &cell, int divisor)
     return dividedAndStored(exact(cell), divisor, cell.toString());
 }
 
+bool AnnexAmount::positive(const QVariant &cell)
+{
+    const DecimalDigits value = exact(cell);
+    return !value.isNegative() && !value.isZero();
+}
+
 double AnnexAmount::divided(const DecimalDigits &value, int divisor)
 {
     return dividedAndStored(value, divisor, value.toString());

@@ -31,6 +31,9 @@ public:
     static double divided(const DecimalDigits &value, int divisor);
     // The cell rounded to 2 decimals, not divided.
     static double rounded(const QVariant &cell) { return divided(cell, 1); }
+    // Whether the cell is above zero, read exactly (a null cell reads 0): the base a
+    // percentage of query values needs (RREO 8, 12).
+    static bool positive(const QVariant &cell);
 
     // part / base × 100 rounded once to 2 decimals from the exact values; 0 when the base
     // is 0 (the annexes' "when DOT_ATUAL is not 0" rule). Callers with another rule

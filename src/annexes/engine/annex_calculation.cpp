@@ -49,6 +49,13 @@ AnnexCalculation::AnnexCalculation(AnnexTableDef definition, AnnexServices servi
 
 AnnexCalculation::~AnnexCalculation() = default;
 
+bool AnnexCalculation::calculate(AnnexRunContext &context, bool comImpressao, bool naoSalva)
+{
+    context.print = comImpressao;
+    context.save = !naoSalva;
+    return run();
+}
+
 bool AnnexCalculation::run()
 {
     QElapsedTimer timer;

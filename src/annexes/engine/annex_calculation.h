@@ -117,6 +117,9 @@ protected:
         for (const AnnexSumFormula &f : formulas)
             AnnexFormula::apply(m_table, operation, f.target, f.formula, section);
     }
+    // CALCULA_ANEXOn of a module: prints when `comImpressao`, stores unless `naoSalva`, runs.
+    bool calculate(AnnexRunContext &context, bool comImpressao, bool naoSalva);
+
     // A multi-pass annex (one plan after the other) keeps a finished pass for the store.
     void holdRowsForStore();
 

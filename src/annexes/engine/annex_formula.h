@@ -50,6 +50,15 @@ struct AnnexSumFormula
     QString formula;
 };
 
+// A catalogue's formula group: the evaluator its formulas run through (the annex's own
+// enumeration, RREO 8 and 12: the first one unless said) and the formulas in order.
+template <typename Evaluator>
+struct AnnexFormulaGroup
+{
+    Evaluator evaluator {};
+    QList<AnnexSumFormula> formulas;
+};
+
 // Sum formulas: a string of row codes, each followed by its separator ("7+8-" is row 7
 // minus row 8). Codes compare as numbers ("01" reaches row 1); a code after the last
 // separator is ignored (it adds nothing); a code without a row adds 0; a null cell counts

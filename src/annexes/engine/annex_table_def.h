@@ -37,7 +37,7 @@ struct AnnexTableDef
     bool has(const QString &column) const { return indexOf(column) >= 0; }
     QStringList valueColumns() const; // the Double columns in order
 
-    // The table of an annex stored by bimester and section (RREO 8, 12): BIMESTRE, NIVEL_1..3,
+    // The table of an annex stored by bimester and section (RREO 6, 8, 12): BIMESTRE, NIVEL_1..3,
     // CODIGO, DESCRICAO, the value columns in order, then FILTRO of `filterSize` characters,
     // TIPO_RELATORIO, LAYOUT_STN and TIPO_IMPRESSAO.
     static AnnexTableDef bimesterSections(

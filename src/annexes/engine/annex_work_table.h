@@ -31,6 +31,9 @@ struct AnnexRowEntry
 // period key, LAYOUT_STN, ANO, the plan...
 using AnnexStamps = QList<std::pair<QString, QVariant>>;
 
+// A catalogue section: its name (TIPO_RELATORIO) and its rows in order.
+using AnnexSection = std::pair<QString, QList<AnnexRowEntry>>;
+
 // The rows of one annex run (the data modules' cdsGeral): built from the catalogue, filled
 // by the row queries, completed by formulas and special rows, and stored as a whole. Rows
 // keep their insertion order; column names are matched without regard to case and an

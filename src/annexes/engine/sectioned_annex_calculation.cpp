@@ -19,6 +19,12 @@ void SectionedAnnexCalculation::buildRows()
     }
 }
 
+int SectionedAnnexCalculation::insertRowIn(const QString &section, const AnnexRowEntry &entry)
+{
+    m_section = section;
+    return insertRow(entry);
+}
+
 AnnexStamps SectionedAnnexCalculation::rowStamps() const
 {
     AnnexStamps stamps = runKey();

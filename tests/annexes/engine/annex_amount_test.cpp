@@ -144,5 +144,16 @@ TEST(Amount, AnExactDifferenceIsDividedAndRoundedOnce)
     EXPECT_EQ(AnnexAmount::divided(-difference, 1000), -50);
 }
 
+TEST(Amount, PositiveReadsTheCellExactly)
+{
+    // The base of a percentage of query values: a cell above zero by less than a cent
+    // counts; zero written any way, null and negatives do not.
+    const QList<std::pair<QVariant, bool>> cases { { QVariant(), false }, { 0.0, false },
+        { QStringLiteral("0,00"), false }, { QStringLiteral(""), false }, { -0.001, false },
+        { 0.001, true }, { QStringLiteral("1.234,56"), true }, { qlonglong(1), true } };
+    for (const auto &[cell, expected] : cases)
+        EXPECT_EQ(AnnexAmount::positive(cell), expected) << cell.toString().toStdString();
+}
+
 } // namespace
 } // namespace vqt

@@ -27,7 +27,7 @@ struct Anexo1Rows
 class Anexo1Catalogue
 {
 public:
-    using Section = std::pair<QString, QList<AnnexRowEntry>>;
+    using Section = AnnexSection;
 
     // The four sections in order (RECEITA, DESPESA, RECEITA_INTRA, DESPESA_INTRA) of the
     // national catalogue of `year` (2019, 2020, 2021 or 2022); empty for another year.

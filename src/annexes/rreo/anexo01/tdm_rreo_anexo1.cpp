@@ -29,42 +29,26 @@ TDM_RREO_ANEXO1::TDM_RREO_ANEXO1(Connection &conn, const QString &layoutStn, con
     const QString &dataFim, const QString &bimestre, bool apaga, const QString &bimestreRefer, int divisor,
     bool notaExp, bool errata, AnnexServices services)
     : SectionedAnnexCalculation(Anexo1Table::definition(), std::move(services))
-    , m_bimestreReferencia(bimestreRefer)
-    , m_notaExp(notaExp)
-    , m_errata(errata)
+    , m_statement(bimestreRefer, notaExp, errata)
 {
-    AnnexRunContext::checkDivisor(divisor);
     const QString annex = QStringLiteral("ANEXO I");
     const QString b = AnnexRunContext::checkedBimester(bimestre, annex);
-    const QString layout = AnnexRunContext::checkedLayout(layoutStn, annex);
+    m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn, annex);
     m_ctx.dataIni = AnnexRunContext::checkedDay(dataIni, annex, "data inicial");
     m_ctx.dataFim = AnnexRunContext::checkedDay(dataFim, annex, "data final");
-    m_ctx.connection = &conn;
-    m_ctx.period = b;
-    m_ctx.layout = layout;
-    m_ctx.deleteFirst = apaga;
-    m_ctx.divisor = divisor;
-    m_client = AnnexClient::read(conn);
-    m_ctx.year = m_client.year;
-    m_ctx.state = m_client.state;
-    m_dmSTN = std::make_unique<TdmSTN>(conn);
-    m_reportSetup = std::make_unique<AnnexReportSetup>(conn, *m_dmSTN, this->services().prompter);
+    m_statement.open(conn, bindContext(m_ctx, conn, b, divisor, apaga), this->services().prompter);
 }
 
 TDM_RREO_ANEXO1::~TDM_RREO_ANEXO1() = default;
 
 bool TDM_RREO_ANEXO1::CALCULA_ANEXO1(bool comImpressao, bool naoSalva)
 {
-    m_ctx.print = comImpressao;
-    m_ctx.save = !naoSalva;
-    return run();
+    return calculate(m_ctx, comImpressao, naoSalva);
 }
 
 QString TDM_RREO_ANEXO1::missingVariant() const
 {
-    if (TDmMontaAnexo1::temVariante(m_ctx))
-        return {};
-    return noVariantText(QStringLiteral("ANEXO I do RREO"), m_ctx);
+    return TDmMontaAnexo1::temVariante(m_ctx) ? QString() : noVariantText(QStringLiteral("ANEXO I do RREO"), m_ctx);
 }
 
 std::optional<QString> TDM_RREO_ANEXO1::prepare()
@@ -408,29 +392,18 @@ Report TDM_RREO_ANEXO1::Relatorio()
     Anexo1Report::Input input;
     input.tessal = !m_ctx.national() && m_ctx.state != QLatin1String("RO");
     input.bimester = m_ctx.period.toInt();
-    for (const QString &section : Anexo1Report::sections(input.tessal)) {
+    for (const QString &section : Anexo1Report::sections(input.tessal))
         input.sections.insert(section,
-            AnnexReportSetup::rows(m_ctx.connection->select(
-                QStringLiteral("SELECT * FROM ANEXO_RREO_01 WHERE TIPO_RELATORIO = ? AND BIMESTRE = ? AND "
-                               "LAYOUT_STN = ? ORDER BY NIVEL_1, NIVEL_2, NIVEL_3, NIVEL_4"),
-                { section, m_ctx.period, m_ctx.layout })));
-    }
+            BimonthlyStatement::sectionRows(
+                m_ctx, Anexo1Table::definition().tableName, section, QStringLiteral("NIVEL_1, NIVEL_2, NIVEL_3, NIVEL_4")));
 
-    AnnexReportSetup::Options options;
-    options.entityName = m_client.name;
-    options.divisor = m_ctx.divisor;
-    options.note = m_notaExp;
-    options.errata = m_errata;
     // São Paulo's statement takes the first annex I note, whatever its period.
-    options.notes = { QStringLiteral("RRE"), QStringLiteral("ANEXO I -%"),
-        input.tessal ? std::nullopt : std::optional<QString>(m_ctx.period), QStringLiteral("ANEXO I -%") };
-    const AnnexReportHeading &heading = m_reportSetup->prepare(options);
+    const AnnexReportHeading &heading = m_statement.heading(m_ctx.divisor, QStringLiteral("ANEXO I"),
+        input.tessal ? std::nullopt : std::optional<QString>(m_ctx.period));
     input.amountFormat = heading.unit.format;
 
     Report report = Anexo1Report::build(input);
-    report.setVariable(AnnexReportSetup::kPeriod,
-        AnnexPeriodText::bimonthly(m_ctx.period.toInt(), m_client.year, m_bimestreReferencia));
-    AnnexReportSetup::apply(heading, report);
+    m_statement.finish(report, heading, m_ctx.period.toInt());
     return report;
 }
 

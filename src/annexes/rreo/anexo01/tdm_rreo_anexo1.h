@@ -1,8 +1,7 @@
 #pragma once
 
-#include "annexes/engine/annex_report_setup.h"
+#include "annexes/engine/bimonthly_statement.h"
 #include "annexes/engine/sectioned_annex_calculation.h"
-#include "annexes/engine/tdm_stn.h"
 #include "annexes/rreo/anexo01/anexo1_catalogue.h"
 #include "annexes/rreo/anexo01/anexo1_context.h"
 
@@ -34,18 +33,7 @@ public:
         AnnexServices services = {});
     // The same arguments by name, for callers that would otherwise pass them in a row:
     // unset ones keep what the submission-files generator passes.
-    struct Opcoes
-    {
-        QString layoutStn = QStringLiteral("S");
-        QString dataIni;
-        QString dataFim;
-        QString bimestre;
-        bool apaga = true;
-        QString bimestreRefer;
-        int divisor = 1;
-        bool notaExp = false;
-        bool errata = false;
-    };
+    using Opcoes = BimonthlyLayoutOptions;
     TDM_RREO_ANEXO1(Connection &conn, const Opcoes &o, AnnexServices services = {})
         : TDM_RREO_ANEXO1(conn, o.layoutStn, o.dataIni, o.dataFim, o.bimestre, o.apaga, o.bimestreRefer,
             o.divisor, o.notaExp, o.errata, std::move(services))
@@ -65,9 +53,9 @@ public:
     // read by the module's first print and kept for the next ones.
     Report Relatorio();
 
-    int Ano() const { return m_client.year; }
-    const QString &UF() const { return m_client.state; }
-    const QString &NomeCliente() const { return m_client.name; }
+    int Ano() const { return m_statement.client.year; }
+    const QString &UF() const { return m_statement.client.state; }
+    const QString &NomeCliente() const { return m_statement.client.name; }
     const Anexo1Context &context() const { return m_ctx; }
 
     // The steps the assembler calls back, public so a test can run them on a work table.
@@ -101,12 +89,7 @@ private:
     void runSums(int section);
 
     Anexo1Context m_ctx;
-    AnnexClient m_client;
-    QString m_bimestreReferencia;
-    bool m_notaExp = false;
-    bool m_errata = false;
-    std::unique_ptr<TdmSTN> m_dmSTN;
-    std::unique_ptr<AnnexReportSetup> m_reportSetup;
+    BimonthlyStatement m_statement;
 };
 
 } // namespace vqt

@@ -84,47 +84,31 @@ TDM_RREO_ANEXO4::TDM_RREO_ANEXO4(Connection &conn, Connection *connAnt, const QS
               if (!services.previousExerciseAnswers)
                   services.previousExerciseAnswers = [this](Connection *) {
                       return TDM::TestaConexao(
-                          exerciseDatabaseFile(QString::number(m_client.year - 1)), QStringLiteral("DA"));
+                          exerciseDatabaseFile(QString::number(m_statement.client.year - 1)), QStringLiteral("DA"));
                   };
               return std::move(services);
           }())
-    , m_bimestreReferencia(bimestreRefer)
-    , m_notaExp(notaExp)
-    , m_errata(errata)
+    , m_statement(bimestreRefer, notaExp, errata)
 {
-    AnnexRunContext::checkDivisor(divisor);
     const QString annex = QStringLiteral("ANEXO IV");
     const QString b = AnnexRunContext::checkedBimester(bimestre, annex);
-    const QString layout = AnnexRunContext::checkedLayout(layoutStn, annex);
+    m_context.layout = AnnexRunContext::checkedLayout(layoutStn, annex);
     m_context.dataIni = AnnexRunContext::checkedDay(dataIni, annex, "data inicial");
     m_context.dataFim = AnnexRunContext::checkedDay(dataFim, annex, "data final");
-    m_context.connection = &conn;
     m_context.previousConnection = connAnt;
-    m_context.period = b;
-    m_context.layout = layout;
-    m_context.deleteFirst = apaga;
-    m_context.divisor = divisor;
-    m_client = AnnexClient::read(conn);
-    m_context.year = m_client.year;
-    m_context.state = m_client.state;
-    m_dmSTN = std::make_unique<TdmSTN>(conn);
-    m_reportSetup = std::make_unique<AnnexReportSetup>(conn, *m_dmSTN, this->services().prompter);
+    m_statement.open(conn, bindContext(m_context, conn, b, divisor, apaga), this->services().prompter);
 }
 
 TDM_RREO_ANEXO4::~TDM_RREO_ANEXO4() = default;
 
 bool TDM_RREO_ANEXO4::CALCULA_ANEXO4(bool comImpressao, bool naoSalva)
 {
-    m_context.print = comImpressao;
-    m_context.save = !naoSalva;
-    return run();
+    return calculate(m_context, comImpressao, naoSalva);
 }
 
 QString TDM_RREO_ANEXO4::missingVariant() const
 {
-    if (TDmMontaAnexo4::temVariante(m_context))
-        return {};
-    return noVariantText(QStringLiteral("ANEXO IV do RREO"), m_context);
+    return TDmMontaAnexo4::temVariante(m_context) ? QString() : noVariantText(QStringLiteral("ANEXO IV do RREO"), m_context);
 }
 
 std::optional<QString> TDM_RREO_ANEXO4::prepare()
@@ -360,12 +344,12 @@ Report TDM_RREO_ANEXO4::Relatorio()
 {
     Connection &conn = *m_context.connection;
     Anexo4Report::Input input;
-    input.model = Anexo4Report::modelFor(m_client.year, m_context.national(), m_client.state);
-    input.year = m_client.year;
+    input.model = Anexo4Report::modelFor(m_statement.client.year, m_context.national(), m_statement.client.state);
+    input.year = m_statement.client.year;
     input.bimester = m_context.bimester();
     // Only the computed rows of the bimester and layout print, one table per section and plan.
     for (const Anexo4Report::Table &table : Anexo4Report::tables()) {
-        if (m_client.year < table.fromYear)
+        if (m_statement.client.year < table.fromYear)
             continue;
         const SqlRows rows = conn.select(
             QStringLiteral("SELECT * FROM ANEXO_RREO_04  WHERE TIPO_RELATORIO = ? AND TIPO_PLANO = ? AND BIMESTRE = ? "
@@ -375,22 +359,14 @@ Report TDM_RREO_ANEXO4::Relatorio()
         input.tables.insert(table.name, std::shared_ptr<const ReportDataSource>(AnnexReportSetup::rows(rows)));
     }
 
-    AnnexReportSetup::Options options;
-    options.entityName = m_client.name;
-    options.divisor = m_context.divisor;
-    options.note = m_notaExp;
-    options.errata = m_errata;
-    options.notes
-        = { QStringLiteral("RRE"), QStringLiteral("ANEXO IV -%"), m_context.period, QStringLiteral("ANEXO IV -%") };
+    AnnexReportSetup::Options options = m_statement.reportOptions(m_context.divisor, QStringLiteral("ANEXO IV"), m_context.period);
     options.missingNoteKind = MessageKind::Information;
     options.missingErrataKind = MessageKind::Warning;
-    const AnnexReportHeading &heading = m_reportSetup->prepare(options);
+    const AnnexReportHeading &heading = m_statement.heading(options);
     input.amountFormat = heading.unit.format;
 
     Report report = Anexo4Report::build(input);
-    report.setVariable(AnnexReportSetup::kPeriod,
-        AnnexPeriodText::bimonthly(m_context.bimester(), m_client.year, m_bimestreReferencia));
-    AnnexReportSetup::apply(heading, report);
+    m_statement.finish(report, heading, m_context.bimester());
     return report;
 }
 

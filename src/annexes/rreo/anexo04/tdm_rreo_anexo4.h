@@ -1,8 +1,7 @@
 #pragma once
 
 #include "annexes/engine/annex_calculation.h"
-#include "annexes/engine/annex_report_setup.h"
-#include "annexes/engine/tdm_stn.h"
+#include "annexes/engine/bimonthly_statement.h"
 #include "annexes/rreo/anexo04/anexo4_context.h"
 
 #include <QString>
@@ -42,18 +41,7 @@ public:
         const QString &layoutStn, AnnexServices services = {});
     // The same arguments by name, for callers that would otherwise pass them in a row:
     // unset ones keep what the submission-files generator passes.
-    struct Opcoes
-    {
-        QString dataIni;
-        QString dataFim;
-        QString bimestre;
-        bool apaga = true;
-        QString bimestreRefer;
-        int divisor = 1;
-        bool notaExp = false;
-        bool errata = false;
-        QString layoutStn = QStringLiteral("S");
-    };
+    using Opcoes = BimonthlyLayoutOptions;
     TDM_RREO_ANEXO4(Connection &conn, Connection *connAnt, const Opcoes &o, AnnexServices services = {})
         : TDM_RREO_ANEXO4(conn, connAnt, o.dataIni, o.dataFim, o.bimestre, o.apaga, o.bimestreRefer,
             o.divisor, o.notaExp, o.errata, o.layoutStn, std::move(services))
@@ -84,14 +72,14 @@ public:
     // (ANEXO_RREO_04_AUXILIAR), kept by the user; see Anexo4Auxiliar.
     Anexo4Auxiliar &auxiliar();
 
-    int Ano() const { return m_client.year; }
-    const QString &UF() const { return m_client.state; }
-    const QString &NomeCliente() const { return m_client.name; }
+    int Ano() const { return m_statement.client.year; }
+    const QString &UF() const { return m_statement.client.state; }
+    const QString &NomeCliente() const { return m_statement.client.name; }
     const QString &BIMESTRE() const { return m_context.period; }
-    const QString &BIMESTRE_REFERENCIA() const { return m_bimestreReferencia; }
+    const QString &BIMESTRE_REFERENCIA() const { return m_statement.bimestreReferencia; }
     bool temAnoAnterior() const { return m_temAnoAnterior; }
     const Anexo4Context &context() const { return m_context; }
-    TdmSTN &dmSTN() { return *m_dmSTN; }
+    TdmSTN &dmSTN() { return *m_statement.dmSTN; }
 
     // The previous exercise's end date the queries of the previous-exercise columns quote:
     // 2019 the same day a year earlier, from 2020 the last day of the same month a year
@@ -118,13 +106,8 @@ private:
     QString planFilter(bool secondPass) const;
 
     Anexo4Context m_context;
-    AnnexClient m_client;
-    QString m_bimestreReferencia;
-    bool m_notaExp = false;
-    bool m_errata = false;
+    BimonthlyStatement m_statement;
     bool m_temAnoAnterior = false;
-    std::unique_ptr<TdmSTN> m_dmSTN;
-    std::unique_ptr<AnnexReportSetup> m_reportSetup;
     std::unique_ptr<Anexo4Auxiliar> m_auxiliar;
 };
 

@@ -14,7 +14,7 @@ namespace vqt {
 class Anexo6Catalogue
 {
 public:
-    using Section = std::pair<QString, QList<AnnexRowEntry>>;
+    using Section = AnnexSection;
 
     // The sections in catalogue order, each with its rows in insertion order.
     static QList<Section> national(int year);

@@ -62,31 +62,26 @@ TDM_RREO_ANEXO6::TDM_RREO_ANEXO6(Connection &conn, const QString &layoutStn, con
     bool notaExp, bool errata, double valorPagamento, double valorMetaNominal, double valorMetaPrimaria,
     double valorOutrosAjustes, double ajustesRelativos, AnnexServices services)
     : SectionedAnnexCalculation(T::definition(), std::move(services))
-    , m_bimestreReferencia(bimestreRefer)
-    , m_notaExp(notaExp)
-    , m_errata(errata)
+    , m_statement(bimestreRefer, notaExp, errata)
     , m_valorPagamento(valorPagamento)
     , m_metaNominal(valorMetaNominal)
     , m_metaPrimaria(valorMetaPrimaria)
     , m_outrosAjustes(valorOutrosAjustes)
     , m_ajustesRelativos(ajustesRelativos)
 {
-    AnnexRunContext::checkedBimester(bimestre, QStringLiteral("ANEXO VI"));
-    m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn, QStringLiteral("ANEXO VI"));
-    m_ctx.dataIni = AnnexRunContext::checkedDate(dataIni, QStringLiteral("ANEXO VI"), "data inicial");
-    m_ctx.dataFim = AnnexRunContext::checkedDate(dataFim, QStringLiteral("ANEXO VI"), "data final");
-    m_client = bindContext(m_ctx, conn, bimestre, divisor, apaga);
-    m_dmSTN = std::make_unique<TdmSTN>(conn);
-    m_reportSetup = std::make_unique<AnnexReportSetup>(conn, *m_dmSTN, this->services().prompter);
+    const QString annex = QStringLiteral("ANEXO VI");
+    const QString b = AnnexRunContext::checkedBimester(bimestre, annex);
+    m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn, annex);
+    m_ctx.dataIni = AnnexRunContext::checkedDate(dataIni, annex, "data inicial");
+    m_ctx.dataFim = AnnexRunContext::checkedDate(dataFim, annex, "data final");
+    m_statement.open(conn, bindContext(m_ctx, conn, b, divisor, apaga), this->services().prompter);
 }
 
 TDM_RREO_ANEXO6::~TDM_RREO_ANEXO6() = default;
 
 bool TDM_RREO_ANEXO6::CALCULA_ANEXO6(bool comImpressao, bool naoSalva)
 {
-    m_ctx.print = comImpressao;
-    m_ctx.save = !naoSalva;
-    return run();
+    return calculate(m_ctx, comImpressao, naoSalva);
 }
 
 QString TDM_RREO_ANEXO6::missingVariant() const
@@ -317,29 +312,18 @@ Report TDM_RREO_ANEXO6::Relatorio()
     Anexo6Report::Input input;
     input.saoPaulo = saoPaulo();
     input.bimester = m_ctx.bimester();
-    input.year = m_client.year;
-    for (const QString &section : T::sections()) {
+    input.year = m_statement.client.year;
+    for (const QString &section : T::sections())
         input.sections.insert(section,
-            AnnexReportSetup::rows(m_ctx.connection->select(
-                QStringLiteral("SELECT * FROM ANEXO_RREO_06 WHERE TIPO_RELATORIO = ? AND BIMESTRE = ? AND "
-                               "LAYOUT_STN = ? ORDER BY NIVEL_1, NIVEL_2, NIVEL_3"),
-                { section, m_ctx.period, m_ctx.layout })));
-    }
+            BimonthlyStatement::sectionRows(
+                m_ctx, T::definition().tableName, section, QStringLiteral("NIVEL_1, NIVEL_2, NIVEL_3")));
 
-    AnnexReportSetup::Options options;
-    options.entityName = m_client.name;
-    options.divisor = m_ctx.divisor;
-    options.note = m_notaExp;
-    options.errata = m_errata;
     // São Paulo's statement takes the first annex VI note, whatever its period.
-    options.notes = { QStringLiteral("RRE"), QStringLiteral("ANEXO VI -%"),
-        input.saoPaulo ? std::nullopt : std::optional<QString>(m_ctx.period), QStringLiteral("ANEXO VI -%") };
-    const AnnexReportHeading &heading = m_reportSetup->prepare(options);
+    const AnnexReportHeading &heading = m_statement.heading(m_ctx.divisor, QStringLiteral("ANEXO VI"),
+        input.saoPaulo ? std::nullopt : std::optional<QString>(m_ctx.period));
 
     Report report = Anexo6Report::build(input);
-    report.setVariable(AnnexReportSetup::kPeriod,
-        AnnexPeriodText::bimonthly(m_ctx.bimester(), m_client.year, m_bimestreReferencia));
-    AnnexReportSetup::apply(heading, report);
+    m_statement.finish(report, heading, m_ctx.bimester());
     return report;
 }
 

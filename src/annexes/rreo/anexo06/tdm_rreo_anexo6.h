@@ -1,8 +1,7 @@
 #pragma once
 
-#include "annexes/engine/annex_report_setup.h"
+#include "annexes/engine/bimonthly_statement.h"
 #include "annexes/engine/sectioned_annex_calculation.h"
-#include "annexes/engine/tdm_stn.h"
 #include "annexes/rreo/anexo06/anexo6_context.h"
 #include "annexes/rreo/anexo06/anexo6_ledger_rows.h"
 
@@ -43,17 +42,8 @@ public:
         double valorOutrosAjustes, double ajustesRelativos, AnnexServices services = {});
     // The same arguments by name, for callers that would otherwise pass them in a row:
     // unset ones keep what the submission-files generator passes.
-    struct Opcoes
+    struct Opcoes : BimonthlyLayoutOptions
     {
-        QString layoutStn = QStringLiteral("S");
-        QString dataIni;
-        QString dataFim;
-        QString bimestre;
-        bool apaga = true;
-        QString bimestreRefer;
-        int divisor = 1;
-        bool notaExp = false;
-        bool errata = false;
         double valorPagamento = 0;
         double valorMetaNominal = 0;
         double valorMetaPrimaria = 0;
@@ -79,9 +69,9 @@ public:
     // read by the module's first print and kept for the next ones.
     Report Relatorio();
 
-    int Ano() const { return m_client.year; }
-    const QString &UF() const { return m_client.state; }
-    const QString &NomeCliente() const { return m_client.name; }
+    int Ano() const { return m_statement.client.year; }
+    const QString &UF() const { return m_statement.client.state; }
+    const QString &NomeCliente() const { return m_statement.client.name; }
     const Anexo6Context &context() const { return m_ctx; }
     // The targets after a run: the parameters (AM, PI) or what LDO_META gave.
     double VALOR_META_PRIMARIA() const { return m_metaPrimaria; }
@@ -119,18 +109,13 @@ private:
     bool saoPaulo() const { return m_ctx.statement() == Anexo6Context::Layout::SP; }
 
     Anexo6Context m_ctx;
-    AnnexClient m_client;
-    QString m_bimestreReferencia;
-    bool m_notaExp = false;
-    bool m_errata = false;
+    BimonthlyStatement m_statement;
     double m_valorPagamento = 0;
     double m_metaNominal = 0;
     double m_metaPrimaria = 0;
     double m_outrosAjustes = 0;
     double m_ajustesRelativos = 0;
     int m_linhaSuperavit = 0;
-    std::unique_ptr<TdmSTN> m_dmSTN;
-    std::unique_ptr<AnnexReportSetup> m_reportSetup;
 };
 
 } // namespace vqt

@@ -92,25 +92,20 @@ TDM_RREO_ANEXO7::TDM_RREO_ANEXO7(Connection &conn, const QString &dataIni, const
     const QString &bimestre, bool apaga, const QString &bimestreRefer, int divisor, bool notaExp, bool errata,
     AnnexServices services)
     : AnnexCalculation(Anexo7Table::definition(), std::move(services))
-    , m_bimestreReferencia(bimestreRefer)
-    , m_notaExp(notaExp)
-    , m_errata(errata)
+    , m_statement(bimestreRefer, notaExp, errata)
 {
-    AnnexRunContext::checkedBimester(bimestre, QStringLiteral("ANEXO VII"));
-    m_dataIni = AnnexRunContext::checkedDate(dataIni, QStringLiteral("ANEXO VII"), "data inicial");
-    m_dataFim = AnnexRunContext::checkedDate(dataFim, QStringLiteral("ANEXO VII"), "data final");
-    m_client = bindContext(m_ctx, conn, bimestre, divisor, apaga);
-    m_dmSTN = std::make_unique<TdmSTN>(conn);
-    m_reportSetup = std::make_unique<AnnexReportSetup>(conn, *m_dmSTN, this->services().prompter);
+    const QString annex = QStringLiteral("ANEXO VII");
+    const QString b = AnnexRunContext::checkedBimester(bimestre, annex);
+    m_dataIni = AnnexRunContext::checkedDate(dataIni, annex, "data inicial");
+    m_dataFim = AnnexRunContext::checkedDate(dataFim, annex, "data final");
+    m_statement.open(conn, bindContext(m_ctx, conn, b, divisor, apaga), this->services().prompter);
 }
 
 TDM_RREO_ANEXO7::~TDM_RREO_ANEXO7() = default;
 
 bool TDM_RREO_ANEXO7::CALCULA_ANEXO7(bool comImpressao, bool naoSalva)
 {
-    m_ctx.print = comImpressao;
-    m_ctx.save = !naoSalva;
-    return run();
+    return calculate(m_ctx, comImpressao, naoSalva);
 }
 
 AnnexStamps TDM_RREO_ANEXO7::rowStamps() const
@@ -283,18 +278,10 @@ Report TDM_RREO_ANEXO7::Relatorio()
         QStringLiteral("SELECT * FROM ANEXO_RREO_07 WHERE BIMESTRE = ? ORDER BY NIVEL_1, NIVEL_2, NIVEL_3"),
         { m_ctx.period });
 
-    AnnexReportSetup::Options options;
-    options.entityName = m_client.name;
-    options.divisor = m_ctx.divisor;
-    options.note = m_notaExp;
-    options.errata = m_errata;
-    options.notes = { QStringLiteral("RRE"), QStringLiteral("ANEXO VII -%"), m_ctx.period, QStringLiteral("ANEXO VII -%") };
-    const AnnexReportHeading &heading = m_reportSetup->prepare(options);
+    const AnnexReportHeading &heading = m_statement.heading(m_ctx.divisor, QStringLiteral("ANEXO VII"), m_ctx.period);
 
-    Report report = Anexo7Report::build(AnnexReportSetup::rows(rows), heading.unit.format, m_client.year);
-    report.setVariable(AnnexReportSetup::kPeriod,
-        AnnexPeriodText::bimonthly(m_ctx.period.toInt(), m_client.year, m_bimestreReferencia));
-    AnnexReportSetup::apply(heading, report);
+    Report report = Anexo7Report::build(AnnexReportSetup::rows(rows), heading.unit.format, m_statement.client.year);
+    m_statement.finish(report, heading, m_ctx.period.toInt());
     return report;
 }
 

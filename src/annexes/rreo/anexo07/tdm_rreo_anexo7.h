@@ -1,9 +1,8 @@
 #pragma once
 
 #include "annexes/engine/annex_calculation.h"
-#include "annexes/engine/annex_report_setup.h"
 #include "annexes/engine/annex_run_context.h"
-#include "annexes/engine/tdm_stn.h"
+#include "annexes/engine/bimonthly_statement.h"
 
 #include <QDate>
 #include <QString>
@@ -37,17 +36,7 @@ public:
         AnnexServices services = {});
     // The same arguments by name, for callers that would otherwise pass them in a row:
     // unset ones keep what the submission-files generator passes.
-    struct Opcoes
-    {
-        QString dataIni;
-        QString dataFim;
-        QString bimestre;
-        bool apaga = true;
-        QString bimestreRefer;
-        int divisor = 1;
-        bool notaExp = false;
-        bool errata = false;
-    };
+    using Opcoes = BimonthlyOptions;
     TDM_RREO_ANEXO7(Connection &conn, const Opcoes &o, AnnexServices services = {})
         : TDM_RREO_ANEXO7(conn, o.dataIni, o.dataFim, o.bimestre, o.apaga, o.bimestreRefer, o.divisor,
             o.notaExp, o.errata, std::move(services))
@@ -68,8 +57,8 @@ public:
     // The annex's statement: one record per branch and body and modality.
     QString SQL_RESTOS() const;
 
-    int Ano() const { return m_client.year; }
-    const QString &NomeCliente() const { return m_client.name; }
+    int Ano() const { return m_statement.client.year; }
+    const QString &NomeCliente() const { return m_statement.client.name; }
 
 protected:
     const AnnexRunContext &runContext() const override { return m_ctx; }
@@ -86,15 +75,10 @@ private:
     void FAZ_SOMA_GRUPO(int fixedRow, const QString &modality, const QString &entityKind);
 
     AnnexRunContext m_ctx;
-    AnnexClient m_client;
+    BimonthlyStatement m_statement;
     QDate m_dataIni;
     QDate m_dataFim;
-    QString m_bimestreReferencia;
-    bool m_notaExp = false;
-    bool m_errata = false;
     int m_fixed[3] = { -1, -1, -1 }; // the work table's rows I, II and III
-    std::unique_ptr<TdmSTN> m_dmSTN;
-    std::unique_ptr<AnnexReportSetup> m_reportSetup;
 };
 
 } // namespace vqt

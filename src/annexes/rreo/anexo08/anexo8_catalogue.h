@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QString>
-#include <utility>
 
 namespace vqt {
 
@@ -13,15 +12,11 @@ namespace vqt {
 class Anexo8Catalogue
 {
 public:
-    using Section = std::pair<QString, QList<AnnexRowEntry>>;
+    using Section = AnnexSection;
 
     // Which formula evaluator a group runs through.
     enum class Evaluator { Soma, SomaDespesa, SomaDisponibilidade };
-    struct FormulaGroup
-    {
-        Evaluator evaluator = Evaluator::Soma;
-        QList<AnnexSumFormula> formulas;
-    };
+    using FormulaGroup = AnnexFormulaGroup<Evaluator>;
 
     // The layout up to 2020 (115 rows: national 2019 and 2020, PI in every year), by
     // section; three descriptions carry the exercise `year` or the one before.

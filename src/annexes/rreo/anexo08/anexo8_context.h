@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/engine/annex_run_context.h"
+#include "annexes/engine/applied_expense.h"
 
 #include <QDate>
 #include <QString>
@@ -9,7 +10,7 @@ namespace vqt {
 
 // The context of one RREO annex 8 run: the common one (its `period` is the bimester digit)
 // plus what PREPARA_CALCULO prepares for the row queries.
-struct Anexo8Context : AnnexRunContext
+struct Anexo8Context : AnnexRunContext, AppliedExpense
 {
     // Which statement the layout flag, the year and the client's state choose.
     enum class Layout {
@@ -23,9 +24,6 @@ struct Anexo8Context : AnnexRunContext
     QDate dataIni; // TRREO_ANX8_DATAINI
     QDate dataFim; // TRREO_ANX8_DATAFIM: the closing date of every row query
 
-    // PREPARA_CALCULO: the year-end forms in bimester 6 (and for GO with layout "N").
-    QString valorAPegar; // VALOR_A_PEGAR: "DEMP_ACUMULADA" (committed) or "DLIQ_ACUMULADA"
-    QString sqlRpNaoProcessado; // SQL_RPNAOPROCESSADO: the NPROCESSADA column, or empty
     // How a bank account is told to be a FUNDEB or an education-salary account, and the join
     // bringing in its attributes as D of a movement R (PARAMSTN.TIPO_CONTA).
     QString filtroTipoContaFu;
@@ -54,10 +52,7 @@ struct Anexo8Context : AnnexRunContext
     bool goias() const { return statement() == Layout::GO; }
     int bimester() const { return period.toInt(); }
     // Bimester 6, or GO with layout "N": committed expense stands for applied.
-    bool yearEnd() const
-    {
-        return period == QLatin1String("6") || (state == QLatin1String("GO") && layout == QLatin1String("N"));
-    }
+    bool yearEnd() const { return AppliedExpense::yearEnd(*this); }
 };
 
 } // namespace vqt

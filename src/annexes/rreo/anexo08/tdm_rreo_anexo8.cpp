@@ -2,7 +2,6 @@
 
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/annex_period_text.h"
-#include "annexes/engine/expense_statement.h"
 #include "annexes/rreo/anexo08/anexo8_queries_2020.h"
 #include "annexes/rreo/anexo08/anexo8_report.h"
 #include "annexes/rreo/anexo08/anexo8_table.h"
@@ -41,13 +40,6 @@ QVariant exactText(const DecimalDigits &value)
     return value.toString();
 }
 
-// A query cell above zero (read exactly; null reads 0).
-bool positive(const QVariant &cell)
-{
-    const DecimalDigits value = AnnexAmount::exact(cell);
-    return !value.isNegative() && !value.isZero();
-}
-
 } // namespace
 
 TDM_RREO_ANEXO8::TDM_RREO_ANEXO8(Connection &conn, const QString &layoutStn, const QString &dataIni,
@@ -55,22 +47,19 @@ TDM_RREO_ANEXO8::TDM_RREO_ANEXO8(Connection &conn, const QString &layoutStn, con
     bool notaExp, bool errata, double linha31, double linha23Superavit, double linha23Aplicado,
     double linha232Superavit, double linha232Aplicado, AnnexServices services)
     : SectionedAnnexCalculation(T::definition(), std::move(services))
-    , m_bimestreReferencia(bimestreRefer)
-    , m_notaExp(notaExp)
-    , m_errata(errata)
+    , m_statement(bimestreRefer, notaExp, errata)
     , m_linha31(linha31)
     , m_linha23Sup(linha23Superavit)
     , m_linha23Apli(linha23Aplicado)
     , m_linha232Sup(linha232Superavit)
     , m_linha232Apli(linha232Aplicado)
 {
-    AnnexRunContext::checkedBimester(bimestre, QStringLiteral("ANEXO VIII"));
-    m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn, QStringLiteral("ANEXO VIII"));
-    m_ctx.dataIni = AnnexRunContext::checkedDate(dataIni, QStringLiteral("ANEXO VIII"), "data inicial");
-    m_ctx.dataFim = AnnexRunContext::checkedDate(dataFim, QStringLiteral("ANEXO VIII"), "data final");
-    m_client = bindContext(m_ctx, conn, bimestre, divisor, apaga);
-    m_dmSTN = std::make_unique<TdmSTN>(conn);
-    m_reportSetup = std::make_unique<AnnexReportSetup>(conn, *m_dmSTN, this->services().prompter);
+    const QString annex = QStringLiteral("ANEXO VIII");
+    const QString b = AnnexRunContext::checkedBimester(bimestre, annex);
+    m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn, annex);
+    m_ctx.dataIni = AnnexRunContext::checkedDate(dataIni, annex, "data inicial");
+    m_ctx.dataFim = AnnexRunContext::checkedDate(dataFim, annex, "data final");
+    m_statement.open(conn, bindContext(m_ctx, conn, b, divisor, apaga), this->services().prompter);
 
     // FAZ_SOMA: revenue and single values; the realised share of the updated forecast.
     m_fazSoma = FormulaOperation::signedSum(QStringLiteral("FAZ_SOMA"), { kDotInicial, kDotAtual, kAcumulada, kValor });
@@ -103,9 +92,7 @@ TDM_RREO_ANEXO8::~TDM_RREO_ANEXO8() = default;
 
 bool TDM_RREO_ANEXO8::CALCULA_ANEXO8(bool comImpressao, bool naoSalva)
 {
-    m_ctx.print = comImpressao;
-    m_ctx.save = !naoSalva;
-    return run();
+    return calculate(m_ctx, comImpressao, naoSalva);
 }
 
 QString TDM_RREO_ANEXO8::missingVariant() const
@@ -116,13 +103,7 @@ QString TDM_RREO_ANEXO8::missingVariant() const
 std::optional<QString> TDM_RREO_ANEXO8::prepare()
 {
     // PREPARA_CALCULO: the applied column and the unprocessed commitments of the year end.
-    if (m_ctx.yearEnd()) {
-        m_ctx.valorAPegar = kDemp;
-        m_ctx.sqlRpNaoProcessado = ExpenseStatement::kUnprocessed;
-    } else {
-        m_ctx.valorAPegar = kDliq;
-        m_ctx.sqlRpNaoProcessado.clear();
-    }
+    m_ctx.AppliedExpense::prepare(m_ctx);
     // How a FUNDEB or an education-salary bank account is recognised: by the account's kind
     // (PARAMSTN.TIPO_CONTA 'S') or by the funding source of its sub-account.
     const SqlRows param = query(*m_ctx.connection, QStringLiteral("select tipo_conta from PARAMSTN"));
@@ -198,12 +179,12 @@ QList<TDM_RREO_ANEXO8::Step> TDM_RREO_ANEXO8::sequence2020()
     // Percentages of the query's own values.
     const auto realised = [this, cell](int row, const SqlRows &result) {
         const QVariant updated = cell(result, "VlAtualizado");
-        if (positive(updated))
+        if (AnnexAmount::positive(updated))
             table().setValue(row, kPerc1, AnnexAmount::percentage(cell(result, "VlAcumulado"), updated));
     };
     const auto spent = [this, cell](int row, const SqlRows &result) {
         const QVariant updated = cell(result, "DOT_ATUAL");
-        if (!positive(updated))
+        if (!AnnexAmount::positive(updated))
             return;
         table().setValue(row, kPerc1, AnnexAmount::percentage(cell(result, "DEMP_ACUMULADA"), updated));
         table().setValue(row, kPerc2, AnnexAmount::percentage(cell(result, "DLIQ_ACUMULADA"), updated));
@@ -366,30 +347,19 @@ Report TDM_RREO_ANEXO8::Relatorio_2021()
 
 Report TDM_RREO_ANEXO8::statement(bool from2021)
 {
-    AnnexReportSetup::Options options;
-    options.entityName = m_client.name;
-    options.divisor = m_ctx.divisor;
-    options.note = m_notaExp;
-    options.errata = m_errata;
-    options.notes = { QStringLiteral("RRE"), QStringLiteral("ANEXO VIII -%"), m_ctx.period, QStringLiteral("ANEXO VIII -%") };
-    const AnnexReportHeading &heading = m_reportSetup->prepare(options);
+    const AnnexReportHeading &heading = m_statement.heading(m_ctx.divisor, QStringLiteral("ANEXO VIII"), m_ctx.period);
 
     Anexo8Report::Input input;
     input.from2021 = from2021;
     input.bimester = m_ctx.bimester();
-    input.year = m_client.year;
+    input.year = m_statement.client.year;
     input.format = heading.unit.format;
     for (const Anexo8Report::Block &block : Anexo8Report::blocks(from2021))
-        input.rows.append(AnnexReportSetup::rows(m_ctx.connection->select(
-            QStringLiteral("SELECT * FROM ANEXO_RREO_08 WHERE TIPO_RELATORIO = ? AND BIMESTRE = ? AND LAYOUT_STN = ?%1 "
-                           "ORDER BY NIVEL_1, NIVEL_2, NIVEL_3, CODIGO")
-                .arg(block.codeCondition),
-            { block.section, m_ctx.period, m_ctx.layout })));
+        input.rows.append(BimonthlyStatement::sectionRows(m_ctx, T::definition().tableName, block.section,
+            QStringLiteral("NIVEL_1, NIVEL_2, NIVEL_3, CODIGO"), block.codeCondition));
 
     Report report = Anexo8Report::build(input);
-    report.setVariable(
-        AnnexReportSetup::kPeriod, AnnexPeriodText::bimonthly(m_ctx.bimester(), m_client.year, m_bimestreReferencia));
-    AnnexReportSetup::apply(heading, report);
+    m_statement.finish(report, heading, m_ctx.bimester());
     return report;
 }
 

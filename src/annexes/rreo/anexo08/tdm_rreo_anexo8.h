@@ -1,8 +1,7 @@
 #pragma once
 
-#include "annexes/engine/annex_report_setup.h"
+#include "annexes/engine/bimonthly_statement.h"
 #include "annexes/engine/sectioned_annex_calculation.h"
-#include "annexes/engine/tdm_stn.h"
 #include "annexes/rreo/anexo08/anexo8_context.h"
 
 #include <QString>
@@ -37,17 +36,8 @@ public:
         double linha232Aplicado, AnnexServices services = {});
     // The same arguments by name, for callers that would otherwise pass them in a row:
     // unset ones keep what the submission-files generator passes.
-    struct Opcoes
+    struct Opcoes : BimonthlyLayoutOptions
     {
-        QString layoutStn = QStringLiteral("S");
-        QString dataIni;
-        QString dataFim;
-        QString bimestre;
-        bool apaga = true;
-        QString bimestreRefer;
-        int divisor = 1;
-        bool notaExp = false;
-        bool errata = false;
         double linha31 = 0;
         double linha23Superavit = 0;
         double linha23Aplicado = 0;
@@ -79,9 +69,9 @@ public:
     // The education-expense listing's statement (TDmMontaAnexo8::retornaEnsinoFiltro).
     static QString RETORNA_ENSINO(int linha, const QString &dataFim);
 
-    int Ano() const { return m_client.year; }
-    const QString &UF() const { return m_client.state; }
-    const QString &NomeCliente() const { return m_client.name; }
+    int Ano() const { return m_statement.client.year; }
+    const QString &UF() const { return m_statement.client.state; }
+    const QString &NomeCliente() const { return m_statement.client.name; }
     const Anexo8Context &context() const { return m_ctx; }
 
 protected:
@@ -140,10 +130,7 @@ private:
     void CALCULA_VALOR_MINIMO_2021();
 
     Anexo8Context m_ctx;
-    AnnexClient m_client;
-    QString m_bimestreReferencia;
-    bool m_notaExp = false;
-    bool m_errata = false;
+    BimonthlyStatement m_statement;
     double m_linha31 = 0; // VALOR_LINHA31
     double m_linha23Sup = 0; // VALOR_LINHA23_SUP
     double m_linha23Apli = 0; // VALOR_LINHA23_APLI
@@ -152,8 +139,6 @@ private:
     FormulaOperation m_fazSoma;
     FormulaOperation m_fazSomaDespesa;
     FormulaOperation m_fazSomaDisponibilidade;
-    std::unique_ptr<TdmSTN> m_dmSTN;
-    std::unique_ptr<AnnexReportSetup> m_reportSetup;
     Report statement(bool from2021);
 };
 

@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QString>
-#include <utility>
 
 namespace vqt {
 
@@ -13,15 +12,11 @@ namespace vqt {
 class Anexo12Catalogue
 {
 public:
-    using Section = std::pair<QString, QList<AnnexRowEntry>>;
+    using Section = AnnexSection;
 
     // Which formula evaluator a group runs through.
     enum class Evaluator { Soma, SomaDespesa, SomaControles };
-    struct FormulaGroup
-    {
-        Evaluator evaluator = Evaluator::Soma;
-        QList<AnnexSumFormula> formulas;
-    };
+    using FormulaGroup = AnnexFormulaGroup<Evaluator>;
 
     // The catalogue from 2020 (codes 1 to 108), by section: years in the labels from
     // `year`; row 54 reads "(saldo inicial = XIXd)" with `saldoInicial` (2021 and 2022,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/engine/annex_run_context.h"
+#include "annexes/engine/applied_expense.h"
 
 #include <QDate>
 #include <QString>
@@ -10,13 +11,10 @@ namespace vqt {
 // The context of one RREO annex 12 run: the common one (its `period` is the bimester digit)
 // plus what the assembler's unit variables held (MontaAno, MontaLayout, MontaUF are the
 // common year, layout and state) and what PREPARA_CALCULO prepares for the row queries.
-struct Anexo12Context : AnnexRunContext
+struct Anexo12Context : AnnexRunContext, AppliedExpense
 {
     QDate dataFim; // TRREO_ANX12_DATAFIM: the closing date of every row query
     bool layout1506 = false; // LAYOUT1506: 2022's alternative revenue and expense rows
-    // PREPARA_CALCULO: the year-end forms in bimester 6 (and for GO with layout "N").
-    QString valorAPegar; // VALOR_A_PEGAR: "DEMP_ACUMULADA" (committed) or "DLIQ_ACUMULADA"
-    QString sqlRpNaoProcessado; // SQL_RPNAOPROCESSADO: the NPROCESSADA column, or empty
     // The opening balances of the control rows, already divided by the divisor.
     double controlePercentualAnoAnterior = 0;
     double controlePercentualAnosAnteriores = 0;
@@ -41,10 +39,7 @@ struct Anexo12Context : AnnexRunContext
     bool family2019() const { return year == 2019 || (goias() && layout == QLatin1String("N")); }
     // Bimester 6, or GO with layout "N": committed expense stands for applied and the
     // unprocessed commitments are read.
-    bool yearEnd() const
-    {
-        return period == QLatin1String("6") || (state == QLatin1String("GO") && layout == QLatin1String("N"));
-    }
+    bool yearEnd() const { return AppliedExpense::yearEnd(*this); }
 };
 
 } // namespace vqt

@@ -3,7 +3,6 @@
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/annex_period_text.h"
 #include "annexes/engine/annex_sql.h"
-#include "annexes/engine/expense_statement.h"
 #include "annexes/engine/unpaid_without_cash.h"
 #include "annexes/rreo/anexo12/anexo12_report.h"
 #include "annexes/rreo/anexo12/anexo12_table.h"
@@ -41,13 +40,6 @@ const QString kPagos = QStringLiteral("PAGOS");
 const QString kApagar = QStringLiteral("APAGAR");
 const QString kParcela = QStringLiteral("PARCELA");
 
-// A query cell above zero (read exactly; null reads 0).
-bool positive(const QVariant &cell)
-{
-    const DecimalDigits value = AnnexAmount::exact(cell);
-    return !value.isNegative() && !value.isZero();
-}
-
 QVariant cell(const SqlRows &result, const QString &column)
 {
     return result.isEmpty() ? QVariant() : result.value(0, column);
@@ -60,20 +52,18 @@ TDM_RREO_ANEXO12::TDM_RREO_ANEXO12(Connection &conn, const QString &layoutStn, c
     bool notaExp, bool errata, bool layout1506, Connection *connAnt, double controlePercAnoAnt,
     double controlePercAnosAnt, double controleRestosAnoAnt, double controleRestosAnosAnt,
     double controleTotalRestosAnoAnt, AnnexServices services)
-    : AnnexCalculation(T::definition(), std::move(services))
-    , m_bimestreReferencia(bimestreRefer)
-    , m_notaExp(notaExp)
-    , m_errata(errata)
+    : SectionedAnnexCalculation(T::definition(), std::move(services))
+    , m_statement(bimestreRefer, notaExp, errata)
 {
     const QString annex = QStringLiteral("ANEXO XII");
-    AnnexRunContext::checkedBimester(bimestre, annex);
+    const QString b = AnnexRunContext::checkedBimester(bimestre, annex);
     m_ctx.layout = AnnexRunContext::checkedLayout(layoutStn, annex);
     AnnexRunContext::checkedDate(dataIni, annex, "data inicial"); // read by no step, checked all the same
     m_ctx.dataFim = AnnexRunContext::checkedDate(dataFim, annex, "data final");
-    m_client = bindContext(m_ctx, conn, bimestre.trimmed(), divisor, apaga);
+    m_statement.open(conn, bindContext(m_ctx, conn, b, divisor, apaga), this->services().prompter);
     m_ctx.layout1506 = layout1506;
     // The previous exercise is read from 2020 on only.
-    if (m_client.year >= 2020)
+    if (m_statement.client.year >= 2020)
         m_previous = connAnt;
     m_ctx.previousConnection = m_previous;
     // Opening balances in the run's unit, as every amount it reads.
@@ -82,8 +72,6 @@ TDM_RREO_ANEXO12::TDM_RREO_ANEXO12(Connection &conn, const QString &layoutStn, c
     m_ctx.controleRestosAnoAnterior = AnnexAmount::divided(controleRestosAnoAnt, divisor);
     m_ctx.controleRestosAnosAnteriores = AnnexAmount::divided(controleRestosAnosAnt, divisor);
     m_ctx.controleTotalRestosAnoAnterior = AnnexAmount::divided(controleTotalRestosAnoAnt, divisor);
-    m_dmSTN = std::make_unique<TdmSTN>(conn);
-    m_reportSetup = std::make_unique<AnnexReportSetup>(conn, *m_dmSTN, this->services().prompter);
 
     // FAZ_SOMA: revenue; the realised share of the updated forecast.
     m_fazSoma = FormulaOperation::signedSum(QStringLiteral("FAZ_SOMA"), { kDotInicial, kDotAtual, kAcumulada });
@@ -120,9 +108,7 @@ TDM_RREO_ANEXO12::~TDM_RREO_ANEXO12() = default;
 
 bool TDM_RREO_ANEXO12::CALCULA_ANEXO12(bool comImpressao, bool naoSalva)
 {
-    m_ctx.print = comImpressao;
-    m_ctx.save = !naoSalva;
-    return run();
+    return calculate(m_ctx, comImpressao, naoSalva);
 }
 
 QString TDM_RREO_ANEXO12::RETORNA_SAUDE(int linha, const QString &dataFim) const
@@ -138,13 +124,7 @@ QString TDM_RREO_ANEXO12::missingVariant() const
 std::optional<QString> TDM_RREO_ANEXO12::prepare()
 {
     // PREPARA_CALCULO: the applied column and the unprocessed commitments of the year end.
-    if (m_ctx.yearEnd()) {
-        m_ctx.valorAPegar = kDemp;
-        m_ctx.sqlRpNaoProcessado = ExpenseStatement::kUnprocessed;
-    } else {
-        m_ctx.valorAPegar = kDliq;
-        m_ctx.sqlRpNaoProcessado.clear();
-    }
+    m_ctx.AppliedExpense::prepare(m_ctx);
     m_temAnoAnterior = m_ctx.year >= 2020 && m_ctx.period != QLatin1String("6") && m_previous
         && services().previousExerciseAnswers(m_previous);
     m_totalEmp = 0;
@@ -152,25 +132,14 @@ std::optional<QString> TDM_RREO_ANEXO12::prepare()
     return std::nullopt;
 }
 
-AnnexStamps TDM_RREO_ANEXO12::rowStamps() const
+QList<AnnexSection> TDM_RREO_ANEXO12::sections() const
 {
-    return { { QStringLiteral("BIMESTRE"), m_ctx.period }, { QStringLiteral("LAYOUT_STN"), m_ctx.layout },
-        { QStringLiteral("TIPO_RELATORIO"), m_section } };
-}
-
-void TDM_RREO_ANEXO12::buildRows()
-{
-    for (const auto &[section, rows] : TDmMontaAnexo12::SetLinhasRelatorio(m_ctx, 1)) {
-        m_section = section;
-        for (const AnnexRowEntry &row : rows)
-            insertRow(row);
-    }
+    return TDmMontaAnexo12::SetLinhasRelatorio(m_ctx, 1);
 }
 
 AnnexStoreScope TDM_RREO_ANEXO12::storeScope() const
 {
-    AnnexStoreScope scope;
-    scope.equal(QStringLiteral("BIMESTRE"), m_ctx.period).equal(QStringLiteral("LAYOUT_STN"), m_ctx.layout);
+    AnnexStoreScope scope = SectionedAnnexCalculation::storeScope();
     // The execution of unpaid commitments is typed by the user: a run never deletes it.
     if (m_ctx.year >= 2020)
         scope.keep(QStringLiteral("TIPO_RELATORIO"), { T::kExecucaoRestos });
@@ -237,14 +206,14 @@ void TDM_RREO_ANEXO12::realisedShare(int row, const SqlRows &result)
 {
     // Of the query's own values, when the updated forecast is above zero.
     const QVariant updated = cell(result, QStringLiteral("VlAtualizado"));
-    if (positive(updated))
+    if (AnnexAmount::positive(updated))
         table().setValue(row, kPerc1, AnnexAmount::percentage(cell(result, QStringLiteral("VlAcumulado")), updated));
 }
 
 void TDM_RREO_ANEXO12::spentShares(int row, const SqlRows &result, bool withPaid)
 {
     const QVariant updated = cell(result, kDotAtual);
-    if (!positive(updated))
+    if (!AnnexAmount::positive(updated))
         return;
     table().setValue(row, kPerc1, AnnexAmount::percentage(cell(result, kDemp), updated));
     table().setValue(row, kPerc2, AnnexAmount::percentage(cell(result, kDliq), updated));
@@ -568,7 +537,6 @@ void TDM_RREO_ANEXO12::restosByYear()
     // The unpaid commitments carried from each earlier year, numbered from 52, and their
     // total ("Total").
     const SqlRows r = query(*m_ctx.connection, TDmMontaAnexo12::GetFiltro(m_ctx, 0, 3));
-    m_section = T::kRpInscritos;
     int codigo = 52;
     int nivel1 = 1;
     QString formula;
@@ -576,7 +544,7 @@ void TDM_RREO_ANEXO12::restosByYear()
     for (int i = 0; i < r.size(); ++i) {
         AnnexRowEntry e = AnnexRowEntry::of(codigo, nivel1, 0, 0, "SQL", "", u"");
         e.descricao = QStringLiteral("Inscritos em ") + r.text(i, QStringLiteral("ANO")).trimmed();
-        const int row = insertRow(e);
+        const int row = insertRowIn(T::kRpInscritos, e);
         for (const QString &c : columns)
             table().setValue(row, c, AnnexAmount::divided(r.value(i, c), m_ctx.divisor));
         formula += QString::number(codigo) + u'+';
@@ -586,17 +554,16 @@ void TDM_RREO_ANEXO12::restosByYear()
     // FAZ_SOMA_RP_INSCRITOS: the total row under the next code and level.
     const QList<double> totals = AnnexFormula::totals(table(), m_fazSomaRpInscritos, formula);
     AnnexRowEntry total = AnnexRowEntry::of(codigo, nivel1, 0, 0, "SOMA", "", u"Total");
-    const int row = insertRow(total);
+    const int row = insertRowIn(T::kRpInscritos, total);
     for (int c = 0; c < columns.size(); ++c)
         table().setValue(row, columns.at(c), totals.value(c));
     ++codigo;
 
     // The second list, numbered from there.
     for (const auto &[section, rows] : TDmMontaAnexo12::SetLinhasRelatorio(m_ctx, 2)) {
-        m_section = section;
         for (AnnexRowEntry entry : rows) {
             entry.codigo = codigo++;
-            insertRow(entry);
+            insertRowIn(section, entry);
         }
     }
 }
@@ -683,7 +650,7 @@ void TDM_RREO_ANEXO12::calculaCampos()
 void TDM_RREO_ANEXO12::zeraRegistros()
 {
     AnnexWorkTable &t = table();
-    const int ano = m_client.year;
+    const int ano = m_statement.client.year;
     for (const int row : execucaoRestosRows()) {
         const int code = t.code(row);
         if (code >= 58 && code <= 61)
@@ -739,15 +706,9 @@ Report TDM_RREO_ANEXO12::statement()
 {
     // The layout of the year family; any year outside them prints the one from 2020.
     const bool from2020 = !m_ctx.family2019();
-    AnnexReportSetup::Options options;
-    options.entityName = m_client.name;
-    options.divisor = m_ctx.divisor;
-    options.note = m_notaExp;
-    options.errata = m_errata;
     // The layout from 2020 reads the annex's first note whatever its period.
-    options.notes = { QStringLiteral("RRE"), QStringLiteral("ANEXO XII -%"),
-        from2020 ? std::optional<QString>() : std::optional<QString>(m_ctx.period), QStringLiteral("ANEXO XII -%") };
-    const AnnexReportHeading &heading = m_reportSetup->prepare(options);
+    const AnnexReportHeading &heading = m_statement.heading(m_ctx.divisor, QStringLiteral("ANEXO XII"),
+        from2020 ? std::optional<QString>() : std::optional<QString>(m_ctx.period));
 
     Anexo12Report::Input input;
     input.from2020 = from2020;
@@ -755,14 +716,10 @@ Report TDM_RREO_ANEXO12::statement()
     input.format = heading.unit.format;
     for (const QString &section : Anexo12Report::sections(from2020))
         input.sections.insert(section,
-            std::shared_ptr<const ReportDataSource>(AnnexReportSetup::rows(m_ctx.connection->select(
-                QStringLiteral("SELECT * FROM ANEXO_RREO_12 WHERE TIPO_RELATORIO = ? AND BIMESTRE = ? AND "
-                               "LAYOUT_STN = ? ORDER BY NIVEL_1, NIVEL_2, NIVEL_3"),
-                { section, m_ctx.period, m_ctx.layout }))));
+            BimonthlyStatement::sectionRows(
+                m_ctx, T::definition().tableName, section, QStringLiteral("NIVEL_1, NIVEL_2, NIVEL_3")));
     Report report = Anexo12Report::build(input);
-    report.setVariable(
-        AnnexReportSetup::kPeriod, AnnexPeriodText::bimonthly(input.bimester, m_client.year, m_bimestreReferencia));
-    AnnexReportSetup::apply(heading, report);
+    m_statement.finish(report, heading, input.bimester);
     // Signatory 4 alone on its row stands at 75.485 mm from the left.
     if (!heading.signatories.value(4).shown) {
         for (const int slots : { 4, 5 })

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "annexes/engine/annex_calculation.h"
-#include "annexes/engine/annex_report_setup.h"
-#include "annexes/engine/tdm_stn.h"
+#include "annexes/engine/bimonthly_statement.h"
+#include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/rreo/anexo12/anexo12_context.h"
 
 #include <QString>
@@ -27,7 +26,7 @@ class Report;
 //
 // The five opening balances of the control rows are divided by the divisor like every
 // amount the run reads.
-class TDM_RREO_ANEXO12 : public AnnexCalculation
+class TDM_RREO_ANEXO12 : public SectionedAnnexCalculation
 {
 public:
     // Reads the client row (year, state, name). Throws AppError for a date that is not a
@@ -41,17 +40,8 @@ public:
         AnnexServices services = {});
     // The same arguments by name, for callers that would otherwise pass them in a row:
     // unset ones keep what the submission-files generator passes.
-    struct Opcoes
+    struct Opcoes : BimonthlyLayoutOptions
     {
-        QString layoutStn = QStringLiteral("S");
-        QString dataIni;
-        QString dataFim;
-        QString bimestre;
-        bool apaga = true;
-        QString bimestreRefer;
-        int divisor = 1;
-        bool notaExp = false;
-        bool errata = false;
         bool layout1506 = false;
         Connection *connAnt = nullptr;
         double controlePercAnoAnt = 0;
@@ -119,19 +109,18 @@ public:
     // set (the plain value before it), other columns as they are.
     QString displayText(int row, const QString &column) const;
 
-    int Ano() const { return m_client.year; }
-    const QString &UF() const { return m_client.state; }
-    const QString &NomeCliente() const { return m_client.name; }
+    int Ano() const { return m_statement.client.year; }
+    const QString &UF() const { return m_statement.client.state; }
+    const QString &NomeCliente() const { return m_statement.client.name; }
     const Anexo12Context &context() const { return m_ctx; }
 
 protected:
     const AnnexRunContext &runContext() const override { return m_ctx; }
     QString missingVariant() const override;
     std::optional<QString> prepare() override;
-    void buildRows() override;
+    QList<AnnexSection> sections() const override;
     void computeRows() override;
-    AnnexStoreScope storeScope() const override;
-    AnnexStamps rowStamps() const override;
+    AnnexStoreScope storeScope() const override; // the key's rows but the typed execution rows
     void print() override;
 
 private:
@@ -172,22 +161,16 @@ private:
     QList<int> execucaoRestosRows() const;
 
     Anexo12Context m_ctx;
-    AnnexClient m_client;
+    BimonthlyStatement m_statement;
     Connection *m_previous = nullptr;
-    QString m_bimestreReferencia;
-    bool m_notaExp = false;
-    bool m_errata = false;
     bool m_temAnoAnterior = false; // _temAnoAnterior
     double m_totalEmp = 0; // totalEmp
     double m_totalLiq = 0; // totalLiq
-    QString m_section; // TIPO_RELATORIO stamped on appended rows
     FormulaOperation m_fazSoma;
     FormulaOperation m_fazSomaDespesa;
     FormulaOperation m_fazSomaControles;
     FormulaOperation m_fazSomaRpInscritos;
     QString m_displayFormat; // of the number columns (formataCds)
-    std::unique_ptr<TdmSTN> m_dmSTN;
-    std::unique_ptr<AnnexReportSetup> m_reportSetup;
 };
 
 } // namespace vqt
