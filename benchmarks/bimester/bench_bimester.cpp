@@ -25,11 +25,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -207,11 +209,17 @@ bool runScale(double scale, quint32 seed, int bimester, const QString &only, int
 {
     std::printf("\nSynthetic exercise, scale %g, seed %u: ", scale, seed);
     std::fflush(stdout);
-    const SyntheticExercise ex = SyntheticExercise::make({ scale, seed, {} });
+    const SyntheticExercise made = SyntheticExercise::make({ scale, seed, {} });
     std::printf("%s (%lld ledger entries in %d)\n",
-        ex.created ? qPrintable(QStringLiteral("made in %1 s").arg(double(ex.buildMilliseconds) / 1000.0, 0, 'f', 1))
-                   : "from the cache",
-        qlonglong(ledgerEntries(ex.summary, SyntheticExercise::kYear)), SyntheticExercise::kYear);
+        made.created ? qPrintable(QStringLiteral("made in %1 s").arg(double(made.buildMilliseconds) / 1000.0, 0, 'f', 1))
+                     : "from the cache",
+        qlonglong(ledgerEntries(made.summary, SyntheticExercise::kYear)), SyntheticExercise::kYear);
+    // The steps store annex rows, and a court export reads the stored ones: each run works on
+    // a copy beside the kept exercise, so every run measures a first run.
+    QTemporaryDir working(QFileInfo(made.root.chopped(1)).path() + QStringLiteral("/run-XXXXXX"));
+    if (!working.isValid())
+        throw std::runtime_error("cannot make a working folder beside the synthetic exercise");
+    const SyntheticExercise ex = made.copyTo(working.path() + QStringLiteral("/exercise"));
 
     QTemporaryDir output;
     BimesterRun run { ex, bimester, output.path() + u'/', {} };

@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
 
@@ -163,6 +164,35 @@ void refreshStandIns(const SyntheticExercise &ex, const QString &hash)
 QString SyntheticExercise::databasePath(int year) const
 {
     return dataDir + QStringLiteral("ARQ%1/ZOLT%1.FDB").arg(year);
+}
+
+SyntheticExercise SyntheticExercise::copyTo(const QString &copyRoot) const
+{
+    SyntheticExercise copy = *this;
+    copy.root = QDir::fromNativeSeparators(copyRoot);
+    if (!copy.root.endsWith(u'/'))
+        copy.root += u'/';
+    copy.programDir = DemoExercise::programDir(copy.root);
+    copy.dataDir = copy.root + QStringLiteral("ZOLT_8/DADOS/");
+    copy.tabdefDir = copy.root + QStringLiteral("ZOLT_8/TABDEF/");
+    copy.outputDir = copy.root + QStringLiteral("ZOLT_8/SAIDA/");
+    copy.created = false;
+    if (QFileInfo::exists(copy.root))
+        throw AppError(QStringLiteral("A cópia do exercício sintético já existe: ") + copy.root);
+    QDirIterator it(root + QStringLiteral("ZOLT_8"), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    if (!QDir().mkpath(copy.root + QStringLiteral("ZOLT_8")) || !QDir().mkpath(copy.programDir))
+        throw AppError(QStringLiteral("Não é possível criar o diretório: ") + copy.root);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = copy.root + from.mid(root.size());
+        const bool ok = it.fileInfo().isDir() ? QDir().mkpath(to)
+                                              : QDir().mkpath(QFileInfo(to).path()) && QFile::copy(from, to);
+        if (!ok)
+            throw AppError(QStringLiteral("Não foi possível copiar ") + from + QStringLiteral(" para ") + to);
+    }
+    DemoExercise::writeZoltIni(copy.programDir, copy.dataDir, kYear);
+    return copy;
 }
 
 ConnectionSettings SyntheticExercise::settings(int year) const

@@ -55,6 +55,11 @@ public:
     // "TABLE rows" lines of both databases, as made.
     QString summary;
 
+    // A copy of the installation under `root` (which must not exist), its ZOLT.INI naming
+    // the copy: a run that stores rows (annex results, court exports) leaves the kept one as
+    // made, so every run measures a first run. Raises AppError naming what failed.
+    SyntheticExercise copyTo(const QString &root) const;
+
     QString databasePath(int year) const;
     ConnectionSettings settings(int year) const;
 };

@@ -85,4 +85,26 @@ TEST(SyntheticExercise, StaleStandInsAreBroughtUpToDateInAKeptExercise)
     EXPECT_NE(noted.readAll(), QByteArray("older"));
 }
 
+// A run works on a copy: what it stores never reaches the kept exercise.
+TEST(SyntheticExercise, ACopyIsAnInstallationOfItsOwn)
+{
+    QTemporaryDir cache;
+    QTemporaryDir work;
+    const SyntheticExercise kept = SyntheticExercise::make({ 0.005, 5, cache.path() });
+    const SyntheticExercise copy = kept.copyTo(work.path() + QStringLiteral("/run"));
+    EXPECT_EQ(copy.summary, kept.summary);
+    EXPECT_TRUE(copy.dataDir.startsWith(work.path()));
+    QFile ini(copy.programDir + QStringLiteral("ZOLT.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(ini.readAll()).contains(copy.dataDir)) << "ZOLT.INI names the copy";
+    EXPECT_TRUE(QFile::exists(copy.tabdefDir + QStringLiteral("VQTZQ_RECEITAS_2019.XML")));
+    {
+        vqt::Connection c(copy.settings(SyntheticExercise::kYear), QStringLiteral("copy"));
+        c.open();
+        c.exec(QStringLiteral("DELETE FROM RECEIT"));
+    }
+    EXPECT_NE(fingerprintOf(copy, SyntheticExercise::kYear), fingerprintOf(kept, SyntheticExercise::kYear));
+    EXPECT_THROW(kept.copyTo(work.path() + QStringLiteral("/run")), std::exception) << "never over a folder";
+}
+
 } // namespace
