@@ -510,9 +510,15 @@ QString Anexo8Queries2021::revenue(const Anexo8Context &ctx, int code)
 
 QString Anexo8Queries2021::expense(const Anexo8Context &ctx, int code)
 {
+    const std::optional<ExpenseStatement> s = expenseStatement(ctx, code);
+    return s ? s->sql() : QString();
+}
+
+std::optional<ExpenseStatement> Anexo8Queries2021::expenseStatement(const Anexo8Context &ctx, int code)
+{
     const QString condition = is2022(ctx) ? expenseCondition2022(code) : expenseCondition2021(code);
     if (condition.isEmpty())
-        return {};
+        return std::nullopt;
     ExpenseStatement s = anexo8::expenseStatement(ctx, condition);
     if (is2022(ctx)) {
         // The commitment's own nature for what was committed, liquidated and paid.
@@ -522,7 +528,7 @@ QString Anexo8Queries2021::expense(const Anexo8Context &ctx, int code)
         s.commitmentNature = QStringLiteral("D.CATEC");
         s.lineNature = QStringLiteral("D.CATEC");
     }
-    return s.sql();
+    return s;
 }
 
 QString Anexo8Queries2021::restos(const Anexo8Context &ctx, int code)

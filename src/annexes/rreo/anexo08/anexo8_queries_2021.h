@@ -1,7 +1,10 @@
 #pragma once
 
+#include "annexes/engine/expense_statement.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace vqt {
 
@@ -23,6 +26,9 @@ class Anexo8Queries2021
 public:
     static QString revenue(const Anexo8Context &context, int code);
     static QString expense(const Anexo8Context &context, int code);
+    // The expense row's statement (what `expense` writes out), for a run that reads the
+    // rows' amounts set-based; none for a code that is not an expense row.
+    static std::optional<ExpenseStatement> expenseStatement(const Anexo8Context &context, int code);
     static QString restos(const Anexo8Context &context, int code);
     static QString cash(const Anexo8Context &context, int code);
     static QString surplus(const Anexo8Context &context, int code);

@@ -2,7 +2,9 @@
 
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/annex_period_text.h"
+#include "annexes/engine/expense_amounts.h"
 #include "annexes/engine/expense_statement.h"
+#include "annexes/rreo/anexo08/anexo8_queries_2021.h"
 #include "annexes/rreo/anexo08/anexo8_queries_2020.h"
 #include "annexes/rreo/anexo08/anexo8_report.h"
 #include "annexes/rreo/anexo08/anexo8_table.h"
@@ -162,7 +164,19 @@ QList<AnnexSection> TDM_RREO_ANEXO8::sections() const
 void TDM_RREO_ANEXO8::computeRows()
 {
     for (const Step &step : m_ctx.upTo2020() ? sequence2020() : sequence()) {
-        if (!step.section.isEmpty()) {
+        if (!step.section.isEmpty() && step.rowType == 2 && m_ctx.statement() == Anexo8Context::Layout::Fundeb2021) {
+            // The expense rows from 2021 merge the run's grouped amounts by line and nature.
+            if (!m_expenseAmounts)
+                m_expenseAmounts = std::make_unique<ExpenseAmounts>(
+                    *m_ctx.connection, [this](const QString &sql) { return query(*m_ctx.connection, sql); });
+            fillSectionRows(
+                { step.section },
+                [this](int code) -> std::optional<SqlRows> {
+                    const std::optional<ExpenseStatement> s = Anexo8Queries2021::expenseStatement(m_ctx, code);
+                    return s ? std::optional<SqlRows>(m_expenseAmounts->totals(*s)) : std::nullopt;
+                },
+                step.columns, step.after);
+        } else if (!step.section.isEmpty()) {
             const int type = step.rowType;
             fillSection({ step.section }, *m_ctx.connection,
                 [this, type](int code) { return TDmMontaAnexo8::GetFiltro(m_ctx, code, type); }, step.columns,

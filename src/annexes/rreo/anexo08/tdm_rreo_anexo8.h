@@ -11,6 +11,8 @@
 
 namespace vqt {
 
+class ExpenseAmounts;
+
 class Connection;
 
 // RREO annex 8, maintenance and development of education (MDE) and the basic-education
@@ -153,6 +155,7 @@ private:
     FormulaOperation m_fazSomaDespesa;
     FormulaOperation m_fazSomaDisponibilidade;
     std::unique_ptr<TdmSTN> m_dmSTN;
+    std::unique_ptr<ExpenseAmounts> m_expenseAmounts; // the run's expense rows, set-based
     std::unique_ptr<AnnexReportSetup> m_reportSetup;
     Report statement(bool from2021);
 };
