@@ -36,12 +36,6 @@ bool supported(Column c)
     }
 }
 
-// The condition where the commitment nature stands as the key's N.
-QString onKey(const ExpenseStatement &s)
-{
-    return QString(s.condition).replace(ExpenseStatement::kNature, QStringLiteral("K.N"));
-}
-
 QString onLine(const ExpenseStatement &s)
 {
     return AnnexSql::onAlias(
@@ -92,12 +86,24 @@ QString ExpenseAmounts::natureKey(const QVariant &nature)
 
 QString ExpenseAmounts::matchingKeys(const ExpenseStatement &s)
 {
+    static const QRegularExpression onCommitment(QStringLiteral("\\bY\\."));
     const QString nature = s.commitmentNature;
-    return QStringLiteral("SELECT D.FICHA, CAST(NULL AS VARCHAR(60)) AS N, 0 AS KIND FROM DESDIS D%1 "
-                          "UNION ALL SELECT K.FICHA, K.N, 1 AS KIND FROM (SELECT G.FICHA, G.N FROM (SELECT Y.FICHA, "
-                          "%2 AS N FROM DESPES Y INNER JOIN DESDIS D ON D.FICHA = Y.FICHA WHERE %3) G "
-                          "GROUP BY G.FICHA, G.N) K INNER JOIN DESDIS D ON D.FICHA = K.FICHA%4")
-        .arg(AnnexSql::where({ kBudget, onLine(s) }), nature, kBudget, AnnexSql::where({ kBudget, onKey(s) }));
+    const QString lines = QStringLiteral("SELECT D.FICHA, CAST(NULL AS VARCHAR(60)) AS N, 0 AS KIND FROM DESDIS D")
+        + AnnexSql::where({ kBudget, onLine(s) });
+    if (!nature.contains(onCommitment)) {
+        // A nature read on the line: the keys are the lines themselves, no commitment read.
+        return lines
+            + QStringLiteral(" UNION ALL SELECT D.FICHA, %1 AS N, 1 AS KIND FROM DESDIS D").arg(nature)
+            + AnnexSql::where({ kBudget, QString(s.condition).replace(ExpenseStatement::kNature, nature) });
+    }
+    // The distinct natures of the commitments of the lines that meet the line's condition
+    // (only they count): read from the lines, through the commitments of each, not by a
+    // pass over every commitment of the year.
+    return lines
+        + QStringLiteral(" UNION ALL SELECT DISTINCT Y.FICHA, %1 AS N, 1 AS KIND FROM DESDIS D INNER JOIN DESPES Y "
+                         "ON Y.FICHA = D.FICHA")
+              .arg(nature)
+        + AnnexSql::where({ kBudget, onLine(s), QString(s.condition).replace(ExpenseStatement::kNature, nature) });
 }
 
 ExpenseAmounts::Passes &ExpenseAmounts::passesFor(const ExpenseStatement &s)

@@ -424,6 +424,8 @@ const ExpenseMergeCase kExpenseMergeCases[] = {
         false },
     { "the line's nature everywhere", "(Y.CATEC_STN LIKE '3.1%') AND (D.FONTE_STN LIKE '1.5%')", "D.CATEC",
         "D.CATEC", true, true },
+    { "the commitment's nature or its line's", "(Y.CATEC_STN LIKE '3.1%')", "COALESCE(Y.CATEC_STN, D.CATEC)",
+        nullptr, true, false },
     { "one source of the second entity", "AND (D.FONTE_STN LIKE '1.540%') AND (D.EMPRESA = 2)", nullptr, nullptr,
         true, false },
     { "nothing matches", "(D.CFPRO LIKE '99.999%')", nullptr, nullptr, true, true },
@@ -475,10 +477,10 @@ TEST_F(ExpenseAmountsMerge, MergedRowsEqualTheRowStatements)
                 AnnexAmount::exact(expected.value(0, column)).toString().toStdString())
                 << column.toStdString();
     }
-    // Six distinct passes (end date and period, nature, exclusion) of four grouped
+    // Seven distinct passes (end date and period, nature, exclusion) of four grouped
     // statements each, shared by the cases with the same key; then one statement per row
     // (the last one run as it stands).
-    EXPECT_EQ(statements, 4 * 6 + int(std::size(kExpenseMergeCases)));
+    EXPECT_EQ(statements, 4 * 7 + int(std::size(kExpenseMergeCases)));
 }
 
 TEST_F(ExpenseAmountsMerge, KnownTotalsOfThePersonnelRow)
