@@ -176,6 +176,10 @@ void TDM_RREO_ANEXO8::computeRows()
                     return s ? std::optional<SqlRows>(m_expenseAmounts->totals(*s)) : std::nullopt;
                 },
                 step.columns, step.after);
+        } else if (!step.section.isEmpty() && step.rowType == 6
+            && m_ctx.statement() == Anexo8Context::Layout::Fundeb2021) {
+            fillSectionRows({ step.section }, [this](int code) { return surplusAppliedRow(code); }, step.columns,
+                step.after);
         } else if (!step.section.isEmpty()) {
             const int type = step.rowType;
             fillSection({ step.section }, *m_ctx.connection,
@@ -189,6 +193,34 @@ void TDM_RREO_ANEXO8::computeRows()
                 runSpecial(*then.special);
         }
     }
+}
+
+std::optional<SqlRows> TDM_RREO_ANEXO8::surplusAppliedRow(int code)
+{
+    // Rows 56 and 57 read the same two windows of the liquidations stand-in: each window
+    // once per run, grouped by line, and each row's lines summed exactly in memory.
+    using Q = Anexo8Queries2021;
+    const std::optional<Q::SurplusApplied> p = Q::surplusAppliedParts(m_ctx, code);
+    if (!p)
+        return std::nullopt;
+    const SqlRows lines = query(*m_ctx.connection, QStringLiteral("SELECT D.FICHA FROM DESDIS D WHERE ") + p->lines);
+    const auto window = [&](const QDate &from, const QDate &to) {
+        const QString id = from.toString(Qt::ISODate) + u'|' + to.toString(Qt::ISODate);
+        auto found = m_liquidatedByWindow.find(id);
+        if (found == m_liquidatedByWindow.end()) {
+            QHash<int, QString> byLine;
+            const SqlRows rows = query(*m_ctx.connection, Q::liquidatedByLine(from, to));
+            for (qsizetype r = 0; r < rows.size(); ++r)
+                byLine.insert(rows.value(r, 0).toInt(), AnnexAmount::exact(rows.value(r, 1)).toString());
+            found = m_liquidatedByWindow.insert(id, byLine);
+        }
+        DecimalDigits sum = DecimalDigits::fromInteger(0);
+        for (qsizetype r = 0; r < lines.size(); ++r)
+            sum = sum + AnnexAmount::exact(found->value(lines.value(r, 0).toInt()));
+        return sum.toString();
+    };
+    return SqlRows({ QStringLiteral("VLATUALIZADO"), QStringLiteral("VLACUMULADO") }, { 2, 2 },
+        { { window(p->firstFrom, p->firstTo), window(p->secondFrom, p->secondTo) } });
 }
 
 QList<TDM_RREO_ANEXO8::Step> TDM_RREO_ANEXO8::sequence2020()

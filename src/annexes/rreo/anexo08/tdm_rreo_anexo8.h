@@ -5,6 +5,7 @@
 #include "annexes/engine/tdm_stn.h"
 #include "annexes/rreo/anexo08/anexo8_context.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <utility>
@@ -156,6 +157,9 @@ private:
     FormulaOperation m_fazSomaDisponibilidade;
     std::unique_ptr<TdmSTN> m_dmSTN;
     std::unique_ptr<ExpenseAmounts> m_expenseAmounts; // the run's expense rows, set-based
+    // The surplus rows' liquidations by line, read once per window ("from|to").
+    QHash<QString, QHash<int, QString>> m_liquidatedByWindow;
+    std::optional<SqlRows> surplusAppliedRow(int code);
     std::unique_ptr<AnnexReportSetup> m_reportSetup;
     Report statement(bool from2021);
 };
