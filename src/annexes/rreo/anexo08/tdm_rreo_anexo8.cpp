@@ -4,8 +4,8 @@
 #include "annexes/engine/annex_period_text.h"
 #include "annexes/engine/expense_amounts.h"
 #include "annexes/engine/expense_statement.h"
-#include "annexes/rreo/anexo08/anexo8_queries_2021.h"
 #include "annexes/rreo/anexo08/anexo8_queries_2020.h"
+#include "annexes/rreo/anexo08/anexo8_queries_2021.h"
 #include "annexes/rreo/anexo08/anexo8_report.h"
 #include "annexes/rreo/anexo08/anexo8_table.h"
 #include "annexes/rreo/anexo08/tdm_monta_anexo8.h"
@@ -163,6 +163,9 @@ QList<AnnexSection> TDM_RREO_ANEXO8::sections() const
 
 void TDM_RREO_ANEXO8::computeRows()
 {
+    // The merged amounts are the run's own: a later run reads the entries anew.
+    m_expenseAmounts.reset();
+    m_liquidatedByWindow.clear();
     for (const Step &step : m_ctx.upTo2020() ? sequence2020() : sequence()) {
         if (!step.section.isEmpty() && step.rowType == 2 && m_ctx.statement() == Anexo8Context::Layout::Fundeb2021) {
             // The expense rows from 2021 merge the run's grouped amounts by line and nature.

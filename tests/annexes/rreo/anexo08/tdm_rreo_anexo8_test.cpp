@@ -245,6 +245,28 @@ TEST(Anexo8National2022, SurplusRowsMergedByLineEqualTheirStatements)
     }
 }
 
+TEST(Anexo8National2022, ASecondRunOfTheSameModuleReadsTheNewEntries)
+{
+    // The amounts merged in memory belong to one run: entries made between two runs of the
+    // same module count in the second.
+    Anexo8Fixture f(2022);
+    rows2022(f);
+    const std::unique_ptr<TDM_RREO_ANEXO8> annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO8(false, false)) << f.errors.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(f.value(38, a8("DEMP_ACUMULADA")), 600);
+    EXPECT_DOUBLE_EQ(f.value(56, a8("DPAG_ACUMULADA")), 80);
+
+    test::AccountingRows &r = f.rows;
+    const int pay = educationLine(r, "12.361.0001.2008", "1.540", "3.1.90.11.00", 10, "1070");
+    r.commitment({ .ficha = pay, .date = r.day(3), .amount = 25, .catec = a8("3.1.90.11.00"), .liquidated = 25 });
+    const int surplus = educationLine(r, "12.361.0001.2009", "2.540", "3.3.90.30.00", 0);
+    const int spent = r.commitment({ .ficha = surplus, .date = r.day(2), .amount = 5, .catec = a8("3.3.90.30.00") });
+    r.liquidation(spent, r.day(3), 5);
+    ASSERT_TRUE(annex->CALCULA_ANEXO8(false, false)) << f.errors.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(f.value(38, a8("DEMP_ACUMULADA")), 625);
+    EXPECT_DOUBLE_EQ(f.value(56, a8("DPAG_ACUMULADA")), 85);
+}
+
 TEST(Anexo8National2022, TheTypedSurplusLinesAreNotDivided)
 {
     Anexo8Fixture f(2022);
