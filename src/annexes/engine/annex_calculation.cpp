@@ -160,17 +160,31 @@ void AnnexCalculation::fillSection(const QStringList &sections, Connection &conn
     const std::function<QString(int code)> &rowQuery, const ColumnMap &columnMap,
     const std::function<void(int row, const SqlRows &result)> &after)
 {
+    fillSectionRows(
+        sections,
+        [&](int code) -> std::optional<SqlRows> {
+            const QString sql = rowQuery(code);
+            if (sql.trimmed().isEmpty())
+                return std::nullopt;
+            return query(connection, sql);
+        },
+        columnMap, after);
+}
+
+void AnnexCalculation::fillSectionRows(const QStringList &sections,
+    const std::function<std::optional<SqlRows>(int code)> &rowResult, const ColumnMap &columnMap,
+    const std::function<void(int row, const SqlRows &result)> &after)
+{
     for (const int row : m_table.rowsOfKind(QStringLiteral("SQL"), sections)) {
         const int code = m_table.code(row);
-        const QString sql = rowQuery(code);
-        if (sql.trimmed().isEmpty())
+        const std::optional<SqlRows> result = rowResult(code);
+        if (!result)
             throw AppError(QStringLiteral("A linha %1 do %2 não tem consulta para o exercício.")
                                .arg(code)
                                .arg(m_definition.tableName));
-        const SqlRows result = query(connection, sql);
-        writeColumns(row, code, result, columnMap);
+        writeColumns(row, code, *result, columnMap);
         if (after)
-            after(row, result);
+            after(row, *result);
     }
 }
 

@@ -137,6 +137,10 @@ protected:
     void fillSection(const QStringList &sections, Connection &connection,
         const std::function<QString(int code)> &rowQuery, const ColumnMap &columnMap,
         const std::function<void(int row, const SqlRows &result)> &after = {});
+    // The same fill with each row's result read by `rowResult` (a run that merges its rows'
+    // amounts in memory); no result (nullopt) is the error of an empty query text.
+    void fillSectionRows(const QStringList &sections, const std::function<std::optional<SqlRows>(int code)> &rowResult,
+        const ColumnMap &columnMap, const std::function<void(int row, const SqlRows &result)> &after = {});
     // The column map of a section fill applied to one result (a second query of the same
     // row, such as the previous exercise's): the first result row's columns into the row,
     // divided and rounded; no result row or a null reads 0; a mapped column the result

@@ -1,7 +1,10 @@
 // The revenue, expense and ledger statements the annexes' row queries are built from, run
-// on one Firebird fixture with rows on both sides of every condition.
+// on one Firebird fixture with rows on both sides of every condition; and the expense rows
+// read set-based (grouped passes merged by line and nature) against their own statements.
+#include "annexes/engine/annex_amount.h"
 #include "annexes/engine/annex_sql.h"
 #include "annexes/engine/code_filter.h"
+#include "annexes/engine/expense_amounts.h"
 #include "annexes/engine/expense_statement.h"
 #include "annexes/engine/ledger_statement.h"
 #include "annexes/engine/revenue_statement.h"
@@ -315,6 +318,202 @@ TEST(AnnexSql, RewritesOnlyTheAliasAndJoinsTerms)
     EXPECT_EQ(AnnexSql::conjunction(
                   { QStringLiteral(" AND (A = 1) "), QString(), QStringLiteral("B = 2 OR C = 3") }),
         QStringLiteral("((A = 1)) AND (B = 2 OR C = 3)"));
+}
+
+// ---- The expense rows merged by line and nature.
+
+class ExpenseAmountsMerge : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_expenseDb = std::make_unique<FixtureDb>(FixtureDb::Options { 2022, false, false });
+        s_expenseDb->insertClient();
+        test::AccountingRows r(s_expenseDb->connection(), 2022);
+        r.entity({ .empresa = 1, .nome = QStringLiteral("PREFEITURA"), .tipo = 1 });
+        r.entity({ .empresa = 2, .nome = QStringLiteral("CAMARA"), .tipo = 2 });
+        const QString personnel = QStringLiteral("3.1.90.11.00");
+
+        // Line 1 (personnel): changes before and after the end date; an ordinary
+        // commitment liquidated and paid, an "RD" one, one pointing to it, an annulment, one
+        // without a kind (out of the committed amounts when RD ones are), one after the end.
+        r.budgetLine({ .ficha = 1, .catec = personnel, .dotac = 1000 });
+        r.dotationChange(1, r.day(2), 100);
+        r.dotationChange(1, r.day(6), 999);
+        const int a = r.commitment({ .ficha = 1, .date = r.day(1), .amount = 300, .catecStn = personnel });
+        r.liquidation(a, r.day(1), 100);
+        r.liquidation(a, r.day(3), 150);
+        r.payment(a, 1, r.day(4), 200);
+        const int rd = r.commitment({ .ficha = 1,
+            .date = r.day(3),
+            .amount = 50,
+            .catecStn = personnel,
+            .tpem = QStringLiteral("RD"),
+            .liquidated = 50 });
+        r.commitment({ .ficha = 1,
+            .date = r.day(4),
+            .amount = 30,
+            .catecStn = personnel,
+            .tpem = QStringLiteral("RF"),
+            .columns = { { QStringLiteral("PKEMPA"), rd } } });
+        r.commitment({ .ficha = 1,
+            .date = r.day(4),
+            .amount = -40,
+            .catecStn = personnel,
+            .tpem = QStringLiteral("AN"),
+            .columns = { { QStringLiteral("PKEMPA"), a } } });
+        const int kindless = r.commitment({ .ficha = 1, .date = r.day(2), .amount = 20, .catecStn = personnel });
+        s_expenseDb->connection().exec(QStringLiteral("UPDATE DESPES SET TPEM = NULL WHERE PKEMP = ?"), { kindless });
+        r.commitment({ .ficha = 1, .date = r.day(6), .amount = 80, .catecStn = personnel });
+
+        // Line 2 (services): a commitment with a personnel nature of its own, one with no
+        // nature at all (null), one with an empty one; a payment after the end date.
+        r.budgetLine({ .ficha = 2, .catec = QStringLiteral("3.3.90.39.00"), .dotac = 500 });
+        const int b = r.commitment({ .ficha = 2,
+            .date = r.day(2),
+            .amount = 200,
+            .catecStn = QStringLiteral("3.1.90.04.00"),
+            .liquidated = 150,
+            .liquidatedOn = r.day(3) });
+        r.payment(b, 1, r.day(6), 100);
+        const int none = r.commitment({ .ficha = 2, .date = r.day(2), .amount = 10, .liquidated = 10 });
+        r.payment(none, 1, r.day(3), 10);
+        s_expenseDb->connection().exec(QStringLiteral("UPDATE DESPES SET CATEC = NULL WHERE PKEMP = ?"), { none });
+        const int empty = r.commitment({ .ficha = 2, .date = r.day(2), .amount = 7 });
+        s_expenseDb->connection().exec(
+            QStringLiteral("UPDATE DESPES SET CATEC = '', CATEC_STN = '' WHERE PKEMP = ?"), { empty });
+
+        // Line 3 outside the budget; line 4 of the second entity with another source; line
+        // 5 personnel without movements.
+        r.budgetLine({ .ficha = 3, .catec = personnel, .dotac = 700, .extra = QStringLiteral("S") });
+        r.commitment({ .ficha = 3, .date = r.day(2), .amount = 60, .catecStn = personnel, .liquidated = 60 });
+        r.budgetLine({ .ficha = 4, .empresa = 2, .catec = personnel, .fonteStn = QStringLiteral("1.540"), .dotac = 400 });
+        const int c = r.commitment({ .ficha = 4,
+            .date = r.day(3),
+            .amount = 120,
+            .catecStn = personnel,
+            .liquidated = 120,
+            .liquidatedOn = r.day(4) });
+        r.payment(c, 1, r.day(4), 100, 2);
+        r.budgetLine({ .ficha = 5, .catec = personnel, .dotac = 90 });
+    }
+    static void TearDownTestSuite() { s_expenseDb.reset(); }
+
+    static std::unique_ptr<FixtureDb> s_expenseDb;
+};
+
+std::unique_ptr<FixtureDb> ExpenseAmountsMerge::s_expenseDb;
+
+using EAC = ExpenseStatement::Column;
+
+struct ExpenseMergeCase
+{
+    const char *name;
+    const char *condition;
+    const char *commitmentNature; // null: the builder's default
+    const char *lineNature; // null: the builder's default
+    bool withoutRd;
+    bool period; // the period columns and the unprocessed amount of the year end
+};
+
+const ExpenseMergeCase kExpenseMergeCases[] = {
+    { "personnel by the raw nature", "(Y.CATEC_STN LIKE '3.1%')", nullptr, nullptr, true, false },
+    { "every line", "", nullptr, nullptr, false, true },
+    { "nature or its code", "(Y.CATEC_STN LIKE '3.1%')", "COALESCE(Y.CATEC_STN, Y.CATEC)", nullptr, true, true },
+    { "not services, nulls apart", "(Y.CATEC_STN NOT LIKE '3.3%')", "COALESCE(Y.CATEC_STN, Y.CATEC)", nullptr, false,
+        false },
+    { "the line's nature everywhere", "(Y.CATEC_STN LIKE '3.1%') AND (D.FONTE_STN LIKE '1.5%')", "D.CATEC",
+        "D.CATEC", true, true },
+    { "the commitment's nature or its line's", "(Y.CATEC_STN LIKE '3.1%')", "COALESCE(Y.CATEC_STN, D.CATEC)",
+        nullptr, true, false },
+    { "one source of the second entity", "AND (D.FONTE_STN LIKE '1.540%') AND (D.EMPRESA = 2)", nullptr, nullptr,
+        true, false },
+    { "nothing matches", "(D.CFPRO LIKE '99.999%')", nullptr, nullptr, true, true },
+    { "a commitment's own source (run as it stands)", "(Y.FONTE_STN LIKE '1.5%')", nullptr, nullptr, false, false },
+};
+
+ExpenseStatement expenseMergeStatement(const ExpenseMergeCase &c)
+{
+    ExpenseStatement s;
+    s.condition = QString::fromLatin1(c.condition);
+    if (c.commitmentNature)
+        s.commitmentNature = QString::fromLatin1(c.commitmentNature);
+    if (c.lineNature)
+        s.lineNature = QString::fromLatin1(c.lineNature);
+    if (c.withoutRd)
+        s.commitmentExclusion = ExpenseStatement::kWithoutRd;
+    s.endDate = QDate(2022, 4, 30);
+    s.outputs = { { QStringLiteral("DOT_INICIAL"), EAC::InitialAllocation },
+        { QStringLiteral("DOT_ATUAL"), EAC::UpdatedAllocation }, { QStringLiteral("DEMP_ACUMULADA"), EAC::Committed },
+        { QStringLiteral("DLIQ_ACUMULADA"), EAC::Liquidated }, { QStringLiteral("DPAG_ACUMULADA"), EAC::Paid } };
+    if (c.period) {
+        s.startDate = QDate(2022, 3, 1);
+        s.outputs << ExpenseStatement::Output { QStringLiteral("DEMP_BIM"), EAC::CommittedInPeriod }
+                  << ExpenseStatement::Output { QStringLiteral("DLIQ_BIM"), EAC::LiquidatedInPeriod };
+        s.extraColumns = ExpenseStatement::kUnprocessed;
+    }
+    return s;
+}
+
+TEST_F(ExpenseAmountsMerge, MergedRowsEqualTheRowStatements)
+{
+    // One merge for every case, as a run holds one: the grouped passes are read once per
+    // end date, nature and exclusion, then one statement per row.
+    int statements = 0;
+    ExpenseAmounts amounts(s_expenseDb->connection(), [&](const QString &sql) {
+        ++statements;
+        return s_expenseDb->query(sql);
+    });
+    for (const ExpenseMergeCase &c : kExpenseMergeCases) {
+        SCOPED_TRACE(c.name);
+        const ExpenseStatement s = expenseMergeStatement(c);
+        const SqlRows expected = s_expenseDb->query(s.sql());
+        const SqlRows merged = amounts.totals(s);
+        ASSERT_EQ(expected.size(), 1);
+        ASSERT_EQ(merged.size(), 1);
+        ASSERT_EQ(merged.columns().size(), expected.columns().size());
+        for (const QString &column : expected.columns())
+            EXPECT_EQ(AnnexAmount::exact(merged.value(0, column)).toString().toStdString(),
+                AnnexAmount::exact(expected.value(0, column)).toString().toStdString())
+                << column.toStdString();
+    }
+    // Seven distinct passes (end date and period, nature, exclusion) of four grouped
+    // statements each, shared by the cases with the same key; then one statement per row
+    // (the last one run as it stands).
+    EXPECT_EQ(statements, 4 * 7 + int(std::size(kExpenseMergeCases)));
+}
+
+TEST_F(ExpenseAmountsMerge, KnownTotalsOfThePersonnelRow)
+{
+    // The figures themselves, so a merge and a statement wrong alike do not pass.
+    ExpenseAmounts amounts(s_expenseDb->connection());
+    const SqlRows rows = amounts.totals(expenseMergeStatement(kExpenseMergeCases[0]));
+    const auto cell = [&](const char *column) {
+        return AnnexAmount::exact(rows.value(0, QString::fromLatin1(column))).toString().toStdString();
+    };
+    const auto text = [](int amount) { return DecimalDigits::fromInteger(amount).toString().toStdString(); };
+    // Lines 1, 4 (second entity) and 5; line 2 is services, line 3 outside the budget.
+    EXPECT_EQ(cell("DOT_INICIAL"), text(1490));
+    EXPECT_EQ(cell("DOT_ATUAL"), text(1590));
+    // 300 - 40 annulled + 120; RD, the one pointing to it and the kindless one out; line
+    // 2's personnel commitment out (its line is not personnel).
+    EXPECT_EQ(cell("DEMP_ACUMULADA"), text(380));
+    EXPECT_EQ(cell("DLIQ_ACUMULADA"), text(420)); // 100 + 150 + RD's 50 + 120
+    EXPECT_EQ(cell("DPAG_ACUMULADA"), text(300));
+}
+
+TEST_F(ExpenseAmountsMerge, OnlyTheMergeableShapesAreMerged)
+{
+    ExpenseStatement s = expenseMergeStatement(kExpenseMergeCases[0]);
+    EXPECT_TRUE(ExpenseAmounts::mergeable(s));
+    s.shape = ExpenseStatement::Shape::Totals;
+    EXPECT_FALSE(ExpenseAmounts::mergeable(s));
+    s = expenseMergeStatement(kExpenseMergeCases[0]);
+    s.extraColumns = QStringLiteral(", SUM(DESPESA_EMP_ACUMULADA) AS OUTRA ");
+    EXPECT_FALSE(ExpenseAmounts::mergeable(s));
+    s = expenseMergeStatement(kExpenseMergeCases[0]);
+    s.condition = QStringLiteral("(Y.FONTE_STN LIKE '1.5%')");
+    EXPECT_FALSE(ExpenseAmounts::mergeable(s));
 }
 
 } // namespace

@@ -510,9 +510,15 @@ QString Anexo8Queries2021::revenue(const Anexo8Context &ctx, int code)
 
 QString Anexo8Queries2021::expense(const Anexo8Context &ctx, int code)
 {
+    const std::optional<ExpenseStatement> s = expenseStatement(ctx, code);
+    return s ? s->sql() : QString();
+}
+
+std::optional<ExpenseStatement> Anexo8Queries2021::expenseStatement(const Anexo8Context &ctx, int code)
+{
     const QString condition = is2022(ctx) ? expenseCondition2022(code) : expenseCondition2021(code);
     if (condition.isEmpty())
-        return {};
+        return std::nullopt;
     ExpenseStatement s = anexo8::expenseStatement(ctx, condition);
     if (is2022(ctx)) {
         // The commitment's own nature for what was committed, liquidated and paid.
@@ -522,7 +528,7 @@ QString Anexo8Queries2021::expense(const Anexo8Context &ctx, int code)
         s.commitmentNature = QStringLiteral("D.CATEC");
         s.lineNature = QStringLiteral("D.CATEC");
     }
-    return s.sql();
+    return s;
 }
 
 QString Anexo8Queries2021::restos(const Anexo8Context &ctx, int code)
@@ -581,36 +587,51 @@ QString Anexo8Queries2021::surplus(const Anexo8Context &ctx, int code)
             anexo8::accountBalance(CodeFilter(p).on(QStringLiteral("D.FONTE_STN")), day));
 }
 
-QString Anexo8Queries2021::surplusApplied(const Anexo8Context &ctx, int code)
+std::optional<Anexo8Queries2021::SurplusApplied> Anexo8Queries2021::surplusAppliedParts(
+    const Anexo8Context &ctx, int code)
 {
     if (code != 56 && code != 57)
-        return {};
+        return std::nullopt;
     const int y = ctx.year;
-    QDate firstFrom(y, 1, 1);
-    QDate firstTo;
-    QDate secondFrom;
+    SurplusApplied p;
+    p.firstFrom = QDate(y, 1, 1);
+    p.secondTo = ctx.dataFim;
     QStringList sources;
     QString more;
     if (is2022(ctx)) {
-        firstTo = ctx.period == QLatin1String("1") ? QDate(y, 2, UltimoDiaMes(2, y)) : QDate(y, 4, 30);
-        secondFrom = QDate(2022, 5, 1);
+        p.firstTo = ctx.period == QLatin1String("1") ? QDate(y, 2, UltimoDiaMes(2, y)) : QDate(y, 4, 30);
+        p.secondFrom = QDate(2022, 5, 1);
         sources = code == 56 ? list({ "2.540" }) : list({ "2.541", "2.542" });
         more = QString(own()).replace(N(), QStringLiteral("COALESCE(D.CATEC_STN, D.CATEC)"));
     } else {
-        firstFrom = QDate(2021, 1, 1);
-        firstTo = QDate(2021, 3, 31);
-        secondFrom = QDate(2021, 4, 1);
+        p.firstFrom = QDate(2021, 1, 1);
+        p.firstTo = QDate(2021, 3, 31);
+        p.secondFrom = QDate(2021, 4, 1);
         sources = code == 56 ? list({ "2.112", "2.113", "2.116" }) : list({ "2.114", "2.115", "2.117", "2.118", "2.119", "2.129" });
     }
     // Each matching budget line once, whatever sources the matching lines carry.
-    const QString lines = AnnexSql::conjunction({ CodeFilter(sources).on(QStringLiteral("D.FONTE_STN")), more });
+    p.lines = AnnexSql::conjunction({ CodeFilter(sources).on(QStringLiteral("D.FONTE_STN")), more });
+    return p;
+}
+
+QString Anexo8Queries2021::liquidatedByLine(const QDate &from, const QDate &to)
+{
+    return QStringLiteral("SELECT N.FICHA, SUM(N.LIQMES) AS LIQMES FROM DESPESA_NIVEL(%1, %2) N GROUP BY N.FICHA")
+        .arg(usDate(from), usDate(to));
+}
+
+QString Anexo8Queries2021::surplusApplied(const Anexo8Context &ctx, int code)
+{
+    const std::optional<SurplusApplied> p = surplusAppliedParts(ctx, code);
+    if (!p)
+        return {};
     const auto liquidated = [&](const QDate &from, const QDate &to) {
         return QStringLiteral("COALESCE((SELECT SUM(N.LIQMES) FROM DESPESA_NIVEL(%1, %2) N INNER JOIN DESDIS D "
                               "ON D.FICHA = N.FICHA WHERE %3), 0)")
-            .arg(usDate(from), usDate(to), lines);
+            .arg(usDate(from), usDate(to), p->lines);
     };
     return QStringLiteral("SELECT %1 AS VLATUALIZADO, %2 AS VLACUMULADO FROM RDB$DATABASE")
-        .arg(liquidated(firstFrom, firstTo), liquidated(secondFrom, ctx.dataFim));
+        .arg(liquidated(p->firstFrom, p->firstTo), liquidated(p->secondFrom, p->secondTo));
 }
 
 } // namespace vqt

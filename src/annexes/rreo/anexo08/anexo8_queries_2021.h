@@ -1,7 +1,11 @@
 #pragma once
 
+#include "annexes/engine/expense_statement.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace vqt {
 
@@ -23,10 +27,23 @@ class Anexo8Queries2021
 public:
     static QString revenue(const Anexo8Context &context, int code);
     static QString expense(const Anexo8Context &context, int code);
+    // The expense row's statement (what `expense` writes out), for a run that reads the
+    // rows' amounts set-based; none for a code that is not an expense row.
+    static std::optional<ExpenseStatement> expenseStatement(const Anexo8Context &context, int code);
     static QString restos(const Anexo8Context &context, int code);
     static QString cash(const Anexo8Context &context, int code);
     static QString surplus(const Anexo8Context &context, int code);
     static QString surplusApplied(const Anexo8Context &context, int code);
+    // What `surplusApplied` reads: the liquidations (DESPESA_NIVEL's LIQMES) of two windows
+    // over the lines meeting `lines` (on D); the same windows for both rows, so a run reads
+    // each window once (`liquidatedByLine`, FICHA and LIQMES) and sums the lines in memory.
+    struct SurplusApplied
+    {
+        QDate firstFrom, firstTo, secondFrom, secondTo;
+        QString lines;
+    };
+    static std::optional<SurplusApplied> surplusAppliedParts(const Anexo8Context &context, int code);
+    static QString liquidatedByLine(const QDate &from, const QDate &to);
 
     // The 25 natures of inactive personnel and pensions (EXCETO_CATEC / INATIVOS_CATEC).
     static const QStringList &inactiveNatures();

@@ -2,7 +2,10 @@
 
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/annex_period_text.h"
+#include "annexes/engine/expense_amounts.h"
+#include "annexes/engine/expense_statement.h"
 #include "annexes/rreo/anexo08/anexo8_queries_2020.h"
+#include "annexes/rreo/anexo08/anexo8_queries_2021.h"
 #include "annexes/rreo/anexo08/anexo8_report.h"
 #include "annexes/rreo/anexo08/anexo8_table.h"
 #include "annexes/rreo/anexo08/tdm_monta_anexo8.h"
@@ -142,8 +145,27 @@ QList<AnnexSection> TDM_RREO_ANEXO8::sections() const
 
 void TDM_RREO_ANEXO8::computeRows()
 {
+    // The merged amounts are the run's own: a later run reads the entries anew.
+    m_expenseAmounts.reset();
+    m_liquidatedByWindow.clear();
     for (const Step &step : m_ctx.upTo2020() ? sequence2020() : sequence()) {
-        if (!step.section.isEmpty()) {
+        if (!step.section.isEmpty() && step.rowType == 2 && m_ctx.statement() == Anexo8Context::Layout::Fundeb2021) {
+            // The expense rows from 2021 merge the run's grouped amounts by line and nature.
+            if (!m_expenseAmounts)
+                m_expenseAmounts = std::make_unique<ExpenseAmounts>(
+                    *m_ctx.connection, [this](const QString &sql) { return query(*m_ctx.connection, sql); });
+            fillSectionRows(
+                { step.section },
+                [this](int code) -> std::optional<SqlRows> {
+                    const std::optional<ExpenseStatement> s = Anexo8Queries2021::expenseStatement(m_ctx, code);
+                    return s ? std::optional<SqlRows>(m_expenseAmounts->totals(*s)) : std::nullopt;
+                },
+                step.columns, step.after);
+        } else if (!step.section.isEmpty() && step.rowType == 6
+            && m_ctx.statement() == Anexo8Context::Layout::Fundeb2021) {
+            fillSectionRows({ step.section }, [this](int code) { return surplusAppliedRow(code); }, step.columns,
+                step.after);
+        } else if (!step.section.isEmpty()) {
             const int type = step.rowType;
             fillSection({ step.section }, *m_ctx.connection,
                 [this, type](int code) { return TDmMontaAnexo8::GetFiltro(m_ctx, code, type); }, step.columns,
@@ -156,6 +178,34 @@ void TDM_RREO_ANEXO8::computeRows()
                 runSpecial(*then.special);
         }
     }
+}
+
+std::optional<SqlRows> TDM_RREO_ANEXO8::surplusAppliedRow(int code)
+{
+    // Rows 56 and 57 read the same two windows of the liquidations stand-in: each window
+    // once per run, grouped by line, and each row's lines summed exactly in memory.
+    using Q = Anexo8Queries2021;
+    const std::optional<Q::SurplusApplied> p = Q::surplusAppliedParts(m_ctx, code);
+    if (!p)
+        return std::nullopt;
+    const SqlRows lines = query(*m_ctx.connection, QStringLiteral("SELECT D.FICHA FROM DESDIS D WHERE ") + p->lines);
+    const auto window = [&](const QDate &from, const QDate &to) {
+        const QString id = from.toString(Qt::ISODate) + u'|' + to.toString(Qt::ISODate);
+        auto found = m_liquidatedByWindow.find(id);
+        if (found == m_liquidatedByWindow.end()) {
+            QHash<int, QString> byLine;
+            const SqlRows rows = query(*m_ctx.connection, Q::liquidatedByLine(from, to));
+            for (qsizetype r = 0; r < rows.size(); ++r)
+                byLine.insert(rows.value(r, 0).toInt(), AnnexAmount::exact(rows.value(r, 1)).toString());
+            found = m_liquidatedByWindow.insert(id, byLine);
+        }
+        DecimalDigits sum = DecimalDigits::fromInteger(0);
+        for (qsizetype r = 0; r < lines.size(); ++r)
+            sum = sum + AnnexAmount::exact(found->value(lines.value(r, 0).toInt()));
+        return sum.toString();
+    };
+    return SqlRows({ QStringLiteral("VLATUALIZADO"), QStringLiteral("VLACUMULADO") }, { 2, 2 },
+        { { window(p->firstFrom, p->firstTo), window(p->secondFrom, p->secondTo) } });
 }
 
 QList<TDM_RREO_ANEXO8::Step> TDM_RREO_ANEXO8::sequence2020()

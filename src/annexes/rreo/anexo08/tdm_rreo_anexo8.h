@@ -4,11 +4,14 @@
 #include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/rreo/anexo08/anexo8_context.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <utility>
 
 namespace vqt {
+
+class ExpenseAmounts;
 
 class Connection;
 
@@ -139,6 +142,10 @@ private:
     FormulaOperation m_fazSoma;
     FormulaOperation m_fazSomaDespesa;
     FormulaOperation m_fazSomaDisponibilidade;
+    std::unique_ptr<ExpenseAmounts> m_expenseAmounts; // the run's expense rows, set-based
+    // The surplus rows' liquidations by line, read once per window ("from|to").
+    QHash<QString, QHash<int, QString>> m_liquidatedByWindow;
+    std::optional<SqlRows> surplusAppliedRow(int code);
     Report statement(bool from2021);
 };
 

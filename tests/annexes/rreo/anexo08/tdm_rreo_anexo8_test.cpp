@@ -1,6 +1,8 @@
 // RREO annex 8 in the national layout from 2021: runs on rows placed on both sides of the
 // rows' conditions, checked at the totals, the indicators and the limit.
 #include "anexo8_fixture.h"
+#include "annexes/rreo/anexo08/anexo8_context.h"
+#include "annexes/rreo/anexo08/anexo8_queries_2021.h"
 #include "annexes/rreo/anexo08/tdm_monta_anexo8.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_rows.h"
@@ -198,6 +200,71 @@ TEST(Anexo8National2022, SurplusSpentUpToFebruaryInTheFirstBimesterAndApril)
     ASSERT_TRUE(f.annex()->CALCULA_ANEXO8(false, false)) << f.errors.join(u'\n').toStdString();
     EXPECT_DOUBLE_EQ(f.value(56, a8("DPAG_ACUMULADA")), 80);
     EXPECT_DOUBLE_EQ(f.value(56, a8("DOT_ATUAL")), 20) << "May to June";
+}
+
+TEST(Anexo8National2022, SurplusRowsMergedByLineEqualTheirStatements)
+{
+    // Rows 56 and 57 read each window of the liquidations once per run and sum their lines
+    // in memory: the stored values are the rows' own statements', also for a line of two
+    // sources' row, a nature the row leaves out and liquidations in both windows.
+    Anexo8Fixture f(2022);
+    rows2022(f);
+    test::AccountingRows &r = f.rows;
+    const int second = educationLine(r, "12.361.0001.2005", "2.541", "3.3.90.30.00", 0);
+    const int spent = r.commitment({ .ficha = second, .date = r.day(2), .amount = 500, .catec = a8("3.3.90.30.00") });
+    r.liquidation(spent, r.day(3), 120);
+    r.liquidation(spent, r.day(6), 30);
+    const int third = educationLine(r, "12.361.0001.2006", "2.542", "3.3.90.39.00", 0);
+    const int other = r.commitment({ .ficha = third, .date = r.day(2), .amount = 90, .catec = a8("3.3.90.39.00") });
+    r.liquidation(other, r.day(1), 45);
+    const int consortium = educationLine(r, "12.361.0001.2007", "2.542", "3.3.71.39.00", 0);
+    const int left = r.commitment({ .ficha = consortium, .date = r.day(2), .amount = 60, .catec = a8("3.3.71.39.00") });
+    r.liquidation(left, r.day(2), 60);
+
+    for (const int bimester : { 2, 3 }) {
+        SCOPED_TRACE(bimester);
+        f.bimester = bimester;
+        ASSERT_TRUE(f.annex()->CALCULA_ANEXO8(false, false)) << f.errors.join(u'\n').toStdString();
+        Anexo8Context ctx;
+        ctx.year = 2022;
+        ctx.layout = a8("S");
+        ctx.state = a8("MG");
+        ctx.period = QString::number(bimester);
+        ctx.dataFim = QDate(2022, 2 * bimester, 30);
+        for (const int code : { 56, 57 }) {
+            const SqlRows statement = f.db.query(Anexo8Queries2021::surplusApplied(ctx, code));
+            ASSERT_EQ(statement.size(), 1);
+            EXPECT_DOUBLE_EQ(f.value(code, a8("DPAG_ACUMULADA")), statement.value(0, a8("VLATUALIZADO")).toDouble())
+                << code;
+            EXPECT_DOUBLE_EQ(f.value(code, a8("DOT_ATUAL")), statement.value(0, a8("VLACUMULADO")).toDouble()) << code;
+        }
+        if (bimester == 3) {
+            EXPECT_DOUBLE_EQ(f.value(57, a8("DPAG_ACUMULADA")), 165) << "120 and 45; the consortium's 60 out";
+            EXPECT_DOUBLE_EQ(f.value(57, a8("DOT_ATUAL")), 30);
+        }
+    }
+}
+
+TEST(Anexo8National2022, ASecondRunOfTheSameModuleReadsTheNewEntries)
+{
+    // The amounts merged in memory belong to one run: entries made between two runs of the
+    // same module count in the second.
+    Anexo8Fixture f(2022);
+    rows2022(f);
+    const std::unique_ptr<TDM_RREO_ANEXO8> annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO8(false, false)) << f.errors.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(f.value(38, a8("DEMP_ACUMULADA")), 600);
+    EXPECT_DOUBLE_EQ(f.value(56, a8("DPAG_ACUMULADA")), 80);
+
+    test::AccountingRows &r = f.rows;
+    const int pay = educationLine(r, "12.361.0001.2008", "1.540", "3.1.90.11.00", 10, "1070");
+    r.commitment({ .ficha = pay, .date = r.day(3), .amount = 25, .catec = a8("3.1.90.11.00"), .liquidated = 25 });
+    const int surplus = educationLine(r, "12.361.0001.2009", "2.540", "3.3.90.30.00", 0);
+    const int spent = r.commitment({ .ficha = surplus, .date = r.day(2), .amount = 5, .catec = a8("3.3.90.30.00") });
+    r.liquidation(spent, r.day(3), 5);
+    ASSERT_TRUE(annex->CALCULA_ANEXO8(false, false)) << f.errors.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(f.value(38, a8("DEMP_ACUMULADA")), 625);
+    EXPECT_DOUBLE_EQ(f.value(56, a8("DPAG_ACUMULADA")), 85);
 }
 
 TEST(Anexo8National2022, TheTypedSurplusLinesAreNotDivided)
