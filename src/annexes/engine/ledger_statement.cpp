@@ -4,6 +4,7 @@
 #include "core/app_error.h"
 #include "platform/db/sql_rows.h"
 
+#include <QHash>
 #include <QMap>
 
 namespace vqt {
@@ -35,6 +36,16 @@ QString LedgerStatement::joins() const
     return joins;
 }
 
+QStringList LedgerStatement::mappedAccounts() const
+{
+    if (!mapping)
+        return {};
+    return { QStringLiteral("STN_SQL.ANEXO = '%1'").arg(AnnexSql::quoted(mapping->annex)),
+        QStringLiteral("STN_SQL.EXERCICIO = (SELECT FIRST 1 CADCLI.MEXER FROM CADCLI)"),
+        QStringLiteral("STN_SQL.ITEM = %1").arg(mapping->item), QStringLiteral("STN_SQL.TIPO IN ('U', 'S')"),
+        QStringLiteral("STN_SQL.SUBTRAIR IS NULL"), mapping->condition };
+}
+
 QString LedgerStatement::sql() const
 {
     if (columns.isEmpty())
@@ -60,11 +71,7 @@ QString LedgerStatement::sql() const
     }
     QString source = QStringLiteral(" FROM CADCLI");
     if (mapping)
-        source = QStringLiteral(" FROM STN_SQL")
-            + AnnexSql::where({ QStringLiteral("STN_SQL.ANEXO = '%1'").arg(AnnexSql::quoted(mapping->annex)),
-                QStringLiteral("STN_SQL.EXERCICIO = (SELECT FIRST 1 CADCLI.MEXER FROM CADCLI)"),
-                QStringLiteral("STN_SQL.ITEM = %1").arg(mapping->item), QStringLiteral("STN_SQL.TIPO IN ('U', 'S')"),
-                QStringLiteral("STN_SQL.SUBTRAIR IS NULL"), mapping->condition });
+        source = QStringLiteral(" FROM STN_SQL") + AnnexSql::where(mappedAccounts());
 
     QStringList sums;
     for (const Column &c : columns)
@@ -78,34 +85,58 @@ namespace {
 // Firebird 3 refuses a statement text over 64 KB: a pass takes statements up to this size.
 constexpr qsizetype kPassTextLimit = 30000;
 
+// Text as the database compares it: trailing blanks do not count.
+QString rightTrimmed(QString text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == u' ')
+        --n;
+    text.truncate(n);
+    return text;
+}
+
 } // namespace
 
 QList<SqlRows> LedgerStatement::readAll(
     const QList<LedgerStatement> &statements, const std::function<SqlRows(const QString &sql)> &run)
 {
     QList<SqlRows> results(statements.size());
-    QMap<QString, QList<int>> byJoins; // the unmapped statements by the tables they join
+    // The statements by whether they read a map and by the tables they join.
+    QMap<std::pair<bool, QString>, QList<int>> groups;
     for (int i = 0; i < statements.size(); ++i) {
         const LedgerStatement &s = statements.at(i);
         if (s.columns.isEmpty())
             throw AppError(QStringLiteral("Consulta do razão sem colunas."));
-        if (s.mapping)
-            results[i] = run(s.sql());
-        else
-            byJoins[s.joins()] << i;
+        groups[{ s.mapping.has_value(), s.joins() }] << i;
     }
-    if (byJoins.isEmpty())
-        return results;
-    // CONTAS holds one record per client row: each value counts that many times.
-    const qint64 clientRows = run(QStringLiteral("SELECT COUNT(*) AS N FROM CADCLI")).scaled(0, QStringLiteral("N"), 0);
+    // CONTAS holds one record per client row (or per map row): each value counts that many
+    // times.
+    std::optional<qint64> clientRows;
+    QList<QStringList> accountsOf(statements.size());
+    const auto constant = [&run](const QString &text) {
+        return run(QStringLiteral("SELECT CAST(%1 AS NUMERIC(14,2)) AS K FROM RDB$DATABASE").arg(text))
+            .scaled(0, QStringLiteral("K"), 2);
+    };
 
-    for (auto group = byJoins.cbegin(); group != byJoins.cend(); ++group) {
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+        const bool mapped = group.key().first;
         const QList<int> &members = group.value();
+        if (!mapped && !clientRows)
+            clientRows = run(QStringLiteral("SELECT COUNT(*) AS N FROM CADCLI")).scaled(0, QStringLiteral("N"), 0);
+        if (mapped) {
+            for (const int i : members) {
+                const SqlRows map = run(QStringLiteral("SELECT STN_SQL.BALCO FROM STN_SQL")
+                    + AnnexSql::where(statements.at(i).mappedAccounts()));
+                for (int r = 0; r < map.size(); ++r)
+                    accountsOf[i] << rightTrimmed(map.text(r, QStringLiteral("BALCO")));
+            }
+        }
         int next = 0;
         while (next < members.size()) {
             // One pass: the values of as many statements as fit, each column a named sum.
             QStringList values;
             QStringList rows;
+            QStringList maps;
             bool everyEntry = false;
             QList<int> taken;
             qsizetype length = 0;
@@ -123,12 +154,15 @@ QList<SqlRows> LedgerStatement::readAll(
                         : QStringLiteral("P.DEBIT - P.CREDI");
                     if (s.sign != 1)
                         amount = QStringLiteral("(%1) * %2").arg(amount).arg(s.sign);
-                    const QString terms = AnnexSql::conjunction({ s.rowCondition, c.condition });
+                    // The column's terms (dates, entry kinds) first: they are cheap and
+                    // leave most entries out before the row's code patterns are matched.
+                    const QString terms = AnnexSql::conjunction({ c.condition, s.rowCondition });
                     own << QStringLiteral("SUM(CASE WHEN %1 THEN %2 ELSE 0 END) AS %3")
                                .arg(terms.isEmpty() ? QStringLiteral("1 = 1") : terms, amount, alias);
                 }
                 const QString row = AnnexSql::conjunction({ s.rowCondition });
-                const qsizetype size = own.join(QStringLiteral(", ")).size() + row.size() + 8;
+                const QString map = AnnexSql::conjunction({ AnnexSql::conjunction(s.mappedAccounts()) });
+                const qsizetype size = own.join(QStringLiteral(", ")).size() + row.size() + map.size() + 8;
                 if (!taken.isEmpty() && length + size > kPassTextLimit)
                     break;
                 length += size;
@@ -137,14 +171,29 @@ QList<SqlRows> LedgerStatement::readAll(
                     everyEntry = true;
                 else
                     rows << row;
+                if (!map.isEmpty())
+                    maps << map;
                 taken << members.at(next);
                 ++next;
             }
-            QString sql = QStringLiteral("SELECT ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM CONDIA_VQT P")
-                + group.key();
+            QString sql;
+            if (mapped)
+                // Summed by account over the accounts the statements' maps name.
+                sql = QStringLiteral("SELECT P.BALCO AS CONTA, ") + values.join(QStringLiteral(", "))
+                    + QStringLiteral(" FROM CONDIA_VQT P INNER JOIN (SELECT DISTINCT STN_SQL.BALCO FROM STN_SQL WHERE ")
+                    + maps.join(QStringLiteral(" OR ")) + QStringLiteral(") M ON M.BALCO = P.BALCO") + group.key().second;
+            else
+                sql = QStringLiteral("SELECT ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM CONDIA_VQT P")
+                    + group.key().second;
             if (!everyEntry)
                 sql += QStringLiteral(" WHERE ") + rows.join(QStringLiteral(" OR "));
+            if (mapped)
+                sql += QStringLiteral(" GROUP BY P.BALCO");
             const SqlRows pass = run(sql);
+            QHash<QString, int> rowOfAccount;
+            if (mapped)
+                for (int r = 0; r < pass.size(); ++r)
+                    rowOfAccount.insert(rightTrimmed(pass.text(r, QStringLiteral("CONTA"))), r);
             int v = 0;
             for (const int i : taken) {
                 const LedgerStatement &s = statements.at(i);
@@ -152,10 +201,20 @@ QList<SqlRows> LedgerStatement::readAll(
                 QVariantList cells;
                 for (const Column &c : s.columns) {
                     names << c.name;
-                    const qint64 cents
-                        = pass.isEmpty() ? 0 : pass.cents(0, QStringLiteral("V%1").arg(v)) * clientRows;
+                    const QString alias = QStringLiteral("V%1").arg(v++);
+                    qint64 cents = 0;
+                    if (!mapped) {
+                        cents = pass.isEmpty() ? 0 : pass.cents(0, alias) * *clientRows;
+                    } else if (c.constant) {
+                        cents = accountsOf.at(i).isEmpty() ? 0 : constant(*c.constant) * accountsOf.at(i).size();
+                    } else {
+                        for (const QString &account : accountsOf.at(i)) {
+                            const int r = rowOfAccount.value(account, -1);
+                            if (r >= 0)
+                                cents += pass.cents(r, alias);
+                        }
+                    }
                     cells << QVariant(double(cents) / 100.0);
-                    ++v;
                 }
                 results[i] = SqlRows(names, QList<int>(names.size(), 2), { cells });
             }

@@ -67,8 +67,10 @@ public:
     // The results of several statements, each the one row its own sql() returns (the same
     // column names, null read as 0), read in as few passes over CONDIA_VQT as the texts
     // allow: the statements without a map that join the same tables are summed in one
-    // statement, each value a SUM(CASE WHEN <row> AND <column> ...) (one per statement and
-    // column would read the ledger once each); a mapped statement runs its own sql().
+    // statement, each value a SUM(CASE WHEN <column> AND <row> ...) (one per statement and
+    // column would read the ledger once each); the mapped ones that join the same tables
+    // likewise, summed by account over the map's accounts and added up in memory over each
+    // statement's own accounts (one CONTAS record per map row).
     // `run` executes a SELECT. Throws AppError for a statement without columns.
     static QList<SqlRows> readAll(
         const QList<LedgerStatement> &statements, const std::function<SqlRows(const QString &sql)> &run);
@@ -89,6 +91,8 @@ public:
 
 private:
     QString joins() const;
+    // The terms on STN_SQL that pick the map's accounts of the statement.
+    QStringList mappedAccounts() const;
 };
 
 } // namespace vqt

@@ -298,9 +298,10 @@ QString ledgerResultText(const SqlRows &rows)
     return QString::number(rows.size()) + u' ' + cells.join(u' ');
 }
 
-// Read together, the statements give the rows each gives alone: direct and mapped ones,
-// either balance, a sign, a constant, the entity and chart joins or neither, a further
-// join, an empty row condition, and enough long statements to need several passes.
+// Read together, the statements give the rows each gives alone: direct and mapped ones (a
+// map's condition, an account mapped twice, a map without accounts), either balance, a
+// sign, a constant, the entity and chart joins or neither, a further join, an empty row
+// condition, and enough long statements to need several passes.
 TEST_F(AnnexStatements, LedgerStatementsReadTogetherGiveTheirOwnRows)
 {
     const QDate end(2022, 4, 30);
@@ -339,6 +340,27 @@ TEST_F(AnnexStatements, LedgerStatementsReadTogetherGiveTheirOwnRows)
     mapped.rowCondition = LedgerStatement::ieNotClosing();
     mapped.columns = { column("SALDO_ANT", LedgerStatement::openingBalance()), column("SALDO_BIM", LedgerStatement::upTo(end)) };
     statements << mapped;
+    mapped.mapping->condition = QStringLiteral("STN_SQL.BALCO NOT LIKE '62132%'");
+    mapped.rowCondition = AnnexSql::conjunction({ mapped.rowCondition, LedgerStatement::notPensionEntity() });
+    statements << mapped;
+    // A map that names an account twice (two CONTAS records) and one without entries.
+    test::AccountingRows map(s_db->connection(), 2022);
+    map.mappedAccount(QStringLiteral("RREO05"), 192, QStringLiteral("621310100"));
+    map.mappedAccount(QStringLiteral("RREO05"), 192, QStringLiteral("621310100"), QStringLiteral("S"));
+    map.mappedAccount(QStringLiteral("RREO05"), 192, QStringLiteral("621399999"));
+    map.mappedAccount(QStringLiteral("RREO05"), 192, QStringLiteral("621390000"), QStringLiteral("X")); // not a kind read
+    LedgerStatement twice;
+    twice.mapping = LedgerStatement::Mapping { QStringLiteral("RREO05"), 192, {} };
+    twice.chartJoin = false;
+    twice.balance = Balance::DebitMinusCredit;
+    twice.sign = -1;
+    twice.columns = { column("SALDO_BIM", LedgerStatement::upTo(end)),
+        LedgerStatement::Column { QStringLiteral("FIXO"), {}, {}, QStringLiteral("1.5") } };
+    statements << twice;
+    twice.mapping->item = 191;
+    statements << twice;
+    twice.mapping->item = 999; // no account: every value 0
+    statements << twice;
     // Long conditions: more text than one pass takes.
     QStringList patterns;
     for (int n = 0; n < 60; ++n)
@@ -363,10 +385,10 @@ TEST_F(AnnexStatements, LedgerStatementsReadTogetherGiveTheirOwnRows)
     for (const SqlRows &rows : together)
         actual << ledgerResultText(rows);
     EXPECT_EQ(actual, expected);
-    // The map runs alone; the others share a pass per joined tables (the long ones two),
-    // after the count of client rows.
-    EXPECT_LT(executed, 9);
-    EXPECT_GT(executed, 5);
+    // One pass per joined tables (the long ones two), after the count of client rows; the
+    // mapped ones after reading each map, and the constants of those with accounts.
+    EXPECT_LT(executed, 17);
+    EXPECT_GT(executed, 10);
     EXPECT_NE(expected.at(1), expected.at(0));
     EXPECT_THROW(LedgerStatement::readAll({ LedgerStatement {} }, [](const QString &) { return SqlRows(); }), AppError);
 }
