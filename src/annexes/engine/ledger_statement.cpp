@@ -4,7 +4,6 @@
 #include "core/app_error.h"
 #include "platform/db/sql_rows.h"
 
-#include <QHash>
 #include <QMap>
 
 namespace vqt {
@@ -85,58 +84,36 @@ namespace {
 // Firebird 3 refuses a statement text over 64 KB: a pass takes statements up to this size.
 constexpr qsizetype kPassTextLimit = 30000;
 
-// Text as the database compares it: trailing blanks do not count.
-QString rightTrimmed(QString text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1) == u' ')
-        --n;
-    text.truncate(n);
-    return text;
-}
-
 } // namespace
 
 QList<SqlRows> LedgerStatement::readAll(
     const QList<LedgerStatement> &statements, const std::function<SqlRows(const QString &sql)> &run)
 {
     QList<SqlRows> results(statements.size());
-    // The statements by whether they read a map and by the tables they join.
-    QMap<std::pair<bool, QString>, QList<int>> groups;
+    QMap<QString, QList<int>> byJoins; // the unmapped statements by the tables they join
     for (int i = 0; i < statements.size(); ++i) {
         const LedgerStatement &s = statements.at(i);
         if (s.columns.isEmpty())
             throw AppError(QStringLiteral("Consulta do razão sem colunas."));
-        groups[{ s.mapping.has_value(), s.joins() }] << i;
+        // A mapped statement reads only its map's accounts, through the account index:
+        // measured, that is cheaper than a pass over the ledger grouped by account.
+        if (s.mapping)
+            results[i] = run(s.sql());
+        else
+            byJoins[s.joins()] << i;
     }
-    // CONTAS holds one record per client row (or per map row): each value counts that many
-    // times.
-    std::optional<qint64> clientRows;
-    QList<QStringList> accountsOf(statements.size());
-    const auto constant = [&run](const QString &text) {
-        return run(QStringLiteral("SELECT CAST(%1 AS NUMERIC(14,2)) AS K FROM RDB$DATABASE").arg(text))
-            .scaled(0, QStringLiteral("K"), 2);
-    };
+    if (byJoins.isEmpty())
+        return results;
+    // CONTAS holds one record per client row: each value counts that many times.
+    const qint64 clientRows = run(QStringLiteral("SELECT COUNT(*) AS N FROM CADCLI")).scaled(0, QStringLiteral("N"), 0);
 
-    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
-        const bool mapped = group.key().first;
+    for (auto group = byJoins.cbegin(); group != byJoins.cend(); ++group) {
         const QList<int> &members = group.value();
-        if (!mapped && !clientRows)
-            clientRows = run(QStringLiteral("SELECT COUNT(*) AS N FROM CADCLI")).scaled(0, QStringLiteral("N"), 0);
-        if (mapped) {
-            for (const int i : members) {
-                const SqlRows map = run(QStringLiteral("SELECT STN_SQL.BALCO FROM STN_SQL")
-                    + AnnexSql::where(statements.at(i).mappedAccounts()));
-                for (int r = 0; r < map.size(); ++r)
-                    accountsOf[i] << rightTrimmed(map.text(r, QStringLiteral("BALCO")));
-            }
-        }
         int next = 0;
         while (next < members.size()) {
             // One pass: the values of as many statements as fit, each column a named sum.
             QStringList values;
             QStringList rows;
-            QStringList maps;
             bool everyEntry = false;
             QList<int> taken;
             qsizetype length = 0;
@@ -161,8 +138,7 @@ QList<SqlRows> LedgerStatement::readAll(
                                .arg(terms.isEmpty() ? QStringLiteral("1 = 1") : terms, amount, alias);
                 }
                 const QString row = AnnexSql::conjunction({ s.rowCondition });
-                const QString map = AnnexSql::conjunction({ AnnexSql::conjunction(s.mappedAccounts()) });
-                const qsizetype size = own.join(QStringLiteral(", ")).size() + row.size() + map.size() + 8;
+                const qsizetype size = own.join(QStringLiteral(", ")).size() + row.size() + 8;
                 if (!taken.isEmpty() && length + size > kPassTextLimit)
                     break;
                 length += size;
@@ -171,29 +147,14 @@ QList<SqlRows> LedgerStatement::readAll(
                     everyEntry = true;
                 else
                     rows << row;
-                if (!map.isEmpty())
-                    maps << map;
                 taken << members.at(next);
                 ++next;
             }
-            QString sql;
-            if (mapped)
-                // Summed by account over the accounts the statements' maps name.
-                sql = QStringLiteral("SELECT P.BALCO AS CONTA, ") + values.join(QStringLiteral(", "))
-                    + QStringLiteral(" FROM CONDIA_VQT P INNER JOIN (SELECT DISTINCT STN_SQL.BALCO FROM STN_SQL WHERE ")
-                    + maps.join(QStringLiteral(" OR ")) + QStringLiteral(") M ON M.BALCO = P.BALCO") + group.key().second;
-            else
-                sql = QStringLiteral("SELECT ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM CONDIA_VQT P")
-                    + group.key().second;
+            QString sql = QStringLiteral("SELECT ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM CONDIA_VQT P")
+                + group.key();
             if (!everyEntry)
                 sql += QStringLiteral(" WHERE ") + rows.join(QStringLiteral(" OR "));
-            if (mapped)
-                sql += QStringLiteral(" GROUP BY P.BALCO");
             const SqlRows pass = run(sql);
-            QHash<QString, int> rowOfAccount;
-            if (mapped)
-                for (int r = 0; r < pass.size(); ++r)
-                    rowOfAccount.insert(rightTrimmed(pass.text(r, QStringLiteral("CONTA"))), r);
             int v = 0;
             for (const int i : taken) {
                 const LedgerStatement &s = statements.at(i);
@@ -201,20 +162,10 @@ QList<SqlRows> LedgerStatement::readAll(
                 QVariantList cells;
                 for (const Column &c : s.columns) {
                     names << c.name;
-                    const QString alias = QStringLiteral("V%1").arg(v++);
-                    qint64 cents = 0;
-                    if (!mapped) {
-                        cents = pass.isEmpty() ? 0 : pass.cents(0, alias) * *clientRows;
-                    } else if (c.constant) {
-                        cents = accountsOf.at(i).isEmpty() ? 0 : constant(*c.constant) * accountsOf.at(i).size();
-                    } else {
-                        for (const QString &account : accountsOf.at(i)) {
-                            const int r = rowOfAccount.value(account, -1);
-                            if (r >= 0)
-                                cents += pass.cents(r, alias);
-                        }
-                    }
+                    const qint64 cents
+                        = pass.isEmpty() ? 0 : pass.cents(0, QStringLiteral("V%1").arg(v)) * clientRows;
                     cells << QVariant(double(cents) / 100.0);
+                    ++v;
                 }
                 results[i] = SqlRows(names, QList<int>(names.size(), 2), { cells });
             }

@@ -68,9 +68,8 @@ public:
     // column names, null read as 0), read in as few passes over CONDIA_VQT as the texts
     // allow: the statements without a map that join the same tables are summed in one
     // statement, each value a SUM(CASE WHEN <column> AND <row> ...) (one per statement and
-    // column would read the ledger once each); the mapped ones that join the same tables
-    // likewise, summed by account over the map's accounts and added up in memory over each
-    // statement's own accounts (one CONTAS record per map row).
+    // column would read the ledger once each); a mapped statement runs its own sql(), which
+    // reads only its map's accounts.
     // `run` executes a SELECT. Throws AppError for a statement without columns.
     static QList<SqlRows> readAll(
         const QList<LedgerStatement> &statements, const std::function<SqlRows(const QString &sql)> &run);

@@ -385,10 +385,10 @@ TEST_F(AnnexStatements, LedgerStatementsReadTogetherGiveTheirOwnRows)
     for (const SqlRows &rows : together)
         actual << ledgerResultText(rows);
     EXPECT_EQ(actual, expected);
-    // One pass per joined tables (the long ones two), after the count of client rows; the
-    // mapped ones after reading each map, and the constants of those with accounts.
-    EXPECT_LT(executed, 17);
-    EXPECT_GT(executed, 10);
+    // One pass per joined tables (the long ones more), after the count of client rows; each
+    // mapped one on its own.
+    EXPECT_LT(executed, 14) << executed;
+    EXPECT_GT(executed, 9) << executed;
     EXPECT_NE(expected.at(1), expected.at(0));
     EXPECT_THROW(LedgerStatement::readAll({ LedgerStatement {} }, [](const QString &) { return SqlRows(); }), AppError);
 }
