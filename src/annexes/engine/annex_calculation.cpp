@@ -188,6 +188,30 @@ void AnnexCalculation::fillSectionRows(const QStringList &sections,
     }
 }
 
+void AnnexCalculation::fillLedgerSection(const QStringList &sections, Connection &connection,
+    const std::function<std::optional<LedgerStatement>(int code)> &rowStatement, const ColumnMap &columnMap,
+    const std::function<void(int row, const SqlRows &result)> &after)
+{
+    const QList<int> rows = m_table.rowsOfKind(QStringLiteral("SQL"), sections);
+    QList<LedgerStatement> statements;
+    for (const int row : rows) {
+        const int code = m_table.code(row);
+        std::optional<LedgerStatement> statement = rowStatement(code);
+        if (!statement)
+            throw AppError(QStringLiteral("A linha %1 do %2 não tem consulta para o exercício.")
+                               .arg(code)
+                               .arg(m_definition.tableName));
+        statements << std::move(*statement);
+    }
+    const QList<SqlRows> results = LedgerStatement::readAll(
+        statements, [this, &connection](const QString &sql) { return query(connection, sql); });
+    for (int i = 0; i < rows.size(); ++i) {
+        writeColumns(rows.at(i), m_table.code(rows.at(i)), results.at(i), columnMap);
+        if (after)
+            after(rows.at(i), results.at(i));
+    }
+}
+
 void AnnexCalculation::writeColumns(int row, int code, const SqlRows &result, const ColumnMap &columnMap)
 {
     for (const auto &[queryColumn, rowColumn] : columnMap) {

@@ -4,6 +4,7 @@
 #include "annexes/engine/annex_services.h"
 #include "annexes/engine/annex_store.h"
 #include "annexes/engine/annex_work_table.h"
+#include "annexes/engine/ledger_statement.h"
 
 #include <QList>
 #include <QString>
@@ -141,6 +142,12 @@ protected:
     // amounts in memory); no result (nullopt) is the error of an empty query text.
     void fillSectionRows(const QStringList &sections, const std::function<std::optional<SqlRows>(int code)> &rowResult,
         const ColumnMap &columnMap, const std::function<void(int row, const SqlRows &result)> &after = {});
+    // The same fill for rows whose values are ledger statements: the statements of all the
+    // sections' rows are read together (LedgerStatement::readAll), not one by one. A row
+    // without a statement ends the run with fillSection's error.
+    void fillLedgerSection(const QStringList &sections, Connection &connection,
+        const std::function<std::optional<LedgerStatement>(int code)> &rowStatement, const ColumnMap &columnMap,
+        const std::function<void(int row, const SqlRows &result)> &after = {});
     // The column map of a section fill applied to one result (a second query of the same
     // row, such as the previous exercise's): the first result row's columns into the row,
     // divided and rounded; no result row or a null reads 0; a mapped column the result

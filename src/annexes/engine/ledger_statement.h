@@ -3,9 +3,12 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace vqt {
+
+class SqlRows;
 
 // The ledger statement CONTAS of the RREO and RGF annexes (RREO 6, RGF 1, 2, 4, 5): balances
 // of the daily ledger entries CONDIA_VQT P that meet the row's condition, one column per
@@ -61,6 +64,16 @@ public:
     // The statement. Throws AppError without columns.
     QString sql() const;
 
+    // The results of several statements, each the one row its own sql() returns (the same
+    // column names, null read as 0), read in as few passes over CONDIA_VQT as the texts
+    // allow: the statements without a map that join the same tables are summed in one
+    // statement, each value a SUM(CASE WHEN <column> AND <row> ...) (one per statement and
+    // column would read the ledger once each); a mapped statement runs its own sql(), which
+    // reads only its map's accounts.
+    // `run` executes a SELECT. Throws AppError for a statement without columns.
+    static QList<SqlRows> readAll(
+        const QList<LedgerStatement> &statements, const std::function<SqlRows(const QString &sql)> &run);
+
     // Column terms the annexes share.
     // The opening entries of the exercise: kind 0 to 3, compared as numbers whether the
     // family's IE is a number or text (a text comparison would take kind 14 for <= '3').
@@ -74,6 +87,11 @@ public:
     static QString ieNotClosing() { return QStringLiteral("P.IE NOT IN ('33', '34')"); }
     // Entries of entities other than the own pension regime (TABEMPRESA.TIPO 8).
     static QString notPensionEntity() { return QStringLiteral("T.TIPO <> 8"); }
+
+private:
+    QString joins() const;
+    // The terms on STN_SQL that pick the map's accounts of the statement.
+    QStringList mappedAccounts() const;
 };
 
 } // namespace vqt

@@ -8,6 +8,7 @@
 #include "annexes/engine/expense_statement.h"
 #include "annexes/engine/ledger_statement.h"
 #include "annexes/engine/revenue_statement.h"
+#include "core/app_error.h"
 #include "platform/db/sql_rows.h"
 #include "support/accounting_rows.h"
 #include "support/fixture_db.h"
@@ -289,6 +290,110 @@ TEST_F(AnnexStatements, LedgerBalancesDirectAndMapped)
     EXPECT_DOUBLE_EQ(value(mapped.sql(), QStringLiteral("SALDO_BIM")), 1807);
     mapped.mapping = LedgerStatement::Mapping { QStringLiteral("RREO05"), 999, {} };
     EXPECT_DOUBLE_EQ(value(mapped.sql(), QStringLiteral("SALDO_BIM")), 0);
+}
+
+// Each statement's own result as text: its columns and their amounts in cents.
+QString ledgerResultText(const SqlRows &rows)
+{
+    QStringList cells;
+    for (const QString &column : rows.columns())
+        cells << column + u'=' + QString::number(rows.isEmpty() ? -1 : rows.cents(0, column));
+    return QString::number(rows.size()) + u' ' + cells.join(u' ');
+}
+
+// Read together, the statements give the rows each gives alone: direct and mapped ones (a
+// map's condition, an account mapped twice, a map without accounts), either balance, a
+// sign, a constant, the entity and chart joins or neither, a further join, an empty row
+// condition, and enough long statements to need several passes.
+TEST_F(AnnexStatements, LedgerStatementsReadTogetherGiveTheirOwnRows)
+{
+    const QDate end(2022, 4, 30);
+    const auto column = [](const char *name, const QString &condition) {
+        return LedgerStatement::Column { QString::fromLatin1(name), condition, {}, {} };
+    };
+    QList<LedgerStatement> statements;
+    LedgerStatement s;
+    s.rowCondition = QStringLiteral("P.BALCO LIKE '6213%'");
+    s.columns = { column("SALDO_ANT", LedgerStatement::openingBalance()), column("SALDO_BIM", LedgerStatement::upTo(end)) };
+    statements << s;
+    s.rowCondition = AnnexSql::conjunction({ s.rowCondition, LedgerStatement::notPensionEntity() });
+    s.sign = -1;
+    s.columns << LedgerStatement::Column { QStringLiteral("DEBITO"), LedgerStatement::upTo(end), Balance::DebitMinusCredit, {} }
+              << LedgerStatement::Column { QStringLiteral("FIXO"), {}, {}, QStringLiteral("0") };
+    statements << s;
+    LedgerStatement plain; // no joins, RGF 4's shape
+    plain.chartJoin = false;
+    plain.entityJoin = false;
+    plain.rowCondition = QStringLiteral("P.BALCO LIKE '62131%'");
+    plain.columns = { column("NO_PERIODO", QStringLiteral("P.IE NOT IN (0,1,2,34) AND ") + LedgerStatement::monthsBetween(3, 4)),
+        column("ATE", QStringLiteral("P.IE <> 34 AND ") + LedgerStatement::monthsBetween(1, 4)) };
+    statements << plain;
+    plain.rowCondition = QStringLiteral("P.BALCO LIKE '9%'"); // no entry
+    statements << plain;
+    plain.rowCondition.clear(); // every entry
+    plain.balance = Balance::DebitMinusCredit;
+    statements << plain;
+    LedgerStatement joined;
+    joined.extraJoins = QStringLiteral("LEFT JOIN RECDIS R ON R.FICHA = P.FICHA_REC");
+    joined.rowCondition = QStringLiteral("R.FICHA IS NULL AND P.BALCO LIKE '6213%'");
+    joined.columns = { column("SALDO_BIM", LedgerStatement::upTo(end)) };
+    statements << joined;
+    LedgerStatement mapped;
+    mapped.mapping = LedgerStatement::Mapping { QStringLiteral("RREO05"), 190, {} };
+    mapped.rowCondition = LedgerStatement::ieNotClosing();
+    mapped.columns = { column("SALDO_ANT", LedgerStatement::openingBalance()), column("SALDO_BIM", LedgerStatement::upTo(end)) };
+    statements << mapped;
+    mapped.mapping->condition = QStringLiteral("STN_SQL.BALCO NOT LIKE '62132%'");
+    mapped.rowCondition = AnnexSql::conjunction({ mapped.rowCondition, LedgerStatement::notPensionEntity() });
+    statements << mapped;
+    // A map that names an account twice (two CONTAS records) and one without entries.
+    test::AccountingRows map(s_db->connection(), 2022);
+    map.mappedAccount(QStringLiteral("RREO05"), 192, QStringLiteral("621310100"));
+    map.mappedAccount(QStringLiteral("RREO05"), 192, QStringLiteral("621310100"), QStringLiteral("S"));
+    map.mappedAccount(QStringLiteral("RREO05"), 192, QStringLiteral("621399999"));
+    map.mappedAccount(QStringLiteral("RREO05"), 192, QStringLiteral("621390000"), QStringLiteral("X")); // not a kind read
+    LedgerStatement twice;
+    twice.mapping = LedgerStatement::Mapping { QStringLiteral("RREO05"), 192, {} };
+    twice.chartJoin = false;
+    twice.balance = Balance::DebitMinusCredit;
+    twice.sign = -1;
+    twice.columns = { column("SALDO_BIM", LedgerStatement::upTo(end)),
+        LedgerStatement::Column { QStringLiteral("FIXO"), {}, {}, QStringLiteral("1.5") } };
+    statements << twice;
+    twice.mapping->item = 191;
+    statements << twice;
+    twice.mapping->item = 999; // no account: every value 0
+    statements << twice;
+    // Long conditions: more text than one pass takes.
+    QStringList patterns;
+    for (int n = 0; n < 60; ++n)
+        patterns << QStringLiteral("62131%1").arg(n, 4, 10, QLatin1Char('0'));
+    patterns << QStringLiteral("621310100");
+    for (int k = 0; k < 12; ++k) {
+        LedgerStatement longOne;
+        longOne.rowCondition = CodeFilter(patterns).on(QStringLiteral("P.BALCO"));
+        longOne.columns = { column("SALDO_BIM", LedgerStatement::upTo(end.addDays(-k * 20))) };
+        statements << longOne;
+    }
+
+    QStringList expected;
+    for (const LedgerStatement &one : statements)
+        expected << ledgerResultText(s_db->query(one.sql()));
+    int executed = 0;
+    const QList<SqlRows> together = LedgerStatement::readAll(statements, [&executed](const QString &sql) {
+        ++executed;
+        return s_db->query(sql);
+    });
+    QStringList actual;
+    for (const SqlRows &rows : together)
+        actual << ledgerResultText(rows);
+    EXPECT_EQ(actual, expected);
+    // One pass per joined tables (the long ones more), after the count of client rows; each
+    // mapped one on its own.
+    EXPECT_LT(executed, 14) << executed;
+    EXPECT_GT(executed, 9) << executed;
+    EXPECT_NE(expected.at(1), expected.at(0));
+    EXPECT_THROW(LedgerStatement::readAll({ LedgerStatement {} }, [](const QString &) { return SqlRows(); }), AppError);
 }
 
 TEST(CodeFilter, WritesAlternativesExclusionsAndExactCodes)

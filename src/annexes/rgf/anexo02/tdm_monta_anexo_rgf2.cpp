@@ -385,7 +385,7 @@ QString columnMonth(const Rgf2Context &ctx, int k)
 const QStringList kColumns { QStringLiteral("SALDO_ANT"), QStringLiteral("SALDO_QUADRIMESTRE_1"),
     QStringLiteral("SALDO_QUADRIMESTRE_2"), QStringLiteral("SALDO_QUADRIMESTRE_3") };
 
-QString nationalQuery(const Rgf2Context &ctx, int code)
+std::optional<LedgerStatement> nationalStatement(const Rgf2Context &ctx, int code)
 {
     const int year = ctx.year;
     const int c = nationalCode(year, code);
@@ -419,7 +419,7 @@ QString nationalQuery(const Rgf2Context &ctx, int code)
             break;
         case 37:
             if (year >= 2022)
-                return {};
+                return std::nullopt;
             accounts = split("2188101, 218810401, 218810402, 228810401, 1135101, 1135104");
             if (year >= 2020)
                 accounts << QStringLiteral("228810402");
@@ -432,11 +432,11 @@ QString nationalQuery(const Rgf2Context &ctx, int code)
             break;
         case 42:
             if (year < 2022)
-                return {};
+                return std::nullopt;
             accounts = split("21881, 21883, 21884, 21885, 22881, 22883, 22884, 22885");
             break;
         default:
-            return {};
+            return std::nullopt;
         }
         s.rowCondition = AnnexSql::conjunction({ CodeFilter(accounts).on(QStringLiteral("P.BALCO")), extra });
     }
@@ -463,7 +463,13 @@ QString nationalQuery(const Rgf2Context &ctx, int code)
                 closing ? LedgerStatement::ieNotClosing() : QString(), category }),
             {}, {} };
     }
-    return s.sql();
+    return s;
+}
+
+QString nationalQuery(const Rgf2Context &ctx, int code)
+{
+    const std::optional<LedgerStatement> s = nationalStatement(ctx, code);
+    return s ? s->sql() : QString();
 }
 
 QString saoPauloQuery(const Rgf2Context &ctx, int code)
@@ -551,6 +557,13 @@ QString TDmMontaAnexoRgf2::GetFiltro(const Rgf2Context &ctx, int codigoLinha)
     if (!temVariante(ctx))
         return {};
     return ctx.saoPaulo() ? saoPauloQuery(ctx, codigoLinha) : nationalQuery(ctx, codigoLinha);
+}
+
+std::optional<LedgerStatement> TDmMontaAnexoRgf2::statement(const Rgf2Context &ctx, int codigoLinha)
+{
+    if (!temVariante(ctx) || ctx.saoPaulo())
+        return std::nullopt;
+    return nationalStatement(ctx, codigoLinha);
 }
 
 QStringList TDmMontaAnexoRgf2::GetSTN_Codigo(int)

@@ -2,11 +2,13 @@
 
 #include "annexes/engine/annex_formula.h"
 #include "annexes/engine/annex_work_table.h"
+#include "annexes/engine/ledger_statement.h"
 #include "annexes/rgf/anexo02/rgf2_context.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 
 namespace vqt {
@@ -43,6 +45,9 @@ public:
     // GetFiltro: the ledger statement of a value row (SALDO_ANT, SALDO_QUADRIMESTRE_1..3);
     // empty for a code without a query.
     static QString GetFiltro(const Rgf2Context &ctx, int codigoLinha);
+    // The national statement's rows are ledger statements, which a run reads together: the
+    // statement of GetFiltro's text; none for São Paulo's rows or a code without a query.
+    static std::optional<LedgerStatement> statement(const Rgf2Context &ctx, int codigoLinha);
 
     // The annex items of the national statement the account map STN_SQL ("RGF02") holds, and
     // the default account condition of each on CONPLA_VQT.BALCO (empty: no default). The 2022

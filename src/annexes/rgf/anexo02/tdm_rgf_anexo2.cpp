@@ -117,13 +117,21 @@ void TDM_RGF_ANEXO2::computeRows()
         { QStringLiteral("SALDO_QUADRIMESTRE_1"), QStringLiteral("QUAD_1") },
         { QStringLiteral("SALDO_QUADRIMESTRE_2"), QStringLiteral("QUAD_2") },
         { QStringLiteral("SALDO_QUADRIMESTRE_3"), QStringLiteral("QUAD_3") } };
-    const auto rowQuery = [this](int code) { return TDmMontaAnexoRgf2::GetFiltro(m_ctx, code); };
-    fillSection({ T::kDebt }, *m_ctx.connection, rowQuery, columns);
+    // The national rows are ledger statements, read together; São Paulo's have texts of their own.
+    const auto fill = [this, &columns](const QString &section) {
+        if (m_ctx.saoPaulo())
+            fillSection({ section }, *m_ctx.connection,
+                [this](int code) { return TDmMontaAnexoRgf2::GetFiltro(m_ctx, code); }, columns);
+        else
+            fillLedgerSection({ section }, *m_ctx.connection,
+                [this](int code) { return TDmMontaAnexoRgf2::statement(m_ctx, code); }, columns);
+    };
+    fill(T::kDebt);
     runFormulas(1);
     RgfRcl rcl(*m_ctx.connection, m_ctx.previousConnection, services());
     if (!buscaRcl(rcl))
         throw SilentAbort(); // annex 3 told the user why
-    fillSection({ T::kOther }, *m_ctx.connection, rowQuery, columns);
+    fill(T::kOther);
     runFormulas(2);
 }
 

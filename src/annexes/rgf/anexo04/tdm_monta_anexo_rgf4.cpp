@@ -201,9 +201,15 @@ QString TDmMontaAnexoRgf4::condicao(const Rgf4Context &ctx, int codigoLinha)
 
 QString TDmMontaAnexoRgf4::GetFiltro(const Rgf4Context &ctx, int codigoLinha)
 {
+    const std::optional<LedgerStatement> s = statement(ctx, codigoLinha);
+    return s ? s->sql() : QString();
+}
+
+std::optional<LedgerStatement> TDmMontaAnexoRgf4::statement(const Rgf4Context &ctx, int codigoLinha)
+{
     const QString condition = condicao(ctx, codigoLinha);
     if (condition.isEmpty())
-        return {};
+        return std::nullopt;
     LedgerStatement s;
     s.chartJoin = false;
     s.entityJoin = false;
@@ -213,7 +219,7 @@ QString TDmMontaAnexoRgf4::GetFiltro(const Rgf4Context &ctx, int codigoLinha)
                       {}, {} },
         { QStringLiteral("SALDO_ATE_QUADRIMESTRE"),
             QStringLiteral("P.IE <> 34 AND ") + LedgerStatement::monthsBetween(1, ctx.mesFim), {}, {} } };
-    return s.sql();
+    return s;
 }
 
 } // namespace vqt

@@ -2,10 +2,12 @@
 
 #include "annexes/engine/annex_formula.h"
 #include "annexes/engine/annex_work_table.h"
+#include "annexes/engine/ledger_statement.h"
 #include "annexes/rgf/anexo04/rgf4_context.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 #include <utility>
 
 namespace vqt {
@@ -50,6 +52,8 @@ public:
     // months, opening and closing kinds left out) and SALDO_ATE_QUADRIMESTRE (January to the
     // period's last month, closing kind 34 left out); empty for a code without a condition.
     static QString GetFiltro(const Rgf4Context &ctx, int codigoLinha);
+    // The same statement, to be read with the others of the run; none without a condition.
+    static std::optional<LedgerStatement> statement(const Rgf4Context &ctx, int codigoLinha);
 };
 
 } // namespace vqt

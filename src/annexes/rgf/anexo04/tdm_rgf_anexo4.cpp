@@ -70,15 +70,15 @@ void TDM_RGF_ANEXO4::computeRows()
 {
     const ColumnMap periods { { QStringLiteral("SALDO_NO_QUADRIMESTRE"), QStringLiteral("NO_QUAD") },
         { QStringLiteral("SALDO_ATE_QUADRIMESTRE"), QStringLiteral("ATE_QUAD") } };
-    const auto rowQuery = [this](int code) { return TDmMontaAnexoRgf4::GetFiltro(m_ctx, code); };
-    fillSection({ T::kOperations }, *m_ctx.connection, rowQuery, periods);
+    const auto rowQuery = [this](int code) { return TDmMontaAnexoRgf4::statement(m_ctx, code); };
+    fillLedgerSection({ T::kOperations }, *m_ctx.connection, rowQuery, periods);
     applyFormulas(fazSoma(), TDmMontaAnexoRgf4::SetSomaLinhas(m_ctx, 1));
-    fillSection({ T::kVerification }, *m_ctx.connection, rowQuery,
+    fillLedgerSection({ T::kVerification }, *m_ctx.connection, rowQuery,
         { { QStringLiteral("SALDO_NO_QUADRIMESTRE"), QStringLiteral("VALOR") } });
     RgfRcl rcl(*m_ctx.connection, m_ctx.previousConnection, services());
     if (!buscaRcl(rcl))
         throw SilentAbort(); // annex 3 told the user why
-    fillSection({ T::kOther }, *m_ctx.connection, rowQuery, periods);
+    fillLedgerSection({ T::kOther }, *m_ctx.connection, rowQuery, periods);
     applyFormulas(fazSoma(), TDmMontaAnexoRgf4::SetSomaLinhas(m_ctx, 2));
 }
 

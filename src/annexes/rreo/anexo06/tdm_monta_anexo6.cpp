@@ -100,19 +100,31 @@ QString TDmMontaAnexo6::GetFiltro(const Anexo6Context &context, int codigoLinha,
 {
     if (!temVariante(context))
         return {};
-    if (context.statement() == Layout::SP) {
-        switch (codigoTipoRelatorio) {
-        case 1: return sqlOf(Anexo6LedgerRows::saoPauloFiscal(context, codigoLinha, accounts));
-        case 2: return sqlOf(Anexo6LedgerRows::saoPauloNominal(context, codigoLinha));
-        default: return {};
-        }
-    }
+    if (ledgerType(context, codigoTipoRelatorio))
+        return sqlOf(ledgerStatement(context, codigoLinha, codigoTipoRelatorio, accounts));
     switch (codigoTipoRelatorio) {
     case 1: return revenueQuery(context, codigoLinha);
     case 2: return expenseQuery(context, codigoLinha);
-    case 3: return sqlOf(Anexo6LedgerRows::other(context, codigoLinha));
     default: return {};
     }
+}
+
+bool TDmMontaAnexo6::ledgerType(const Anexo6Context &context, int codigoTipoRelatorio)
+{
+    if (context.statement() == Layout::SP)
+        return codigoTipoRelatorio == 1 || codigoTipoRelatorio == 2;
+    return codigoTipoRelatorio == 3;
+}
+
+std::optional<LedgerStatement> TDmMontaAnexo6::ledgerStatement(const Anexo6Context &context, int codigoLinha,
+    int codigoTipoRelatorio, const Anexo6LedgerRows::SaoPauloAccounts &accounts)
+{
+    if (!temVariante(context) || !ledgerType(context, codigoTipoRelatorio))
+        return std::nullopt;
+    if (context.statement() == Layout::SP)
+        return codigoTipoRelatorio == 1 ? Anexo6LedgerRows::saoPauloFiscal(context, codigoLinha, accounts)
+                                        : Anexo6LedgerRows::saoPauloNominal(context, codigoLinha);
+    return Anexo6LedgerRows::other(context, codigoLinha);
 }
 
 } // namespace vqt

@@ -5,6 +5,7 @@
 #include "annexes/rreo/anexo06/anexo6_ledger_rows.h"
 
 #include <QString>
+#include <optional>
 
 namespace vqt {
 
@@ -26,6 +27,12 @@ public:
     // `accounts`: São Paulo's account filters of the section being filled (type 1 only).
     static QString GetFiltro(const Anexo6Context &context, int codigoLinha, int codigoTipoRelatorio,
         const Anexo6LedgerRows::SaoPauloAccounts &accounts = {});
+    // Whether the rows of a type are ledger statements (SP: 1 and 2; else 3), which a run
+    // reads together; `ledgerStatement` is then GetFiltro's statement (none for a row
+    // without one).
+    static bool ledgerType(const Anexo6Context &context, int codigoTipoRelatorio);
+    static std::optional<LedgerStatement> ledgerStatement(const Anexo6Context &context, int codigoLinha,
+        int codigoTipoRelatorio, const Anexo6LedgerRows::SaoPauloAccounts &accounts = {});
 };
 
 } // namespace vqt

@@ -111,17 +111,24 @@ void TDM_RREO_ANEXO6::computeRows()
 {
     for (const Step &step : sequence()) {
         const Step *s = &step;
-        fillSection({ s->section }, *m_ctx.connection,
-            [this, s](int code) {
-                return TDmMontaAnexo6::GetFiltro(m_ctx, code, s->rowType, s->accounts.value_or(Accounts {}));
-            },
-            s->columns,
-            [this, s](int row, const SqlRows &result) {
-                // The surplus row keeps its query's balance at the bimester's end as its SALDO_ANT.
-                if (s->section == T::kInfAdicional && table().code(row) == m_linhaSuperavit)
-                    table().setValue(row, kSaldoAnt,
-                        AnnexAmount::divided(result.isEmpty() ? QVariant() : result.value(0, kSaldoBim), divisor()));
-            });
+        const auto after = [this, s](int row, const SqlRows &result) {
+            // The surplus row keeps its query's balance at the bimester's end as its SALDO_ANT.
+            if (s->section == T::kInfAdicional && table().code(row) == m_linhaSuperavit)
+                table().setValue(row, kSaldoAnt,
+                    AnnexAmount::divided(result.isEmpty() ? QVariant() : result.value(0, kSaldoBim), divisor()));
+        };
+        if (TDmMontaAnexo6::ledgerType(m_ctx, s->rowType))
+            fillLedgerSection({ s->section }, *m_ctx.connection,
+                [this, s](int code) {
+                    return TDmMontaAnexo6::ledgerStatement(m_ctx, code, s->rowType, s->accounts.value_or(Accounts {}));
+                },
+                s->columns, after);
+        else
+            fillSection({ s->section }, *m_ctx.connection,
+                [this, s](int code) {
+                    return TDmMontaAnexo6::GetFiltro(m_ctx, code, s->rowType, s->accounts.value_or(Accounts {}));
+                },
+                s->columns, after);
         if (s->after)
             s->after();
     }

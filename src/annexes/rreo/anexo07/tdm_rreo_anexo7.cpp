@@ -76,6 +76,53 @@ QString values(bool body, bool intra, int previousYear, const QString &end)
     return columns.join(QStringLiteral(", "));
 }
 
+// The records: one per branch and body of the earlier years' commitments (Y.BALCO 3211),
+// with the names of both and the kind ("L" for an entity of kind 2 or a legislative branch).
+const QString kRecordsTable = QStringLiteral(
+    "WITH RECURSIVE RESTOS_PAGAR AS (SELECT DISTINCT SUBSTRING(Z.CODLO_ANT FROM 1 FOR 2) AS PODER, "
+    "SUBSTRING(Z.CODLO_ANT FROM 1 FOR 4) AS ORGAO, TP.NOME AS NOME_PODER, T.NOME AS NOME_ORGAO, "
+    "CASE WHEN TB.TIPO = 2 OR TP.NOME LIKE '%LEGIS%' THEN 'L' ELSE 'E' END AS TIPO "
+    "FROM DESPES Z INNER JOIN DESDIS Y ON Y.FICHA = Z.FICHA "
+    "INNER JOIN TABPODER TP ON TP.PODER = SUBSTRING(Z.CODLO_ANT FROM 1 FOR 2) "
+    "INNER JOIN TABORGAO T ON T.PODER = SUBSTRING(Z.CODLO_ANT FROM 1 FOR 2) AND T.ORGAO = SUBSTRING(Z.CODLO_ANT FROM 3 FOR 2) "
+    "INNER JOIN TABEMPRESA TB ON TB.EMPRESA = Y.EMPRESA WHERE Y.BALCO LIKE '3211%') ");
+
+enum class CarriedAmount { EarlierYears, PreviousYear, Cancelled, Liquidated, Paid };
+constexpr int kCarriedAmounts = 5;
+
+// The amounts of the carried commitments that share a branch, body, modality, entity kind
+// and processed flag.
+struct CarriedGroup
+{
+    QString branch;
+    QString body;
+    bool intra = false;
+    bool kindTwo = false; // an entity of kind 2
+    bool processed = false;
+    qint64 cents[kCarriedAmounts] = {};
+    qint64 &operator[](CarriedAmount a) { return cents[int(a)]; }
+};
+
+// Text is compared as the database does: trailing blanks do not count.
+QString rightTrimmed(QString text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == u' ')
+        --n;
+    text.truncate(n);
+    return text;
+}
+
+// An exact amount as the statement's decimal text.
+QString centsText(qint64 cents)
+{
+    const qint64 magnitude = cents < 0 ? -cents : cents;
+    return QStringLiteral("%1%2.%3")
+        .arg(cents < 0 ? QStringLiteral("-") : QString())
+        .arg(magnitude / 100)
+        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
 struct RestosRecord
 {
     QString modality;
@@ -143,14 +190,7 @@ QString TDM_RREO_ANEXO7::SQL_RESTOS() const
 {
     const int previousYear = m_dataFim.year() - 1;
     const QString end = AnnexSql::date(m_dataFim);
-    QString sql = QStringLiteral(
-        "WITH RECURSIVE RESTOS_PAGAR AS (SELECT DISTINCT SUBSTRING(Z.CODLO_ANT FROM 1 FOR 2) AS PODER, "
-        "SUBSTRING(Z.CODLO_ANT FROM 1 FOR 4) AS ORGAO, TP.NOME AS NOME_PODER, T.NOME AS NOME_ORGAO, "
-        "CASE WHEN TB.TIPO = 2 OR TP.NOME LIKE '%LEGIS%' THEN 'L' ELSE 'E' END AS TIPO "
-        "FROM DESPES Z INNER JOIN DESDIS Y ON Y.FICHA = Z.FICHA "
-        "INNER JOIN TABPODER TP ON TP.PODER = SUBSTRING(Z.CODLO_ANT FROM 1 FOR 2) "
-        "INNER JOIN TABORGAO T ON T.PODER = SUBSTRING(Z.CODLO_ANT FROM 1 FOR 2) AND T.ORGAO = SUBSTRING(Z.CODLO_ANT FROM 3 FOR 2) "
-        "INNER JOIN TABEMPRESA TB ON TB.EMPRESA = Y.EMPRESA WHERE Y.BALCO LIKE '3211%') ");
+    QString sql = kRecordsTable;
     sql += QStringLiteral("SELECT 'EXCETO' MODALIDADE, A.PODER, A.ORGAO, A.NOME_ORGAO AS NOME, A.TIPO AS TIPO, ")
         + values(true, false, previousYear, end) + QStringLiteral(" FROM RESTOS_PAGAR A ");
     sql += QStringLiteral("UNION ALL SELECT 'EXCETO' MODALIDADE, A.PODER, '' AS ORGAO, A.NOME_PODER AS NOME, A.TIPO AS TIPO, ")
@@ -160,6 +200,112 @@ QString TDM_RREO_ANEXO7::SQL_RESTOS() const
     return sql;
 }
 
+SqlRows TDM_RREO_ANEXO7::restosRecords() const
+{
+    Connection &connection = *m_ctx.connection;
+    // The records as SQL_RESTOS gives them (the same unions, so the same rows in the same
+    // order), with whether the record's branch is named legislative.
+    const QString legis = QStringLiteral("CASE WHEN A.NOME_PODER LIKE '%LEGIS%' THEN 1 ELSE 0 END");
+    const SqlRows records = query(connection,
+        kRecordsTable
+            + QStringLiteral("SELECT 'EXCETO' MODALIDADE, A.PODER, A.ORGAO, A.NOME_ORGAO AS NOME, A.TIPO AS TIPO, ")
+            + legis
+            + QStringLiteral(" AS LEGIS FROM RESTOS_PAGAR A UNION ALL SELECT 'EXCETO' MODALIDADE, A.PODER, '' AS ORGAO, "
+                             "A.NOME_PODER AS NOME, A.TIPO AS TIPO, MAX(")
+            + legis
+            + QStringLiteral(") FROM RESTOS_PAGAR A GROUP BY 1,2,3,4,5 UNION ALL SELECT 'INTRA' MODALIDADE, A.PODER, "
+                             "'' AS ORGAO, A.NOME_PODER AS NOME, A.TIPO AS TIPO, MAX(")
+            + legis + QStringLiteral(") FROM RESTOS_PAGAR A GROUP BY 1,2,3,4,5"));
+
+    // The carried commitments, liquidations and payments, each read once grouped by what a
+    // record selects on, and merged into the records below.
+    const QString p = QString::number(m_dataFim.year() - 1);
+    const QString end = AnnexSql::date(m_dataFim);
+    const QString keys = QStringLiteral(
+        "SELECT SUBSTRING(Z.CODLO_ANT FROM 1 FOR 2) AS PODER, SUBSTRING(Z.CODLO_ANT FROM 1 FOR 4) AS ORGAO, "
+        "CASE WHEN SUBSTRING(Z.CATEC_ANT FROM 5 FOR 2) = '91' THEN 1 ELSE 0 END AS INTRA, "
+        "CASE WHEN TB.TIPO = 2 THEN 1 ELSE 0 END AS TIPO2, "
+        "CASE WHEN COALESCE(Y.RPROC, 'N') = 'S' THEN 1 ELSE 0 END AS PROC, ");
+    const QString lines = QStringLiteral(
+        " INNER JOIN DESDIS Y ON Y.FICHA = Z.FICHA INNER JOIN TABEMPRESA TB ON TB.EMPRESA = Y.EMPRESA "
+        "WHERE Y.BALCO LIKE '3211%' AND Z.CODLO_ANT IS NOT NULL");
+    const QString grouped = QStringLiteral(" GROUP BY 1, 2, 3, 4, 5");
+    QList<CarriedGroup> groups;
+    const auto read = [&](const QString &sql, const QList<std::pair<const char *, CarriedAmount>> &columns) {
+        const SqlRows rows = query(connection, sql);
+        for (int i = 0; i < rows.size(); ++i) {
+            CarriedGroup g;
+            g.branch = rightTrimmed(rows.text(i, QStringLiteral("PODER")));
+            g.body = rightTrimmed(rows.text(i, QStringLiteral("ORGAO")));
+            g.intra = rows.value(i, QStringLiteral("INTRA")).toInt() == 1;
+            g.kindTwo = rows.value(i, QStringLiteral("TIPO2")).toInt() == 1;
+            g.processed = rows.value(i, QStringLiteral("PROC")).toInt() == 1;
+            for (const auto &[column, amount] : columns)
+                g[amount] = rows.cents(i, QString::fromLatin1(column));
+            groups << g;
+        }
+    };
+    read(keys
+            + QStringLiteral("SUM(CASE WHEN EXTRACT(YEAR FROM Z.DATAE) < %1 THEN Z.VADEM ELSE 0 END) AS ANTERIORES, "
+                             "SUM(CASE WHEN EXTRACT(YEAR FROM Z.DATAE) = %1 THEN Z.VADEM ELSE 0 END) AS ANTERIOR, "
+                             "SUM(CASE WHEN Z.DATAE <= %2 AND Z.VADEM < 0 AND EXTRACT(YEAR FROM Z.DATAE) > %1 "
+                             "THEN Z.VADEM * -1 ELSE 0 END) AS CANCELADO FROM DESPES Z")
+                  .arg(p, end)
+            + lines + grouped,
+        { { "ANTERIORES", CarriedAmount::EarlierYears }, { "ANTERIOR", CarriedAmount::PreviousYear },
+            { "CANCELADO", CarriedAmount::Cancelled } });
+    read(keys + QStringLiteral("SUM(V.VADEM) AS LIQUIDADO FROM VIEWLIQ V INNER JOIN DESPES Z ON Z.PKEMP = V.PKEMP") + lines
+            + QStringLiteral(" AND V.DATAE <= ") + end + grouped,
+        { { "LIQUIDADO", CarriedAmount::Liquidated } });
+    read(keys + QStringLiteral("SUM(V.VALOR) AS PAGO FROM RATEIO_PAGAMENTO V INNER JOIN DESPES Z ON Z.PKEMP = V.PKEMP")
+            + lines + QStringLiteral(" AND V.DTLAN <= ") + end + grouped,
+        { { "PAGO", CarriedAmount::Paid } });
+
+    // A record counts the groups of its branch (and body), of its modality, whose kind (an
+    // entity of kind 2 or a legislative branch: "L") is the record's.
+    QList<QVariantList> out;
+    for (int i = 0; i < records.size(); ++i) {
+        const QString branch = rightTrimmed(records.text(i, QStringLiteral("PODER")));
+        const QString body = rightTrimmed(records.text(i, QStringLiteral("ORGAO")));
+        const bool intra = records.text(i, QStringLiteral("MODALIDADE")).trimmed() == kIntra;
+        const QString kind = records.text(i, QStringLiteral("TIPO")).trimmed();
+        const bool legislative = records.value(i, QStringLiteral("LEGIS")).toInt() == 1;
+        qint64 sums[2][kCarriedAmounts] = {};
+        for (const CarriedGroup &g : groups) {
+            if (g.branch != branch || (!body.isEmpty() && g.body != body) || g.intra != intra)
+                continue;
+            if ((g.kindTwo || legislative ? QStringLiteral("L") : QStringLiteral("E")) != kind)
+                continue;
+            for (int a = 0; a < kCarriedAmounts; ++a)
+                sums[g.processed][a] += g.cents[a];
+        }
+        QVariantList row { records.value(i, QStringLiteral("MODALIDADE")), records.value(i, QStringLiteral("PODER")),
+            records.value(i, QStringLiteral("ORGAO")), records.value(i, QStringLiteral("NOME")),
+            records.value(i, QStringLiteral("TIPO")) };
+        for (const bool processed : { false, true }) {
+            const qint64 *s = sums[processed];
+            row << centsText(s[int(CarriedAmount::EarlierYears)]) << centsText(s[int(CarriedAmount::PreviousYear)])
+                << centsText(s[int(CarriedAmount::Cancelled)]);
+            if (!processed)
+                row << centsText(s[int(CarriedAmount::Liquidated)]);
+            row << centsText(s[int(CarriedAmount::Paid)]);
+        }
+        out << row;
+    }
+    QStringList columns { QStringLiteral("MODALIDADE"), QStringLiteral("PODER"), QStringLiteral("ORGAO"),
+        QStringLiteral("NOME"), QStringLiteral("TIPO") };
+    QList<int> scales(columns.size(), 0);
+    for (const QString &kind : { QStringLiteral("NPROC"), QStringLiteral("PROC") }) {
+        columns << QStringLiteral("RESTOS_%1_ANOS_ANTERIORES").arg(kind) << QStringLiteral("RESTOS_%1_ANO_ANTERIOR").arg(kind)
+                << QStringLiteral("CANCELADO_RESTOS_%1").arg(kind);
+        if (kind == QLatin1String("NPROC"))
+            columns << QStringLiteral("LIQUIDADO_RESTOS_NPROC");
+        columns << QStringLiteral("PAGO_RESTOS_%1").arg(kind);
+    }
+    scales.resize(columns.size(), 2);
+    return SqlRows(columns, scales, out);
+}
+
 void TDM_RREO_ANEXO7::computeRows()
 {
     MONTA_RESTOS();
@@ -167,7 +313,7 @@ void TDM_RREO_ANEXO7::computeRows()
 
 void TDM_RREO_ANEXO7::MONTA_RESTOS()
 {
-    const SqlRows result = query(*m_ctx.connection, SQL_RESTOS());
+    const SqlRows result = restosRecords();
     // Walked by branch, body and modality: a branch's rows ("EXCETO" before "INTRA") come
     // before its bodies, which follow in code order. The texts are trimmed: the modalities
     // come back padded to the longer literal.

@@ -54,8 +54,13 @@ public:
     bool IMPRIMIR();
     Report Relatorio();
 
-    // The annex's statement: one record per branch and body and modality.
+    // The annex's statement: one record per branch and body and modality, each value a
+    // sub-select over the commitments of the record's branch (and body).
     QString SQL_RESTOS() const;
+    // The rows SQL_RESTOS returns, in its order and with its columns, read as one pass over
+    // the carried commitments, one over their liquidations and one over their payments,
+    // merged into the records in memory (the sub-selects grow with records times entries).
+    SqlRows restosRecords() const;
 
     int Ano() const { return m_statement.client.year; }
     const QString &NomeCliente() const { return m_statement.client.name; }

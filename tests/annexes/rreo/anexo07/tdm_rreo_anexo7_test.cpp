@@ -214,6 +214,62 @@ TEST(Anexo7, DividesEachValueAndSumsTheScaledBalances)
     EXPECT_DOUBLE_EQ(cell(rows, 2, "RESTOS_SALDO_TOTAL"), 1236.57);
 }
 
+// Each record's row as text: keys trimmed, amounts in cents.
+QStringList restosRowTexts(const SqlRows &rows)
+{
+    QStringList out;
+    for (int i = 0; i < rows.size(); ++i) {
+        QStringList cells;
+        for (const QString &column : rows.columns()) {
+            const int scale = rows.columnScale(rows.columnIndex(column));
+            cells << (scale > 0 ? QString::number(rows.cents(i, column)) : rows.text(i, column).trimmed());
+        }
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+// The records read as grouped passes merged in memory are the rows of the per-record
+// statement, cell for cell and in its order: both modalities and kinds, a null nature,
+// annulments before and after the end date, liquidations and payments on both sides of it,
+// a body without a name (its branch counts it), a legislative branch with an entity of
+// another kind, and a commitment without a unit (in no record).
+TEST(Anexo7, GroupedPassesGiveTheRowsOfTheStatement)
+{
+    Anexo7Fixture f;
+    f.rows.carriedLine(93, true, { { QStringLiteral("EMPRESA"), 2 } });
+    const int a = f.commitment(90, "0101001", "3.3.90.39", QDate(2019, 5, 10), 1000.10);
+    const int b = f.commitment(90, "0102001", "3.3.91.39", QDate(2020, 12, 15), 500.05);
+    const int c = f.commitment(91, "0101001", "", QDate(2020, 11, 10), 300);
+    f.commitment(91, "0101001", "", QDate(2020, 12, 20), -30);
+    f.commitment(91, "0101001", "", QDate(2021, 5, 1), -40);
+    f.commitment(91, "0101001", "", QDate(2021, 7, 1), -9);
+    const int d = f.commitment(91, "0102001", "3.3.91.39", QDate(2018, 10, 10), 600);
+    f.commitment(91, "0102001", "3.3.90.39", QDate(2021, 1, 10), 5000);
+    f.commitment(91, "0109001", "3.3.90.39", QDate(2020, 1, 10), 77); // body 09 has no name
+    const int e = f.commitment(92, "0201001", "3.1.90.11", QDate(2018, 6, 10), 250);
+    f.commitment(93, "0101001", "3.3.90.39", QDate(2020, 6, 6), 7);
+    f.commitment(91, "0201001", "3.3.90.39", QDate(2020, 6, 6), 11); // entity 1 on the legislative branch
+    f.commitment(90, "0101001", "3.3.90.39", QDate(2020, 6, 6), 13);
+    f.rows.commitment({ .ficha = 91, .date = QDate(2020, 3, 3), .amount = 999 }); // no unit
+    f.rows.payment(a, 1, QDate(2021, 3, 1), 200.01);
+    f.rows.payment(a, 1, QDate(2021, 8, 1), 50);
+    f.rows.payment(b, 1, QDate(2021, 2, 1), 100);
+    f.rows.liquidation(c, QDate(2021, 2, 1), 100);
+    f.rows.liquidation(c, QDate(2021, 9, 1), 50);
+    f.rows.payment(c, 1, QDate(2021, 4, 1), 80);
+    f.rows.liquidation(d, QDate(2021, 3, 1), 60);
+    f.rows.payment(d, 1, QDate(2021, 3, 2), 60);
+    f.rows.liquidation(e, QDate(2021, 1, 5), 25);
+
+    auto annex = f.annex();
+    const QStringList expected = restosRowTexts(f.db.query(annex->SQL_RESTOS()));
+    EXPECT_EQ(restosRowTexts(annex->restosRecords()), expected);
+    // The fixture reaches every value column with an amount.
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(expected.size(), 10) << expected.join(u'\n').toStdString();
+}
+
 TEST(Anexo7, CreationRefusesMalformedParameters)
 {
     Anexo7Fixture f;
