@@ -30,7 +30,10 @@ SET TERM ^ ;
    appropriation; EMPMES/EMPATUAL the commitments (DESPES.VADEM, annulments included) in
    the period / in the exercise up to DATA_FIM; LIQMES/LIQATUAL the liquidations (VIEWLIQ)
    likewise; PAGOATUAL the payments (RATEIO_PAGAMENTO) of the exercise up to DATA_FIM.
-   Liquidations and payments count on the line of their commitment. */
+   Liquidations and payments count on the line of their commitment. The lines and their
+   movements are read in one grouped pass merged by line (each line's grouped movements
+   joined to it were looked up per line, which read the entry tables' pages over and over
+   at a large municipality's size). */
 CREATE PROCEDURE DESPESA_NIVEL (
     DATA_INI DATE,
     DATA_FIM DATE)
@@ -50,33 +53,34 @@ DECLARE VARIABLE DESDE DATE;
 BEGIN
     INICIO_ANO = CAST(EXTRACT(YEAR FROM :DATA_FIM) || '-01-01' AS DATE);
     DESDE = MINVALUE(:INICIO_ANO, :DATA_INI);
-    FOR SELECT D.FICHA, D.CATEC, COALESCE(D.DOTAC, 0), COALESCE(A.ALTDO, 0),
-               COALESCE(E.EMPMES, 0), COALESCE(E.EMPATUAL, 0),
-               COALESCE(L.LIQMES, 0), COALESCE(L.LIQATUAL, 0), COALESCE(P.PAGOATUAL, 0)
-        FROM DESDIS D
-        LEFT JOIN (SELECT Z.FICHA, SUM(Z.VALOR) AS ALTDO
-                     FROM DESALD Z
-                    WHERE Z.DTLAN BETWEEN :INICIO_ANO AND :DATA_FIM
-                    GROUP BY Z.FICHA) A ON A.FICHA = D.FICHA
-        LEFT JOIN (SELECT Y.FICHA,
-                          SUM(IIF(Y.DATAE >= :DATA_INI, Y.VADEM, 0)) AS EMPMES,
-                          SUM(IIF(Y.DATAE >= :INICIO_ANO, Y.VADEM, 0)) AS EMPATUAL
-                     FROM DESPES Y
-                    WHERE Y.DATAE BETWEEN :DESDE AND :DATA_FIM
-                    GROUP BY Y.FICHA) E ON E.FICHA = D.FICHA
-        LEFT JOIN (SELECT Y.FICHA,
-                          SUM(IIF(V.DATAE >= :DATA_INI, V.VADEM, 0)) AS LIQMES,
-                          SUM(IIF(V.DATAE >= :INICIO_ANO, V.VADEM, 0)) AS LIQATUAL
-                     FROM VIEWLIQ V
-                     JOIN DESPES Y ON Y.PKEMP = V.PKEMP
-                    WHERE V.DATAE BETWEEN :DESDE AND :DATA_FIM
-                    GROUP BY Y.FICHA) L ON L.FICHA = D.FICHA
-        LEFT JOIN (SELECT Y.FICHA, SUM(R.VALOR) AS PAGOATUAL
-                     FROM RATEIO_PAGAMENTO R
-                     JOIN DESPES Y ON Y.PKEMP = R.PKEMP
-                    WHERE R.DTLAN BETWEEN :INICIO_ANO AND :DATA_FIM
-                    GROUP BY Y.FICHA) P ON P.FICHA = D.FICHA
-        ORDER BY D.FICHA
+    FOR SELECT X.FICHA, MAX(X.CATEC), SUM(X.DOTAC), SUM(X.ALTDO), SUM(X.EMPMES), SUM(X.EMPATUAL),
+               SUM(X.LIQMES), SUM(X.LIQATUAL), SUM(X.PAGOATUAL)
+        FROM (SELECT D.FICHA, D.CATEC, COALESCE(D.DOTAC, 0) AS DOTAC, 0 AS ALTDO, 0 AS EMPMES,
+                     0 AS EMPATUAL, 0 AS LIQMES, 0 AS LIQATUAL, 0 AS PAGOATUAL, 1 AS ITEM
+                FROM DESDIS D
+              UNION ALL
+              SELECT Z.FICHA, NULL, 0, Z.VALOR, 0, 0, 0, 0, 0, 0
+                FROM DESALD Z
+               WHERE Z.DTLAN BETWEEN :INICIO_ANO AND :DATA_FIM
+              UNION ALL
+              SELECT Y.FICHA, NULL, 0, 0, IIF(Y.DATAE >= :DATA_INI, Y.VADEM, 0),
+                     IIF(Y.DATAE >= :INICIO_ANO, Y.VADEM, 0), 0, 0, 0, 0
+                FROM DESPES Y
+               WHERE Y.DATAE BETWEEN :DESDE AND :DATA_FIM
+              UNION ALL
+              SELECT Y.FICHA, NULL, 0, 0, 0, 0, IIF(V.DATAE >= :DATA_INI, V.VADEM, 0),
+                     IIF(V.DATAE >= :INICIO_ANO, V.VADEM, 0), 0, 0
+                FROM VIEWLIQ V
+                JOIN DESPES Y ON Y.PKEMP = V.PKEMP
+               WHERE V.DATAE BETWEEN :DESDE AND :DATA_FIM
+              UNION ALL
+              SELECT Y.FICHA, NULL, 0, 0, 0, 0, 0, 0, R.VALOR, 0
+                FROM RATEIO_PAGAMENTO R
+                JOIN DESPES Y ON Y.PKEMP = R.PKEMP
+               WHERE R.DTLAN BETWEEN :INICIO_ANO AND :DATA_FIM) X
+        GROUP BY X.FICHA
+        HAVING SUM(X.ITEM) > 0
+        ORDER BY X.FICHA
         INTO :FICHA, :CATEC, :DOTAC, :ALTDO, :EMPMES, :EMPATUAL, :LIQMES, :LIQATUAL, :PAGOATUAL
     DO
         SUSPEND;

@@ -77,6 +77,11 @@ QString RemoveAcentos(const QString &text)
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
+        // Every mapped character is above ASCII: plain text (most of it) skips the table.
+        if (c.unicode() < 0x80) {
+            out += c;
+            continue;
+        }
         const Map *hit = nullptr;
         for (const Map &m : kMap)
             if (QStringView(m.from).contains(c))

@@ -2,6 +2,7 @@
 
 #include "core/text_helpers.h"
 #include "platform/db/sql_rows.h"
+#include "platform/text/date_format.h"
 #include "submission/dm_gerar_arquivos.h"
 #include "submission/fixed_width_format.h"
 
@@ -214,10 +215,12 @@ void Anexo25Writer::write(GeneratedFilesList &list)
     r.AbrirArquivo(QStringLiteral("A25_") + r.vAno + r.vBim, r.choices.vLocal, 1, list);
     r.DefinirMesesBimestre(r.vBim.toInt());
     r.DefinirFiltro(QStringLiteral(" and B.FUNDO = :FUNDO "), QStringLiteral(" AND B.EMPRESA = :EMPRESA "));
+    // The bimester's months of the exercise, as a range of dates the date index serves
+    // (month and year taken apart read every commitment of every year).
+    const TRetPeriodoBim period = TDmGerarArquivos::PeriodoBimestre(r.vBim, r.vAno);
     SqlBinds binds = r.vFiltroBinds;
-    binds.add(QStringLiteral("M1"), r.M1.toInt());
-    binds.add(QStringLiteral("M2"), r.M2.toInt());
-    binds.add(QStringLiteral("ANO"), r.vAno.toInt());
+    binds.add(QStringLiteral("INICIO"), parseDate(period.DtInicial, QStringLiteral("dd.mm.yyyy")));
+    binds.add(QStringLiteral("FIM"), parseDate(period.DtFinal, QStringLiteral("dd.mm.yyyy")));
     // Organ and holder by left joins: an advance with neither is still written.
     const SqlRows advances = r.select(
         QStringLiteral("SELECT A.PROC, T.NOME AS ORGAO, SUBSTRING(A.PRODU FROM 1 FOR 50) AS PRODU, '06' AS BASE, "
@@ -227,7 +230,7 @@ void Anexo25Writer::write(GeneratedFilesList &list)
                        "LEFT JOIN TABORGAO T ON (T.PODER = B.PODER AND T.ORGAO = B.ORGAO) "
                        "WHERE A.TPEM = 'AD' AND A.VADEM > 0 AND B.EXTRA = 'N' ")
             + r.vFiltro
-            + QStringLiteral(" AND EXTRACT(MONTH FROM A.DATAE) IN (:M1, :M2) AND EXTRACT(YEAR FROM A.DATAE) = :ANO "
+            + QStringLiteral(" AND A.DATAE BETWEEN :INICIO AND :FIM "
                              "ORDER BY A.DATAE, A.PKEMP"),
         binds);
 

@@ -139,13 +139,27 @@ void Anexo14Writer::write(GeneratedFilesList &list)
     const QString f = m_run.filtroComAlias(QStringLiteral("B"));
 
     // The exercise up to the bimester's last day, as a range of dates the date index serves.
+    // Every commitment of it carries its liquidations, payments and annulments of the
+    // bimester, in this order; only those of the bimester's months are written themselves.
+    const TRetPeriodoBim bimester = TDmGerarArquivos::PeriodoBimestre(r.vBim, r.vAno);
     SqlBinds commitmentBinds = r.vFiltroBinds;
     commitmentBinds.add(QStringLiteral("DESDE"), QDate(r.vAno.toInt(), 1, 1));
-    commitmentBinds.add(QStringLiteral("ATE"),
-        parseDate(TDmGerarArquivos::PeriodoBimestre(r.vBim, r.vAno).DtFinal, QStringLiteral("dd.mm.yyyy")));
-    // Registry rows by left joins: a commitment whose nature, supplier, function or entity
-    // row is missing is still written, with the blanks its checks log.
-    const SqlRows commitments = r.select(QStringLiteral("SELECT ") + processOf("A")
+    commitmentBinds.add(QStringLiteral("ATE"), parseDate(bimester.DtFinal, QStringLiteral("dd.mm.yyyy")));
+    const SqlRows commitments = r.select(
+        QStringLiteral("SELECT A.PKEMP, A.DATAE AS DATA_EMP FROM DESPES A INNER JOIN DESDIS B ON (B.FICHA = A.FICHA) "
+                       "WHERE B.EXTRA = 'N' ")
+            + f
+            + QStringLiteral(" AND CAST(A.VADEM AS NUMERIC(14,2)) > 0.00 AND A.DATAE BETWEEN :DESDE AND :ATE "
+                             "ORDER BY A.NEMPG, A.PKEMP"),
+        commitmentBinds);
+    // The registries of the bimester's own commitments only (ten look-ups a row cost more
+    // than the rest of the file when read for the whole exercise). Registry rows by left
+    // joins: a commitment whose nature, supplier, function or entity row is missing is
+    // still written, with the blanks its checks log.
+    SqlBinds ownBinds = r.vFiltroBinds;
+    ownBinds.add(QStringLiteral("DESDE"), parseDate(bimester.DtInicial, QStringLiteral("dd.mm.yyyy")));
+    ownBinds.add(QStringLiteral("ATE"), parseDate(bimester.DtFinal, QStringLiteral("dd.mm.yyyy")));
+    const Grouped written = grouped(QStringLiteral("SELECT ") + processOf("A")
             + QStringLiteral(" AS PROCESSO, A.PROC AS PROC_PROPRIO, A.NEMPG AS EMPENHO, A.PKEMP, A.PKEMPA, "
                              "CASE WHEN TB.CATEC IS NOT NULL THEN TB.COD_VQT ELSE TB2.COD_VQT END AS CATEC, "
                              "A.PRODU AS PRODU, B.FONINDUSO, VG.VINGRUPO, VG.VINCODIGO, D.CODTIP AS TIPOFOR, "
@@ -168,7 +182,7 @@ void Anexo14Writer::write(GeneratedFilesList &list)
             + f
             + QStringLiteral(" AND CAST(A.VADEM AS NUMERIC(14,2)) > 0.00 AND A.DATAE BETWEEN :DESDE AND :ATE "
                              "ORDER BY A.NEMPG, A.PKEMP"),
-        commitmentBinds);
+        QStringLiteral("PKEMP"), ownBinds);
 
     const SqlBinds binds = bimesterBinds();
     m_liquidations = grouped(QStringLiteral("SELECT ") + processOf("D")
@@ -260,8 +274,10 @@ void Anexo14Writer::write(GeneratedFilesList &list)
 
     for (int i = 0; i < commitments.size(); ++i) {
         const QDate data = dateOf(commitments, i, "DATA_EMP");
-        if (data.month() == r.M1.toInt() || data.month() == r.M2.toInt())
-            writeCommitment(commitments, i);
+        if (data.month() == r.M1.toInt() || data.month() == r.M2.toInt()) {
+            for (int k : written.byKey.value(commitments.text(i, QStringLiteral("PKEMP"))))
+                writeCommitment(written.rows, k);
+        }
         writeLiquidations(commitments, i);
         writePayments(commitments, i);
         writeCommitmentAnnulments(commitments, i);

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, RemoveAcentosCase,
         TextCase { "éêèë ÉÊÈË íîìï ÍÎÌÏ", "eeee EEEE iiii IIII" },
         TextCase { "óôõòö ÓÔÕÒÖ úûùü ÚÛÙÜ", "ooooo OOOOO uuuu UUUU" }, TextCase { "çÇñÑýÿÝ", "cCnNyyY" },
         TextCase { "1ª 2º 3°", "1  2  3 " }, TextCase { "a´b", "ab" },
-        TextCase { "Ÿ ø ß € “x”", "Ÿ ø ß € “x”" }));
+        TextCase { "Ÿ ø ß € “x”", "Ÿ ø ß € “x”" },
+        TextCase { "Rua São João, nº 5\t(apto 1ª) ~^`", "Rua Sao Joao, n  5\t(apto 1 ) ~^`" }));
 
 class LimpaTextoCase : public testing::TestWithParam<TextCase>
 {

@@ -309,7 +309,14 @@ TEST(AdvancesFile, ReturnsAreSharedOutByCommitmentAndProcess)
         "INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, PROC) "
         "  VALUES (10, 7, 14, 1, 1, '2019-12-20', 'DA', -25, 'ADI-2');"
         "INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, PROC) "
-        "  VALUES (11, 5, 12, 2, 1, '2019-12-20', 'DA', -5, 'CAM');"));
+        "  VALUES (11, 5, 12, 2, 1, '2019-12-20', 'DA', -5, 'CAM');"
+        // Advances just outside the bimester's days: none of them is the file's.
+        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, PROC) "
+        "  VALUES (12, 16, 1, 1, '2018-12-31', 'AD', 90, 'ANO-ANTERIOR');"
+        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, PROC) "
+        "  VALUES (13, 17, 1, 1, '2020-01-01', 'AD', 90, 'ANO-SEGUINTE');"
+        "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, PROC) "
+        "  VALUES (14, 18, 1, 1, '2019-10-31', 'AD', 90, 'OUTUBRO');"));
     SubmissionChoices c = f.choices();
     c.CkAnexo25 = true;
     f.run(c, 6);

@@ -1,6 +1,7 @@
 #include "core/conversion_error.h"
 #include "platform/db/sql_rows.h"
 #include "support/qt_printers.h"
+#include "xml/export/plan_year.h"
 #include "xml/export/xml_values.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,28 @@ TEST(XmlValues, TextsAndDates)
     EXPECT_EQ(isoDate(rows.first().value(QStringLiteral("N"))), QString());
     EXPECT_EQ(isoDate(QDateTime(QDate(2021, 12, 31), QTime(10, 0))), QStringLiteral("2021-12-31"));
     EXPECT_EQ(amountText(Money::fromCents(1250)), QStringLiteral("12.50"));
+}
+
+// The plan documents read every program's indicators and actions in one statement and
+// take them per program: each program gets its rows in the statement's order, trailing
+// blanks do not count (as the database compares codes) and a null code gets none.
+TEST(RowsByProgramMerge, TakesEachProgramsRowsAsTheDatabaseComparesCodes)
+{
+    const RowsByProgram rows(SqlRows({ QStringLiteral("PROGRAMA_DO_PLANO"), QStringLiteral("N") }, { 0, 0 },
+                                 { { QStringLiteral("0001"), 1 }, { QStringLiteral("0002  "), 2 }, { QVariant(), 3 },
+                                     { QStringLiteral("0001"), 4 }, { QStringLiteral(" 0002"), 5 },
+                                     { QStringLiteral(""), 6 } }),
+        QStringLiteral("programa_do_plano"));
+    const struct
+    {
+        QString code;
+        QList<qsizetype> rows;
+    } cases[] = { { QStringLiteral("0001"), { 0, 3 } }, { QStringLiteral("0001 "), { 0, 3 } },
+        { QStringLiteral("0002"), { 1 } }, { QStringLiteral(" 0002"), { 4 } }, { QStringLiteral("0003"), {} },
+        { QString(), {} }, { QStringLiteral(""), { 5 } }, { QStringLiteral("001"), {} } };
+    for (const auto &c : cases)
+        EXPECT_EQ(rows.of(c.code), c.rows) << qPrintable(c.code);
+    EXPECT_EQ(rows.rows().value(3, 1).toInt(), 4);
 }
 
 } // namespace

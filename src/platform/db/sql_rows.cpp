@@ -13,8 +13,10 @@ SqlRows::SqlRows(QStringList columns, QList<int> scales, QList<QVariantList> row
 
 int SqlRows::columnIndex(const QString &name) const
 {
+    // Case-insensitive equality folds unit by unit, so names of another length never match:
+    // the size test spares most comparisons (writers look columns up by name per field).
     for (int i = 0; i < m_columns.size(); ++i)
-        if (m_columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
+        if (m_columns.at(i).size() == name.size() && m_columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }

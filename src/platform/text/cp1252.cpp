@@ -39,11 +39,14 @@ QString decode(const QByteArray &bytes)
 
 QByteArray encode(const QString &text, char replacement)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        const int b = byteFor(ch.unicode());
-        out.append(b < 0 ? replacement : static_cast<char>(b));
+    // One byte per UTF-16 unit, written in place (appending byte by byte cost more than
+    // the conversion for the submission files' long records).
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *d = out.data();
+    const QChar *s = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int b = byteFor(s[i].unicode());
+        d[i] = b < 0 ? replacement : static_cast<char>(b);
     }
     return out;
 }

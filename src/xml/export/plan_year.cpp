@@ -14,4 +14,34 @@ QString planYearTarget(const QString &prefix)
     return sql + QStringLiteral("END");
 }
 
+namespace {
+
+QString comparedCode(const QString &code)
+{
+    qsizetype end = code.size();
+    while (end > 0 && code.at(end - 1) == u' ')
+        --end;
+    return code.left(end);
+}
+
+} // namespace
+
+RowsByProgram::RowsByProgram(SqlRows rows, const QString &programColumn)
+    : m_rows(std::move(rows))
+{
+    const int column = m_rows.columnIndex(programColumn);
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const QVariant &code = m_rows.value(i, column);
+        if (!code.isNull())
+            m_byProgram[comparedCode(code.toString())].append(i);
+    }
+}
+
+QList<qsizetype> RowsByProgram::of(const QString &programCode) const
+{
+    if (programCode.isNull())
+        return {};
+    return m_byProgram.value(comparedCode(programCode));
+}
+
 } // namespace vqt::xml

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/db/sql_rows.h"
+
+#include <QHash>
+#include <QList>
 #include <QString>
 
 namespace vqt::xml {
@@ -11,5 +15,20 @@ namespace vqt::xml {
 // THEN A.META1 ... END". The PPA and LDO documents pick their indicator and action
 // targets with it.
 QString planYearTarget(const QString &prefix);
+
+// The rows of one statement read for every program at once, taken per program: the same
+// rows, in the statement's order, as asking "WHERE <column> = :PROGRAMA" once per program
+// (trailing blanks do not count, as the database compares codes; a null code has none).
+class RowsByProgram
+{
+public:
+    RowsByProgram(SqlRows rows, const QString &programColumn);
+    const SqlRows &rows() const { return m_rows; }
+    QList<qsizetype> of(const QString &programCode) const;
+
+private:
+    SqlRows m_rows;
+    QHash<QString, QList<qsizetype>> m_byProgram;
+};
 
 } // namespace vqt::xml

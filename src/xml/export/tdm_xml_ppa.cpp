@@ -31,20 +31,22 @@ const QString kProgramas = QStringLiteral(
     "ORDER BY A.PROGRAMA");
 
 // The estimate of the exercise's year of the plan: ANO1 to ANO4 for its first to fourth
-// year, NULL after them. The targets have no key: ordered by description and unit.
+// year, NULL after them. The targets have no key: ordered by description and unit. Read
+// once for every program and taken per program (PROGRAMA_DO_PLANO): a statement per
+// program grew with the plan.
 const QString kIndicadores = QStringLiteral(
-    "SELECT A.DESCRICAO, D.DESCRICAO AS UNIDADE, ") + planYearTarget(QStringLiteral("A.ANO")) + QStringLiteral(
+    "SELECT C.PROGRAMA AS PROGRAMA_DO_PLANO, A.DESCRICAO, D.DESCRICAO AS UNIDADE, ") + planYearTarget(QStringLiteral("A.ANO")) + QStringLiteral(
     " AS ESTIMADO, "
     "CAST((SELECT MEXER FROM CADCLI)||'-'||'01-01' AS DATE) AS \"DtMovimento\" "
     "FROM ppa_metas A "
     "INNER JOIN ppa_cadastro B ON B.codlei = A.codlei "
     "INNER JOIN PPA_PROGRAMA C ON C.CODPROG = A.CODPROG "
     "INNER JOIN PPA_CADUNIMEDIDA D ON D.CODIGO = A.CODCADUNIMEDIDA "
-    "WHERE B.modulo = 'PPA' AND C.PROGRAMA = :PROGRAMA "
+    "WHERE B.modulo = 'PPA' "
     "ORDER BY A.DESCRICAO, A.CODCADUNIMEDIDA");
 
 const QString kAcoes = QStringLiteral(
-    "SELECT A.PROJATIV, D.NOME AS PROJATIVNOME, A.PODER||A.ORGAO||A.UNIDADE AS UNIDADE, U.NOME AS "
+    "SELECT C.PROGRAMA AS PROGRAMA_DO_PLANO, A.PROJATIV, D.NOME AS PROJATIVNOME, A.PODER||A.ORGAO||A.UNIDADE AS UNIDADE, U.NOME AS "
     "UNIDADENOME, "
     "A.PODER||A.ORGAO AS ORGAO, O.NOME AS ORGAONOME, M.DESCRICAO AS UNIMEDIDA, "
     "D.INDICADOR, A.FUNCAO, A.SUBFUNCAO, "
@@ -64,8 +66,8 @@ const QString kAcoes = QStringLiteral(
     "INNER JOIN TABUNIDADE U ON U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE "
     "INNER JOIN TABORGAO O ON O.PODER = A.PODER AND O.ORGAO = A.ORGAO "
     "INNER JOIN TABPROGRAMA P ON P.PROGRAMA = C.PROGRAMA "
-    "WHERE B.modulo = 'PPA' AND C.PROGRAMA = :PROGRAMA "
-    "ORDER BY A.PROJATIV, A.PODER, A.ORGAO, A.UNIDADE");
+    "WHERE B.modulo = 'PPA' "
+    "ORDER BY A.PROJATIV, A.PODER, A.ORGAO, A.UNIDADE, A.CODACAO");
 
 const QString kNomeArq = QStringLiteral("PPA");
 
@@ -118,6 +120,8 @@ void TdmXML_PPA::writeContent(XmlElement &remessa, const SqlRow &entity)
 
     const SqlRows programas = select(kProgramas);
     bar1(false, int(programas.size()));
+    const RowsByProgram indicadores(select(kIndicadores), QStringLiteral("PROGRAMA_DO_PLANO"));
+    const RowsByProgram acoes(select(kAcoes), QStringLiteral("PROGRAMA_DO_PLANO"));
     for (qsizetype i = 0; i < programas.size(); ++i) {
         const SqlRow p = programas.row(i);
         const QString code = textValue(p, QStringLiteral("PROGRAMA"));
@@ -143,22 +147,23 @@ void TdmXML_PPA::writeContent(XmlElement &remessa, const SqlRow &entity)
                  "valorFonteOperacaoCredito", "valorFonteOutros" })
             fonte.setI64(QLatin1String(element), 0);
 
-        writeIndicators(programa, code);
-        writeActions(programa, code);
+        writeIndicators(programa, indicadores, code);
+        writeActions(programa, acoes, code);
         bar1(true, 0);
     }
 }
 
-void TdmXML_PPA::writeIndicators(XmlElement &programa, const QString &programCode)
+void TdmXML_PPA::writeIndicators(XmlElement &programa, const RowsByProgram &all, const QString &programCode)
 {
-    const SqlRows rows = select(kIndicadores, SqlBinds { { QStringLiteral("PROGRAMA"), programCode } });
+    const SqlRows &rows = all.rows();
+    const QList<qsizetype> mine = all.of(programCode);
     XmlElement &indicadoresPrograma = programa.child(QStringLiteral("indicadoresPrograma"));
-    if (rows.isEmpty()) {
+    if (mine.isEmpty()) {
         indicadoresPrograma.setString(QStringLiteral("justificativaAusenciaIndicador"), QString());
         return;
     }
     XmlElement &indicadores = indicadoresPrograma.child(QStringLiteral("indicadores"));
-    for (qsizetype i = 0; i < rows.size(); ++i) {
+    for (const qsizetype i : mine) {
         const SqlRow r = rows.row(i);
         XmlElement &indicador = indicadores.add();
         indicador.setString(QStringLiteral("nomeIndicador"), textValue(r, QStringLiteral("DESCRICAO")));
@@ -170,10 +175,10 @@ void TdmXML_PPA::writeIndicators(XmlElement &programa, const QString &programCod
     }
 }
 
-void TdmXML_PPA::writeActions(XmlElement &programa, const QString &programCode)
+void TdmXML_PPA::writeActions(XmlElement &programa, const RowsByProgram &all, const QString &programCode)
 {
-    const SqlRows rows = select(kAcoes, SqlBinds { { QStringLiteral("PROGRAMA"), programCode } });
-    for (qsizetype i = 0; i < rows.size(); ++i) {
+    const SqlRows &rows = all.rows();
+    for (const qsizetype i : all.of(programCode)) {
         const SqlRow r = rows.row(i);
         const QString projativ = textValue(r, QStringLiteral("PROJATIV"));
         const QString funcao = textValue(r, QStringLiteral("FUNCAO"));

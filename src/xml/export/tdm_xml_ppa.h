@@ -1,5 +1,6 @@
 #pragma once
 
+#include "xml/export/plan_year.h"
 #include "xml/export/schema_document_generator.h"
 
 #include <QSet>
@@ -35,8 +36,8 @@ protected:
     void writeContent(XmlElement &remessa, const SqlRow &entity) override;
 
 private:
-    void writeIndicators(XmlElement &programa, const QString &programCode);
-    void writeActions(XmlElement &programa, const QString &programCode);
+    void writeIndicators(XmlElement &programa, const RowsByProgram &all, const QString &programCode);
+    void writeActions(XmlElement &programa, const RowsByProgram &all, const QString &programCode);
 };
 
 } // namespace vqt::xml

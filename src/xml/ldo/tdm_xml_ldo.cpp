@@ -31,17 +31,17 @@ const QString kProgramas = QStringLiteral(
 
 // A program's indicators with the estimate of the exercise's year of the plan. Unlike the
 // PPA's, of any plan law and without their unit. The targets have no key: ordered by
-// description and unit.
-const QString kIndicadores = QStringLiteral("SELECT A.DESCRICAO, ") + planYearTarget(QStringLiteral("A.ANO"))
+// description and unit. Both this and the actions are read once for every program and
+// taken per program (PROGRAMA_DO_PLANO): a statement per program grew with the plan.
+const QString kIndicadores = QStringLiteral("SELECT C.PROGRAMA AS PROGRAMA_DO_PLANO, A.DESCRICAO, ") + planYearTarget(QStringLiteral("A.ANO"))
     + QStringLiteral(" AS ESTIMADO "
                      "FROM ppa_metas A "
                      "INNER JOIN ppa_cadastro B ON B.codlei = A.codlei "
                      "INNER JOIN PPA_PROGRAMA C ON C.CODPROG = A.CODPROG "
-                     "WHERE C.PROGRAMA = :PROGRAMA "
                      "ORDER BY A.DESCRICAO, A.CODCADUNIMEDIDA");
 
 // A program's actions of any registered entity, with the target of the exercise's year.
-const QString kAcoes = QStringLiteral("SELECT A.PROJATIV, D.NOME AS PROJATIVNOME, ")
+const QString kAcoes = QStringLiteral("SELECT C.PROGRAMA AS PROGRAMA_DO_PLANO, A.PROJATIV, D.NOME AS PROJATIVNOME, ")
     + planYearTarget(QStringLiteral("A.META"))
     + QStringLiteral(" AS META "
                      "FROM PPA_ACOES A "
@@ -49,7 +49,6 @@ const QString kAcoes = QStringLiteral("SELECT A.PROJATIV, D.NOME AS PROJATIVNOME
                      "INNER JOIN ppa_cadastro B ON B.codlei = A.codlei "
                      "INNER JOIN PPA_PROGRAMA C ON C.CODPROG = A.CODPROG "
                      "INNER JOIN TABPROJATIV D ON D.PROJATIV = A.PROJATIV "
-                     "WHERE C.PROGRAMA = :PROGRAMA "
                      "ORDER BY A.PROJATIV, A.CODACAO");
 
 // The fiscal risks of one range of codes. The plan module's table is read as it gives it:
@@ -137,30 +136,30 @@ void TdmXML_LDO::programas01(XmlElement &remessa)
             QStringLiteral("PROGRAMAS DA LDO"), 0, 1);
         return;
     }
+    const RowsByProgram todosIndicadores(select(kIndicadores), QStringLiteral("PROGRAMA_DO_PLANO"));
+    const RowsByProgram todasAcoes(select(kAcoes), QStringLiteral("PROGRAMA_DO_PLANO"));
     for (qsizetype i = 0; i < programas.size(); ++i) {
         const SqlRow p = programas.row(i);
         const QString code = textValue(p, QStringLiteral("PROGRAMA"));
-        const SqlBinds program { { QStringLiteral("PROGRAMA"), code } };
 
         XmlElement &programa = remessa.child(QStringLiteral("programas01")).add();
         programa.setString(QStringLiteral("codigoPrograma"), code);
         programa.setString(QStringLiteral("nomePrograma"), textValue(p, QStringLiteral("NOME")));
 
-        const SqlRows indicadores = select(kIndicadores, program);
+        const QList<qsizetype> indicadores = todosIndicadores.of(code);
         XmlElement &indicadoresPrograma = programa.child(QStringLiteral("indicadoresPrograma01"));
         if (indicadores.isEmpty())
             indicadoresPrograma.setString(QStringLiteral("justificativaAusenciaIndicador"), QString());
-        for (qsizetype j = 0; j < indicadores.size(); ++j) {
-            const SqlRow r = indicadores.row(j);
+        for (const qsizetype j : indicadores) {
+            const SqlRow r = todosIndicadores.rows().row(j);
             XmlElement &indicador = indicadoresPrograma.child(QStringLiteral("indicadores01")).add();
             indicador.setString(QStringLiteral("nomeIndicador"), textValue(r, QStringLiteral("DESCRICAO")));
             indicador.setString(
                 QStringLiteral("valorEstimadoIndicador"), amountText(r, QStringLiteral("ESTIMADO")));
         }
 
-        const SqlRows acoes = select(kAcoes, program);
-        for (qsizetype j = 0; j < acoes.size(); ++j) {
-            const SqlRow r = acoes.row(j);
+        for (const qsizetype j : todasAcoes.of(code)) {
+            const SqlRow r = todasAcoes.rows().row(j);
             XmlElement &acao = programa.child(QStringLiteral("acoes01")).add();
             acao.setString(QStringLiteral("codigoAcao"), textValue(r, QStringLiteral("PROJATIV")));
             acao.setString(QStringLiteral("nomeAcao"), textValue(r, QStringLiteral("PROJATIVNOME")));

@@ -151,5 +151,23 @@ TEST_F(SqlRunnerTest, APreparedSelectRunsAgainWithOtherValues)
         DbError);
 }
 
+// Columns are found without regard to case, the first of two equal names wins, and a name
+// that only begins like a column (or a column that only begins like it) is no match.
+TEST(SqlRowsColumnLookup, FindsColumnsByNameWithoutRegardToCase)
+{
+    const SqlRows rows({ QStringLiteral("CODLO"), QStringLiteral("Codlo_Ant"), QStringLiteral("PROC"),
+                           QStringLiteral("proc"), QStringLiteral("NOMEÇÃO") },
+        { 0, 0, 0, 0, 0 }, { { 1, 2, 3, 4, 5 } });
+    const struct
+    {
+        const char *name;
+        int column;
+    } cases[] = { { "CODLO", 0 }, { "codlo", 0 }, { "CODLO_ANT", 1 }, { "codlo_ant", 1 }, { "Proc", 2 },
+        { "PROC", 2 }, { "COD", -1 }, { "CODLO_", -1 }, { "PROCS", -1 }, { "", -1 }, { "nomeção", 4 } };
+    for (const auto &c : cases)
+        EXPECT_EQ(rows.columnIndex(QString::fromUtf8(c.name)), c.column) << c.name;
+    EXPECT_EQ(rows.value(0, QStringLiteral("proc")).toInt(), 3);
+}
+
 } // namespace
 } // namespace vqt
