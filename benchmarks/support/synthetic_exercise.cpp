@@ -166,16 +166,21 @@ QString SyntheticExercise::databasePath(int year) const
     return dataDir + QStringLiteral("ARQ%1/ZOLT%1.FDB").arg(year);
 }
 
+void SyntheticExercise::placeFolders()
+{
+    programDir = DemoExercise::programDir(root);
+    dataDir = root + QStringLiteral("ZOLT_8/DADOS/");
+    tabdefDir = root + QStringLiteral("ZOLT_8/TABDEF/");
+    outputDir = root + QStringLiteral("ZOLT_8/SAIDA/");
+}
+
 SyntheticExercise SyntheticExercise::copyTo(const QString &copyRoot) const
 {
     SyntheticExercise copy = *this;
     copy.root = QDir::fromNativeSeparators(copyRoot);
     if (!copy.root.endsWith(u'/'))
         copy.root += u'/';
-    copy.programDir = DemoExercise::programDir(copy.root);
-    copy.dataDir = copy.root + QStringLiteral("ZOLT_8/DADOS/");
-    copy.tabdefDir = copy.root + QStringLiteral("ZOLT_8/TABDEF/");
-    copy.outputDir = copy.root + QStringLiteral("ZOLT_8/SAIDA/");
+    copy.placeFolders();
     copy.created = false;
     if (QFileInfo::exists(copy.root))
         throw AppError(QStringLiteral("A cópia do exercício sintético já existe: ") + copy.root);
@@ -214,10 +219,7 @@ SyntheticExercise SyntheticExercise::make(const Options &options)
     const QString name
         = QStringLiteral("exercise-s%1-seed%2-%3").arg(options.scale).arg(options.seed).arg(fingerprint(options));
     ex.root = cache + u'/' + name + u'/';
-    ex.programDir = DemoExercise::programDir(ex.root);
-    ex.dataDir = ex.root + QStringLiteral("ZOLT_8/DADOS/");
-    ex.tabdefDir = ex.root + QStringLiteral("ZOLT_8/TABDEF/");
-    ex.outputDir = ex.root + QStringLiteral("ZOLT_8/SAIDA/");
+    ex.placeFolders();
     QFile summary(ex.root + QStringLiteral("summary.txt"));
     // ZOLT.INI is written last: with it the installation is complete.
     if (QFile::exists(ex.programDir + QStringLiteral("ZOLT.INI"))) {

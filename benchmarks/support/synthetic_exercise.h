@@ -62,6 +62,10 @@ public:
 
     QString databasePath(int year) const;
     ConnectionSettings settings(int year) const;
+
+private:
+    // The installation's folders below `root`, laid out as above.
+    void placeFolders();
 };
 
 } // namespace vqt::synthetic
