@@ -5,6 +5,7 @@
 #include "platform/text/date_format.h"
 #include "submission/dm_gerar_arquivos.h"
 #include "submission/fixed_width_format.h"
+#include "platform/text/engine_text.h"
 
 #include <QHash>
 
@@ -157,12 +158,7 @@ namespace {
 // A key text as the engine compares it: trailing blanks do not count.
 QString a25Key(const QVariant &value)
 {
-    QString text = value.toString();
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ')
-        --end;
-    text.truncate(end);
-    return text;
+    return withoutTrailingBlanks(value.toString());
 }
 
 } // namespace

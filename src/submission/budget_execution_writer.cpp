@@ -5,6 +5,7 @@
 #include "platform/text/date_format.h"
 #include "submission/dm_gerar_arquivos.h"
 #include "submission/fixed_width_format.h"
+#include "platform/text/engine_text.h"
 
 #include <QHash>
 #include <array>
@@ -340,12 +341,7 @@ QList<Anexo01ReceitaWriter::Line> Anexo01ReceitaWriter::revenueLines() const
     // bimester and up to its end, over the items of that code a deduction is planned on
     // (each item once, however many deductions it has): grouped by item, added by code.
     // Codes compare without trailing blanks, as the database compares them.
-    const auto codeKey = [](const QString &code) {
-        qsizetype n = code.size();
-        while (n > 0 && code.at(n - 1) == u' ')
-            --n;
-        return code.left(n);
-    };
+    const auto codeKey = withoutTrailingBlanks;
     QHash<int, QString> codeOfItem;
     const SqlRows items = m_run.select(QStringLiteral("SELECT DISTINCT C2.FICHA AS FICHA, B2.CODRE AS CODRE "
                                                       "FROM RECORC_DEDUCOES C2 INNER JOIN RECDIS B2 ON (B2.FICHA = C2.FICHA) "

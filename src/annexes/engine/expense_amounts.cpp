@@ -3,6 +3,7 @@
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/annex_sql.h"
 #include "platform/db/connection.h"
+#include "platform/text/engine_text.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -78,10 +79,7 @@ QString ExpenseAmounts::natureKey(const QVariant &nature)
 {
     // A null nature and an empty one meet a condition differently.
     // Trailing blanks: a padded text reads the same from every statement.
-    QString text = nature.toString();
-    while (!text.isEmpty() && text.back() == u' ')
-        text.chop(1);
-    return nature.isNull() ? QStringLiteral("-") : u'+' + text;
+    return nature.isNull() ? QStringLiteral("-") : u'+' + withoutTrailingBlanks(nature.toString());
 }
 
 QString ExpenseAmounts::matchingKeys(const ExpenseStatement &s)

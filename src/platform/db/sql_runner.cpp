@@ -1,6 +1,7 @@
 #include "platform/db/sql_runner.h"
 
 #include "platform/db/db_error.h"
+#include "platform/text/engine_text.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -27,14 +28,6 @@ bool countsRows(const QString &sql)
 bool isFixedChar(const QSqlField &field)
 {
     return field.metaType().id() == QMetaType::QString && (field.typeID() & ~1) == kFirebirdChar;
-}
-
-QString rightTrimmed(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
 }
 
 } // namespace
@@ -99,7 +92,7 @@ SqlRows SqlRunner::readRows(QSqlQuery &query, const QString &sql, const SqlRowSh
         for (int i = 0; i < width; ++i) {
             QVariant cell = query.value(i);
             if (shape.trimmed.at(i) && !cell.isNull())
-                cell = rightTrimmed(cell.toString());
+                cell = withoutTrailingBlanks(cell.toString());
             row.append(cell);
         }
         rows.append(std::move(row));

@@ -3,6 +3,7 @@
 #include "platform/memtable/mem_table_error.h"
 #include "platform/memtable/value_convert.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/engine_text.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -24,14 +25,6 @@ constexpr int kIbaseBlob = 520;
 int ibaseType(const QSqlField &field)
 {
     return field.typeID() & ~1;
-}
-
-QString rightTrimmed(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
 }
 
 QString decodeTextBlob(const QByteArray &bytes)
@@ -129,7 +122,7 @@ TableContent QueryLoader::read(QSqlQuery &query, const QString &tableName) const
                 continue;
             const FieldDef &def = content.fields[size_t(i)];
             if (def.type == FieldType::FixedChar && m_options.trimChar)
-                values[i] = rightTrimmed(v.toString());
+                values[i] = withoutTrailingBlanks(v.toString());
             else if (def.type == FieldType::Memo)
                 values[i] = v.metaType().id() == QMetaType::QByteArray ? decodeTextBlob(v.toByteArray())
                                                                        : v.toString();

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include "xml/annual_accounts/tdm_xml_contas_anuais.h"
+#include "platform/text/engine_text.h"
 
 namespace vqt::xml {
 
@@ -103,11 +104,7 @@ void TdmXML_Contas_Anuais::GERA_QUADRO12()
                          "SUM(META_REALIZADA) AS META_REALIZADA "
                          "FROM TABELA GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
     // By programme as the engine compares codes (trailing blanks do not count).
-    const auto programmeKey = [](QString code) {
-        while (code.endsWith(u' '))
-            code.chop(1);
-        return code;
-    };
+    const auto programmeKey = withoutTrailingBlanks;
     QHash<QString, QList<qsizetype>> actionsOf;
     for (qsizetype i = 0; i < actions.size(); ++i)
         actionsOf[programmeKey(actions.text(i, QStringLiteral("PROGRAMA")))].append(i);

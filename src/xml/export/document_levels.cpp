@@ -2,6 +2,7 @@
 
 #include "platform/db/sql_prepared_select.h"
 #include "platform/db/sql_rows.h"
+#include "platform/text/engine_text.h"
 
 #include <QHash>
 
@@ -24,12 +25,7 @@ std::optional<QString> keyText(const QVariantList &values)
     for (const QVariant &v : values) {
         if (v.isNull())
             return std::nullopt;
-        QString part = v.toString();
-        qsizetype end = part.size();
-        while (end > 0 && part.at(end - 1) == u' ')
-            --end;
-        part.truncate(end);
-        text += part;
+        text += withoutTrailingBlanks(v.toString());
         text += QChar(0x1f);
     }
     return text;

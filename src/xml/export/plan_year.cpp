@@ -1,4 +1,5 @@
 #include "xml/export/plan_year.h"
+#include "platform/text/engine_text.h"
 
 namespace vqt::xml {
 
@@ -14,18 +15,6 @@ QString planYearTarget(const QString &prefix)
     return sql + QStringLiteral("END");
 }
 
-namespace {
-
-QString comparedCode(const QString &code)
-{
-    qsizetype end = code.size();
-    while (end > 0 && code.at(end - 1) == u' ')
-        --end;
-    return code.left(end);
-}
-
-} // namespace
-
 RowsByProgram::RowsByProgram(SqlRows rows, const QString &programColumn)
     : m_rows(std::move(rows))
 {
@@ -33,7 +22,7 @@ RowsByProgram::RowsByProgram(SqlRows rows, const QString &programColumn)
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         const QVariant &code = m_rows.value(i, column);
         if (!code.isNull())
-            m_byProgram[comparedCode(code.toString())].append(i);
+            m_byProgram[withoutTrailingBlanks(code.toString())].append(i);
     }
 }
 
@@ -41,7 +30,7 @@ QList<qsizetype> RowsByProgram::of(const QString &programCode) const
 {
     if (programCode.isNull())
         return {};
-    return m_byProgram.value(comparedCode(programCode));
+    return m_byProgram.value(withoutTrailingBlanks(programCode));
 }
 
 } // namespace vqt::xml

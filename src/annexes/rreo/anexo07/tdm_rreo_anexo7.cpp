@@ -10,6 +10,7 @@
 #include "platform/db/sql_binds.h"
 #include "platform/db/sql_rows.h"
 #include "platform/report/memory_data_source.h"
+#include "platform/text/engine_text.h"
 
 #include <algorithm>
 #include <tuple>
@@ -102,16 +103,6 @@ struct CarriedGroup
     qint64 cents[kCarriedAmounts] = {};
     qint64 &operator[](CarriedAmount a) { return cents[int(a)]; }
 };
-
-// Text is compared as the database does: trailing blanks do not count.
-QString rightTrimmed(QString text)
-{
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1) == u' ')
-        --n;
-    text.truncate(n);
-    return text;
-}
 
 // An exact amount as the statement's decimal text.
 QString centsText(qint64 cents)
@@ -235,8 +226,8 @@ SqlRows TDM_RREO_ANEXO7::restosRecords() const
         const SqlRows rows = query(connection, sql);
         for (int i = 0; i < rows.size(); ++i) {
             CarriedGroup g;
-            g.branch = rightTrimmed(rows.text(i, QStringLiteral("PODER")));
-            g.body = rightTrimmed(rows.text(i, QStringLiteral("ORGAO")));
+            g.branch = withoutTrailingBlanks(rows.text(i, QStringLiteral("PODER")));
+            g.body = withoutTrailingBlanks(rows.text(i, QStringLiteral("ORGAO")));
             g.intra = rows.value(i, QStringLiteral("INTRA")).toInt() == 1;
             g.kindTwo = rows.value(i, QStringLiteral("TIPO2")).toInt() == 1;
             g.processed = rows.value(i, QStringLiteral("PROC")).toInt() == 1;
@@ -265,8 +256,8 @@ SqlRows TDM_RREO_ANEXO7::restosRecords() const
     // entity of kind 2 or a legislative branch: "L") is the record's.
     QList<QVariantList> out;
     for (int i = 0; i < records.size(); ++i) {
-        const QString branch = rightTrimmed(records.text(i, QStringLiteral("PODER")));
-        const QString body = rightTrimmed(records.text(i, QStringLiteral("ORGAO")));
+        const QString branch = withoutTrailingBlanks(records.text(i, QStringLiteral("PODER")));
+        const QString body = withoutTrailingBlanks(records.text(i, QStringLiteral("ORGAO")));
         const bool intra = records.text(i, QStringLiteral("MODALIDADE")).trimmed() == kIntra;
         const QString kind = records.text(i, QStringLiteral("TIPO")).trimmed();
         const bool legislative = records.value(i, QStringLiteral("LEGIS")).toInt() == 1;
