@@ -11,6 +11,7 @@
 #include "platform/db/sql_rows.h"
 #include "platform/report/memory_data_source.h"
 #include "platform/text/engine_text.h"
+#include "platform/text/money.h"
 
 #include <algorithm>
 #include <tuple>
@@ -107,11 +108,7 @@ struct CarriedGroup
 // An exact amount as the statement's decimal text.
 QString centsText(qint64 cents)
 {
-    const qint64 magnitude = cents < 0 ? -cents : cents;
-    return QStringLiteral("%1%2.%3")
-        .arg(cents < 0 ? QStringLiteral("-") : QString())
-        .arg(magnitude / 100)
-        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    return Money::fromCents(cents).toString(2);
 }
 
 struct RestosRecord
