@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace vqt::xml::test {
@@ -472,13 +473,20 @@ TEST_F(ContasAnuaisLedger, Anexo14ZerosAMissingPreviousRow)
 // folder is neither imported nor moved aside.
 TEST_F(ContasAnuaisLedger, Anexo14LeavesAPacketFileInTheWorkingFolderAlone)
 {
+    // A working folder of this test's own: the tests' shared one may be cleared by another run.
+    QTemporaryDir working;
+    ASSERT_TRUE(working.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
     const QString stray = QDir::current().filePath(QStringLiteral("BP_ANEXO14_PATLIQ.XML"));
-    QFile::remove(stray);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VQT_SOURCE_DIR "/db/demo/packets/BP_ANEXO14_PATLIQ.XML"), stray));
-    run();
-    EXPECT_TRUE(QFile::exists(stray));
+    const bool copied = QFile::copy(QStringLiteral(VQT_SOURCE_DIR "/db/demo/packets/BP_ANEXO14_PATLIQ.XML"), stray);
+    if (copied)
+        run();
+    const bool stayed = QFile::exists(stray);
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(copied);
+    EXPECT_TRUE(stayed);
     EXPECT_EQ(section(QStringLiteral("anexo14")), QStringList { QStringLiteral("anexoJustificativa14=0") });
-    QFile::remove(stray);
 }
 
 TEST_F(ContasAnuaisLedger, Anexo15CopiesItsThreeStatements)
