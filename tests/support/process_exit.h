@@ -20,20 +20,21 @@ inline void settleThreadsBeforeExit()
 {
     vqt::FirebirdDatabase::shutDownEngine(10000);
 #if defined(__SANITIZE_ADDRESS__)
-    // Settled: the same threads for a quarter of a second. Bounded, so a thread that
-    // never ends costs five seconds, not the run.
+    // Settled: the same threads for a second, long enough for threads that end some way
+    // apart on a loaded machine. Bounded, so a thread that never ends costs fifteen
+    // seconds, not the run.
     const auto threads = [] {
         return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     };
-    QDeadlineTimer limit(5000);
+    QDeadlineTimer limit(15000);
     QStringList seen = threads();
-    QDeadlineTimer unchanged(250);
+    QDeadlineTimer unchanged(1000);
     while (!limit.hasExpired() && !unchanged.hasExpired()) {
         QThread::msleep(10);
         const QStringList now = threads();
         if (now != seen) {
             seen = now;
-            unchanged.setRemainingTime(250);
+            unchanged.setRemainingTime(1000);
         }
     }
 #endif
