@@ -178,14 +178,19 @@ void ExpenseAmounts::prepare(const QList<ExpenseStatement> &statements)
         QStringList lineTerms, keyTerms, carriedTerms;
         for (const ExpenseStatement &s : group) {
             const Reads reads = readsOf(s);
-            const QString onKey = QString(s.condition).replace(ExpenseStatement::kNature, nature);
+            // Keys read through the commitments are asked of their distinct keys K.
+            const bool throughCommitments = nature.contains(onCommitment);
+            const QString onKey
+                = QString(s.condition).replace(ExpenseStatement::kNature, throughCommitments ? QStringLiteral("K.N") : nature);
             lineTerms << ((!totals || reads.lines) ? orAlways(onLine(s)) : QString());
             QString key;
             if (reads.commitments)
-                key = nature.contains(onCommitment) && !totals ? orAlways(AnnexSql::conjunction({ onLine(s), onKey }))
-                                                               : orAlways(onKey);
+                key = throughCommitments && !totals ? orAlways(AnnexSql::conjunction({ onLine(s), onKey }))
+                                                    : orAlways(onKey);
             keyTerms << key;
-            carriedTerms << (reads.carried ? orAlways(onCarried(s)) : QString());
+            carriedTerms << (reads.carried
+                    ? orAlways(QString(s.condition).replace(ExpenseStatement::kNature, QStringLiteral("K.N")))
+                    : QString());
         }
         QStringList parts;
         const auto build = [&](const QString &select, const QString &from, const QString &fixed,
@@ -205,14 +210,20 @@ void ExpenseAmounts::prepare(const QList<ExpenseStatement> &statements)
         };
         build(QStringLiteral("SELECT D.FICHA, CAST(NULL AS VARCHAR(60)) AS N, 0 AS KIND"), QStringLiteral("FROM DESDIS D"),
             kBudget, lineTerms);
+        // The distinct (line, nature) keys of the commitments, each condition then read once
+        // per key rather than once per commitment.
+        const auto distinctKeys = [](const QString &keyNature, const QString &lines) {
+            return QStringLiteral("FROM (SELECT DISTINCT D.FICHA, %1 AS N FROM DESDIS D INNER JOIN DESPES Y ON Y.FICHA = "
+                                  "D.FICHA WHERE %2) K INNER JOIN DESDIS D ON D.FICHA = K.FICHA")
+                .arg(keyNature, lines);
+        };
         if (nature.contains(onCommitment))
-            build(QStringLiteral("SELECT DISTINCT Y.FICHA, %1 AS N, 1 AS KIND").arg(nature),
-                QStringLiteral("FROM DESDIS D INNER JOIN DESPES Y ON Y.FICHA = D.FICHA"), kBudget, keyTerms);
+            build(QStringLiteral("SELECT K.FICHA, K.N, 1 AS KIND"), distinctKeys(nature, kBudget), kBudget, keyTerms);
         else
             build(QStringLiteral("SELECT D.FICHA, %1 AS N, 1 AS KIND").arg(nature), QStringLiteral("FROM DESDIS D"), kBudget,
                 keyTerms);
-        build(QStringLiteral("SELECT DISTINCT Y.FICHA, %1 AS N, 2 AS KIND").arg(first.carriedNature),
-            QStringLiteral("FROM DESDIS D INNER JOIN DESPES Y ON Y.FICHA = D.FICHA"), kCarriedLine, carriedTerms);
+        build(QStringLiteral("SELECT K.FICHA, K.N, 2 AS KIND"), distinctKeys(first.carriedNature, kCarriedLine),
+            kCarriedLine, carriedTerms);
         const SqlRows all = m_select(parts.join(QStringLiteral(" UNION ALL ")));
         for (qsizetype i = 0; i < group.size(); ++i) {
             QList<QVariantList> rows;
