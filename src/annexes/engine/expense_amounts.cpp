@@ -237,11 +237,12 @@ void ExpenseAmounts::prepare(const QList<ExpenseStatement> &statements)
     }
 }
 
-ExpenseAmounts::Passes &ExpenseAmounts::passesFor(const ExpenseStatement &s)
+ExpenseAmounts::Passes &ExpenseAmounts::passesFor(const ExpenseStatement &s, bool withCarried)
 {
     const QString end = AnnexSql::date(s.endDate);
     const QString start = s.startDate.isValid() ? AnnexSql::date(s.startDate) : QString();
-    const QString id = QStringList { end, start, s.commitmentNature, s.commitmentExclusion }.join(u'\x1f');
+    const QString id = QStringList { end, start, s.commitmentNature, s.commitmentExclusion,
+        withCarried ? s.carriedNature : QStringLiteral("-") }.join(u'\x1f');
     auto found = m_passes.find(id);
     if (found != m_passes.end())
         return *found;
@@ -269,20 +270,30 @@ ExpenseAmounts::Passes &ExpenseAmounts::passesFor(const ExpenseStatement &s)
         : QStringLiteral("CASE WHEN %1 AND Y.DATAE%2 THEN Y.VADEM ELSE 0 END").arg(exclusion, between);
     const QString liquidatedInPeriod
         = between.isEmpty() ? QStringLiteral("0") : QStringLiteral("CASE WHEN V.DATAE%1 THEN V.VADEM ELSE 0 END").arg(between);
-    const auto grouped = [&](const QString &amounts, const QString &from, const QString &limit) {
-        return QStringLiteral("SELECT G.FICHA, G.N, SUM(G.A1) AS A1, SUM(G.A2) AS A2 FROM (SELECT Y.FICHA, %1 AS N, %2 "
-                              "%3 WHERE %4 AND %5) G GROUP BY G.FICHA, G.N")
-            .arg(s.commitmentNature, amounts, from, kBudget, limit);
+    // With the earlier years' columns, the liquidations and payments of their lines (BALCO
+    // '3211...') come in the same pass, by carried nature and processed flag: B marks a
+    // budget line's row, C a carried line's.
+    const auto grouped = [&](const QString &amounts, const QString &from, const QString &limit, bool carriedToo) {
+        if (!carriedToo)
+            return QStringLiteral("SELECT G.FICHA, G.N, SUM(G.A1) AS A1, SUM(G.A2) AS A2 FROM (SELECT Y.FICHA, %1 AS N, "
+                                  "%2 %3 WHERE %4 AND %5) G GROUP BY G.FICHA, G.N")
+                .arg(s.commitmentNature, amounts, from, kBudget, limit);
+        return QStringLiteral("SELECT G.FICHA, G.N, SUM(G.A1) AS A1, SUM(G.A2) AS A2, G.B, G.C, G.N2, G.P FROM (SELECT "
+                              "Y.FICHA, %1 AS N, %2, CASE WHEN %4 THEN 1 ELSE 0 END AS B, CASE WHEN %5 THEN 1 ELSE 0 END "
+                              "AS C, %6 AS N2, CASE WHEN COALESCE(D.RPROC, 'N') = 'S' THEN 1 ELSE 0 END AS P %3 WHERE "
+                              "(%4 OR %5) AND %7) G GROUP BY G.FICHA, G.N, G.B, G.C, G.N2, G.P")
+            .arg(s.commitmentNature, amounts, from, kBudget, kCarriedLine, s.carriedNature, limit);
     };
     const QString viaCommitment
         = QStringLiteral("INNER JOIN DESPES Y ON Y.PKEMP = V.PKEMP INNER JOIN DESDIS D ON D.FICHA = Y.FICHA");
     const SqlRows committed = m_select(grouped(
         QStringLiteral("CASE WHEN %1 THEN Y.VADEM ELSE 0 END AS A1, %2 AS A2").arg(exclusion, committedInPeriod),
-        QStringLiteral("FROM DESPES Y INNER JOIN DESDIS D ON D.FICHA = Y.FICHA"), QStringLiteral("Y.DATAE <= ") + end));
+        QStringLiteral("FROM DESPES Y INNER JOIN DESDIS D ON D.FICHA = Y.FICHA"), QStringLiteral("Y.DATAE <= ") + end,
+        false));
     const SqlRows liquidated = m_select(grouped(QStringLiteral("V.VADEM AS A1, %1 AS A2").arg(liquidatedInPeriod),
-        QStringLiteral("FROM VIEWLIQ V ") + viaCommitment, QStringLiteral("V.DATAE <= ") + end));
+        QStringLiteral("FROM VIEWLIQ V ") + viaCommitment, QStringLiteral("V.DATAE <= ") + end, withCarried));
     const SqlRows paid = m_select(grouped(QStringLiteral("V.VALOR AS A1, 0 AS A2"),
-        QStringLiteral("FROM RATEIO_PAGAMENTO V ") + viaCommitment, QStringLiteral("V.DTLAN <= ") + end));
+        QStringLiteral("FROM RATEIO_PAGAMENTO V ") + viaCommitment, QStringLiteral("V.DTLAN <= ") + end, withCarried));
     const auto key = [](const SqlRows &rows, qsizetype r) -> QString {
         return rows.value(r, 0).toString() + u'|' + natureKey(rows.value(r, 1));
     };
@@ -291,54 +302,35 @@ ExpenseAmounts::Passes &ExpenseAmounts::passesFor(const ExpenseStatement &s)
         k.committed = k.committed + exactCell(committed, r, 2);
         k.committedInPeriod = k.committedInPeriod + exactCell(committed, r, 3);
     }
+    const auto budgetRow = [&](const SqlRows &rows, qsizetype r) { return !withCarried || rows.value(r, 4).toInt() == 1; };
+    const auto carriedRow = [&](const SqlRows &rows, qsizetype r) { return withCarried && rows.value(r, 5).toInt() == 1; };
+    const auto carriedKey = [](const SqlRows &rows, qsizetype r) -> QString {
+        return rows.value(r, 0).toString() + u'|' + natureKey(rows.value(r, 6));
+    };
     for (qsizetype r = 0; r < liquidated.size(); ++r) {
-        KeyAmounts &k = p.keys[key(liquidated, r)];
-        k.liquidated = k.liquidated + exactCell(liquidated, r, 2);
-        k.liquidatedInPeriod = k.liquidatedInPeriod + exactCell(liquidated, r, 3);
+        if (budgetRow(liquidated, r)) {
+            KeyAmounts &k = p.keys[key(liquidated, r)];
+            k.liquidated = k.liquidated + exactCell(liquidated, r, 2);
+            k.liquidatedInPeriod = k.liquidatedInPeriod + exactCell(liquidated, r, 3);
+        }
+        // Only the unprocessed ones' liquidations are a column.
+        if (carriedRow(liquidated, r) && liquidated.value(r, 7).toInt() != 1) {
+            CarriedAmounts &c = p.carried[carriedKey(liquidated, r)];
+            c.unprocessedLiquidated = c.unprocessedLiquidated + exactCell(liquidated, r, 2);
+        }
     }
     for (qsizetype r = 0; r < paid.size(); ++r) {
-        KeyAmounts &k = p.keys[key(paid, r)];
-        k.paid = k.paid + exactCell(paid, r, 2);
+        if (budgetRow(paid, r)) {
+            KeyAmounts &k = p.keys[key(paid, r)];
+            k.paid = k.paid + exactCell(paid, r, 2);
+        }
+        if (carriedRow(paid, r)) {
+            CarriedAmounts &c = p.carried[carriedKey(paid, r)];
+            DecimalDigits &to = paid.value(r, 7).toInt() == 1 ? c.processedPaid : c.unprocessedPaid;
+            to = to + exactCell(paid, r, 2);
+        }
     }
     return *m_passes.insert(id, std::move(p));
-}
-
-QHash<QString, ExpenseAmounts::CarriedAmounts> &ExpenseAmounts::carriedFor(const ExpenseStatement &s)
-{
-    const QString end = AnnexSql::date(s.endDate);
-    const QString id = end + u'\x1f' + s.carriedNature;
-    auto found = m_carried.find(id);
-    if (found != m_carried.end())
-        return *found;
-    QHash<QString, CarriedAmounts> carried;
-    // Payments and liquidations of the earlier years' commitments by line, carried nature
-    // and whether the line holds processed ones (RPROC 'S').
-    const auto grouped = [&](const QString &amount, const QString &from, const QString &limit) {
-        return QStringLiteral("SELECT G.FICHA, G.N, G.P, SUM(G.A) AS A FROM (SELECT Y.FICHA, %1 AS N, CASE WHEN "
-                              "COALESCE(D.RPROC, 'N') = 'S' THEN 1 ELSE 0 END AS P, %2 AS A FROM %3 V INNER JOIN "
-                              "DESPES Y ON Y.PKEMP = V.PKEMP INNER JOIN DESDIS D ON D.FICHA = Y.FICHA WHERE %4 AND "
-                              "%5 <= %6) G GROUP BY G.FICHA, G.N, G.P")
-            .arg(s.carriedNature, amount, from, kCarriedLine, limit, end);
-    };
-    const auto key = [](const SqlRows &rows, qsizetype r) -> QString {
-        return rows.value(r, 0).toString() + u'|' + natureKey(rows.value(r, 1));
-    };
-    const SqlRows paid
-        = m_select(grouped(QStringLiteral("V.VALOR"), QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("V.DTLAN")));
-    for (qsizetype r = 0; r < paid.size(); ++r) {
-        CarriedAmounts &c = carried[key(paid, r)];
-        DecimalDigits &to = paid.value(r, 2).toInt() == 1 ? c.processedPaid : c.unprocessedPaid;
-        to = to + exactCell(paid, r, 3);
-    }
-    const SqlRows liquidated
-        = m_select(grouped(QStringLiteral("V.VADEM"), QStringLiteral("VIEWLIQ"), QStringLiteral("V.DATAE")));
-    for (qsizetype r = 0; r < liquidated.size(); ++r) {
-        if (liquidated.value(r, 2).toInt() == 1)
-            continue; // only the unprocessed ones' liquidations are a column
-        CarriedAmounts &c = carried[key(liquidated, r)];
-        c.unprocessedLiquidated = c.unprocessedLiquidated + exactCell(liquidated, r, 3);
-    }
-    return *m_carried.insert(id, std::move(carried));
 }
 
 SqlRows ExpenseAmounts::totals(const ExpenseStatement &s)
@@ -347,8 +339,8 @@ SqlRows ExpenseAmounts::totals(const ExpenseStatement &s)
         return m_select(s.sql());
     const bool totalsShape = s.shape == Shape::Totals;
     const Reads reads = readsOf(s);
-    Passes &p = passesFor(s);
-    const QHash<QString, CarriedAmounts> *carriedKeys = reads.carried ? &carriedFor(s) : nullptr;
+    Passes &p = passesFor(s, reads.carried);
+    const QHash<QString, CarriedAmounts> *carriedKeys = &p.carried;
     const QString matchingSql = matchingKeys(s);
     const auto prepared = m_prepared.constFind(matchingSql);
     const SqlRows matching = prepared != m_prepared.constEnd() ? *prepared : m_select(matchingSql);

@@ -77,13 +77,6 @@ private:
         DecimalDigits allocation = DecimalDigits::fromInteger(0);
         DecimalDigits changes = DecimalDigits::fromInteger(0);
     };
-    // The grouped passes of one end date, period and commitment nature/exclusion.
-    struct Passes
-    {
-        QHash<int, LineAmounts> lines;
-        QHash<QString, KeyAmounts> keys; // "line|nature"
-    };
-
     // Earlier years' commitments by line and carried nature, up to one end date.
     struct CarriedAmounts
     {
@@ -91,6 +84,14 @@ private:
         DecimalDigits unprocessedLiquidated = DecimalDigits::fromInteger(0);
         DecimalDigits unprocessedPaid = DecimalDigits::fromInteger(0);
     };
+    // The grouped passes of one end date, period and commitment nature/exclusion.
+    struct Passes
+    {
+        QHash<int, LineAmounts> lines;
+        QHash<QString, KeyAmounts> keys; // "line|nature"
+        QHash<QString, CarriedAmounts> carried; // "line|carried nature", when asked
+    };
+
     // Revenue movements of one item, or of one item deducting another.
     struct Movements
     {
@@ -104,15 +105,14 @@ private:
         QHash<QString, Movements> deducting; // "item|deducted item"
     };
 
-    Passes &passesFor(const ExpenseStatement &statement);
-    QHash<QString, CarriedAmounts> &carriedFor(const ExpenseStatement &statement);
+    // `withCarried`: the earlier years' amounts too, read in the same passes.
+    Passes &passesFor(const ExpenseStatement &statement, bool withCarried);
     RevenuePasses &revenuePassesFor(const RevenueStatement &statement);
     static QString natureKey(const QVariant &nature);
 
     Connection &m_connection;
     std::function<SqlRows(const QString &)> m_select;
     QHash<QString, Passes> m_passes;
-    QHash<QString, QHash<QString, CarriedAmounts>> m_carried; // by end date and carried nature
     QHash<QString, RevenuePasses> m_revenue; // by end and start date
     QHash<QString, SqlRows> m_prepared; // matchingKeys' rows, by its text
 };
