@@ -211,8 +211,16 @@ void ExpenseAmounts::prepare(const QList<ExpenseStatement> &statements)
         build(QStringLiteral("SELECT D.FICHA, CAST(NULL AS VARCHAR(60)) AS N, 0 AS KIND"), QStringLiteral("FROM DESDIS D"),
             kBudget, lineTerms);
         // The distinct (line, nature) keys of the commitments, each condition then read once
-        // per key rather than once per commitment.
+        // per key rather than once per commitment. A nature of the commitment alone is read
+        // in one pass over the commitments (the lines' filter then applies to each key):
+        // reaching the commitments line by line through the index reads their pages over
+        // and over once they outgrow the page cache.
+        static const QRegularExpression onLineColumn(QStringLiteral("\\bD\\."));
         const auto distinctKeys = [](const QString &keyNature, const QString &lines) {
+            if (!keyNature.contains(onLineColumn))
+                return QStringLiteral("FROM (SELECT DISTINCT Y.FICHA, %1 AS N FROM DESPES Y) K INNER JOIN DESDIS D ON "
+                                      "D.FICHA = K.FICHA")
+                    .arg(keyNature);
             return QStringLiteral("FROM (SELECT DISTINCT D.FICHA, %1 AS N FROM DESDIS D INNER JOIN DESPES Y ON Y.FICHA = "
                                   "D.FICHA WHERE %2) K INNER JOIN DESDIS D ON D.FICHA = K.FICHA")
                 .arg(keyNature, lines);
