@@ -541,6 +541,18 @@ protected:
         const int elsewhere = r.commitment(
             { .ficha = 93, .date = QDate(2021, 6, 1), .amount = 99, .columns = { { QStringLiteral("CATEC_ANT"), personnel } } });
         r.payment(elsewhere, 1, r.day(2), 99);
+        // Line 7: a budget line (services) on a carried account as well; its commitment
+        // carried as personnel counts among the earlier years' amounts too.
+        r.budgetLine({ .ficha = 7,
+            .catec = QStringLiteral("3.3.90.30.00"),
+            .dotac = 10,
+            .columns = { { QStringLiteral("BALCO"), QStringLiteral("321100300") }, { QStringLiteral("RPROC"), QStringLiteral("N") } } });
+        const int both = r.commitment({ .ficha = 7,
+            .date = r.day(2),
+            .amount = 9,
+            .catecStn = QStringLiteral("3.3.90.30.00"),
+            .columns = { { QStringLiteral("CATEC_ANT"), personnel } } });
+        r.payment(both, 1, r.day(3), 9);
     }
     static void TearDownTestSuite() { s_expenseDb.reset(); }
 
@@ -721,10 +733,11 @@ TEST_F(ExpenseAmountsMerge, KnownTotalsOfThePersonnelRowWithTheCarriedOnes)
     EXPECT_EQ(cell("DLIQ_ACUMULADA"), text(570));
     EXPECT_EQ(cell("DPAG_ACUMULADA"), text(300));
     // Processed: 70 (15 after the end date); unprocessed: 60 - 10 annulled + 5 of the line
-    // without RPROC, paid 40 + 5; other natures, a null one and another account out.
+    // without RPROC, paid 40 + 5 + 9 of budget line 7; other natures, a null one and
+    // another account out.
     EXPECT_EQ(cell("PAGO_RESTOS_PROC"), text(70));
     EXPECT_EQ(cell("LIQUIDADO_RESTOS_NPROC"), text(55));
-    EXPECT_EQ(cell("PAGO_RESTOS_NPROC"), text(45));
+    EXPECT_EQ(cell("PAGO_RESTOS_NPROC"), text(54));
 }
 
 TEST_F(ExpenseAmountsMerge, OnlyTheMergeableShapesAreMerged)
