@@ -13,6 +13,7 @@ namespace vqt {
 namespace {
 
 using Column = ExpenseStatement::Column;
+using Shape = ExpenseStatement::Shape;
 
 const QString kBudget = QStringLiteral("D.EXTRA = 'N'");
 
@@ -21,26 +22,55 @@ bool periodColumn(Column c)
     return c == Column::CommittedInPeriod || c == Column::LiquidatedInPeriod;
 }
 
-bool supported(Column c)
+bool carried(Column c)
 {
-    switch (c) {
-    case Column::InitialAllocation:
-    case Column::UpdatedAllocation:
-    case Column::CommittedInPeriod:
-    case Column::Committed:
-    case Column::LiquidatedInPeriod:
-    case Column::Liquidated:
-    case Column::Paid:
-        return true;
-    default:
-        return false;
+    return c == Column::CarriedProcessedPaid || c == Column::CarriedUnprocessedLiquidated
+        || c == Column::CarriedUnprocessedPaid;
+}
+
+bool allocation(Column c)
+{
+    return c == Column::InitialAllocation || c == Column::UpdatedAllocation;
+}
+
+// What a statement's outputs (and extra columns) read: appropriations, this year's
+// commitments, earlier years' ones.
+struct Reads
+{
+    bool lines = false;
+    bool commitments = false;
+    bool carried = false;
+};
+
+Reads readsOf(const ExpenseStatement &s)
+{
+    Reads r;
+    for (const ExpenseStatement::Output &o : s.outputs) {
+        r.lines = r.lines || allocation(o.column);
+        r.carried = r.carried || carried(o.column);
+        r.commitments = r.commitments || (!allocation(o.column) && !carried(o.column));
     }
+    r.commitments = r.commitments || !s.extraColumns.trimmed().isEmpty();
+    return r;
+}
+
+const QString kCarriedLine = QStringLiteral("D.BALCO LIKE '3211%'");
+
+QString onCarried(const ExpenseStatement &s)
+{
+    return QString(s.condition).replace(ExpenseStatement::kNature, s.carriedNature);
 }
 
 QString onLine(const ExpenseStatement &s)
 {
     return AnnexSql::onAlias(
         QString(s.condition).replace(ExpenseStatement::kNature, s.lineNature), QStringLiteral("Y"), QStringLiteral("D"));
+}
+
+// An item and the item it deducts.
+QString pairKey(const QVariant &item, const QVariant &deducted)
+{
+    return QString::number(item.toLongLong()) + u'|' + QString::number(deducted.toLongLong());
 }
 
 DecimalDigits exactCell(const SqlRows &rows, qsizetype row, int column)
@@ -60,13 +90,14 @@ ExpenseAmounts::ExpenseAmounts(Connection &connection, std::function<SqlRows(con
 
 bool ExpenseAmounts::mergeable(const ExpenseStatement &s)
 {
-    if (s.shape != ExpenseStatement::Shape::PerBudgetLine || !s.endDate.isValid() || s.outputs.isEmpty())
+    if (!s.endDate.isValid() || s.outputs.isEmpty())
         return false;
     const QString extra = s.extraColumns.trimmed();
     if (!extra.isEmpty() && extra != ExpenseStatement::kUnprocessed.trimmed())
         return false;
     for (const ExpenseStatement::Output &o : s.outputs) {
-        if (!supported(o.column) || (periodColumn(o.column) && !s.startDate.isValid()))
+        // Earlier years' columns belong to the Totals shape (sql() refuses them otherwise).
+        if ((carried(o.column) && s.shape != Shape::Totals) || (periodColumn(o.column) && !s.startDate.isValid()))
             return false;
     }
     // The key holds the line and the commitment's nature: a condition reading any other
@@ -86,29 +117,140 @@ QString ExpenseAmounts::matchingKeys(const ExpenseStatement &s)
 {
     static const QRegularExpression onCommitment(QStringLiteral("\\bY\\."));
     const QString nature = s.commitmentNature;
-    const QString lines = QStringLiteral("SELECT D.FICHA, CAST(NULL AS VARCHAR(60)) AS N, 0 AS KIND FROM DESDIS D")
-        + AnnexSql::where({ kBudget, onLine(s) });
-    if (!nature.contains(onCommitment)) {
-        // A nature read on the line: the keys are the lines themselves, no commitment read.
-        return lines
-            + QStringLiteral(" UNION ALL SELECT D.FICHA, %1 AS N, 1 AS KIND FROM DESDIS D").arg(nature)
-            + AnnexSql::where({ kBudget, QString(s.condition).replace(ExpenseStatement::kNature, nature) });
+    const bool totals = s.shape == Shape::Totals;
+    const Reads reads = readsOf(s);
+    QStringList parts;
+    // PerBudgetLine always reads the lines: a commitment counts only on one of them.
+    if (!totals || reads.lines)
+        parts << QStringLiteral("SELECT D.FICHA, CAST(NULL AS VARCHAR(60)) AS N, 0 AS KIND FROM DESDIS D")
+                + AnnexSql::where({ kBudget, onLine(s) });
+    if (reads.commitments) {
+        const QString onKey = QString(s.condition).replace(ExpenseStatement::kNature, nature);
+        if (!nature.contains(onCommitment)) {
+            // A nature read on the line: the keys are the lines themselves, no commitment read.
+            parts << QStringLiteral("SELECT D.FICHA, %1 AS N, 1 AS KIND FROM DESDIS D").arg(nature)
+                    + AnnexSql::where({ kBudget, onKey });
+        } else {
+            // The distinct natures of the commitments of the lines (PerBudgetLine: of those
+            // meeting the line's condition, only they count): read from the lines, through
+            // the commitments of each.
+            parts << QStringLiteral("SELECT DISTINCT Y.FICHA, %1 AS N, 1 AS KIND FROM DESDIS D INNER JOIN DESPES Y "
+                                    "ON Y.FICHA = D.FICHA")
+                        .arg(nature)
+                    + AnnexSql::where({ kBudget, totals ? QString() : onLine(s), onKey });
+        }
     }
-    // The distinct natures of the commitments of the lines that meet the line's condition
-    // (only they count): read from the lines, through the commitments of each, not by a
-    // pass over every commitment of the year.
-    return lines
-        + QStringLiteral(" UNION ALL SELECT DISTINCT Y.FICHA, %1 AS N, 1 AS KIND FROM DESDIS D INNER JOIN DESPES Y "
-                         "ON Y.FICHA = D.FICHA")
-              .arg(nature)
-        + AnnexSql::where({ kBudget, onLine(s), QString(s.condition).replace(ExpenseStatement::kNature, nature) });
+    if (reads.carried)
+        parts << QStringLiteral("SELECT DISTINCT Y.FICHA, %1 AS N, 2 AS KIND FROM DESDIS D INNER JOIN DESPES Y ON "
+                                "Y.FICHA = D.FICHA")
+                    .arg(s.carriedNature)
+                + AnnexSql::where({ kCarriedLine, onCarried(s) });
+    return parts.join(QStringLiteral(" UNION ALL "));
 }
 
-ExpenseAmounts::Passes &ExpenseAmounts::passesFor(const ExpenseStatement &s)
+void ExpenseAmounts::prepare(const QList<ExpenseStatement> &statements)
+{
+    // Statements reading the same natures share one statement.
+    QHash<QString, QList<ExpenseStatement>> groups;
+    QStringList order;
+    for (const ExpenseStatement &s : statements) {
+        if (!mergeable(s) || m_prepared.contains(matchingKeys(s)))
+            continue;
+        const QString id = QStringList { QString::number(int(s.shape)), s.commitmentNature, s.lineNature,
+            s.carriedNature }.join(u'\x1f');
+        if (!groups.contains(id))
+            order << id;
+        groups[id] << s;
+    }
+    static const QRegularExpression onCommitment(QStringLiteral("\\bY\\."));
+    // An empty condition meets every key.
+    const QString always = QStringLiteral("1 = 1");
+    const auto orAlways = [&](const QString &c) {
+        const QString t = AnnexSql::conjunction({ c });
+        return t.isEmpty() ? always : t;
+    };
+    for (const QString &id : order) {
+        const QList<ExpenseStatement> &group = groups[id];
+        const ExpenseStatement &first = group.first();
+        const bool totals = first.shape == Shape::Totals;
+        const QString nature = first.commitmentNature;
+        // Per kind: each statement's condition (empty: it does not read that kind).
+        QStringList lineTerms, keyTerms, carriedTerms;
+        for (const ExpenseStatement &s : group) {
+            const Reads reads = readsOf(s);
+            // Keys read through the commitments are asked of their distinct keys K.
+            const bool throughCommitments = nature.contains(onCommitment);
+            const QString onKey
+                = QString(s.condition).replace(ExpenseStatement::kNature, throughCommitments ? QStringLiteral("K.N") : nature);
+            lineTerms << ((!totals || reads.lines) ? orAlways(onLine(s)) : QString());
+            QString key;
+            if (reads.commitments)
+                key = throughCommitments && !totals ? orAlways(AnnexSql::conjunction({ onLine(s), onKey }))
+                                                    : orAlways(onKey);
+            keyTerms << key;
+            carriedTerms << (reads.carried
+                    ? orAlways(QString(s.condition).replace(ExpenseStatement::kNature, QStringLiteral("K.N")))
+                    : QString());
+        }
+        QStringList parts;
+        const auto build = [&](const QString &select, const QString &from, const QString &fixed,
+                               const QStringList &terms) {
+            QStringList marks, alternatives;
+            for (qsizetype i = 0; i < terms.size(); ++i) {
+                marks << (terms[i].isEmpty() ? QStringLiteral("0")
+                                             : QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(terms[i]))
+                        + QStringLiteral(" AS M%1").arg(i);
+                if (!terms[i].isEmpty())
+                    alternatives << u'(' + terms[i] + u')';
+            }
+            if (alternatives.isEmpty())
+                return;
+            parts << select + u',' + u' ' + marks.join(QStringLiteral(", ")) + u' ' + from
+                    + AnnexSql::where({ fixed, alternatives.join(QStringLiteral(" OR ")) });
+        };
+        build(QStringLiteral("SELECT D.FICHA, CAST(NULL AS VARCHAR(60)) AS N, 0 AS KIND"), QStringLiteral("FROM DESDIS D"),
+            kBudget, lineTerms);
+        // The distinct (line, nature) keys of the commitments, each condition then read once
+        // per key rather than once per commitment. A nature of the commitment alone is read
+        // in one pass over the commitments (the lines' filter then applies to each key):
+        // reaching the commitments line by line through the index reads their pages over
+        // and over once they outgrow the page cache.
+        static const QRegularExpression onLineColumn(QStringLiteral("\\bD\\."));
+        const auto distinctKeys = [](const QString &keyNature, const QString &lines) {
+            if (!keyNature.contains(onLineColumn))
+                return QStringLiteral("FROM (SELECT DISTINCT Y.FICHA, %1 AS N FROM DESPES Y) K INNER JOIN DESDIS D ON "
+                                      "D.FICHA = K.FICHA")
+                    .arg(keyNature);
+            return QStringLiteral("FROM (SELECT DISTINCT D.FICHA, %1 AS N FROM DESDIS D INNER JOIN DESPES Y ON Y.FICHA = "
+                                  "D.FICHA WHERE %2) K INNER JOIN DESDIS D ON D.FICHA = K.FICHA")
+                .arg(keyNature, lines);
+        };
+        if (nature.contains(onCommitment))
+            build(QStringLiteral("SELECT K.FICHA, K.N, 1 AS KIND"), distinctKeys(nature, kBudget), kBudget, keyTerms);
+        else
+            build(QStringLiteral("SELECT D.FICHA, %1 AS N, 1 AS KIND").arg(nature), QStringLiteral("FROM DESDIS D"), kBudget,
+                keyTerms);
+        build(QStringLiteral("SELECT K.FICHA, K.N, 2 AS KIND"), distinctKeys(first.carriedNature, kCarriedLine),
+            kCarriedLine, carriedTerms);
+        const SqlRows all = m_select(parts.join(QStringLiteral(" UNION ALL ")));
+        for (qsizetype i = 0; i < group.size(); ++i) {
+            QList<QVariantList> rows;
+            for (qsizetype r = 0; r < all.size(); ++r) {
+                if (all.value(r, 3 + int(i)).toInt() == 1)
+                    rows << QVariantList { all.value(r, 0), all.value(r, 1), all.value(r, 2) };
+            }
+            m_prepared.insert(matchingKeys(group[i]),
+                SqlRows({ QStringLiteral("FICHA"), QStringLiteral("N"), QStringLiteral("KIND") }, { 0, 0, 0 }, rows));
+        }
+    }
+}
+
+ExpenseAmounts::Passes &ExpenseAmounts::passesFor(const ExpenseStatement &s, bool withCarried)
 {
     const QString end = AnnexSql::date(s.endDate);
     const QString start = s.startDate.isValid() ? AnnexSql::date(s.startDate) : QString();
-    const QString id = QStringList { end, start, s.commitmentNature, s.commitmentExclusion }.join(u'\x1f');
+    const QString id = QStringList { end, start, s.commitmentNature, s.commitmentExclusion,
+        withCarried ? s.carriedNature : QStringLiteral("-") }.join(u'\x1f');
     auto found = m_passes.find(id);
     if (found != m_passes.end())
         return *found;
@@ -136,20 +278,30 @@ ExpenseAmounts::Passes &ExpenseAmounts::passesFor(const ExpenseStatement &s)
         : QStringLiteral("CASE WHEN %1 AND Y.DATAE%2 THEN Y.VADEM ELSE 0 END").arg(exclusion, between);
     const QString liquidatedInPeriod
         = between.isEmpty() ? QStringLiteral("0") : QStringLiteral("CASE WHEN V.DATAE%1 THEN V.VADEM ELSE 0 END").arg(between);
-    const auto grouped = [&](const QString &amounts, const QString &from, const QString &limit) {
-        return QStringLiteral("SELECT G.FICHA, G.N, SUM(G.A1) AS A1, SUM(G.A2) AS A2 FROM (SELECT Y.FICHA, %1 AS N, %2 "
-                              "%3 WHERE %4 AND %5) G GROUP BY G.FICHA, G.N")
-            .arg(s.commitmentNature, amounts, from, kBudget, limit);
+    // With the earlier years' columns, the liquidations and payments of their lines (BALCO
+    // '3211...') come in the same pass, by carried nature and processed flag: B marks a
+    // budget line's row, C a carried line's.
+    const auto grouped = [&](const QString &amounts, const QString &from, const QString &limit, bool carriedToo) {
+        if (!carriedToo)
+            return QStringLiteral("SELECT G.FICHA, G.N, SUM(G.A1) AS A1, SUM(G.A2) AS A2 FROM (SELECT Y.FICHA, %1 AS N, "
+                                  "%2 %3 WHERE %4 AND %5) G GROUP BY G.FICHA, G.N")
+                .arg(s.commitmentNature, amounts, from, kBudget, limit);
+        return QStringLiteral("SELECT G.FICHA, G.N, SUM(G.A1) AS A1, SUM(G.A2) AS A2, G.B, G.C, G.N2, G.P FROM (SELECT "
+                              "Y.FICHA, %1 AS N, %2, CASE WHEN %4 THEN 1 ELSE 0 END AS B, CASE WHEN %5 THEN 1 ELSE 0 END "
+                              "AS C, %6 AS N2, CASE WHEN COALESCE(D.RPROC, 'N') = 'S' THEN 1 ELSE 0 END AS P %3 WHERE "
+                              "(%4 OR %5) AND %7) G GROUP BY G.FICHA, G.N, G.B, G.C, G.N2, G.P")
+            .arg(s.commitmentNature, amounts, from, kBudget, kCarriedLine, s.carriedNature, limit);
     };
     const QString viaCommitment
         = QStringLiteral("INNER JOIN DESPES Y ON Y.PKEMP = V.PKEMP INNER JOIN DESDIS D ON D.FICHA = Y.FICHA");
     const SqlRows committed = m_select(grouped(
         QStringLiteral("CASE WHEN %1 THEN Y.VADEM ELSE 0 END AS A1, %2 AS A2").arg(exclusion, committedInPeriod),
-        QStringLiteral("FROM DESPES Y INNER JOIN DESDIS D ON D.FICHA = Y.FICHA"), QStringLiteral("Y.DATAE <= ") + end));
+        QStringLiteral("FROM DESPES Y INNER JOIN DESDIS D ON D.FICHA = Y.FICHA"), QStringLiteral("Y.DATAE <= ") + end,
+        false));
     const SqlRows liquidated = m_select(grouped(QStringLiteral("V.VADEM AS A1, %1 AS A2").arg(liquidatedInPeriod),
-        QStringLiteral("FROM VIEWLIQ V ") + viaCommitment, QStringLiteral("V.DATAE <= ") + end));
+        QStringLiteral("FROM VIEWLIQ V ") + viaCommitment, QStringLiteral("V.DATAE <= ") + end, withCarried));
     const SqlRows paid = m_select(grouped(QStringLiteral("V.VALOR AS A1, 0 AS A2"),
-        QStringLiteral("FROM RATEIO_PAGAMENTO V ") + viaCommitment, QStringLiteral("V.DTLAN <= ") + end));
+        QStringLiteral("FROM RATEIO_PAGAMENTO V ") + viaCommitment, QStringLiteral("V.DTLAN <= ") + end, withCarried));
     const auto key = [](const SqlRows &rows, qsizetype r) -> QString {
         return rows.value(r, 0).toString() + u'|' + natureKey(rows.value(r, 1));
     };
@@ -158,14 +310,33 @@ ExpenseAmounts::Passes &ExpenseAmounts::passesFor(const ExpenseStatement &s)
         k.committed = k.committed + exactCell(committed, r, 2);
         k.committedInPeriod = k.committedInPeriod + exactCell(committed, r, 3);
     }
+    const auto budgetRow = [&](const SqlRows &rows, qsizetype r) { return !withCarried || rows.value(r, 4).toInt() == 1; };
+    const auto carriedRow = [&](const SqlRows &rows, qsizetype r) { return withCarried && rows.value(r, 5).toInt() == 1; };
+    const auto carriedKey = [](const SqlRows &rows, qsizetype r) -> QString {
+        return rows.value(r, 0).toString() + u'|' + natureKey(rows.value(r, 6));
+    };
     for (qsizetype r = 0; r < liquidated.size(); ++r) {
-        KeyAmounts &k = p.keys[key(liquidated, r)];
-        k.liquidated = k.liquidated + exactCell(liquidated, r, 2);
-        k.liquidatedInPeriod = k.liquidatedInPeriod + exactCell(liquidated, r, 3);
+        if (budgetRow(liquidated, r)) {
+            KeyAmounts &k = p.keys[key(liquidated, r)];
+            k.liquidated = k.liquidated + exactCell(liquidated, r, 2);
+            k.liquidatedInPeriod = k.liquidatedInPeriod + exactCell(liquidated, r, 3);
+        }
+        // Only the unprocessed ones' liquidations are a column.
+        if (carriedRow(liquidated, r) && liquidated.value(r, 7).toInt() != 1) {
+            CarriedAmounts &c = p.carried[carriedKey(liquidated, r)];
+            c.unprocessedLiquidated = c.unprocessedLiquidated + exactCell(liquidated, r, 2);
+        }
     }
     for (qsizetype r = 0; r < paid.size(); ++r) {
-        KeyAmounts &k = p.keys[key(paid, r)];
-        k.paid = k.paid + exactCell(paid, r, 2);
+        if (budgetRow(paid, r)) {
+            KeyAmounts &k = p.keys[key(paid, r)];
+            k.paid = k.paid + exactCell(paid, r, 2);
+        }
+        if (carriedRow(paid, r)) {
+            CarriedAmounts &c = p.carried[carriedKey(paid, r)];
+            DecimalDigits &to = paid.value(r, 7).toInt() == 1 ? c.processedPaid : c.unprocessedPaid;
+            to = to + exactCell(paid, r, 2);
+        }
     }
     return *m_passes.insert(id, std::move(p));
 }
@@ -174,12 +345,19 @@ SqlRows ExpenseAmounts::totals(const ExpenseStatement &s)
 {
     if (!mergeable(s))
         return m_select(s.sql());
-    Passes &p = passesFor(s);
-    const SqlRows matching = m_select(matchingKeys(s));
+    const bool totalsShape = s.shape == Shape::Totals;
+    const Reads reads = readsOf(s);
+    Passes &p = passesFor(s, reads.carried);
+    const QHash<QString, CarriedAmounts> *carriedKeys = &p.carried;
+    const QString matchingSql = matchingKeys(s);
+    const auto prepared = m_prepared.constFind(matchingSql);
+    const SqlRows matching = prepared != m_prepared.constEnd() ? *prepared : m_select(matchingSql);
 
     const DecimalDigits zero = DecimalDigits::fromInteger(0);
-    DecimalDigits initial = zero, updated = zero;
+    DecimalDigits initial = zero, updated = zero, changes = zero;
+    bool anyAllocation = false;
     KeyAmounts sum;
+    CarriedAmounts carriedSum;
     QSet<int> lines;
     for (qsizetype r = 0; r < matching.size(); ++r) {
         if (matching.value(r, 2).toInt() != 0)
@@ -187,20 +365,39 @@ SqlRows ExpenseAmounts::totals(const ExpenseStatement &s)
         const int line = matching.value(r, 0).toInt();
         lines.insert(line);
         const LineAmounts l = p.lines.value(line);
-        // COALESCE(SUM(DOTAC) + changes, 0): a line without an appropriation adds nothing.
-        if (l.hasAllocation) {
+        if (totalsShape) {
+            // COALESCE(SUM(DOTAC) + SUM(changes), 0) over all the lines at once.
+            anyAllocation = anyAllocation || l.hasAllocation;
+            changes = changes + l.changes;
+            if (l.hasAllocation)
+                initial = initial + l.allocation;
+        } else if (l.hasAllocation) {
+            // COALESCE(SUM(DOTAC) + changes, 0) per line: a line without an appropriation adds nothing.
             initial = initial + l.allocation;
             updated = updated + l.allocation + l.changes;
         }
     }
+    if (totalsShape && anyAllocation)
+        updated = initial + changes;
     for (qsizetype r = 0; r < matching.size(); ++r) {
-        if (matching.value(r, 2).toInt() != 1)
+        const int kind = matching.value(r, 2).toInt();
+        if (kind == 0)
             continue;
         const int line = matching.value(r, 0).toInt();
-        // A commitment counts only on a line of the record.
-        if (!lines.contains(line))
+        const QString key = QString::number(line) + u'|' + natureKey(matching.value(r, 1));
+        if (kind == 2) {
+            const auto found = carriedKeys->constFind(key);
+            if (found == carriedKeys->constEnd())
+                continue;
+            carriedSum.processedPaid = carriedSum.processedPaid + found->processedPaid;
+            carriedSum.unprocessedLiquidated = carriedSum.unprocessedLiquidated + found->unprocessedLiquidated;
+            carriedSum.unprocessedPaid = carriedSum.unprocessedPaid + found->unprocessedPaid;
             continue;
-        const auto found = p.keys.constFind(QString::number(line) + u'|' + natureKey(matching.value(r, 1)));
+        }
+        // PerBudgetLine: a commitment counts only on a line of the record.
+        if (!totalsShape && !lines.contains(line))
+            continue;
+        const auto found = p.keys.constFind(key);
         if (found == p.keys.constEnd())
             continue;
         sum.committed = sum.committed + found->committed;
@@ -222,15 +419,139 @@ SqlRows ExpenseAmounts::totals(const ExpenseStatement &s)
         case Column::LiquidatedInPeriod: v = sum.liquidatedInPeriod; break;
         case Column::Liquidated: v = sum.liquidated; break;
         case Column::Paid: v = sum.paid; break;
-        default: break;
+        case Column::CarriedProcessedPaid: v = carriedSum.processedPaid; break;
+        case Column::CarriedUnprocessedLiquidated: v = carriedSum.unprocessedLiquidated; break;
+        case Column::CarriedUnprocessedPaid: v = carriedSum.unprocessedPaid; break;
         }
-        columns << o.name;
+        columns << o.name.toUpper(); // as the database names an unquoted alias
         record << v.toString();
     }
     if (!s.extraColumns.trimmed().isEmpty()) {
         // SQL_RPNAOPROCESSADO: (committed - paid) - (liquidated - paid).
         columns << QStringLiteral("NPROCESSADA");
         record << ((sum.committed - sum.paid) - (sum.liquidated - sum.paid)).toString();
+    }
+    return SqlRows(columns, QList<int>(columns.size(), 2), { record });
+}
+
+bool ExpenseAmounts::mergeable(const RevenueStatement &s)
+{
+    if (!s.endDate.isValid() || s.outputs.isEmpty())
+        return false;
+    // A join on the items may repeat them: run as it stands.
+    if (!s.lineJoin.trimmed().isEmpty())
+        return false;
+    for (const RevenueStatement::Output &o : s.outputs) {
+        if (o.column == RevenueStatement::Column::CollectedInPeriod && !s.startDate.isValid())
+            return false;
+    }
+    return true;
+}
+
+QString ExpenseAmounts::matchingItems(const RevenueStatement &s)
+{
+    const QString sign = s.grossSign < 0 ? QStringLiteral(" * -1") : QString();
+    QString sql = QStringLiteral("SELECT A.FICHA, CAST(NULL AS INTEGER) AS DEDUZ, SUM(A.TOTOR)%1 AS V, 0 AS KIND "
+                                 "FROM RECDIS A")
+                      .arg(sign)
+        + AnnexSql::where(
+            { QStringLiteral("A.EXTRA = 'N'"), AnnexSql::onAlias(s.lineCondition, QStringLiteral("Y"), QStringLiteral("A")) })
+        + QStringLiteral(" GROUP BY A.FICHA");
+    if (s.deductionCondition) {
+        const QString onAC = AnnexSql::onAlias(AnnexSql::onAlias(*s.deductionCondition, QStringLiteral("Y"),
+                                                   QStringLiteral("A")),
+            QStringLiteral("X"), QStringLiteral("C"));
+        sql += QStringLiteral(" UNION ALL SELECT A.FICHA, B.FICHA AS DEDUZ, SUM(B.VALOR) AS V, 1 AS KIND FROM RECDIS A "
+                              "INNER JOIN RECORC_DEDUCOES B ON B.CODRE_REF = A.CODRE INNER JOIN RECDIS C ON C.FICHA = "
+                              "B.FICHA")
+            + AnnexSql::where({ QStringLiteral("A.EXTRA = 'N'"), onAC }) + QStringLiteral(" GROUP BY A.FICHA, B.FICHA");
+    }
+    return sql;
+}
+
+ExpenseAmounts::RevenuePasses &ExpenseAmounts::revenuePassesFor(const RevenueStatement &s)
+{
+    const QString end = AnnexSql::date(s.endDate);
+    const QString start = s.startDate.isValid() ? AnnexSql::date(s.startDate) : QString();
+    const QString id = end + u'\x1f' + start;
+    auto found = m_revenue.find(id);
+    if (found != m_revenue.end())
+        return *found;
+    RevenuePasses p;
+    // Every movement by the item and the item it deducts (none: null); only the budget
+    // items a row names are read from it.
+    const auto grouped = [&](const QString &amounts, const QString &table, const QString &deducted) {
+        return QStringLiteral("SELECT Z.FICHA, %1 AS DEDUZ, %2 FROM %3 Z WHERE Z.DTLAN <= %4 GROUP BY Z.FICHA, %1")
+            .arg(deducted, amounts, table, end);
+    };
+    const auto add = [&](const SqlRows &rows, qsizetype r, const std::function<void(Movements &)> &to) {
+        to(p.items[rows.value(r, 0).toInt()]);
+        if (!rows.value(r, 1).isNull())
+            to(p.deducting[pairKey(rows.value(r, 0), rows.value(r, 1))]);
+    };
+    const SqlRows changes = m_select(
+        grouped(QStringLiteral("SUM(Z.VALOR) AS A1"), QStringLiteral("RECALP"), QStringLiteral("Z.FICHA_DEDUZ")));
+    for (qsizetype r = 0; r < changes.size(); ++r) {
+        const DecimalDigits v = exactCell(changes, r, 2);
+        add(changes, r, [&](Movements &m) { m.changes = m.changes + v; });
+    }
+    const QString inPeriod = start.isEmpty()
+        ? QStringLiteral("0")
+        : QStringLiteral("SUM(CASE WHEN Z.DTLAN BETWEEN %1 AND %2 THEN Z.VAREC ELSE 0 END)").arg(start, end);
+    const SqlRows collections = m_select(grouped(QStringLiteral("SUM(Z.VAREC) AS A1, %1 AS A2").arg(inPeriod),
+        QStringLiteral("RECEIT"), QStringLiteral("Z.FICHADEDUZ")));
+    for (qsizetype r = 0; r < collections.size(); ++r) {
+        const DecimalDigits all = exactCell(collections, r, 2);
+        const DecimalDigits period = exactCell(collections, r, 3);
+        add(collections, r, [&](Movements &m) {
+            m.collected = m.collected + all;
+            m.collectedInPeriod = m.collectedInPeriod + period;
+        });
+    }
+    return *m_revenue.insert(id, std::move(p));
+}
+
+SqlRows ExpenseAmounts::totals(const RevenueStatement &s)
+{
+    if (!mergeable(s))
+        return m_select(s.sql());
+    const RevenuePasses &p = revenuePassesFor(s);
+    const SqlRows matching = m_select(matchingItems(s));
+
+    // Each record of the statement: its forecast (a null one leaves the record out of the
+    // forecast columns, changes included, as SUM skips a null VALORINICIAL + ALTERACAO)
+    // and its movements.
+    const DecimalDigits zero = DecimalDigits::fromInteger(0);
+    DecimalDigits forecast = zero, updated = zero, collected = zero, collectedInPeriod = zero;
+    for (qsizetype r = 0; r < matching.size(); ++r) {
+        const bool deduction = matching.value(r, 3).toInt() == 1;
+        const Movements m = deduction
+            ? p.deducting.value(pairKey(matching.value(r, 0), matching.value(r, 1)))
+            : p.items.value(matching.value(r, 0).toInt());
+        // The gross part's sign reverses its movements (the forecast comes signed).
+        const bool reversed = !deduction && s.grossSign < 0;
+        const auto signedAmount = [&](const DecimalDigits &v) { return reversed ? -v : v; };
+        if (!matching.value(r, 2).isNull()) {
+            const DecimalDigits f = exactCell(matching, r, 2);
+            forecast = forecast + f;
+            updated = updated + f + signedAmount(m.changes);
+        }
+        collected = collected + signedAmount(m.collected);
+        collectedInPeriod = collectedInPeriod + signedAmount(m.collectedInPeriod);
+    }
+
+    QStringList columns;
+    QVariantList record;
+    for (const RevenueStatement::Output &o : s.outputs) {
+        DecimalDigits v = zero;
+        switch (o.column) {
+        case RevenueStatement::Column::Forecast: v = forecast; break;
+        case RevenueStatement::Column::Updated: v = updated; break;
+        case RevenueStatement::Column::CollectedInPeriod: v = collectedInPeriod; break;
+        case RevenueStatement::Column::Collected: v = collected; break;
+        }
+        columns << o.name.toUpper(); // as the database names an unquoted alias
+        record << v.toString();
     }
     return SqlRows(columns, QList<int>(columns.size(), 2), { record });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/engine/expense_statement.h"
+#include "annexes/engine/revenue_statement.h"
 #include "platform/db/sql_rows.h"
 #include "platform/text/decimal_digits.h"
 
@@ -12,19 +13,29 @@ namespace vqt {
 
 class Connection;
 
-// The budget-expense statement of many rows of one run, read set-based: the commitments,
-// liquidations and payments are summed once per run by budget line and commitment nature
-// (one grouped pass over each entry table), the appropriations and their changes once by
-// line; each row then asks the database only which lines, and which (line, nature) keys,
-// meet its condition, and the amounts of those keys are added in memory. The record is
-// the one ExpenseStatement::sql() gives, column for column (amounts as exact texts).
+// The budget statements of many rows of one run, read set-based.
+//
+// Expense: the commitments, liquidations and payments are summed once per run by budget
+// line and commitment nature (one grouped pass over each entry table), the appropriations
+// and their changes once by line, the earlier years' commitments (lines BALCO '3211...')
+// paid and liquidated once by line and carried nature; each row then asks the database
+// only which lines, and which (line, nature) keys, meet its condition, and the amounts of
+// those keys are added in memory. PerBudgetLine counts a key only on a line meeting the
+// condition, Totals every key meeting it.
+//
+// Revenue: the changes (RECALP) and collections (RECEIT) are summed once per run by item
+// and deducted item; each row asks the database only for its items with their forecast
+// and its (deduction item, planned deduction) pairs with the planned amount, and adds the
+// movements of those keys in memory.
+//
+// The record is the one the statement's sql() gives, column for column (amounts as exact
+// texts).
 //
 //   ExpenseAmounts amounts(connection);          // one per run
 //   for (each row) rows = amounts.totals(statementOfTheRow);
 //
-// A statement it cannot merge (Totals shape, earlier years' columns, a condition that reads
-// a commitment column other than the nature, extra columns other than kUnprocessed) is run
-// as it stands.
+// A statement it cannot merge (a condition that reads a commitment column other than the
+// nature, extra columns other than kUnprocessed, a revenue line join) is run as it stands.
 class ExpenseAmounts
 {
 public:
@@ -33,10 +44,23 @@ public:
 
     SqlRows totals(const ExpenseStatement &statement);
     static bool mergeable(const ExpenseStatement &statement);
+    // Asks which keys meet the condition of every mergeable statement of a section at
+    // once (one statement per kind of nature, a CASE column per row statement); totals()
+    // then reads those keys instead of asking per row. The same rows either way.
+    void prepare(const QList<ExpenseStatement> &statements);
 
-    // The statement that tells which lines (KIND 0) and which commitment keys (KIND 1, the
-    // line and the nature N) meet the statement's condition.
+    // The statement that tells which lines (KIND 0), which commitment keys (KIND 1, the
+    // line and the nature N) and, for the earlier years' columns, which carried keys (KIND
+    // 2, the line and the carried nature N) meet the statement's condition.
     static QString matchingKeys(const ExpenseStatement &statement);
+
+    SqlRows totals(const RevenueStatement &statement);
+    static bool mergeable(const RevenueStatement &statement);
+
+    // The statement that gives the items meeting the row's condition with their forecast
+    // (KIND 0: FICHA, V) and the deduction part's (deduction item, planned deduction) pairs
+    // with the planned amount (KIND 1: FICHA, DEDUZ, V).
+    static QString matchingItems(const RevenueStatement &statement);
 
 private:
     struct KeyAmounts
@@ -53,19 +77,44 @@ private:
         DecimalDigits allocation = DecimalDigits::fromInteger(0);
         DecimalDigits changes = DecimalDigits::fromInteger(0);
     };
+    // Earlier years' commitments by line and carried nature, up to one end date.
+    struct CarriedAmounts
+    {
+        DecimalDigits processedPaid = DecimalDigits::fromInteger(0);
+        DecimalDigits unprocessedLiquidated = DecimalDigits::fromInteger(0);
+        DecimalDigits unprocessedPaid = DecimalDigits::fromInteger(0);
+    };
     // The grouped passes of one end date, period and commitment nature/exclusion.
     struct Passes
     {
         QHash<int, LineAmounts> lines;
         QHash<QString, KeyAmounts> keys; // "line|nature"
+        QHash<QString, CarriedAmounts> carried; // "line|carried nature", when asked
     };
 
-    Passes &passesFor(const ExpenseStatement &statement);
+    // Revenue movements of one item, or of one item deducting another.
+    struct Movements
+    {
+        DecimalDigits changes = DecimalDigits::fromInteger(0);
+        DecimalDigits collected = DecimalDigits::fromInteger(0);
+        DecimalDigits collectedInPeriod = DecimalDigits::fromInteger(0);
+    };
+    struct RevenuePasses
+    {
+        QHash<int, Movements> items; // every movement of the item
+        QHash<QString, Movements> deducting; // "item|deducted item"
+    };
+
+    // `withCarried`: the earlier years' amounts too, read in the same passes.
+    Passes &passesFor(const ExpenseStatement &statement, bool withCarried);
+    RevenuePasses &revenuePassesFor(const RevenueStatement &statement);
     static QString natureKey(const QVariant &nature);
 
     Connection &m_connection;
     std::function<SqlRows(const QString &)> m_select;
     QHash<QString, Passes> m_passes;
+    QHash<QString, RevenuePasses> m_revenue; // by end and start date
+    QHash<QString, SqlRows> m_prepared; // matchingKeys' rows, by its text
 };
 
 } // namespace vqt

@@ -184,14 +184,18 @@ TEST_F(AnnexStatements, RevenueCountsItemsAndTheirDeductionsUpToTheEndDate)
         // Forecast, changes and collections reversed.
         { "reversed", reversed, -1000, -1200, -100, -120 },
     };
+    // The statement, and the same rows read set-based (grouped movements merged by item).
+    ExpenseAmounts merge(s_db->connection());
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const SqlRows rows = s_db->query(c.statement.sql());
-        ASSERT_EQ(rows.size(), 1);
-        EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("VLPREVISTO")).toDouble(), c.forecast);
-        EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("VLATUALIZADO")).toDouble(), c.updated);
-        EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("VLPERIODO")).toDouble(), c.period);
-        EXPECT_DOUBLE_EQ(rows.value(0, QStringLiteral("VLACUMULADO")).toDouble(), c.collected);
+        for (const bool merged : { false, true }) {
+            SCOPED_TRACE(std::string(c.name) + (merged ? " (merged)" : ""));
+            const SqlRows rows = merged ? merge.totals(c.statement) : s_db->query(c.statement.sql());
+            ASSERT_EQ(rows.size(), 1);
+            EXPECT_DOUBLE_EQ(AnnexAmount::divided(rows.value(0, QStringLiteral("VLPREVISTO")), 1), c.forecast);
+            EXPECT_DOUBLE_EQ(AnnexAmount::divided(rows.value(0, QStringLiteral("VLATUALIZADO")), 1), c.updated);
+            EXPECT_DOUBLE_EQ(AnnexAmount::divided(rows.value(0, QStringLiteral("VLPERIODO")), 1), c.period);
+            EXPECT_DOUBLE_EQ(AnnexAmount::divided(rows.value(0, QStringLiteral("VLACUMULADO")), 1), c.collected);
+        }
     }
 }
 
@@ -501,6 +505,54 @@ protected:
             .liquidatedOn = r.day(4) });
         r.payment(c, 1, r.day(4), 100, 2);
         r.budgetLine({ .ficha = 5, .catec = personnel, .dotac = 90 });
+
+        // Earlier years' commitments. Line 90 (processed): a payment before and one after the
+        // end date, a liquidation (no column of processed ones). Line 91 (unprocessed, second
+        // entity): a liquidation partly annulled and a payment; another nature and a null
+        // one beside. Line 92 with no RPROC (unprocessed); line 93 of another account.
+        r.carriedLine(90, true);
+        const int p = r.commitment(
+            { .ficha = 90, .date = QDate(2021, 12, 1), .amount = 500, .columns = { { QStringLiteral("CATEC_ANT"), personnel } } });
+        r.payment(p, 1, r.day(3), 70);
+        r.payment(p, 1, r.day(6), 15);
+        r.liquidation(p, r.day(3), 25);
+        r.carriedLine(91, false, { { QStringLiteral("EMPRESA"), 2 } });
+        const int n = r.commitment({ .ficha = 91,
+            .date = QDate(2021, 11, 1),
+            .amount = 400,
+            .columns = { { QStringLiteral("CATEC_ANT"), QStringLiteral("3.1.90.04.00") } } });
+        const int nl = r.liquidation(n, r.day(3), 60);
+        r.liquidation(n, r.day(4), -10);
+        r.payment(n, nl, r.day(4), 40, 2);
+        const int other = r.commitment({ .ficha = 91,
+            .date = QDate(2021, 11, 1),
+            .amount = 90,
+            .columns = { { QStringLiteral("CATEC_ANT"), QStringLiteral("3.3.90.39.00") } } });
+        r.payment(other, 1, r.day(4), 33, 2);
+        const int unnamed = r.commitment({ .ficha = 91, .date = QDate(2021, 11, 1), .amount = 11 });
+        r.liquidation(unnamed, r.day(3), 11);
+        r.payment(unnamed, 1, r.day(4), 11, 2);
+        r.carriedLine(92, false, { { QStringLiteral("RPROC"), QVariant() } });
+        const int q = r.commitment(
+            { .ficha = 92, .date = QDate(2020, 6, 1), .amount = 5, .columns = { { QStringLiteral("CATEC_ANT"), personnel } } });
+        r.liquidation(q, r.day(2), 5);
+        r.payment(q, 1, r.day(2), 5);
+        r.carriedLine(93, true, { { QStringLiteral("BALCO"), QStringLiteral("321200100") } });
+        const int elsewhere = r.commitment(
+            { .ficha = 93, .date = QDate(2021, 6, 1), .amount = 99, .columns = { { QStringLiteral("CATEC_ANT"), personnel } } });
+        r.payment(elsewhere, 1, r.day(2), 99);
+        // Line 7: a budget line (services) on a carried account as well; its commitment
+        // carried as personnel counts among the earlier years' amounts too.
+        r.budgetLine({ .ficha = 7,
+            .catec = QStringLiteral("3.3.90.30.00"),
+            .dotac = 10,
+            .columns = { { QStringLiteral("BALCO"), QStringLiteral("321100300") }, { QStringLiteral("RPROC"), QStringLiteral("N") } } });
+        const int both = r.commitment({ .ficha = 7,
+            .date = r.day(2),
+            .amount = 9,
+            .catecStn = QStringLiteral("3.3.90.30.00"),
+            .columns = { { QStringLiteral("CATEC_ANT"), personnel } } });
+        r.payment(both, 1, r.day(3), 9);
     }
     static void TearDownTestSuite() { s_expenseDb.reset(); }
 
@@ -607,11 +659,97 @@ TEST_F(ExpenseAmountsMerge, KnownTotalsOfThePersonnelRow)
     EXPECT_EQ(cell("DPAG_ACUMULADA"), text(300));
 }
 
+ExpenseStatement expenseMergeTotals(const ExpenseMergeCase &c)
+{
+    ExpenseStatement s = expenseMergeStatement(c);
+    s.shape = ExpenseStatement::Shape::Totals;
+    s.outputs << ExpenseStatement::Output { QStringLiteral("PAGO_RESTOS_PROC"), EAC::CarriedProcessedPaid }
+              << ExpenseStatement::Output { QStringLiteral("LIQUIDADO_RESTOS_NPROC"), EAC::CarriedUnprocessedLiquidated }
+              << ExpenseStatement::Output { QStringLiteral("PAGO_RESTOS_NPROC"), EAC::CarriedUnprocessedPaid };
+    return s;
+}
+
+TEST_F(ExpenseAmountsMerge, MergedTotalsEqualTheRowStatements)
+{
+    // The Totals shape with the earlier years' columns, over every case of the table, and
+    // a row of annex 6's shape (no allocation columns, earlier years' ones only).
+    QList<ExpenseStatement> statements;
+    for (const ExpenseMergeCase &c : kExpenseMergeCases)
+        statements << expenseMergeTotals(c);
+    ExpenseStatement carriedOnly = expenseMergeTotals(kExpenseMergeCases[0]);
+    carriedOnly.outputs = carriedOnly.outputs.mid(carriedOnly.outputs.size() - 3);
+    statements << carriedOnly;
+    ExpenseStatement allocationOnly = expenseMergeTotals(kExpenseMergeCases[0]);
+    allocationOnly.outputs = allocationOnly.outputs.mid(0, 2);
+    statements << allocationOnly;
+
+    // The per-line rows too, for the keys asked of all rows at once.
+    for (const ExpenseMergeCase &c : kExpenseMergeCases)
+        statements << expenseMergeStatement(c);
+
+    for (const bool prepared : { false, true }) {
+        int keyStatements = 0;
+        ExpenseAmounts amounts(s_expenseDb->connection(), [&](const QString &sql) {
+            keyStatements += sql.contains(QStringLiteral(" AS KIND")) ? 1 : 0;
+            return s_expenseDb->query(sql);
+        });
+        if (prepared) {
+            amounts.prepare(statements);
+            // One per shape and natures: Totals and PerBudgetLine of four natures each.
+            EXPECT_EQ(keyStatements, 8);
+            keyStatements = 0;
+        }
+        for (const ExpenseStatement &s : statements) {
+            SCOPED_TRACE(s.condition.toStdString() + " / " + s.commitmentNature.toStdString() + " / "
+                + std::to_string(s.outputs.size()) + (prepared ? " (prepared)" : ""));
+            const SqlRows expected = s_expenseDb->query(s.sql());
+            const SqlRows merged = amounts.totals(s);
+            ASSERT_EQ(expected.size(), 1);
+            ASSERT_EQ(merged.size(), 1);
+            ASSERT_EQ(merged.columns().size(), expected.columns().size());
+            for (const QString &column : expected.columns())
+                EXPECT_EQ(AnnexAmount::exact(merged.value(0, column)).toString().toStdString(),
+                    AnnexAmount::exact(expected.value(0, column)).toString().toStdString())
+                    << column.toStdString();
+        }
+        // Prepared, no row asks for its keys.
+        if (prepared)
+            EXPECT_EQ(keyStatements, 0);
+    }
+}
+
+TEST_F(ExpenseAmountsMerge, KnownTotalsOfThePersonnelRowWithTheCarriedOnes)
+{
+    ExpenseAmounts amounts(s_expenseDb->connection());
+    const SqlRows rows = amounts.totals(expenseMergeTotals(kExpenseMergeCases[0]));
+    const auto cell = [&](const char *column) {
+        return AnnexAmount::exact(rows.value(0, QString::fromLatin1(column))).toString().toStdString();
+    };
+    const auto text = [](int amount) { return DecimalDigits::fromInteger(amount).toString().toStdString(); };
+    EXPECT_EQ(cell("DOT_INICIAL"), text(1490));
+    EXPECT_EQ(cell("DOT_ATUAL"), text(1590));
+    // Every personnel commitment, whatever its line: line 2's 200 counts too.
+    EXPECT_EQ(cell("DEMP_ACUMULADA"), text(580));
+    EXPECT_EQ(cell("DLIQ_ACUMULADA"), text(570));
+    EXPECT_EQ(cell("DPAG_ACUMULADA"), text(300));
+    // Processed: 70 (15 after the end date); unprocessed: 60 - 10 annulled + 5 of the line
+    // without RPROC, paid 40 + 5 + 9 of budget line 7; other natures, a null one and
+    // another account out.
+    EXPECT_EQ(cell("PAGO_RESTOS_PROC"), text(70));
+    EXPECT_EQ(cell("LIQUIDADO_RESTOS_NPROC"), text(55));
+    EXPECT_EQ(cell("PAGO_RESTOS_NPROC"), text(54));
+}
+
 TEST_F(ExpenseAmountsMerge, OnlyTheMergeableShapesAreMerged)
 {
     ExpenseStatement s = expenseMergeStatement(kExpenseMergeCases[0]);
     EXPECT_TRUE(ExpenseAmounts::mergeable(s));
     s.shape = ExpenseStatement::Shape::Totals;
+    EXPECT_TRUE(ExpenseAmounts::mergeable(s));
+    // The earlier years' columns belong to the Totals shape only.
+    s = expenseMergeTotals(kExpenseMergeCases[0]);
+    EXPECT_TRUE(ExpenseAmounts::mergeable(s));
+    s.shape = ExpenseStatement::Shape::PerBudgetLine;
     EXPECT_FALSE(ExpenseAmounts::mergeable(s));
     s = expenseMergeStatement(kExpenseMergeCases[0]);
     s.extraColumns = QStringLiteral(", SUM(DESPESA_EMP_ACUMULADA) AS OUTRA ");
@@ -619,6 +757,147 @@ TEST_F(ExpenseAmountsMerge, OnlyTheMergeableShapesAreMerged)
     s = expenseMergeStatement(kExpenseMergeCases[0]);
     s.condition = QStringLiteral("(Y.FONTE_STN LIKE '1.5%')");
     EXPECT_FALSE(ExpenseAmounts::mergeable(s));
+}
+
+// ---- The revenue rows merged by item and deducted item.
+
+class RevenueAmountsMerge : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_revenueDb = std::make_unique<FixtureDb>(FixtureDb::Options { 2022, false, false });
+        s_revenueDb->insertClient();
+        test::AccountingRows r(s_revenueDb->connection(), 2022);
+        r.entity({ .empresa = 1, .nome = QStringLiteral("PREFEITURA"), .tipo = 1 });
+        r.entity({ .empresa = 2, .nome = QStringLiteral("AUTARQUIA"), .tipo = 2 });
+        const QString iptu = QStringLiteral("1112.50.0.1.01");
+        const QString deduction = QStringLiteral("9112.50.0.1.01");
+
+        // Item 10: receipts on both sides of the period and of the end date, one annulled
+        // (negative), changes before and after the end date. Item 30: the same code in the
+        // second entity. Item 11 outside the budget; item 12 without a forecast (null) but
+        // with movements; item 13 without any movement.
+        r.revenueLine({ .ficha = 10, .codre = iptu, .totor = 1000 });
+        r.receipt(10, r.day(1), 20);
+        r.receipt(10, r.day(3), 100);
+        r.receipt(10, r.day(3), -30);
+        r.receipt(10, r.day(5), 50);
+        r.forecastChange(10, r.day(2), 200);
+        r.forecastChange(10, r.day(6), 999);
+        r.revenueLine({ .ficha = 30, .codre = iptu, .empresa = 2, .totor = 400 });
+        r.receipt(30, r.day(3), 40);
+        r.revenueLine({ .ficha = 11, .codre = QStringLiteral("1112.50.0.1.02"), .totor = 500, .extra = QStringLiteral("S") });
+        r.receipt(11, r.day(3), 70);
+        r.revenueLine({ .ficha = 12, .codre = QStringLiteral("1112.50.0.1.03") });
+        s_revenueDb->connection().exec(QStringLiteral("UPDATE RECDIS SET TOTOR = NULL WHERE FICHA = 12"));
+        r.forecastChange(12, r.day(2), 15);
+        r.receipt(12, r.day(3), 25);
+        r.revenueLine({ .ficha = 13, .codre = QStringLiteral("1112.50.0.1.04"), .totor = 60 });
+
+        // Deduction items of one code in both entities, and a FUNDEB one; planned deductions
+        // of items 10, 30 and 13 (nothing); a deduction receipt deducting nothing.
+        r.revenueLine({ .ficha = 20, .codre = deduction, .totor = -100 });
+        r.receipt(20, r.day(4), -10, 10);
+        r.receipt(20, r.day(4), -3);
+        r.forecastChange(20, r.day(2), -5, 10);
+        r.revenueLine({ .ficha = 31, .codre = deduction, .empresa = 2, .totor = -40 });
+        r.receipt(31, r.day(4), -4, 30);
+        r.revenueLine({ .ficha = 21, .codre = QStringLiteral("9512.50.0.1.01"), .totor = -200 });
+        r.receipt(21, r.day(3), -40, 10);
+        r.plannedDeduction(10, deduction, -100);
+        r.plannedDeduction(10, QStringLiteral("9512.50.0.1.01"), -200);
+        r.plannedDeduction(30, deduction, -40);
+        r.plannedDeduction(13, deduction, 0);
+    }
+    static void TearDownTestSuite() { s_revenueDb.reset(); }
+
+    static std::unique_ptr<FixtureDb> s_revenueDb;
+};
+
+std::unique_ptr<FixtureDb> RevenueAmountsMerge::s_revenueDb;
+
+struct RevenueMergeCase
+{
+    const char *name;
+    const char *lineCondition;
+    std::optional<RevenueStatement::DeductionCodes> codes;
+    int grossSign;
+    const char *lineJoin;
+};
+
+const RevenueMergeCase kRevenueMergeCases[] = {
+    { "IPTU and every deduction of 9", "(Y.CODRE LIKE '1112.50%')", RevenueStatement::DeductionCodes::AnyNine, 1, "" },
+    { "IPTU, ordinary deductions", "AND (Y.CODRE LIKE '1112.50%')", RevenueStatement::DeductionCodes::Ordinary, 1, "" },
+    { "no deduction part", "(Y.CODRE LIKE '1112.50%')", std::nullopt, 1, "" },
+    { "reversed", "(Y.CODRE LIKE '1112.50%')", std::nullopt, -1, "" },
+    { "every item, any deduction", "", RevenueStatement::DeductionCodes::Any, 1, "" },
+    { "the second entity", "(Y.CODRE LIKE '1112%') AND (Y.EMPRESA = 2)", RevenueStatement::DeductionCodes::AnyNine,
+        1, "" },
+    { "nothing matches", "(Y.CODRE LIKE '-1')", RevenueStatement::DeductionCodes::AnyNine, 1, "" },
+    { "a joined table (run as it stands)", "(Y.CODRE LIKE '1112.50%') AND (T.EMPRESA = 1)",
+        RevenueStatement::DeductionCodes::AnyNine, 1, "INNER JOIN TABEMPRESA T ON T.EMPRESA = Y.EMPRESA" },
+};
+
+RevenueStatement revenueMergeStatement(const RevenueMergeCase &c, bool period)
+{
+    RevenueStatement s;
+    s.lineCondition = QString::fromLatin1(c.lineCondition);
+    if (c.codes)
+        s.deductionCondition = RevenueStatement::deductions(*c.codes, s.lineCondition);
+    s.grossSign = c.grossSign;
+    s.lineJoin = QString::fromLatin1(c.lineJoin);
+    s.endDate = QDate(2022, 4, 30);
+    s.outputs = { { QStringLiteral("VlPrevisto"), RC::Forecast }, { QStringLiteral("VlAtualizado"), RC::Updated },
+        { QStringLiteral("VlAcumulado"), RC::Collected } };
+    if (period) {
+        s.startDate = QDate(2022, 3, 1);
+        s.outputs << RevenueStatement::Output { QStringLiteral("VlPeriodo"), RC::CollectedInPeriod };
+    }
+    return s;
+}
+
+TEST_F(RevenueAmountsMerge, MergedRowsEqualTheRowStatements)
+{
+    int statements = 0;
+    ExpenseAmounts amounts(s_revenueDb->connection(), [&](const QString &sql) {
+        ++statements;
+        return s_revenueDb->query(sql);
+    });
+    for (const bool period : { false, true }) {
+        for (const RevenueMergeCase &c : kRevenueMergeCases) {
+            SCOPED_TRACE(std::string(c.name) + (period ? " (with the period)" : ""));
+            const RevenueStatement s = revenueMergeStatement(c, period);
+            const SqlRows expected = s_revenueDb->query(s.sql());
+            const SqlRows merged = amounts.totals(s);
+            ASSERT_EQ(expected.size(), 1);
+            ASSERT_EQ(merged.size(), 1);
+            ASSERT_EQ(merged.columns().size(), expected.columns().size());
+            for (const QString &column : expected.columns())
+                EXPECT_EQ(AnnexAmount::exact(merged.value(0, column)).toString().toStdString(),
+                    AnnexAmount::exact(expected.value(0, column)).toString().toStdString())
+                    << column.toStdString();
+        }
+    }
+    // Two grouped passes per end and start date, then one statement per row.
+    EXPECT_EQ(statements, 2 * 2 + 2 * int(std::size(kRevenueMergeCases)));
+}
+
+TEST_F(RevenueAmountsMerge, KnownFiguresOfTheNullForecastAndTheItemWithoutMovements)
+{
+    // Item 12's changes leave the updated forecast with its null forecast; its receipts
+    // count. Item 13 adds its forecast only.
+    ExpenseAmounts amounts(s_revenueDb->connection());
+    RevenueStatement s = revenueMergeStatement(kRevenueMergeCases[2], false);
+    s.lineCondition = QStringLiteral("(Y.FICHA IN (12, 13))");
+    const SqlRows rows = amounts.totals(s);
+    const auto cell = [&](const char *column) {
+        return AnnexAmount::exact(rows.value(0, QString::fromLatin1(column))).toString().toStdString();
+    };
+    const auto text = [](int amount) { return DecimalDigits::fromInteger(amount).toString().toStdString(); };
+    EXPECT_EQ(cell("VlPrevisto"), text(60));
+    EXPECT_EQ(cell("VlAtualizado"), text(60));
+    EXPECT_EQ(cell("VlAcumulado"), text(25));
 }
 
 } // namespace

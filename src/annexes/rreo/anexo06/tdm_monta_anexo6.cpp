@@ -13,8 +13,12 @@ using Layout = Anexo6Context::Layout;
 
 const QString kRevenueCode = QStringLiteral("Y.CODRE");
 
-QString revenueQuery(const Anexo6Context &context, int code)
+} // namespace
+
+std::optional<RevenueStatement> TDmMontaAnexo6::revenueStatement(const Anexo6Context &context, int code)
 {
+    if (!temVariante(context))
+        return std::nullopt;
     RevenueStatement s;
     if (context.statement() == Layout::RO) {
         if (const std::optional<QString> text = Anexo6Filters::rondoniaRevenue(code)) {
@@ -31,7 +35,7 @@ QString revenueQuery(const Anexo6Context &context, int code)
             year = 2021;
         const std::optional<Anexo6Filters::Revenue> filters = Anexo6Filters::nationalRevenue(year, code);
         if (!filters)
-            return {};
+            return std::nullopt;
         s.lineCondition = filters->codes.on(kRevenueCode);
         s.deductionCondition = RevenueStatement::deductions(RevenueStatement::DeductionCodes::AnyNine,
             filters->deducted ? filters->deducted->on(kRevenueCode) : s.lineCondition);
@@ -39,15 +43,17 @@ QString revenueQuery(const Anexo6Context &context, int code)
     s.endDate = context.dataFim;
     s.outputs = { { QStringLiteral("VlAtualizado"), RevenueStatement::Column::Updated },
         { QStringLiteral("VlPeriodo"), RevenueStatement::Column::Collected } };
-    return s.sql();
+    return s;
 }
 
-QString expenseQuery(const Anexo6Context &context, int code)
+std::optional<ExpenseStatement> TDmMontaAnexo6::expenseStatement(const Anexo6Context &context, int code)
 {
+    if (!temVariante(context))
+        return std::nullopt;
     const std::optional<QString> condition
         = Anexo6Filters::nationalExpense(context.statement() == Layout::RO ? 2019 : context.year, code);
     if (!condition)
-        return {};
+        return std::nullopt;
     using C = ExpenseStatement::Column;
     ExpenseStatement s;
     s.condition = *condition;
@@ -58,10 +64,13 @@ QString expenseQuery(const Anexo6Context &context, int code)
         { QStringLiteral("PAGO_RESTOS_PROC"), C::CarriedProcessedPaid },
         { QStringLiteral("LIQUIDADO_RESTOS_NPROC"), C::CarriedUnprocessedLiquidated },
         { QStringLiteral("PAGO_RESTOS_NPROC"), C::CarriedUnprocessedPaid } };
-    return s.sql();
+    return s;
 }
 
-QString sqlOf(const std::optional<LedgerStatement> &statement)
+namespace {
+
+template <typename Statement>
+QString sqlOf(const std::optional<Statement> &statement)
 {
     return statement ? statement->sql() : QString();
 }
@@ -103,8 +112,8 @@ QString TDmMontaAnexo6::GetFiltro(const Anexo6Context &context, int codigoLinha,
     if (ledgerType(context, codigoTipoRelatorio))
         return sqlOf(ledgerStatement(context, codigoLinha, codigoTipoRelatorio, accounts));
     switch (codigoTipoRelatorio) {
-    case 1: return revenueQuery(context, codigoLinha);
-    case 2: return expenseQuery(context, codigoLinha);
+    case 1: return sqlOf(revenueStatement(context, codigoLinha));
+    case 2: return sqlOf(expenseStatement(context, codigoLinha));
     default: return {};
     }
 }

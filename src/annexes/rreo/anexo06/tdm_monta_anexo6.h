@@ -1,6 +1,8 @@
 #pragma once
 
 #include "annexes/engine/annex_formula.h"
+#include "annexes/engine/expense_statement.h"
+#include "annexes/engine/revenue_statement.h"
 #include "annexes/rreo/anexo06/anexo6_catalogue.h"
 #include "annexes/rreo/anexo06/anexo6_ledger_rows.h"
 
@@ -33,6 +35,10 @@ public:
     static bool ledgerType(const Anexo6Context &context, int codigoTipoRelatorio);
     static std::optional<LedgerStatement> ledgerStatement(const Anexo6Context &context, int codigoLinha,
         int codigoTipoRelatorio, const Anexo6LedgerRows::SaoPauloAccounts &accounts = {});
+    // GetFiltro's statements of the revenue (type 1) and expense (type 2) rows outside São
+    // Paulo's layout (none for a row without one), which a run reads set-based.
+    static std::optional<RevenueStatement> revenueStatement(const Anexo6Context &context, int codigoLinha);
+    static std::optional<ExpenseStatement> expenseStatement(const Anexo6Context &context, int codigoLinha);
 };
 
 } // namespace vqt

@@ -2,6 +2,7 @@
 
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/annex_period_text.h"
+#include "annexes/engine/expense_amounts.h"
 #include "annexes/rreo/anexo06/anexo6_catalogue.h"
 #include "annexes/rreo/anexo06/anexo6_report.h"
 #include "annexes/rreo/anexo06/anexo6_table.h"
@@ -109,6 +110,9 @@ QList<AnnexSection> TDM_RREO_ANEXO6::sections() const
 
 void TDM_RREO_ANEXO6::computeRows()
 {
+    // The revenue and expense rows read the run's movements once, grouped by key, and
+    // merge them in memory: the run's own, a later run reads the entries anew.
+    ExpenseAmounts amounts(*m_ctx.connection, [this](const QString &sql) { return query(*m_ctx.connection, sql); });
     for (const Step &step : sequence()) {
         const Step *s = &step;
         const auto after = [this, s](int row, const SqlRows &result) {
@@ -123,7 +127,28 @@ void TDM_RREO_ANEXO6::computeRows()
                     return TDmMontaAnexo6::ledgerStatement(m_ctx, code, s->rowType, s->accounts.value_or(Accounts {}));
                 },
                 s->columns, after);
-        else
+        else if (s->rowType == 1 || s->rowType == 2) {
+            if (s->rowType == 2) {
+                // The expense rows' keys asked of the section's rows at once.
+                QList<ExpenseStatement> statements;
+                for (const int row : table().rowsOfKind(QStringLiteral("SQL"), { s->section })) {
+                    if (const std::optional<ExpenseStatement> e = TDmMontaAnexo6::expenseStatement(m_ctx, table().code(row)))
+                        statements << *e;
+                }
+                amounts.prepare(statements);
+            }
+            fillSectionRows(
+                { s->section },
+                [this, s, &amounts](int code) -> std::optional<SqlRows> {
+                    if (s->rowType == 1) {
+                        const std::optional<RevenueStatement> r = TDmMontaAnexo6::revenueStatement(m_ctx, code);
+                        return r ? std::optional<SqlRows>(amounts.totals(*r)) : std::nullopt;
+                    }
+                    const std::optional<ExpenseStatement> e = TDmMontaAnexo6::expenseStatement(m_ctx, code);
+                    return e ? std::optional<SqlRows>(amounts.totals(*e)) : std::nullopt;
+                },
+                s->columns, after);
+        } else
             fillSection({ s->section }, *m_ctx.connection,
                 [this, s](int code) {
                     return TDmMontaAnexo6::GetFiltro(m_ctx, code, s->rowType, s->accounts.value_or(Accounts {}));
