@@ -220,8 +220,13 @@ TEST(Anexo8National2022, SurplusRowsMergedByLineEqualTheirStatements)
     const int consortium = educationLine(r, "12.361.0001.2007", "2.542", "3.3.71.39.00", 0);
     const int left = r.commitment({ .ficha = consortium, .date = r.day(2), .amount = 60, .catec = a8("3.3.71.39.00") });
     r.liquidation(left, r.day(2), 60);
+    // An annulled liquidation on each side of the windows' border, and one in December.
+    r.liquidation(spent, r.day(4), -20);
+    r.liquidation(spent, r.day(5), -10);
+    r.liquidation(other, r.day(12), 15);
 
-    for (const int bimester : { 2, 3 }) {
+    // Bimester 1 and 2: the second window is empty; 3 and 6: both windows read by one call.
+    for (const int bimester : { 1, 2, 3, 6 }) {
         SCOPED_TRACE(bimester);
         f.bimester = bimester;
         ASSERT_TRUE(f.annex()->CALCULA_ANEXO8(false, false)) << f.errors.join(u'\n').toStdString();
@@ -230,7 +235,7 @@ TEST(Anexo8National2022, SurplusRowsMergedByLineEqualTheirStatements)
         ctx.layout = a8("S");
         ctx.state = a8("MG");
         ctx.period = QString::number(bimester);
-        ctx.dataFim = QDate(2022, 2 * bimester, 30);
+        ctx.dataFim = QDate(2022, 2 * bimester, 1).addMonths(1).addDays(-1);
         for (const int code : { 56, 57 }) {
             const SqlRows statement = f.db.query(Anexo8Queries2021::surplusApplied(ctx, code));
             ASSERT_EQ(statement.size(), 1);
@@ -239,8 +244,9 @@ TEST(Anexo8National2022, SurplusRowsMergedByLineEqualTheirStatements)
             EXPECT_DOUBLE_EQ(f.value(code, a8("DOT_ATUAL")), statement.value(0, a8("VLACUMULADO")).toDouble()) << code;
         }
         if (bimester == 3) {
-            EXPECT_DOUBLE_EQ(f.value(57, a8("DPAG_ACUMULADA")), 165) << "120 and 45; the consortium's 60 out";
-            EXPECT_DOUBLE_EQ(f.value(57, a8("DOT_ATUAL")), 30);
+            EXPECT_DOUBLE_EQ(f.value(57, a8("DPAG_ACUMULADA")), 145)
+                << "120 and 45 less April's 20 annulled; the consortium's 60 out";
+            EXPECT_DOUBLE_EQ(f.value(57, a8("DOT_ATUAL")), 20) << "June's 30 less May's 10 annulled";
         }
     }
 }
