@@ -616,8 +616,24 @@ std::optional<Anexo8Queries2021::SurplusApplied> Anexo8Queries2021::surplusAppli
 
 QString Anexo8Queries2021::liquidatedByLine(const QDate &from, const QDate &to)
 {
-    return QStringLiteral("SELECT N.FICHA, SUM(N.LIQMES) AS LIQMES FROM DESPESA_NIVEL(%1, %2) N GROUP BY N.FICHA")
+    return QStringLiteral("SELECT N.FICHA, SUM(N.LIQMES) AS LIQMES, SUM(N.LIQATUAL) AS LIQATUAL FROM "
+                          "DESPESA_NIVEL(%1, %2) N GROUP BY N.FICHA")
         .arg(usDate(from), usDate(to));
+}
+
+Anexo8Queries2021::WindowReads Anexo8Queries2021::windowReads(const SurplusApplied &p)
+{
+    WindowReads w;
+    // Each call is a pass over the year's movements: read no window that cannot hold any.
+    w.readFirst = p.firstFrom <= p.firstTo;
+    w.readSecond = p.secondFrom <= p.secondTo;
+    // LIQATUAL runs from the year start of the call's end: the two windows joined are one call.
+    if (w.readFirst && w.readSecond && p.firstFrom == QDate(p.secondTo.year(), 1, 1)
+        && p.firstTo.addDays(1) == p.secondFrom) {
+        w.readFirst = false;
+        w.firstFromSecond = true;
+    }
+    return w;
 }
 
 QString Anexo8Queries2021::surplusApplied(const Anexo8Context &ctx, int code)

@@ -36,7 +36,8 @@ public:
     static QString surplusApplied(const Anexo8Context &context, int code);
     // What `surplusApplied` reads: the liquidations (DESPESA_NIVEL's LIQMES) of two windows
     // over the lines meeting `lines` (on D); the same windows for both rows, so a run reads
-    // each window once (`liquidatedByLine`, FICHA and LIQMES) and sums the lines in memory.
+    // each window once (`liquidatedByLine`, FICHA, LIQMES and LIQATUAL) and sums the lines in
+    // memory.
     struct SurplusApplied
     {
         QDate firstFrom, firstTo, secondFrom, secondTo;
@@ -44,6 +45,16 @@ public:
     };
     static std::optional<SurplusApplied> surplusAppliedParts(const Anexo8Context &context, int code);
     static QString liquidatedByLine(const QDate &from, const QDate &to);
+    // How a run reads the two windows of `p` from `liquidatedByLine` calls: a window that ends
+    // before it starts liquidates nothing and is not read; a first window from the second's
+    // year start up to the day before the second is LIQATUAL less LIQMES of the second's call.
+    struct WindowReads
+    {
+        bool readFirst = true; // a call of its own for the first window
+        bool readSecond = true; // a call for the second window
+        bool firstFromSecond = false; // the first window is the second's LIQATUAL - LIQMES
+    };
+    static WindowReads windowReads(const SurplusApplied &p);
 
     // The 25 natures of inactive personnel and pensions (EXCETO_CATEC / INATIVOS_CATEC).
     static const QStringList &inactiveNatures();

@@ -62,8 +62,11 @@ QString collections(
     const QString which = withDeductions
         ? QStringLiteral("((%1) OR (%2 AND %3))").arg(item("R"), ordinaryDeduction("R"), item("X"))
         : QStringLiteral("(%1)").arg(item("R"));
-    return QStringLiteral("COALESCE((SELECT SUM(A.VAREC) FROM RECEIT A INNER JOIN RECDIS R ON R.FICHA = A.FICHA%1 "
-                          "WHERE A.DTLAN <= %2 AND %3%4), 0)")
+    // The receipts up to `end` summed once by item and deducted item, then each sum matched
+    // to its items: joined per receipt, the engine met the date range once per item.
+    return QStringLiteral("COALESCE((SELECT SUM(A.VAREC) FROM (SELECT G.FICHA, G.FICHADEDUZ, SUM(G.VAREC) AS VAREC "
+                          "FROM RECEIT G WHERE G.DTLAN <= %2 GROUP BY G.FICHA, G.FICHADEDUZ) A "
+                          "INNER JOIN RECDIS R ON R.FICHA = A.FICHA%1 WHERE %3%4), 0)")
         .arg(withDeductions ? QStringLiteral(" LEFT JOIN RECDIS X ON X.FICHA = A.FICHADEDUZ") : QString(), end, which,
             budgetOnly ? QStringLiteral(" AND (R.EXTRA IS NULL OR R.EXTRA = 'N')") : QString());
 }

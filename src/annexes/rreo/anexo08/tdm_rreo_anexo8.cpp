@@ -189,23 +189,45 @@ std::optional<SqlRows> TDM_RREO_ANEXO8::surplusAppliedRow(int code)
     if (!p)
         return std::nullopt;
     const SqlRows lines = query(*m_ctx.connection, QStringLiteral("SELECT D.FICHA FROM DESDIS D WHERE ") + p->lines);
-    const auto window = [&](const QDate &from, const QDate &to) {
-        const QString id = from.toString(Qt::ISODate) + u'|' + to.toString(Qt::ISODate);
-        auto found = m_liquidatedByWindow.find(id);
-        if (found == m_liquidatedByWindow.end()) {
+    const auto id = [](const QDate &from, const QDate &to) -> QString {
+        return from.toString(Qt::ISODate) + u'|' + to.toString(Qt::ISODate);
+    };
+    const QString first = id(p->firstFrom, p->firstTo);
+    const QString second = id(p->secondFrom, p->secondTo);
+    if (!m_liquidatedByWindow.contains(first) || !m_liquidatedByWindow.contains(second)) {
+        const Q::WindowReads reads = Q::windowReads(*p);
+        // LIQMES by line of one call; with `before`, LIQATUAL - LIQMES too (the year up to
+        // the day before the call's window).
+        const auto read = [&](const QDate &from, const QDate &to, QHash<int, QString> *before) {
             QHash<int, QString> byLine;
             const SqlRows rows = query(*m_ctx.connection, Q::liquidatedByLine(from, to));
-            for (qsizetype r = 0; r < rows.size(); ++r)
-                byLine.insert(rows.value(r, 0).toInt(), AnnexAmount::exact(rows.value(r, 1)).toString());
-            found = m_liquidatedByWindow.insert(id, byLine);
-        }
+            for (qsizetype r = 0; r < rows.size(); ++r) {
+                const int line = rows.value(r, 0).toInt();
+                const DecimalDigits window = AnnexAmount::exact(rows.value(r, 1));
+                byLine.insert(line, window.toString());
+                if (before)
+                    before->insert(line, (AnnexAmount::exact(rows.value(r, 2)) - window).toString());
+            }
+            return byLine;
+        };
+        QHash<int, QString> firstByLine;
+        if (reads.readFirst)
+            firstByLine = read(p->firstFrom, p->firstTo, nullptr);
+        QHash<int, QString> secondByLine;
+        if (reads.readSecond)
+            secondByLine = read(p->secondFrom, p->secondTo, reads.firstFromSecond ? &firstByLine : nullptr);
+        m_liquidatedByWindow.insert(first, firstByLine);
+        m_liquidatedByWindow.insert(second, secondByLine);
+    }
+    const auto window = [&](const QString &key) {
+        const QHash<int, QString> &byLine = *m_liquidatedByWindow.constFind(key);
         DecimalDigits sum = DecimalDigits::fromInteger(0);
         for (qsizetype r = 0; r < lines.size(); ++r)
-            sum = sum + AnnexAmount::exact(found->value(lines.value(r, 0).toInt()));
+            sum = sum + AnnexAmount::exact(byLine.value(lines.value(r, 0).toInt()));
         return sum.toString();
     };
     return SqlRows({ QStringLiteral("VLATUALIZADO"), QStringLiteral("VLACUMULADO") }, { 2, 2 },
-        { { window(p->firstFrom, p->firstTo), window(p->secondFrom, p->secondTo) } });
+        { { window(first), window(second) } });
 }
 
 QList<TDM_RREO_ANEXO8::Step> TDM_RREO_ANEXO8::sequence2020()

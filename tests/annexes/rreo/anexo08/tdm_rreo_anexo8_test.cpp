@@ -2,7 +2,11 @@
 // rows' conditions, checked at the totals, the indicators and the limit.
 #include "anexo8_fixture.h"
 #include "annexes/rreo/anexo08/anexo8_context.h"
+#include "annexes/engine/annex_amount.h"
+#include "annexes/engine/annex_sql.h"
+#include "annexes/engine/code_filter.h"
 #include "annexes/rreo/anexo08/anexo8_queries_2021.h"
+#include "annexes/rreo/anexo08/anexo8_query_pieces.h"
 #include "annexes/rreo/anexo08/tdm_monta_anexo8.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_rows.h"
@@ -220,8 +224,13 @@ TEST(Anexo8National2022, SurplusRowsMergedByLineEqualTheirStatements)
     const int consortium = educationLine(r, "12.361.0001.2007", "2.542", "3.3.71.39.00", 0);
     const int left = r.commitment({ .ficha = consortium, .date = r.day(2), .amount = 60, .catec = a8("3.3.71.39.00") });
     r.liquidation(left, r.day(2), 60);
+    // An annulled liquidation on each side of the windows' border, and one in December.
+    r.liquidation(spent, r.day(4), -20);
+    r.liquidation(spent, r.day(5), -10);
+    r.liquidation(other, r.day(12), 15);
 
-    for (const int bimester : { 2, 3 }) {
+    // Bimester 1 and 2: the second window is empty; 3 and 6: both windows read by one call.
+    for (const int bimester : { 1, 2, 3, 6 }) {
         SCOPED_TRACE(bimester);
         f.bimester = bimester;
         ASSERT_TRUE(f.annex()->CALCULA_ANEXO8(false, false)) << f.errors.join(u'\n').toStdString();
@@ -230,7 +239,7 @@ TEST(Anexo8National2022, SurplusRowsMergedByLineEqualTheirStatements)
         ctx.layout = a8("S");
         ctx.state = a8("MG");
         ctx.period = QString::number(bimester);
-        ctx.dataFim = QDate(2022, 2 * bimester, 30);
+        ctx.dataFim = QDate(2022, 2 * bimester, 1).addMonths(1).addDays(-1);
         for (const int code : { 56, 57 }) {
             const SqlRows statement = f.db.query(Anexo8Queries2021::surplusApplied(ctx, code));
             ASSERT_EQ(statement.size(), 1);
@@ -239,9 +248,82 @@ TEST(Anexo8National2022, SurplusRowsMergedByLineEqualTheirStatements)
             EXPECT_DOUBLE_EQ(f.value(code, a8("DOT_ATUAL")), statement.value(0, a8("VLACUMULADO")).toDouble()) << code;
         }
         if (bimester == 3) {
-            EXPECT_DOUBLE_EQ(f.value(57, a8("DPAG_ACUMULADA")), 165) << "120 and 45; the consortium's 60 out";
-            EXPECT_DOUBLE_EQ(f.value(57, a8("DOT_ATUAL")), 30);
+            EXPECT_DOUBLE_EQ(f.value(57, a8("DPAG_ACUMULADA")), 145)
+                << "120 and 45 less April's 20 annulled; the consortium's 60 out";
+            EXPECT_DOUBLE_EQ(f.value(57, a8("DOT_ATUAL")), 20) << "June's 30 less May's 10 annulled";
         }
+    }
+}
+
+// The collections as they were read before the receipts were grouped by item: one row per
+// receipt joined to its item and to the item it deducts from.
+QString collectionsPerReceipt(
+    const QStringList &codes, const QStringList &sources, const QString &end, bool budgetOnly, bool withDeductions)
+{
+    const auto item = [&](const QString &a) {
+        return AnnexSql::conjunction(
+            { CodeFilter(codes).on(a + a8(".CODRE")), CodeFilter(sources).on(a + a8(".FONTE_STN")) });
+    };
+    const QString which = withDeductions
+        ? a8("((%1) OR (%2 AND %3))").arg(item(a8("R")), anexo8::ordinaryDeduction("R"), item(a8("X")))
+        : a8("(%1)").arg(item(a8("R")));
+    return a8("COALESCE((SELECT SUM(A.VAREC) FROM RECEIT A INNER JOIN RECDIS R ON R.FICHA = A.FICHA%1 "
+              "WHERE A.DTLAN <= %2 AND %3%4), 0)")
+        .arg(withDeductions ? a8(" LEFT JOIN RECDIS X ON X.FICHA = A.FICHADEDUZ") : QString(), end, which,
+            budgetOnly ? a8(" AND (R.EXTRA IS NULL OR R.EXTRA = 'N')") : QString());
+}
+
+TEST(Anexo8Collections, ReceiptsGroupedByItemEqualTheReceiptByReceiptSum)
+{
+    Anexo8Fixture f(2022);
+    test::AccountingRows &r = f.rows;
+    r.entity({ .empresa = 2, .tipo = 2 });
+    const int fund = r.revenueLine({ .codre = a8("1751.50.0.1.01"), .fonteStn = a8("1.540") });
+    r.receipt(fund, QDate(2022, 1, 10), 100.10);
+    r.receipt(fund, QDate(2022, 1, 10), 0.01);
+    r.receipt(fund, QDate(2022, 3, 5), 200.25);
+    r.receipt(fund, QDate(2022, 4, 2), -30); // annulled
+    r.receipt(fund, QDate(2022, 5, 3), 999); // after the end
+    const int extra = r.revenueLine({ .codre = a8("1751.50.0.1.02"), .fonteStn = a8("1.540"), .extra = a8("S") });
+    r.receipt(extra, QDate(2022, 2, 1), 50);
+    const int nullExtra = r.revenueLine({ .codre = a8("1321.00.1.1.01"), .fonteStn = a8("1.541"), .extra = {} });
+    r.receipt(nullExtra, QDate(2022, 2, 1), 11);
+    const int otherSource = r.revenueLine({ .codre = a8("1751.50.0.1.03"), .fonteStn = a8("1.500") });
+    r.receipt(otherSource, QDate(2022, 2, 1), 70);
+    const int secondEntity = r.revenueLine({ .codre = a8("1321.00.1.1.02"), .empresa = 2, .fonteStn = a8("1.541") });
+    r.receipt(secondEntity, QDate(2022, 4, 30), 40);
+    const int ordinary = r.revenueLine({ .codre = a8("9171.50.0.1.01"), .fonteStn = a8("1.500") });
+    r.receipt(ordinary, QDate(2022, 2, 8), -20, fund);
+    r.receipt(ordinary, QDate(2022, 2, 9), -4, fund);
+    r.receipt(ordinary, QDate(2022, 2, 9), -5, otherSource);
+    r.receipt(ordinary, QDate(2022, 2, 9), -3); // deducts from no item
+    const int fundebShare = r.revenueLine({ .codre = a8("9551.50.0.1.01"), .fonteStn = a8("1.540") });
+    r.receipt(fundebShare, QDate(2022, 2, 9), -7, fund);
+    const int otherShare = r.revenueLine({ .codre = a8("9751.50.0.1.01"), .fonteStn = a8("1.540") });
+    r.receipt(otherShare, QDate(2022, 2, 9), -6, fund);
+
+    const QString end = AnnexSql::date(QDate(2022, 4, 30));
+    struct Case
+    {
+        QStringList codes, sources;
+        bool budgetOnly, withDeductions;
+    };
+    const QList<Case> cases { { { a8("1751.50"), a8("1321") }, { a8("_.540"), a8("_.541") }, true, true },
+        { { a8("1751.50"), a8("1321") }, { a8("_.540"), a8("_.541") }, false, true },
+        { { a8("1751.50"), a8("1321") }, { a8("_.540"), a8("_.541") }, true, false },
+        { { a8("1751.50") }, {}, false, true }, { { a8("9") }, {}, true, false } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString(c.codes.join(u',') + u'/' + c.sources.join(u',')
+            + (c.budgetOnly ? a8(" budget") : QString()) + (c.withDeductions ? a8(" deductions") : QString()))
+                .toStdString());
+        const auto sum = [&](const QString &amount) {
+            return AnnexAmount::exact(f.db.query(a8("SELECT %1 AS V FROM RDB$DATABASE").arg(amount)).value(0, 0));
+        };
+        const DecimalDigits expected
+            = sum(collectionsPerReceipt(c.codes, c.sources, end, c.budgetOnly, c.withDeductions));
+        EXPECT_FALSE(expected.isZero());
+        EXPECT_EQ(sum(anexo8::collections(c.codes, c.sources, end, c.budgetOnly, c.withDeductions)).toString(),
+            expected.toString());
     }
 }
 
