@@ -28,10 +28,10 @@ QString budgetLinesBy(const QString &columns, bool summed)
 
 QString organsSql(bool leaveOutReserve)
 {
-    return QStringLiteral("SELECT DISTINCT A.PODER, A.ORGAO, B.NOME AS ORGAONOME FROM DESORC A "
-                          "INNER JOIN TABORGAO B ON B.PODER = A.PODER AND B.ORGAO = A.ORGAO ")
-        + (leaveOutReserve ? QStringLiteral("WHERE A.FUNCAO <> '99' ") : QString())
-        + QStringLiteral("ORDER BY 1, 2");
+    return QStringLiteral("SELECT DISTINCT A.PODER, A.ORGAO, B.NOME AS ORGAONOME FROM (SELECT DISTINCT PODER, ORGAO "
+                          "FROM DESORC ")
+        + (leaveOutReserve ? QStringLiteral("WHERE FUNCAO <> '99'") : QString())
+        + QStringLiteral(") A INNER JOIN TABORGAO B ON B.PODER = A.PODER AND B.ORGAO = A.ORGAO ORDER BY 1, 2");
 }
 
 // The units of one organ (`filter` its keys) or, with no filter, of every organ.
