@@ -62,42 +62,53 @@ DocumentLevel keyedLevel(const std::function<QString(const QString &filter, cons
 }
 
 // The programs' statement (the two members' differences as parts) for one function and
-// subfunction, or with `whole` for all of them, keyed by FUNCAO and SUBFUNCAO.
-// `lineKeys` the line columns `join` reads besides the program's.
+// subfunction, keyed by FUNCAO and SUBFUNCAO. `secondCondition` is every line's that fails
+// `firstCondition` (NULL included).
 QString programsSql(const QString &amountFirst, const QString &amountSecond, const QString &join,
-    const QString &lineKeys, const QString &firstCondition, const QString &secondCondition, bool whole)
+    const QString &firstCondition, const QString &secondCondition)
 {
-    const QString keys = whole ? QStringLiteral("A.FUNCAO, A.SUBFUNCAO, ") : QString();
-    const QString filter = whole ? QStringLiteral(" ") : QStringLiteral(" AND A.FUNCAO = :FUNCAO AND A.SUBFUNCAO = :SUBFUNCAO ");
-    const QString groups = whole ? QStringLiteral("GROUP BY 1, 2, 3, 4 ") : QStringLiteral("GROUP BY 1, 2 ");
-    const QString lines = whole
-        ? budgetLinesBy(QStringLiteral("FUNCAO, SUBFUNCAO, PROGRAMA, ") + lineKeys, true)
-        : QStringLiteral("DESORC A");
-    const QString member = QStringLiteral("SELECT DISTINCT ") + keys
-        + QStringLiteral("A.PROGRAMA, B.NOME AS PROGRAMANOME, %1 FROM ") + lines
-        + QStringLiteral(" INNER JOIN TABPROGRAMA B ON B.PROGRAMA = A.PROGRAMA ")
-        + join + QStringLiteral("WHERE %2") + filter + groups;
+    const QString member = QStringLiteral("SELECT DISTINCT A.PROGRAMA, B.NOME AS PROGRAMANOME, %1 FROM DESORC A "
+                                          "INNER JOIN TABPROGRAMA B ON B.PROGRAMA = A.PROGRAMA ")
+        + join + QStringLiteral("WHERE %2 AND A.FUNCAO = :FUNCAO AND A.SUBFUNCAO = :SUBFUNCAO GROUP BY 1, 2 ");
     return QStringLiteral("WITH RECURSIVE TABELA AS ( ")
         + member.arg(QStringLiteral("SUM(A.DOTAC) AS ") + amountFirst + QStringLiteral(", 0 AS ") + amountSecond,
             firstCondition)
         + QStringLiteral("UNION ALL ")
         + member.arg(QStringLiteral("0 AS ") + amountFirst + QStringLiteral(", SUM(A.DOTAC) AS ") + amountSecond,
             secondCondition)
-        + QStringLiteral(") SELECT ") + (whole ? QStringLiteral("FUNCAO, SUBFUNCAO, ") : QString())
-        + QStringLiteral("PROGRAMA, PROGRAMANOME, SUM(") + amountFirst + QStringLiteral(") AS ") + amountFirst
+        + QStringLiteral(") SELECT PROGRAMA, PROGRAMANOME, SUM(") + amountFirst + QStringLiteral(") AS ") + amountFirst
         + QStringLiteral(", SUM(") + amountSecond + QStringLiteral(") AS ") + amountSecond
-        + QStringLiteral(" FROM TABELA ")
-        + (whole ? QStringLiteral("GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4") : QStringLiteral("GROUP BY 1, 2 ORDER BY 1, 2"));
+        + QStringLiteral(" FROM TABELA GROUP BY 1, 2 ORDER BY 1, 2");
+}
+
+// The same rows for every function and subfunction in one pass: the lines summed by the
+// program's keys and `lineKeys` (the columns `join` reads) split between the two amounts
+// by `firstCondition`, the program's name joined last.
+QString wholeProgramsSql(const QString &amountFirst, const QString &amountSecond, const QString &join,
+    const QString &lineKeys, const QString &firstCondition)
+{
+    return QStringLiteral("SELECT P.FUNCAO, P.SUBFUNCAO, P.PROGRAMA, B.NOME AS PROGRAMANOME, P.") + amountFirst
+        + QStringLiteral(", P.") + amountSecond
+        + QStringLiteral(" FROM (SELECT A.FUNCAO, A.SUBFUNCAO, A.PROGRAMA, SUM(CASE WHEN ") + firstCondition
+        + QStringLiteral(" THEN A.DOTAC ELSE 0 END) AS ") + amountFirst + QStringLiteral(", SUM(CASE WHEN ")
+        + firstCondition + QStringLiteral(" THEN 0 ELSE A.DOTAC END) AS ") + amountSecond + QStringLiteral(" FROM ")
+        + budgetLinesBy(QStringLiteral("FUNCAO, SUBFUNCAO, PROGRAMA, ") + lineKeys, true) + QStringLiteral(" ")
+        + join
+        + QStringLiteral("GROUP BY 1, 2, 3) P INNER JOIN TABPROGRAMA B ON B.PROGRAMA = P.PROGRAMA "
+                         "ORDER BY 1, 2, 3, 4");
 }
 
 // Projects (TIPO '1') and activities (any other type, none included) of the programs of
 // one function and subfunction, all organs and units together.
 QString programasA07Sql(bool whole)
 {
-    return programsSql(QStringLiteral("VALORPROJETO"), QStringLiteral("VALORATIVIDADE"),
-        QStringLiteral("INNER JOIN TABPROJATIV C ON C.PROJATIV = A.PROJATIV "), QStringLiteral("PROJATIV"),
-        QStringLiteral("C.TIPO = '1'"),
-        QStringLiteral("(C.TIPO <> '1' OR C.TIPO IS NULL)"), whole);
+    const QString join = QStringLiteral("INNER JOIN TABPROJATIV C ON C.PROJATIV = A.PROJATIV ");
+    const QString project = QStringLiteral("C.TIPO = '1'");
+    if (whole)
+        return wholeProgramsSql(
+            QStringLiteral("VALORPROJETO"), QStringLiteral("VALORATIVIDADE"), join, QStringLiteral("PROJATIV"), project);
+    return programsSql(QStringLiteral("VALORPROJETO"), QStringLiteral("VALORATIVIDADE"), join, project,
+        QStringLiteral("(C.TIPO <> '1' OR C.TIPO IS NULL)"));
 }
 
 // Tied resources (a tie whose TIPO is not 'R') and ordinary ones ('R' or none) of the
@@ -105,10 +116,13 @@ QString programasA07Sql(bool whole)
 // neither.
 QString programasA08Sql(bool whole)
 {
-    return programsSql(QStringLiteral("VALORVINCULADO"), QStringLiteral("VALORORDINARIO"),
-        QStringLiteral("INNER JOIN VINCODIGO C ON C.VINGRUPO = A.VINGRUPO AND C.VINCODIGO = A.VINCODIGO "),
-        QStringLiteral("VINGRUPO, VINCODIGO"),
-        QStringLiteral("C.TIPO <> 'R'"), QStringLiteral("(C.TIPO = 'R' OR C.TIPO IS NULL)"), whole);
+    const QString join = QStringLiteral("INNER JOIN VINCODIGO C ON C.VINGRUPO = A.VINGRUPO AND C.VINCODIGO = A.VINCODIGO ");
+    const QString tied = QStringLiteral("C.TIPO <> 'R'");
+    if (whole)
+        return wholeProgramsSql(QStringLiteral("VALORVINCULADO"), QStringLiteral("VALORORDINARIO"), join,
+            QStringLiteral("VINGRUPO, VINCODIGO"), tied);
+    return programsSql(QStringLiteral("VALORVINCULADO"), QStringLiteral("VALORORDINARIO"), join, tied,
+        QStringLiteral("(C.TIPO = 'R' OR C.TIPO IS NULL)"));
 }
 
 } // namespace
