@@ -72,9 +72,16 @@ void replaceErrorLog(const QString &path, const QStringList &lines)
             throw AppError(QStringLiteral("Não foi possível remover o log de erros ") + path);
         return;
     }
-    QByteArray bytes;
+    // A run's log may hold a line per record: the bytes are reserved once.
+    qsizetype size = 0;
     for (const QString &line : lines)
-        bytes += cp1252::encode(line + QStringLiteral("\r\n"));
+        size += line.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const QString &line : lines) {
+        bytes += cp1252::encode(line);
+        bytes += "\r\n";
+    }
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

@@ -20,7 +20,10 @@ QStringList prepareXmlDocumentLines(const QStringList &lines)
     for (QString line : lines) {
         line.replace(bare, declared);
         line.remove(emptyNamespace);
-        line.replace(commaBeforeDigit, QStringLiteral(".\\1"));
+        // A document has tens of thousands of lines, most without a comma: a match of the
+        // expression on each costs more than looking for the comma first.
+        if (line.contains(u','))
+            line.replace(commaBeforeDigit, QStringLiteral(".\\1"));
         out << line;
     }
     return out;
@@ -28,8 +31,13 @@ QStringList prepareXmlDocumentLines(const QStringList &lines)
 
 void writeXmlDocumentFile(const QStringList &lines, const QString &path)
 {
+    const QStringList prepared = prepareXmlDocumentLines(lines);
+    qsizetype size = 0;
+    for (const QString &line : prepared)
+        size += line.size() + 2;
     QByteArray bytes;
-    for (const QString &line : prepareXmlDocumentLines(lines)) {
+    bytes.reserve(size);
+    for (const QString &line : prepared) {
         bytes += cp1252::encode(line);
         bytes += "\r\n";
     }

@@ -10,20 +10,35 @@ bool isProject(const SqlRow &row)
     return row.text(QStringLiteral("TIPO")) == QLatin1String("1");
 }
 
+// DESORC as the table aliased A, its lines first summed (DOTAC) or made distinct by
+// `columns`, the keys the statement groups, joins and filters on: a registry's name or type
+// is one per key, so joining it to the grouped rows gives the rows joining it to every line
+// gives, in one look-up per key instead of one per line.
+QString budgetLinesBy(const QString &columns, bool summed)
+{
+    if (!summed)
+        return QStringLiteral("(SELECT DISTINCT ") + columns + QStringLiteral(" FROM DESORC) A");
+    const qsizetype count = columns.count(u',') + 1;
+    QStringList positions;
+    for (qsizetype n = 1; n <= count; ++n)
+        positions << QString::number(n);
+    return QStringLiteral("(SELECT ") + columns + QStringLiteral(", SUM(DOTAC) AS DOTAC FROM DESORC GROUP BY ")
+        + positions.join(QStringLiteral(", ")) + QStringLiteral(") A");
+}
+
 QString organsSql(bool leaveOutReserve)
 {
-    return QStringLiteral("SELECT DISTINCT A.PODER, A.ORGAO, B.NOME AS ORGAONOME FROM DESORC A "
-                          "INNER JOIN TABORGAO B ON B.PODER = A.PODER AND B.ORGAO = A.ORGAO ")
-        + (leaveOutReserve ? QStringLiteral("WHERE A.FUNCAO <> '99' ") : QString())
-        + QStringLiteral("ORDER BY 1, 2");
+    return QStringLiteral("SELECT DISTINCT A.PODER, A.ORGAO, B.NOME AS ORGAONOME FROM (SELECT DISTINCT PODER, ORGAO "
+                          "FROM DESORC ")
+        + (leaveOutReserve ? QStringLiteral("WHERE FUNCAO <> '99'") : QString())
+        + QStringLiteral(") A INNER JOIN TABORGAO B ON B.PODER = A.PODER AND B.ORGAO = A.ORGAO ORDER BY 1, 2");
 }
 
 // The units of one organ (`filter` its keys) or, with no filter, of every organ.
-QString unitsSql(const QString &filter)
+QString unitsSql(const QString &filter, const QString &lines = QStringLiteral("DESORC A"))
 {
-    return QStringLiteral(
-               "SELECT DISTINCT A.PODER, A.ORGAO, A.UNIDADE, B.NOME AS UNIDADENOME FROM DESORC A "
-               "INNER JOIN TABUNIDADE B ON B.PODER = A.PODER AND B.ORGAO = A.ORGAO AND B.UNIDADE = A.UNIDADE")
+    return QStringLiteral("SELECT DISTINCT A.PODER, A.ORGAO, A.UNIDADE, B.NOME AS UNIDADENOME FROM ") + lines
+        + QStringLiteral(" INNER JOIN TABUNIDADE B ON B.PODER = A.PODER AND B.ORGAO = A.ORGAO AND B.UNIDADE = A.UNIDADE")
         + filter + QStringLiteral("ORDER BY 1, 2, 3");
 }
 
@@ -31,7 +46,7 @@ DocumentLevel unitsLevel(QStringList list, QString item, QList<LevelElement> ele
 {
     return readOnce(nestLevel(unitsSql(keyFilter(structureKeys(2))), structureKeys(2), std::move(list),
                         std::move(item), std::move(elements), std::move(children)),
-        unitsSql(QStringLiteral(" ")));
+        unitsSql(QStringLiteral(" "), budgetLinesBy(QStringLiteral("PODER, ORGAO, UNIDADE"), false)));
 }
 
 // A level whose statement already selects its keys: the whole statement is the same
@@ -47,37 +62,53 @@ DocumentLevel keyedLevel(const std::function<QString(const QString &filter, cons
 }
 
 // The programs' statement (the two members' differences as parts) for one function and
-// subfunction, or with `whole` for all of them, keyed by FUNCAO and SUBFUNCAO.
+// subfunction, keyed by FUNCAO and SUBFUNCAO. `secondCondition` is every line's that fails
+// `firstCondition` (NULL included).
 QString programsSql(const QString &amountFirst, const QString &amountSecond, const QString &join,
-    const QString &firstCondition, const QString &secondCondition, bool whole)
+    const QString &firstCondition, const QString &secondCondition)
 {
-    const QString keys = whole ? QStringLiteral("A.FUNCAO, A.SUBFUNCAO, ") : QString();
-    const QString filter = whole ? QStringLiteral(" ") : QStringLiteral(" AND A.FUNCAO = :FUNCAO AND A.SUBFUNCAO = :SUBFUNCAO ");
-    const QString groups = whole ? QStringLiteral("GROUP BY 1, 2, 3, 4 ") : QStringLiteral("GROUP BY 1, 2 ");
-    const QString member = QStringLiteral("SELECT DISTINCT ") + keys
-        + QStringLiteral("A.PROGRAMA, B.NOME AS PROGRAMANOME, %1 "
-                         "FROM DESORC A INNER JOIN TABPROGRAMA B ON B.PROGRAMA = A.PROGRAMA ")
-        + join + QStringLiteral("WHERE %2") + filter + groups;
+    const QString member = QStringLiteral("SELECT DISTINCT A.PROGRAMA, B.NOME AS PROGRAMANOME, %1 FROM DESORC A "
+                                          "INNER JOIN TABPROGRAMA B ON B.PROGRAMA = A.PROGRAMA ")
+        + join + QStringLiteral("WHERE %2 AND A.FUNCAO = :FUNCAO AND A.SUBFUNCAO = :SUBFUNCAO GROUP BY 1, 2 ");
     return QStringLiteral("WITH RECURSIVE TABELA AS ( ")
         + member.arg(QStringLiteral("SUM(A.DOTAC) AS ") + amountFirst + QStringLiteral(", 0 AS ") + amountSecond,
             firstCondition)
         + QStringLiteral("UNION ALL ")
         + member.arg(QStringLiteral("0 AS ") + amountFirst + QStringLiteral(", SUM(A.DOTAC) AS ") + amountSecond,
             secondCondition)
-        + QStringLiteral(") SELECT ") + (whole ? QStringLiteral("FUNCAO, SUBFUNCAO, ") : QString())
-        + QStringLiteral("PROGRAMA, PROGRAMANOME, SUM(") + amountFirst + QStringLiteral(") AS ") + amountFirst
+        + QStringLiteral(") SELECT PROGRAMA, PROGRAMANOME, SUM(") + amountFirst + QStringLiteral(") AS ") + amountFirst
         + QStringLiteral(", SUM(") + amountSecond + QStringLiteral(") AS ") + amountSecond
-        + QStringLiteral(" FROM TABELA ")
-        + (whole ? QStringLiteral("GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4") : QStringLiteral("GROUP BY 1, 2 ORDER BY 1, 2"));
+        + QStringLiteral(" FROM TABELA GROUP BY 1, 2 ORDER BY 1, 2");
+}
+
+// The same rows for every function and subfunction in one pass: the lines summed by the
+// program's keys and `lineKeys` (the columns `join` reads) split between the two amounts
+// by `firstCondition`, the program's name joined last.
+QString wholeProgramsSql(const QString &amountFirst, const QString &amountSecond, const QString &join,
+    const QString &lineKeys, const QString &firstCondition)
+{
+    return QStringLiteral("SELECT P.FUNCAO, P.SUBFUNCAO, P.PROGRAMA, B.NOME AS PROGRAMANOME, P.") + amountFirst
+        + QStringLiteral(", P.") + amountSecond
+        + QStringLiteral(" FROM (SELECT A.FUNCAO, A.SUBFUNCAO, A.PROGRAMA, SUM(CASE WHEN ") + firstCondition
+        + QStringLiteral(" THEN A.DOTAC ELSE 0 END) AS ") + amountFirst + QStringLiteral(", SUM(CASE WHEN ")
+        + firstCondition + QStringLiteral(" THEN 0 ELSE A.DOTAC END) AS ") + amountSecond + QStringLiteral(" FROM ")
+        + budgetLinesBy(QStringLiteral("FUNCAO, SUBFUNCAO, PROGRAMA, ") + lineKeys, true) + QStringLiteral(" ")
+        + join
+        + QStringLiteral("GROUP BY 1, 2, 3) P INNER JOIN TABPROGRAMA B ON B.PROGRAMA = P.PROGRAMA "
+                         "ORDER BY 1, 2, 3, 4");
 }
 
 // Projects (TIPO '1') and activities (any other type, none included) of the programs of
 // one function and subfunction, all organs and units together.
 QString programasA07Sql(bool whole)
 {
-    return programsSql(QStringLiteral("VALORPROJETO"), QStringLiteral("VALORATIVIDADE"),
-        QStringLiteral("INNER JOIN TABPROJATIV C ON C.PROJATIV = A.PROJATIV "), QStringLiteral("C.TIPO = '1'"),
-        QStringLiteral("(C.TIPO <> '1' OR C.TIPO IS NULL)"), whole);
+    const QString join = QStringLiteral("INNER JOIN TABPROJATIV C ON C.PROJATIV = A.PROJATIV ");
+    const QString project = QStringLiteral("C.TIPO = '1'");
+    if (whole)
+        return wholeProgramsSql(
+            QStringLiteral("VALORPROJETO"), QStringLiteral("VALORATIVIDADE"), join, QStringLiteral("PROJATIV"), project);
+    return programsSql(QStringLiteral("VALORPROJETO"), QStringLiteral("VALORATIVIDADE"), join, project,
+        QStringLiteral("(C.TIPO <> '1' OR C.TIPO IS NULL)"));
 }
 
 // Tied resources (a tie whose TIPO is not 'R') and ordinary ones ('R' or none) of the
@@ -85,9 +116,13 @@ QString programasA07Sql(bool whole)
 // neither.
 QString programasA08Sql(bool whole)
 {
-    return programsSql(QStringLiteral("VALORVINCULADO"), QStringLiteral("VALORORDINARIO"),
-        QStringLiteral("INNER JOIN VINCODIGO C ON C.VINGRUPO = A.VINGRUPO AND C.VINCODIGO = A.VINCODIGO "),
-        QStringLiteral("C.TIPO <> 'R'"), QStringLiteral("(C.TIPO = 'R' OR C.TIPO IS NULL)"), whole);
+    const QString join = QStringLiteral("INNER JOIN VINCODIGO C ON C.VINGRUPO = A.VINGRUPO AND C.VINCODIGO = A.VINCODIGO ");
+    const QString tied = QStringLiteral("C.TIPO <> 'R'");
+    if (whole)
+        return wholeProgramsSql(QStringLiteral("VALORVINCULADO"), QStringLiteral("VALORORDINARIO"), join,
+            QStringLiteral("VINGRUPO, VINCODIGO"), tied);
+    return programsSql(QStringLiteral("VALORVINCULADO"), QStringLiteral("VALORORDINARIO"), join, tied,
+        QStringLiteral("(C.TIPO = 'R' OR C.TIPO IS NULL)"));
 }
 
 } // namespace
@@ -108,10 +143,12 @@ QList<DocumentLevel> programStructureNest(const BudgetNestForm &form)
     const auto condition = [](const QString &what, const QString &joiner) -> QString {
         return what.isEmpty() ? QString() : joiner + what;
     };
-    const QString acoesSelect = QStringLiteral("B.TIPO, A.PROJATIV, B.NOME AS PROJATIVNOME, SUM(DOTAC) AS DOTAC "
-                                               "FROM DESORC A INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV");
+    const auto acoesSelect = [](const QString &lines) -> QString {
+        return QStringLiteral("B.TIPO, A.PROJATIV, B.NOME AS PROJATIVNOME, SUM(DOTAC) AS DOTAC FROM ") + lines
+            + QStringLiteral(" INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV");
+    };
     const DocumentLevel acoes = readOnce(
-        nestLevel(QStringLiteral("SELECT DISTINCT ") + acoesSelect + keyFilter(structureKeys(6))
+        nestLevel(QStringLiteral("SELECT DISTINCT ") + acoesSelect(QStringLiteral("DESORC A")) + keyFilter(structureKeys(6))
                 + QStringLiteral("GROUP BY 1, 2, 3 ORDER BY 1, 2"),
             structureKeys(6), { QStringLiteral("acoesA06") }, QStringLiteral("acaoA06"),
             { textOf(QStringLiteral("codigoAcao"), QStringLiteral("PROJATIV")),
@@ -120,14 +157,18 @@ QList<DocumentLevel> programStructureNest(const BudgetNestForm &form)
                 amountWhen(QStringLiteral("valorAtividade"), QStringLiteral("DOTAC"),
                     [](const SqlRow &row) { return !isProject(row); }) }),
         QStringLiteral("SELECT DISTINCT A.PODER, A.ORGAO, A.UNIDADE, A.FUNCAO, A.SUBFUNCAO, A.PROGRAMA, ")
-            + acoesSelect
+            + acoesSelect(budgetLinesBy(structureKeys(6).join(QStringLiteral(", ")) + QStringLiteral(", PROJATIV"), true))
             + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9"));
     const DocumentLevel programas = keyedLevel(
         [](const QString &filter, const QString &) -> QString {
+            // Read whole (no filter), the lines are made distinct by their keys first.
+            const QString lines = filter.trimmed().isEmpty()
+                ? budgetLinesBy(structureKeys(6).join(QStringLiteral(", ")), false)
+                : QStringLiteral("DESORC A");
             return QStringLiteral("SELECT DISTINCT A.PODER, A.ORGAO, A.UNIDADE, A.FUNCAO, A.SUBFUNCAO, A.PROGRAMA, "
-                                  "B.NOME AS PROGRAMANOME FROM DESORC A INNER JOIN TABPROGRAMA B ON B.PROGRAMA = "
-                                  "A.PROGRAMA")
-                + filter + QStringLiteral("ORDER BY 1, 2, 3, 4, 5, 6");
+                                  "B.NOME AS PROGRAMANOME FROM ")
+                + lines + QStringLiteral(" INNER JOIN TABPROGRAMA B ON B.PROGRAMA = A.PROGRAMA") + filter
+                + QStringLiteral("ORDER BY 1, 2, 3, 4, 5, 6");
         },
         structureKeys(5), { QStringLiteral("programasA06") }, QStringLiteral("programaA06"),
         { textOf(QStringLiteral("codigoPrograma"), QStringLiteral("PROGRAMA")),

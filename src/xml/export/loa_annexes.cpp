@@ -116,7 +116,9 @@ QString loaAnexo01ExpenseSql()
     return QStringLiteral("WITH RECURSIVE TABELA AS ( "
                           "SELECT B.GRUPO, B.NOME, 0 AS ORCADO FROM TABGRUPO B "
                           "UNION ALL "
-                          "SELECT B.GRUPO, D.NOME, SUM(DOTAC) AS ORCADO FROM DESORC B "
+                          // The lines summed by group before the group's name is joined.
+                          "SELECT B.GRUPO, D.NOME, SUM(DOTAC) AS ORCADO FROM "
+                          "(SELECT GRUPO, SUM(DOTAC) AS DOTAC FROM DESORC GROUP BY 1) B "
                           "INNER JOIN TABGRUPO D ON D.GRUPO = B.GRUPO GROUP BY 1, 2 "
                           ") SELECT GRUPO, NOME, SUM(ORCADO) AS ORCADO FROM TABELA GROUP BY 1, 2");
 }
