@@ -235,6 +235,37 @@ TEST_F(ContasAnuaisAccounting, Quadro01AddsTheYearsAndTheCarriedCommitmentsOfOne
         (QStringList { QStringLiteral("inscritosExerciciosAnteriores=0.00"), QStringLiteral("inscritosDezembro=30.00") }));
 }
 
+// The units and sources follow the codes' order whatever order their commitments came in,
+// and the commitments of one unit and source add into one entry.
+TEST_F(ContasAnuaisAccounting, Quadro01OrdersUnitsAndSourcesByCode)
+{
+    organ("01", "02", "SECRETARIA DE OBRAS");
+    unit("01", "02", "04", "UNIDADE B");
+    unit("01", "02", "03", "UNIDADE A");
+    struct Open
+    {
+        const char *unidade;
+        const char *fonte;
+        double amount;
+    };
+    for (const Open &o : { Open { "04", "2.600", 7 }, Open { "04", "1.500", 11 }, Open { "03", "2.600", 13 },
+             Open { "04", "1.500", 17 }, Open { "03", "1.500", 19 } })
+        rows.commitment({ .ficha = line("02", o.unidade, o.fonte), .date = rows.day(2, 1), .amount = o.amount });
+    run();
+
+    const QString units = QStringLiteral("quadro01/quadroDados01/orgaosQ01/orgaoQ01/unidadesQ01/unidadeQ01/");
+    EXPECT_EQ(under(units).filter(QRegularExpression(QStringLiteral("^(codigoUnidade|fonteRecurso|"
+                                                                     "restoPagarNaoProcessadoQ01/inscritosDezembro)"))),
+        (QStringList { QStringLiteral("codigoUnidade=010203"), QStringLiteral("fonteRecurso=15000000"),
+            QStringLiteral("restoPagarNaoProcessadoQ01/inscritosDezembro=19.00"),
+            QStringLiteral("codigoUnidade=010203"), QStringLiteral("fonteRecurso=26000000"),
+            QStringLiteral("restoPagarNaoProcessadoQ01/inscritosDezembro=13.00"),
+            QStringLiteral("codigoUnidade=010204"), QStringLiteral("fonteRecurso=15000000"),
+            QStringLiteral("restoPagarNaoProcessadoQ01/inscritosDezembro=28.00"),
+            QStringLiteral("codigoUnidade=010204"), QStringLiteral("fonteRecurso=26000000"),
+            QStringLiteral("restoPagarNaoProcessadoQ01/inscritosDezembro=7.00") }));
+}
+
 // ---- quadro02
 
 TEST_F(ContasAnuaisAccounting, Quadro02ListsOpenCommitmentsWithTheirClassification)
