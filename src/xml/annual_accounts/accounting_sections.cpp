@@ -114,6 +114,8 @@ const QString kNotLiquidatedOf = QStringLiteral(
 const QString kLiquidatedOf = QStringLiteral(
     "((A.VADEM + A.VADEMANULA) - (A.VAPAG + A.VAPAGANULA)) - (((A.VADEM + A.VADEMANULA) - (A.VAPAG + "
     "A.VAPAGANULA)) - ((A.VALIQ + A.VALIQANULA) - (A.VAPAG + A.VAPAGANULA)))");
+const QString kOpenNotLiquidated = QStringLiteral("CAST(SUM(%1) AS NUMERIC(18,2))").arg(kNotLiquidatedOf);
+const QString kOpenLiquidated = QStringLiteral("CAST(SUM(%1) AS NUMERIC(18,2))").arg(kLiquidatedOf);
 
 QString paidOf(const QString &test)
 {
@@ -125,14 +127,36 @@ QString cancelledOf(const QString &test)
     return QStringLiteral("CASE WHEN %1 THEN (A.VADEMANULA) * -1 ELSE 0 END").arg(test);
 }
 
+QString paid(const QString &test)
+{
+    return QStringLiteral("SUM(%1)").arg(paidOf(test));
+}
+
+QString cancelled(const QString &test)
+{
+    return QStringLiteral("SUM(%1)").arg(cancelledOf(test));
+}
+
+QString orZero(const QString &sum)
+{
+    return QStringLiteral("COALESCE(%1, 0)").arg(sum);
+}
+
 // A line of the year's budget, whose open commitments are registered at 31 December.
 const QString kRegistration = QStringLiteral("C.EXTRA = 'N'");
 
-// A carried commitment's amount left to pay (committed less paid), of the kind `test` picks.
-QString carriedOverOf(const QString &test)
+// An aggregate of a group of the year's registrations (`registration`) or of the carried
+// commitments, 0 in a group of the other kind.
+QString onlyIn(bool registration, const QString &aggregate)
 {
-    return QStringLiteral("CASE WHEN %1 THEN COALESCE(A.VADEM + A.VADEMANULA, 0) - COALESCE(A.VAPAG + A.VAPAGANULA, 0) "
-                          "ELSE 0 END")
+    return QStringLiteral("IIF(MIN(IIF(%1, 1, 0)) = %2, %3, 0)")
+        .arg(kRegistration, registration ? QStringLiteral("1") : QStringLiteral("0"), aggregate);
+}
+
+QString carriedOver(const QString &test)
+{
+    return QStringLiteral("CAST(SUM(CASE WHEN %1 THEN COALESCE(A.VADEM + A.VADEMANULA, 0) - COALESCE(A.VAPAG + "
+                          "A.VAPAGANULA, 0) ELSE 0 END) AS NUMERIC(18,2))")
         .arg(test);
 }
 
@@ -274,52 +298,6 @@ SqlRows commitmentGroups(const SqlRows &rows)
         out << (row + values);
     }
     return SqlRows(columns, scales, out);
-}
-
-// The rows of `rows` added up by the columns `keys`, as a GROUP BY of those columns with
-// an ORDER BY on them would give them: one row per key in the keys' order (compared as
-// the engine compares them), the first row's key values and the exact sums of `amounts`
-// (a null adds nothing).
-SqlRows sumsByKey(const SqlRows &rows, const QStringList &keys, const QStringList &amounts)
-{
-    QList<int> keyColumns;
-    QList<int> amountColumns;
-    for (const QString &key : keys)
-        keyColumns << rows.columnIndex(key);
-    for (const QString &amount : amounts)
-        amountColumns << rows.columnIndex(amount);
-    struct Sums
-    {
-        qsizetype firstRow;
-        std::vector<Money> amounts;
-    };
-    std::map<std::vector<CommitmentKeyCell>, Sums, CommitmentKeyLess> groups;
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        std::vector<CommitmentKeyCell> key;
-        key.reserve(size_t(keyColumns.size()));
-        for (const int c : keyColumns)
-            key.push_back(commitmentKeyCell(rows.value(r, c)));
-        Sums &sums = groups.try_emplace(std::move(key), Sums { r, std::vector<Money>(size_t(amounts.size())) })
-                         .first->second;
-        for (qsizetype n = 0; n < amountColumns.size(); ++n)
-            sums.amounts[size_t(n)]
-                += Money::fromUnits(scaledInteger(rows.value(r, amountColumns.at(n)), Money::kDecimals));
-    }
-    QList<int> scales;
-    for (const int c : keyColumns)
-        scales << rows.columnScale(c);
-    for (qsizetype n = 0; n < amounts.size(); ++n)
-        scales << Money::kDecimals;
-    QList<QVariantList> out;
-    for (const auto &[key, sums] : groups) {
-        QVariantList row;
-        for (const int c : keyColumns)
-            row << rows.value(sums.firstRow, c);
-        for (const Money &amount : sums.amounts)
-            row << QVariant(amount.toString(Money::kDecimals));
-        out << row;
-    }
-    return SqlRows(keys + amounts, scales, out);
 }
 
 // The rows of `rows` whose amounts VALOR<first> and VALOR<first + 1> are not both 0 (a
@@ -505,63 +483,58 @@ void TdmXML_Contas_Anuais::GERA_QUADRO01()
         // January and at 31 December), not per organ.
         const QString columns = QStringLiteral("UNIDADE, D.NOME AS UNIDADENOME, REPLACE(C.FONTE_STN, '.', '') AS FONTE");
         const QString carriedOrgan = QStringLiteral("SELECT SUBSTRING(B.CODLO_ANT FROM 1 FOR 4) AS ORGAO, B.CODLO_ANT AS ");
-        const QStringList amountNames { QStringLiteral("INSCR_NAOPROC"), QStringLiteral("INSCR_PROC"),
-            QStringLiteral("PAGO_NAOPROC"), QStringLiteral("PAGO_PROC"), QStringLiteral("ANULA_NAOPROC"),
-            QStringLiteral("ANULA_PROC"), QStringLiteral("INSCR_NAOPROC_ANT"), QStringLiteral("INSCR_PROC_ANT") };
-        // Each row's amounts, 0 where the member has none; one type in both members.
-        auto values = [&amountNames](const QMap<QString, QString> &computed) {
+        auto values = [](const QMap<QString, QString> &computed) {
             QStringList out;
-            for (const QString &name : amountNames)
-                out << QStringLiteral("CAST(%1 AS NUMERIC(18,2)) AS %2")
-                           .arg(computed.value(name, QStringLiteral("0")), name);
+            for (const char *column : { "INSCR_NAOPROC", "INSCR_PROC", "PAGO_NAOPROC", "PAGO_PROC", "ANULA_NAOPROC",
+                     "ANULA_PROC", "INSCR_NAOPROC_ANT", "INSCR_PROC_ANT" }) {
+                const QString name = QLatin1String(column);
+                out << computed.value(name, QStringLiteral("0")) + QStringLiteral(" AS ") + name;
+            }
             return out.join(QStringLiteral(", "));
-        };
-        const auto registrationOnly = [](const QString &amount) {
-            return QStringLiteral("IIF(%1, %2, 0)").arg(kRegistration, amount);
-        };
-        const auto carriedOnly = [](const QString &amount) {
-            return QStringLiteral("IIF(%1, 0, %2)").arg(kRegistration, amount);
         };
         const QString carriedUnit = QStringLiteral("INNER JOIN TABUNIDADE D ON D.CODLO = COALESCE(B.CODLO_ANT, "
                                                    "C.CODLO) ");
         const QString carriedSources = QStringLiteral("LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = B.FRG LEFT JOIN "
                                                       "FONCODIGO FC ON FC.FONCODIGO = B.FRC ");
         const QString carriedWhere = QStringLiteral("WHERE ") + kCarriedItem
-            + QStringLiteral(" AND B.CODLO_ANT IS NOT NULL");
+            + QStringLiteral(" AND B.CODLO_ANT IS NOT NULL GROUP BY 1, 2, 3, 4");
         const QString first = firstDay().trimmed();
         const QString last = lastDay();
-        // One row per commitment (and unit it joins), added up by organ, unit, source and the
-        // unit's name in memory (sumsByKey): the engine's grouping of the two members and of
-        // their union was most of the statement's time.
-        const QString sql = carriedOrgan + columns + u','
-            + values({ { QStringLiteral("INSCR_NAOPROC_ANT"), carriedOverOf(kNotProcessed) },
-                { QStringLiteral("INSCR_PROC_ANT"), carriedOverOf(kProcessed) } })
+        const QString sql = QStringLiteral("WITH RECURSIVE TABELA AS (") + carriedOrgan + columns + u','
+            + values({ { QStringLiteral("INSCR_NAOPROC_ANT"), carriedOver(kNotProcessed) },
+                { QStringLiteral("INSCR_PROC_ANT"), carriedOver(kProcessed) } })
             + situation(first) + carriedUnit + carriedSources + carriedWhere
             // At 31 December the year's registrations (lines of the budget, their unit by its
             // three parts) and the carried commitments' payments and cancellations (their
             // unit by its code) are one call of the situation procedure: each row belongs to
-            // one of them, its keys and unit taken as that one's, and carries that one's
-            // amounts only. A cancelled amount the procedure left null adds nothing.
+            // one of them, its keys and unit taken as that one's, and the grouping keeps them
+            // apart, so each keeps its own rows and sums. A cancelled sum the procedure left
+            // null adds nothing, as beside the payments' zeros when each had its own member.
             + QStringLiteral(" UNION ALL SELECT IIF(%1, SUBSTRING(C.CODLO FROM 1 FOR 4), SUBSTRING(B.CODLO_ANT FROM 1 "
                              "FOR 4)) AS ORGAO, IIF(%1, C.CODLO, B.CODLO_ANT) AS ")
                   .arg(kRegistration)
             + columns + u','
-            + values({ { QStringLiteral("INSCR_NAOPROC"), registrationOnly(kNotLiquidatedOf) },
-                { QStringLiteral("INSCR_PROC"), registrationOnly(kLiquidatedOf) },
-                { QStringLiteral("PAGO_NAOPROC"), carriedOnly(paidOf(kNotProcessed)) },
-                { QStringLiteral("PAGO_PROC"), carriedOnly(paidOf(kProcessed)) },
-                { QStringLiteral("ANULA_NAOPROC"), carriedOnly(cancelledOf(kNotProcessed)) },
-                { QStringLiteral("ANULA_PROC"), carriedOnly(cancelledOf(kProcessed)) } })
+            + values({ { QStringLiteral("INSCR_NAOPROC"), onlyIn(true, kOpenNotLiquidated) },
+                { QStringLiteral("INSCR_PROC"), onlyIn(true, kOpenLiquidated) },
+                { QStringLiteral("PAGO_NAOPROC"), onlyIn(false, paid(kNotProcessed)) },
+                { QStringLiteral("PAGO_PROC"), onlyIn(false, paid(kProcessed)) },
+                { QStringLiteral("ANULA_NAOPROC"), onlyIn(false, orZero(cancelled(kNotProcessed))) },
+                { QStringLiteral("ANULA_PROC"), onlyIn(false, orZero(cancelled(kProcessed))) } })
             + situation(last)
             + QStringLiteral("INNER JOIN TABUNIDADE D ON (%1 AND D.PODER = C.PODER AND D.ORGAO = C.ORGAO AND "
                              "D.UNIDADE = C.UNIDADE) OR (C.EXTRA IS DISTINCT FROM 'N' AND D.CODLO = "
                              "COALESCE(B.CODLO_ANT, C.CODLO)) LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = IIF(%1, "
                              "C.FONGRUPO, B.FRG) LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = IIF(%1, C.FONCODIGO, "
-                             "B.FRC) WHERE (%1 AND C.CODLO IS NOT NULL) OR (%2 AND B.CODLO_ANT IS NOT NULL)")
-                  .arg(kRegistration, kCarriedItem);
-        const SqlRows units = sumsByKey(select(sql),
-            { QStringLiteral("ORGAO"), QStringLiteral("UNIDADE"), QStringLiteral("FONTE"), QStringLiteral("UNIDADENOME") },
-            amountNames);
+                             "B.FRC) WHERE (%1 AND C.CODLO IS NOT NULL) OR (%2 AND B.CODLO_ANT IS NOT NULL) "
+                             "GROUP BY 1, 2, 3, 4, IIF(%1, 1, 0)")
+                  .arg(kRegistration, kCarriedItem)
+            + QStringLiteral(" ORDER BY 1, 2, 3, 4) SELECT ORGAO, UNIDADE, FONTE, UNIDADENOME, "
+                             "SUM(INSCR_NAOPROC) AS INSCR_NAOPROC, SUM(INSCR_PROC) AS INSCR_PROC, "
+                             "SUM(PAGO_NAOPROC) AS PAGO_NAOPROC, SUM(PAGO_PROC) AS PAGO_PROC, "
+                             "SUM(ANULA_NAOPROC) AS ANULA_NAOPROC, SUM(ANULA_PROC) AS ANULA_PROC, "
+                             "SUM(INSCR_NAOPROC_ANT) AS INSCR_NAOPROC_ANT, SUM(INSCR_PROC_ANT) AS INSCR_PROC_ANT "
+                             "FROM TABELA GROUP BY 1,2,3,4 ORDER BY 1,2,3,4");
+        const SqlRows units = select(sql);
         QHash<QString, QList<qsizetype>> unitsOf;
         for (qsizetype u = 0; u < units.size(); ++u)
             unitsOf[textOf(units.row(u), QStringLiteral("ORGAO"))] << u;
