@@ -4,11 +4,19 @@
 #include "core/app_error.h"
 #include "core/data/tdm.h"
 #include "core/field_format.h"
+#include "platform/db/scaled_integer.h"
 #include "platform/db/sql_rows.h"
+#include "platform/text/cp1252.h"
 #include "xml/annual_accounts/tdm_xml_contas_anuais.h"
 
 #include <QHash>
+#include <QDate>
 #include <QRegularExpression>
+
+#include <array>
+#include <cstring>
+#include <map>
+#include <vector>
 
 namespace vqt::xml {
 namespace {
@@ -99,22 +107,34 @@ const QString kFrom = QStringLiteral(
 
 const QString kNotProcessed = QStringLiteral("C.RPROC IS NULL OR RPROC = 'N'");
 const QString kProcessed = QStringLiteral("C.RPROC = 'S'");
-const QString kOpenNotLiquidated = QStringLiteral(
-    "CAST(SUM(((A.VADEM + A.VADEMANULA) - (A.VAPAG + A.VAPAGANULA)) - ((A.VALIQ + A.VALIQANULA) - (A.VAPAG + "
-    "A.VAPAGANULA))) AS NUMERIC(18,2))");
-const QString kOpenLiquidated = QStringLiteral(
-    "CAST(SUM(((A.VADEM + A.VADEMANULA) - (A.VAPAG + A.VAPAGANULA)) - (((A.VADEM + A.VADEMANULA) - (A.VAPAG + "
-    "A.VAPAGANULA)) - ((A.VALIQ + A.VALIQANULA) - (A.VAPAG + A.VAPAGANULA)))) AS NUMERIC(18,2))");
+// Per commitment: committed less paid less (liquidated less paid), what is open and not
+// liquidated; and what is open and liquidated.
+const QString kNotLiquidatedOf = QStringLiteral(
+    "((A.VADEM + A.VADEMANULA) - (A.VAPAG + A.VAPAGANULA)) - ((A.VALIQ + A.VALIQANULA) - (A.VAPAG + A.VAPAGANULA))");
+const QString kLiquidatedOf = QStringLiteral(
+    "((A.VADEM + A.VADEMANULA) - (A.VAPAG + A.VAPAGANULA)) - (((A.VADEM + A.VADEMANULA) - (A.VAPAG + "
+    "A.VAPAGANULA)) - ((A.VALIQ + A.VALIQANULA) - (A.VAPAG + A.VAPAGANULA)))");
+const QString kOpenNotLiquidated = QStringLiteral("CAST(SUM(%1) AS NUMERIC(18,2))").arg(kNotLiquidatedOf);
+const QString kOpenLiquidated = QStringLiteral("CAST(SUM(%1) AS NUMERIC(18,2))").arg(kLiquidatedOf);
+
+QString paidOf(const QString &test)
+{
+    return QStringLiteral("CASE WHEN %1 THEN COALESCE(A.VAPAG, 0) + COALESCE(A.VAPAGANULA, 0) ELSE 0 END").arg(test);
+}
+
+QString cancelledOf(const QString &test)
+{
+    return QStringLiteral("CASE WHEN %1 THEN (A.VADEMANULA) * -1 ELSE 0 END").arg(test);
+}
 
 QString paid(const QString &test)
 {
-    return QStringLiteral("SUM(CASE WHEN %1 THEN COALESCE(A.VAPAG, 0) + COALESCE(A.VAPAGANULA, 0) ELSE 0 END)")
-        .arg(test);
+    return QStringLiteral("SUM(%1)").arg(paidOf(test));
 }
 
 QString cancelled(const QString &test)
 {
-    return QStringLiteral("SUM(CASE WHEN %1 THEN (A.VADEMANULA) * -1 ELSE 0 END)").arg(test);
+    return QStringLiteral("SUM(%1)").arg(cancelledOf(test));
 }
 
 QString orZero(const QString &sum)
@@ -150,6 +170,135 @@ QString situation(const QString &date)
 // The unpaid commitments carried over into the year: budget items outside the budget on
 // the unpaid-commitments accounts.
 const QString kCarriedItem = QStringLiteral("(C.EXTRA = 'S' AND C.BALCO LIKE '3211%')");
+
+// A key cell as the engine's grouping and sorting compare it: nulls first, numbers and
+// dates by value, text by its Windows-1252 bytes as if padded with blanks (so trailing
+// blanks do not count).
+struct CommitmentKeyCell
+{
+    int rank = 0; // 0 null, 1 number or date, 2 text
+    qint64 number = 0;
+    QByteArray text;
+};
+
+CommitmentKeyCell commitmentKeyCell(const QVariant &value)
+{
+    CommitmentKeyCell cell;
+    if (value.isNull())
+        return cell;
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        cell.rank = 1;
+        cell.number = value.toDate().toJulianDay();
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        cell.rank = 1;
+        cell.number = value.toLongLong();
+        break;
+    default:
+        cell.rank = 2;
+        cell.text = cp1252::encode(value.toString());
+        break;
+    }
+    return cell;
+}
+
+int comparePadded(const QByteArray &a, const QByteArray &b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    if (const int c = std::memcmp(a.constData(), b.constData(), size_t(common)); c != 0)
+        return c < 0 ? -1 : 1;
+    const bool aLonger = a.size() > b.size();
+    const QByteArray &longer = aLonger ? a : b;
+    for (qsizetype i = common; i < longer.size(); ++i) {
+        const auto c = static_cast<unsigned char>(longer.at(i));
+        if (c != ' ')
+            return (c > ' ') == aLonger ? 1 : -1;
+    }
+    return 0;
+}
+
+struct CommitmentKeyLess
+{
+    bool operator()(const std::vector<CommitmentKeyCell> &a, const std::vector<CommitmentKeyCell> &b) const
+    {
+        for (size_t i = 0; i < a.size(); ++i) {
+            const CommitmentKeyCell &x = a[i];
+            const CommitmentKeyCell &y = b[i];
+            if (x.rank != y.rank)
+                return x.rank < y.rank;
+            const int c = x.rank == 2 ? comparePadded(x.text, y.text)
+                                      : (x.number < y.number ? -1 : (x.number > y.number ? 1 : 0));
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    }
+};
+
+// quadro02's commitments grouped as a GROUP BY of their keys (every column before
+// INSCRICAO) and kind (INSCRICAO: 1 a registration of the year, 0 a carried commitment)
+// would: the groups in the keys' order, each with the first row's key values and its
+// rows' amounts VALOR1 to VALOR6 added exactly, the registrations' VALOR1 and VALOR2 only
+// and the carried commitments' VALOR3 to VALOR6 only (the others 0); a group whose six
+// are all 0 is left out. A null amount adds nothing.
+SqlRows commitmentGroups(const SqlRows &rows)
+{
+    const int kindColumn = rows.columnIndex(QStringLiteral("INSCRICAO"));
+    QList<int> amountColumns;
+    for (int n = 1; n <= 6; ++n)
+        amountColumns << rows.columnIndex(QStringLiteral("VALOR%1").arg(n));
+    struct Group
+    {
+        qsizetype firstRow;
+        bool registration;
+        std::array<Money, 6> amounts;
+    };
+    std::map<std::vector<CommitmentKeyCell>, Group, CommitmentKeyLess> groups;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        std::vector<CommitmentKeyCell> key;
+        key.reserve(size_t(kindColumn + 1));
+        for (int c = 0; c <= kindColumn; ++c)
+            key.push_back(commitmentKeyCell(rows.value(r, c)));
+        const bool registration = rows.value(r, kindColumn).toInt() == 1;
+        Group &group = groups.try_emplace(std::move(key), Group { r, registration, {} }).first->second;
+        for (int n = 0; n < 6; ++n)
+            group.amounts[size_t(n)]
+                += Money::fromUnits(scaledInteger(rows.value(r, amountColumns.at(n)), Money::kDecimals));
+    }
+    QStringList columns;
+    QList<int> scales;
+    for (int c = 0; c < kindColumn; ++c) {
+        columns << rows.columns().at(c);
+        scales << rows.columnScale(c);
+    }
+    for (int n = 1; n <= 6; ++n) {
+        columns << QStringLiteral("VALOR%1").arg(n);
+        scales << Money::kDecimals;
+    }
+    QList<QVariantList> out;
+    for (const auto &[key, group] : groups) {
+        QVariantList values;
+        bool any = false;
+        for (int n = 0; n < 6; ++n) {
+            const bool own = group.registration == (n < 2);
+            const Money amount = own ? group.amounts[size_t(n)] : Money();
+            any = any || !amount.isZero();
+            values << QVariant(amount.toString(Money::kDecimals));
+        }
+        if (!any)
+            continue;
+        QVariantList row;
+        for (int c = 0; c < kindColumn; ++c)
+            row << rows.value(group.firstRow, c);
+        out << (row + values);
+    }
+    return SqlRows(columns, scales, out);
+}
 
 // The rows of `rows` whose amounts VALOR<first> and VALOR<first + 1> are not both 0 (a
 // null is no amount), with every other column and those two as VALOR1 and VALOR2, in
@@ -206,8 +355,10 @@ void TdmXML_Contas_Anuais::GERA_ANEXO16()
         CDSATIVO.addField({ QLatin1String(amount), FieldType::Bcd, 18, Money::kDecimals });
     CDSATIVO.createDataSet();
 
+    // The groups without accounts of their own share one filter: it is asked once.
+    QHash<QString, SqlRows> listed;
     for (const ObligationGroup &group : obligationGroups())
-        SALDO_GRUPO_CONTAS(group.filter, QLatin1String(group.n1), QLatin1String(group.nome1));
+        SALDO_GRUPO_CONTAS(group.filter, QLatin1String(group.n1), QLatin1String(group.nome1), listed);
 
     auto amount = [this](const char *field) {
         return Money::fromUnits(CDSATIVO.fieldByName(QLatin1String(field)).asScaled(Money::kDecimals));
@@ -244,14 +395,18 @@ void TdmXML_Contas_Anuais::GERA_ANEXO16()
 }
 
 // Every account of the filter with entries since 1 January adds into the group's row;
-// without any, the row is still made, with zeros.
-void TdmXML_Contas_Anuais::SALDO_GRUPO_CONTAS(const QString &filtro, const QString &n1, const QString &nome1)
+// without any, the row is still made, with zeros. The accounts of a filter asked before are
+// taken from `listed` (each asking is a pass over the year's entries).
+void TdmXML_Contas_Anuais::SALDO_GRUPO_CONTAS(
+    const QString &filtro, const QString &n1, const QString &nome1, QHash<QString, SqlRows> &listed)
 {
-    const SqlRows accounts = select(QStringLiteral("SELECT CONDIA_VQT.BALCO, CONPLA_VQT.TITCO, "
+    const auto known = listed.constFind(filtro);
+    const SqlRows accounts = known != listed.constEnd() ? *known : select(QStringLiteral("SELECT CONDIA_VQT.BALCO, CONPLA_VQT.TITCO, "
                                                    "CAST(SUM(CONDIA_VQT.CREDI) AS NUMERIC(14,2))-CAST(SUM("
                                                    "CONDIA_VQT.DEBIT) AS NUMERIC(14,2)) SALDO")
         + kFrom + QStringLiteral("CONDIA_VQT.DATAE >= '01.01.") + _Exercicio + QStringLiteral("' AND ") + filtro
         + QStringLiteral(" GROUP BY 1,2 ORDER BY 1"));
+    listed.insert(filtro, accounts);
     if (accounts.isEmpty()) {
         SALDO_CONTA(filtro, n1, nome1, QString());
         return;
@@ -427,24 +582,20 @@ void TdmXML_Contas_Anuais::GERA_QUADRO02()
     xml().beginTag(QStringLiteral("quadro02"));
     // The year's registrations (budget lines) and the carried commitments' payments and
     // cancellations (carried items) are one call of the situation procedure: each row takes
-    // the unit, classification and source joins of its kind, the grouping keeps the kinds
-    // apart and each kind's amounts are 0 in the other's rows: VALOR1, VALOR2 the
-    // registrations' open amounts (not liquidated, liquidated), VALOR3 to VALOR6 the
-    // payments and the cancellations (not processed, processed). A row is kept when one is
-    // not 0, and each list takes the rows whose own pair is not all 0, in the statement's
-    // order.
+    // the unit, classification and source joins of its kind and carries its commitment's
+    // amounts (VALOR1, VALOR2 the open amounts, not liquidated and liquidated; VALOR3 to
+    // VALOR6 the payments and the cancellations, not processed and processed). The rows
+    // are grouped by their keys and kind in memory (commitmentGroups): each group keeps its
+    // kind's amounts (0 in the other's), a group is kept when one is not 0, and each list
+    // takes the groups whose own pair is not all 0, in the keys' order.
     const auto byKind = [](const QString &registration, const QString &carried) {
         return QStringLiteral("IIF(%1, %2, %3)").arg(kRegistration, registration, carried);
     };
-    const QStringList amounts { onlyIn(true, kOpenNotLiquidated), onlyIn(true, kOpenLiquidated),
-        onlyIn(false, paid(kNotProcessed)), onlyIn(false, paid(kProcessed)), onlyIn(false, cancelled(kNotProcessed)),
-        onlyIn(false, cancelled(kProcessed)) };
+    const QStringList amounts { kNotLiquidatedOf, kLiquidatedOf, paidOf(kNotProcessed), paidOf(kProcessed),
+        cancelledOf(kNotProcessed), cancelledOf(kProcessed) };
     QStringList columns;
-    QStringList kept;
-    for (qsizetype i = 0; i < amounts.size(); ++i) {
+    for (qsizetype i = 0; i < amounts.size(); ++i)
         columns << QStringLiteral("%1 AS VALOR%2").arg(amounts.at(i)).arg(i + 1);
-        kept << QStringLiteral("(%1 <> 0)").arg(amounts.at(i));
-    }
     // A carried-over commitment whose function or subfunction has no court code keeps its
     // own, as the registrations do: a null would drop the whole classification.
     const QString funcional = byKind(
@@ -457,8 +608,9 @@ void TdmXML_Contas_Anuais::GERA_QUADRO02()
         QStringLiteral("SUBSTRING(REPLACE(B.CATEC_ANT,'.','') FROM 1 FOR 6)||'00'"));
     const QString sql = QStringLiteral("SELECT A.NEMPG, B.DATAE, D.NOME AS DESFORNOME, %1 AS UNIDADE, U.NOME AS "
                                        "UNIDADENOME, REPLACE(C.FONTE_STN, '.', '') AS FONTE, %2 AS FUNCIONAL, %3 AS "
-                                       "CATEC, ")
-                            .arg(byKind(QStringLiteral("C.CODLO"), QStringLiteral("B.CODLO_ANT")), funcional, catec)
+                                       "CATEC, IIF(%4, 1, 0) AS INSCRICAO, ")
+                            .arg(byKind(QStringLiteral("C.CODLO"), QStringLiteral("B.CODLO_ANT")), funcional, catec,
+                                kRegistration)
         + columns.join(QStringLiteral(", ")) + situation(lastDay())
         + QStringLiteral("INNER JOIN TABUNIDADE U ON U.PODER = C.PODER AND U.ORGAO = C.ORGAO AND U.UNIDADE = C.UNIDADE "
                          "INNER JOIN DESFOR D ON D.CODIF = A.CODIF ")
@@ -469,10 +621,8 @@ void TdmXML_Contas_Anuais::GERA_QUADRO02()
                   byKind(QStringLiteral("C.FUNCAO"), QStringLiteral("CAST(SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2) AS VARCHAR(2))")),
                   byKind(QStringLiteral("C.SUBFUNCAO"),
                       QStringLiteral("CAST(SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3) AS VARCHAR(3))")))
-        + QStringLiteral("WHERE (%1) OR %2 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, IIF(%1, 1, 0) HAVING ")
-              .arg(kRegistration, kCarriedItem)
-        + kept.join(QStringLiteral(" OR ")) + QStringLiteral(" ORDER BY 1, 2, 3");
-    const SqlRows situationRows = select(sql);
+        + QStringLiteral("WHERE (%1) OR %2").arg(kRegistration, kCarriedItem);
+    const SqlRows situationRows = commitmentGroups(select(sql));
 
     const SqlRows inscritos = amountPair(situationRows, 1);
     if (inscritos.isEmpty()) {

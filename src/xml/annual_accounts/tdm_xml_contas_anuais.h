@@ -7,6 +7,7 @@
 #include "xml/export/tjiv_xml_sax_builder.h"
 #include "xml/export/xml_document_generator.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -169,7 +170,9 @@ private:
     void writeFundingSources(const QString &section);
     // anexo16: adds the movements of every account the filter selects into the CDSATIVO
     // row of group `n1` (made when missing); SALDO_CONTA adds one account's (none: zeros).
-    void SALDO_GRUPO_CONTAS(const QString &filtro, const QString &n1, const QString &nome1);
+    // `listed` keeps each filter's accounts, so a filter several groups share is asked once.
+    void SALDO_GRUPO_CONTAS(
+        const QString &filtro, const QString &n1, const QString &nome1, QHash<QString, SqlRows> &listed);
     void SALDO_CONTA(const QString &filtro, const QString &n1, const QString &nome1, const QString &balco);
     // One list of quadro02 (none when `rows` is empty).
     void writeCommitmentList(const QString &element, const SqlRows &rows);

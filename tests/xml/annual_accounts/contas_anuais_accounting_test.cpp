@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace vqt::xml::test {
 namespace {
@@ -107,6 +108,51 @@ TEST_F(ContasAnuaisAccounting, Anexo16SortsEachEntryByDateAndKind)
                     .contains(QStringLiteral("outraObrigacaoA16/descricao=Outras Obrigações")));
 }
 
+// Every group's accounts are read together: each group keeps its own accounts' amounts
+// (distinct per group here), a second account of a group adds into it, and an entry of the
+// previous year, of a kind past the closing entries or of no kind counts where the group's
+// own statements counted it.
+TEST_F(ContasAnuaisAccounting, Anexo16KeepsEachGroupsAccountsApart)
+{
+    struct GroupCase
+    {
+        const char *path;
+        const char *first;
+        const char *second;
+        int k;
+    };
+    const GroupCase groupCases[] {
+        { "obrigacaoINSSA16/", "221430101", "221430101", 1 },
+        { "outrasObrigacoesLegaisTributariasA16/outraObrigacaoLegalTributariaA16/", "224100000", "224900000", 2 },
+        { "operacoesCreditosA16/operacaoCreditoA16/", "222110101", "222550000", 3 },
+        { "precatoriosTJA16/", "221110301", "223110603", 4 },
+        { "outrasObrigacoesA16/outraObrigacaoA16/", "223110103", "223110103", 5 },
+    };
+    for (const GroupCase &g : groupCases) {
+        const QString first = QLatin1String(g.first);
+        const QString second = QLatin1String(g.second);
+        rows.ledgerEntry({ .balco = first, .date = rows.day(1, 1), .credit = 100.0 * g.k, .ie = 50 });
+        rows.ledgerEntry({ .balco = second, .date = rows.day(1, 1), .debit = 1.0 * g.k, .ie = 5 });
+        rows.ledgerEntry({ .balco = first, .date = rows.day(3, 1), .credit = 10.0 * g.k, .ie = 5 });
+        rows.ledgerEntry({ .balco = second, .date = rows.day(4, 1), .credit = 7.0 * g.k,
+            .columns = { { QStringLiteral("IE"), QVariant() } } });
+        rows.ledgerEntry({ .balco = first, .date = rows.day(5, 1), .debit = 3.0 * g.k, .ie = 5 });
+        rows.ledgerEntry({ .balco = second, .date = rows.day(6, 1), .debit = 2.0 * g.k, .ie = 10 });
+        rows.ledgerEntry({ .balco = first, .date = QDate(2018, 12, 31), .credit = 1000.0 * g.k, .ie = 5 });
+        rows.ledgerEntry({ .balco = second, .date = rows.day(7, 1), .credit = 500.0 * g.k, .ie = 34 });
+    }
+    run();
+
+    for (const GroupCase &g : groupCases) {
+        const auto money = [](int units) { return QByteArray(QByteArray::number(units) + ".00"); };
+        EXPECT_EQ(amounts16(QLatin1String(g.path)),
+            expected16(money(10 * g.k).constData(), money(99 * g.k).constData(), money(3 * g.k).constData(),
+                money(2 * g.k).constData()))
+            << g.path;
+    }
+    EXPECT_EQ(amounts16(QStringLiteral("obrigacaoFGTSA16/")), expected16("0.00", "0.00", "0.00", "0.00"));
+}
+
 // ---- quadro01
 
 TEST_F(ContasAnuaisAccounting, Quadro01GivesEachUnitAndSourceOfAnOrgan)
@@ -187,6 +233,37 @@ TEST_F(ContasAnuaisAccounting, Quadro01AddsTheYearsAndTheCarriedCommitmentsOfOne
             QStringLiteral("pagos=20.00"), QStringLiteral("cancelados=0.00") }));
     EXPECT_EQ(under(units + QStringLiteral("restoPagarProcessadoQ01/")).mid(0, 2),
         (QStringList { QStringLiteral("inscritosExerciciosAnteriores=0.00"), QStringLiteral("inscritosDezembro=30.00") }));
+}
+
+// The units and sources follow the codes' order whatever order their commitments came in,
+// and the commitments of one unit and source add into one entry.
+TEST_F(ContasAnuaisAccounting, Quadro01OrdersUnitsAndSourcesByCode)
+{
+    organ("01", "02", "SECRETARIA DE OBRAS");
+    unit("01", "02", "04", "UNIDADE B");
+    unit("01", "02", "03", "UNIDADE A");
+    struct Open
+    {
+        const char *unidade;
+        const char *fonte;
+        double amount;
+    };
+    for (const Open &o : { Open { "04", "2.600", 7 }, Open { "04", "1.500", 11 }, Open { "03", "2.600", 13 },
+             Open { "04", "1.500", 17 }, Open { "03", "1.500", 19 } })
+        rows.commitment({ .ficha = line("02", o.unidade, o.fonte), .date = rows.day(2, 1), .amount = o.amount });
+    run();
+
+    const QString units = QStringLiteral("quadro01/quadroDados01/orgaosQ01/orgaoQ01/unidadesQ01/unidadeQ01/");
+    EXPECT_EQ(under(units).filter(QRegularExpression(QStringLiteral("^(codigoUnidade|fonteRecurso|"
+                                                                     "restoPagarNaoProcessadoQ01/inscritosDezembro)"))),
+        (QStringList { QStringLiteral("codigoUnidade=010203"), QStringLiteral("fonteRecurso=15000000"),
+            QStringLiteral("restoPagarNaoProcessadoQ01/inscritosDezembro=19.00"),
+            QStringLiteral("codigoUnidade=010203"), QStringLiteral("fonteRecurso=26000000"),
+            QStringLiteral("restoPagarNaoProcessadoQ01/inscritosDezembro=13.00"),
+            QStringLiteral("codigoUnidade=010204"), QStringLiteral("fonteRecurso=15000000"),
+            QStringLiteral("restoPagarNaoProcessadoQ01/inscritosDezembro=28.00"),
+            QStringLiteral("codigoUnidade=010204"), QStringLiteral("fonteRecurso=26000000"),
+            QStringLiteral("restoPagarNaoProcessadoQ01/inscritosDezembro=7.00") }));
 }
 
 // ---- quadro02
@@ -293,6 +370,56 @@ TEST_F(ContasAnuaisAccounting, Quadro02SharesOutTheCarriedPaymentsAndCancellatio
         (QStringList { QStringLiteral("numeroEmpenho=11"), QStringLiteral("valorProcessado=15.00"),
             QStringLiteral("valorNaoProcessado=0.00"), QStringLiteral("numeroEmpenho=12"),
             QStringLiteral("valorProcessado=5.00"), QStringLiteral("valorNaoProcessado=0.00") }));
+}
+
+// Commitments of one number, date, creditor and classification are one row with their
+// amounts added; the rows follow the number, the date and the creditor's name as the
+// database orders them (byte order of the names: "ZECA" before "ÁLVARO"); a commitment
+// with nothing open is left out.
+TEST_F(ContasAnuaisAccounting, Quadro02MergesCommitmentsOfOneKeyInTheKeysOrder)
+{
+    fx.db.exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (7, 'ZECA')"));
+    fx.db.exec(QString::fromUtf8("INSERT INTO DESFOR (CODIF, NOME) VALUES (8, 'ÁLVARO')"));
+    fx.db.exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (9, 'MARIA')"));
+    unit("01", "02", "3", "U");
+    const int ficha = line("02", "3", "1.500.0000");
+    struct Open
+    {
+        int pkemp;
+        int nempg;
+        int codif;
+        QDate date;
+        double amount;
+        double liquidated;
+        double paid;
+    };
+    const Open opens[] {
+        { 1, 5, 7, rows.day(3, 5), 50, 0, 0 },
+        { 2, 5, 7, rows.day(3, 5), 30, 30, 10 },
+        { 3, 5, 8, rows.day(3, 5), 40, 0, 0 },
+        { 4, 5, 9, rows.day(2, 1), 15, 15, 0 },
+        { 6, 3, 7, rows.day(6, 1), 10, 0, 0 },
+        { 7, 9, 7, rows.day(6, 1), 70, 70, 70 },
+    };
+    for (const Open &o : opens) {
+        rows.commitment({ .ficha = ficha, .date = o.date, .amount = o.amount, .liquidated = o.liquidated,
+            .paid = o.paid, .pkemp = o.pkemp,
+            .columns = { { QStringLiteral("NEMPG"), o.nempg }, { QStringLiteral("CODIF"), o.codif } } });
+    }
+    run();
+
+    const QStringList listed = under(QStringLiteral("quadro02/quadroDados02/inscritosQ02/unidadesQ02/unidadeQ02/"))
+                                   .filter(QRegularExpression(QStringLiteral("^(numeroEmpenho|credor|valor)")));
+    QStringList expected;
+    for (const auto &[nempg, credor, processado, naoProcessado] :
+        { std::tuple { "3", "ZECA", "0.00", "10.00" }, std::tuple { "5", "MARIA", "15.00", "0.00" },
+            std::tuple { "5", "ZECA", "20.00", "50.00" }, std::tuple { "5", "ÁLVARO", "0.00", "40.00" } }) {
+        expected << QStringLiteral("numeroEmpenho=") + QLatin1String(nempg)
+                 << QStringLiteral("credor=") + QString::fromUtf8(credor)
+                 << QStringLiteral("valorProcessado=") + QLatin1String(processado)
+                 << QStringLiteral("valorNaoProcessado=") + QLatin1String(naoProcessado);
+    }
+    EXPECT_EQ(listed, expected);
 }
 
 // ---- quadro03
