@@ -670,8 +670,18 @@ void TDM_RGF_ANEXO1::buildRows()
 void TDM_RGF_ANEXO1::computeRows()
 {
     const MonthWindow window(m_ctx.referenceMonth());
-    for (const int row : table().rowsOfKind(QStringLiteral("SQL"), { Rgf1Table::expenseSection() }))
-        fillRow(row, window);
+    const QList<int> rows = table().rowsOfKind(QStringLiteral("SQL"), { Rgf1Table::expenseSection() });
+    QList<int> codes;
+    for (const int row : rows)
+        codes << table().code(row);
+    const QHash<int, SqlRows> current
+        = mergedResults(*m_ctx.connection, codes, true, QStringLiteral("<="), m_ctx.period);
+    QHash<int, SqlRows> previous;
+    if (window.referenceMonth() < 12 && m_temAnoAnterior)
+        previous = mergedResults(*m_ctx.previousConnection, codes, m_forcarFiltroMesReferencia,
+            QStringLiteral(">="), m_ctx.mesesAnoAnterior);
+    for (const int row : rows)
+        fillRow(row, window, current, previous);
     addExecutedAmounts(window);
     applyFormulas(TDmMontaAnexoRgf1::fazSoma(), TDmMontaAnexoRgf1::formulas(m_ctx));
 
@@ -680,16 +690,32 @@ void TDM_RGF_ANEXO1::computeRows()
         throw SilentAbort(); // annex 3 told the user why
 }
 
-void TDM_RGF_ANEXO1::fillRow(int row, const MonthWindow &window)
+QHash<int, SqlRows> TDM_RGF_ANEXO1::mergedResults(Connection &connection, const QList<int> &codes,
+    bool filtroAnoAtual, const QString &filtroAno, const QString &mesReferencia)
+{
+    const std::optional<TDmMontaAnexoRgf1::MergedRows> merged
+        = TDmMontaAnexoRgf1::mergedRows(m_ctx, codes, filtroAnoAtual, filtroAno, mesReferencia);
+    if (!merged)
+        return {};
+    return TDmMontaAnexoRgf1::splitMerged(*merged, query(connection, merged->sql, bindsFor(merged->sql)));
+}
+
+void TDM_RGF_ANEXO1::fillRow(
+    int row, const MonthWindow &window, const QHash<int, SqlRows> &merged, const QHash<int, SqlRows> &mergedPrevious)
 {
     AnnexWorkTable &t = table();
     const int code = t.code(row);
     const int divisor = m_ctx.divisor;
 
-    const QString sql = TDmMontaAnexoRgf1::GetFiltro(m_ctx, code, true, QStringLiteral("<="), m_ctx.period);
-    if (sql.isEmpty())
-        throw AppError(QStringLiteral("A linha %1 do ANEXO I do RGF não tem consulta.").arg(code));
-    const SqlRows current = query(*m_ctx.connection, sql, bindsFor(sql));
+    SqlRows current;
+    if (const auto found = merged.constFind(code); found != merged.cend()) {
+        current = *found;
+    } else {
+        const QString sql = TDmMontaAnexoRgf1::GetFiltro(m_ctx, code, true, QStringLiteral("<="), m_ctx.period);
+        if (sql.isEmpty())
+            throw AppError(QStringLiteral("A linha %1 do ANEXO I do RGF não tem consulta.").arg(code));
+        current = query(*m_ctx.connection, sql, bindsFor(sql));
+    }
     const int monthIndex = current.columnIndex(kMonth);
     const int valueIndex = current.columnIndex(kValue);
     for (qsizetype i = 0; i < current.size(); ++i) {
@@ -703,9 +729,14 @@ void TDM_RGF_ANEXO1::fillRow(int row, const MonthWindow &window)
 
     if (window.referenceMonth() < 12) {
         if (m_temAnoAnterior) {
-            const QString previousSql = TDmMontaAnexoRgf1::GetFiltro(
-                m_ctx, code, m_forcarFiltroMesReferencia, QStringLiteral(">="), m_ctx.mesesAnoAnterior);
-            const SqlRows previous = query(*m_ctx.previousConnection, previousSql, bindsFor(previousSql));
+            SqlRows previous;
+            if (const auto found = mergedPrevious.constFind(code); found != mergedPrevious.cend()) {
+                previous = *found;
+            } else {
+                const QString previousSql = TDmMontaAnexoRgf1::GetFiltro(
+                    m_ctx, code, m_forcarFiltroMesReferencia, QStringLiteral(">="), m_ctx.mesesAnoAnterior);
+                previous = query(*m_ctx.previousConnection, previousSql, bindsFor(previousSql));
+            }
             total += window.fillPrevious(t, row, previous, kMonth, kValue, divisor, 1);
             if (m_importado) {
                 // The chamber's months of the previous exercise, typed by the user, on top.

@@ -176,7 +176,11 @@ private:
     // 2019's deduction of each window column (revenue 1718.08), in the run's unit.
     QList<double> deducoes2019(const MonthWindow &window);
 
-    void fillRow(int row, const MonthWindow &window);
+    // The rows' statements of one exercise read at once where they can be (by code).
+    QHash<int, SqlRows> mergedResults(Connection &connection, const QList<int> &codes, bool filtroAnoAtual,
+        const QString &filtroAno, const QString &mesReferencia);
+    void fillRow(int row, const MonthWindow &window, const QHash<int, SqlRows> &current,
+        const QHash<int, SqlRows> &previous);
     void addExecutedAmounts(const MonthWindow &window);
     // BUSCA_RCL: false when RREO annex 3 refused or failed.
     bool buscaRcl(RgfRcl &rcl);
