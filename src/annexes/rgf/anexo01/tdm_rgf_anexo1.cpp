@@ -850,6 +850,7 @@ void TDM_RGF_ANEXO1::calculaLimites(const Rgf1LimitRows &rows, RgfRcl &rcl)
     };
 
     write(rows.rcl, m_rcl, QVariant());
+    m_amendmentReceipts.clear();
     QList<QVariant> adjusted { t.valueOf(rows.rcl, kValor, rclSection) };
     if (rows.individual) {
         write(*rows.individual, deducaoEmendas(false, rcl), QVariant());
@@ -884,23 +885,33 @@ double TDM_RGF_ANEXO1::deducaoEmendas(bool bench, RgfRcl &rcl)
     const int month = m_ctx.referenceMonth();
     const QString layout = typedLayout();
     const QString section = bench ? QStringLiteral("TRANSF_BANCADA") : QStringLiteral("TRANSF");
-    const QString currentCondition = amendmentReceipts(bench, year, true);
-    const QString previousCondition = amendmentReceipts(bench, year, false);
-    const auto receipts = [&](Connection &connection, const QString &condition, const QString &monthTest,
-                              int receiptYear) {
-        const SqlRows rows = query(connection,
-            QStringLiteral("SELECT CAST(COALESCE(SUM(RECEIT.VAREC),0) AS NUMERIC(18,2)) AS VALOR FROM RECEIT "
-                           "INNER JOIN RECDIS R ON R.FICHA = RECEIT.FICHA LEFT JOIN TABEMPRESA E ON E.EMPRESA = "
-                           "R.EMPRESA LEFT JOIN RECDIS T ON T.FICHA = RECEIT.FICHADEDUZ WHERE ")
-                + condition + QStringLiteral("AND (EXTRACT(MONTH FROM RECEIT.DTLAN) ") + monthTest
-                + QStringLiteral(") AND (EXTRACT(YEAR FROM RECEIT.DTLAN) = %1) ").arg(receiptYear));
-        return rows.isEmpty() ? DecimalDigits() : AnnexAmount::exact(rows.value(0, 0));
+    // Both amendment rows read an exercise's receipts in one pass, each its condition's sum.
+    const auto receipts = [&](Connection &connection, bool current, const QString &monthTest, int receiptYear) {
+        auto found = m_amendmentReceipts.constFind(current);
+        if (found == m_amendmentReceipts.cend()) {
+            const QString individual = amendmentReceipts(false, year, current);
+            const QString benchCondition = amendmentReceipts(true, year, current);
+            found = m_amendmentReceipts.insert(current,
+                query(connection,
+                    QStringLiteral("SELECT CAST(COALESCE(SUM(CASE WHEN (") + individual
+                        + QStringLiteral(") THEN RECEIT.VAREC END),0) AS NUMERIC(18,2)) AS VALOR, "
+                                         "CAST(COALESCE(SUM(CASE WHEN (")
+                        + benchCondition
+                        + QStringLiteral(") THEN RECEIT.VAREC END),0) AS NUMERIC(18,2)) AS VALOR_BANCADA FROM RECEIT "
+                                         "INNER JOIN RECDIS R ON R.FICHA = RECEIT.FICHA LEFT JOIN TABEMPRESA E ON "
+                                         "E.EMPRESA = R.EMPRESA LEFT JOIN RECDIS T ON T.FICHA = RECEIT.FICHADEDUZ "
+                                         "WHERE ((")
+                        + individual + QStringLiteral(") OR (") + benchCondition
+                        + QStringLiteral(")) AND (EXTRACT(MONTH FROM RECEIT.DTLAN) ") + monthTest
+                        + QStringLiteral(") AND (EXTRACT(YEAR FROM RECEIT.DTLAN) = %1) ").arg(receiptYear)));
+        }
+        return found->isEmpty() ? DecimalDigits() : AnnexAmount::exact(found->value(0, bench ? 1 : 0));
     };
 
     const bool chamber = m_clientEntityType == 2;
     DecimalDigits amount = chamber
         ? rcl.typedTransfers(section, months(1, month), QString::number(year), layout)
-        : receipts(*m_ctx.connection, currentCondition, QStringLiteral("<= %1").arg(month), year);
+        : receipts(*m_ctx.connection, true, QStringLiteral("<= %1").arg(month), year);
 
     // December's window lies in the exercise: nothing from the previous one.
     if (month < 12) {
@@ -923,8 +934,7 @@ double TDM_RGF_ANEXO1::deducaoEmendas(bool bench, RgfRcl &rcl)
             amount = amount + rcl.typedTransfers(section, months(month + 1, 12), QString::number(year - 1), layout);
         } else {
             amount = amount
-                + receipts(*m_ctx.previousConnection, previousCondition, QStringLiteral(">= %1").arg(month + 1),
-                    year - 1);
+                + receipts(*m_ctx.previousConnection, false, QStringLiteral(">= %1").arg(month + 1), year - 1);
         }
     }
     return AnnexAmount::divided(amount, m_ctx.divisor);

@@ -186,6 +186,9 @@ private:
     bool buscaRcl(RgfRcl &rcl);
     void calculaLimites(const Rgf1LimitRows &rows, RgfRcl &rcl);
     double deducaoEmendas(bool bench, RgfRcl &rcl);
+    // The amendment receipts of the exercise (true) and of the previous one, both rows'
+    // sums in one record, read once per run of the limits.
+    QHash<bool, SqlRows> m_amendmentReceipts;
     // The receipts of the mandatory Union transfers for individual (or, `bench`, the state
     // bench's) amendments, in the exercise (`current`) or the previous one, on the revenue's
     // allocation R or the one it deducts from, T.
