@@ -4,6 +4,7 @@
 #include "annexes/rgf/anexo01/rgf1_conditions.h"
 #include "annexes/rgf/anexo01/rgf1_rs.h"
 #include "annexes/rgf/anexo01/rgf1_table.h"
+#include "core/app_error.h"
 
 #include <algorithm>
 
@@ -841,6 +842,100 @@ QString TDmMontaAnexoRgf1::GetFiltro(const Rgf1Context &ctx, int codigoLinha, bo
         break;
     }
     return condition ? expenseStatement(ctx, *condition, filtroAno, mesReferencia, stateForm(year)) : QString();
+}
+
+std::optional<TDmMontaAnexoRgf1::MergedRows> TDmMontaAnexoRgf1::mergedRows(const Rgf1Context &ctx,
+    const QList<int> &codes, bool filtroAnoAtual, const QString &filtroAno, const QString &mesReferencia)
+{
+    if (layout(ctx) != Rgf1Layout::National || !validMonth(mesReferencia)
+        || (filtroAno != QLatin1String("<=") && filtroAno != QLatin1String(">=")))
+        return std::nullopt;
+    // Each row's statement read the liquidations once for its months and twice more for its
+    // payables; here every row is a column of one pass over each, the row's condition moved
+    // from the WHERE into its column's CASE (every term of those WHEREs is joined by AND).
+    const StatementForm form = nationalForm(ctx.year);
+    const QString extra = form.extraLiteralS ? QStringLiteral("S") : ctx.filtroExtra;
+    QStringList months;
+    QStringList commitments;
+    QStringList liquidations;
+    QStringList monthColumns;
+    QStringList payables;
+    MergedRows merged;
+    for (const int code : codes) {
+        if (ctx.year >= 2022 && code == 25)
+            continue; // from the ledger
+        const std::optional<Rgf1Conditions::Row> condition = Rgf1Conditions::national(ctx, code, filtroAnoAtual);
+        if (!condition)
+            continue;
+        const QString filtroEmpresa = condition->dropEntityFilter ? QString() : ctx.filtroEmpresa;
+        const QString k = wrapped(condition->k, form);
+        const QString n = QString::number(merged.columns.size());
+        const QString column = QStringLiteral("V") + n;
+        months << QStringLiteral("CAST(SUM(CASE WHEN 1 = 1 ") + k + filtroEmpresa + condition->e
+                + QStringLiteral(" THEN A.VADEM END) AS NUMERIC(14,2)) AS ") + column;
+        commitments << QStringLiteral("SUM(CASE WHEN 1 = 1 ") + inPayables(k, form) + filtroEmpresa
+                + QStringLiteral(" THEN A.VADEM END) AS E") + n;
+        liquidations << QStringLiteral("SUM(CASE WHEN 1 = 1 ") + inPayablesSubquery(k, form)
+                + QString(filtroEmpresa).replace(QStringLiteral("C."), QStringLiteral("Y."))
+                + QStringLiteral(" THEN V.VADEM END) AS L") + n;
+        monthColumns << column;
+        payables << QStringLiteral("CAST(E%1 AS NUMERIC(14,2)) - CAST(COALESCE(L%1, 0) AS NUMERIC(14,2)) AS %2")
+                        .arg(n, column);
+        merged.columns << std::pair { code, column };
+    }
+    if (merged.columns.isEmpty())
+        return std::nullopt;
+    // The liquidations are summed by commitment (and month) before the commitments are
+    // joined by their key: the conditions read only the commitment, its allocation and its
+    // entity, and are tested once per commitment and month instead of once per liquidation.
+    QString sql = QStringLiteral("WITH MESES AS (SELECT L.PKEMP, right('00'||EXTRACT(MONTH FROM L.DATAE),2) MES, "
+                                 "SUM(COALESCE(L.VADEM, 0)) VADEM FROM VIEWLIQ L WHERE EXTRACT(MONTH FROM L.DATAE) ")
+        + filtroAno + QStringLiteral(" '") + mesReferencia
+        + QStringLiteral("' GROUP BY 1, 2), LIQUIDADO AS (SELECT A.MES, ") + months.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM MESES A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP INNER JOIN DESDIS C ON C.FICHA = "
+                         "B.FICHA INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA WHERE C.EXTRA = 'N' "
+                         "GROUP BY 1), EMPENHADO AS (SELECT ")
+        + commitments.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM DESPES A INNER JOIN DESDIS C ON C.FICHA = A.FICHA INNER JOIN TABEMPRESA D ON "
+                         "D.EMPRESA = C.EMPRESA WHERE C.EXTRA = '")
+        + extra + QStringLiteral("' AND EXTRACT(YEAR FROM A.DATAE) = ") + ctx.filtroRestos
+        + QStringLiteral("), LIQUIDADO_RESTOS AS (SELECT ") + liquidations.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM (SELECT L.PKEMP, SUM(L.VADEM) VADEM FROM VIEWLIQ L WHERE EXTRACT(YEAR FROM L.DATAE) = ")
+        + ctx.filtroRestos
+        + QStringLiteral(" GROUP BY 1) V INNER JOIN DESPES Z ON Z.PKEMP = V.PKEMP INNER JOIN DESDIS Y ON Y.FICHA = "
+                         "Z.FICHA INNER JOIN TABEMPRESA T ON T.EMPRESA = Y.EMPRESA WHERE Y.EXTRA = '")
+        + extra + QStringLiteral("' ");
+    if (form.priorYearCut)
+        sql += QStringLiteral("AND NOT EXTRACT(YEAR FROM Z.DATAE) = ") + ctx.filtroRestos + QStringLiteral("-1 ");
+    sql += QStringLiteral(") SELECT MES, ") + monthColumns.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM LIQUIDADO UNION ALL SELECT 'RE' MES, ") + payables.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM EMPENHADO CROSS JOIN LIQUIDADO_RESTOS");
+    merged.sql = sql;
+    return merged;
+}
+
+QHash<int, SqlRows> TDmMontaAnexoRgf1::splitMerged(const MergedRows &merged, const SqlRows &result)
+{
+    QHash<int, SqlRows> byCode;
+    const int monthIndex = result.columnIndex(QStringLiteral("MES"));
+    for (const auto &[code, column] : merged.columns) {
+        const int index = result.columnIndex(column);
+        if (monthIndex < 0 || index < 0)
+            throw AppError(QStringLiteral("A consulta das linhas do ANEXO I do RGF não devolveu a coluna %1.").arg(column));
+        QList<QVariantList> lines;
+        for (qsizetype i = 0; i < result.size(); ++i) {
+            const QVariant &month = result.value(i, monthIndex);
+            const QVariant &value = result.value(i, index);
+            // A month without this row's liquidations is no line of its own statement.
+            if (value.isNull() && month.toString().trimmed() != QLatin1String("RE"))
+                continue;
+            lines << QVariantList { month, value };
+        }
+        byCode.insert(code,
+            SqlRows({ QStringLiteral("MES"), QStringLiteral("VALORMES") },
+                { result.columnScale(monthIndex), result.columnScale(index) }, std::move(lines)));
+    }
+    return byCode;
 }
 
 std::optional<Rgf1LimitRows> TDmMontaAnexoRgf1::limitRows(const Rgf1Context &ctx)

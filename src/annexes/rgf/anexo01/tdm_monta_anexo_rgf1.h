@@ -4,6 +4,9 @@
 #include "annexes/engine/annex_work_table.h"
 #include "annexes/rgf/anexo01/rgf1_context.h"
 
+#include "platform/db/sql_rows.h"
+
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -66,6 +69,22 @@ public:
     static QString GetFiltro(const Rgf1Context &ctx, int codigoLinha, bool filtroAnoAtual,
         const QString &filtroAno, const QString &mesReferencia);
 
+    // The value rows of `codes` whose statements are the expense statement, read in one
+    // statement for the run: one line per month and a line "RE", as GetFiltro's, with one
+    // column per row (`columns`, by code) where GetFiltro has VALORMES. A month line holds
+    // NULL for a row without liquidations in that month (GetFiltro has no line then).
+    // None when no row qualifies or the layout is not the national one; rows left out of
+    // `columns` keep their own statement.
+    struct MergedRows
+    {
+        QString sql;
+        QList<std::pair<int, QString>> columns;
+    };
+    static std::optional<MergedRows> mergedRows(const Rgf1Context &ctx, const QList<int> &codes,
+        bool filtroAnoAtual, const QString &filtroAno, const QString &mesReferencia);
+    // The merged statement's result as each row's own statement returns it (MES, VALORMES),
+    // by code.
+    static QHash<int, SqlRows> splitMerged(const MergedRows &merged, const SqlRows &result);
     static std::optional<Rgf1LimitRows> limitRows(const Rgf1Context &ctx);
 
     // CADDESPESA: the codes under which a row's executed amounts are kept in

@@ -670,8 +670,18 @@ void TDM_RGF_ANEXO1::buildRows()
 void TDM_RGF_ANEXO1::computeRows()
 {
     const MonthWindow window(m_ctx.referenceMonth());
-    for (const int row : table().rowsOfKind(QStringLiteral("SQL"), { Rgf1Table::expenseSection() }))
-        fillRow(row, window);
+    const QList<int> rows = table().rowsOfKind(QStringLiteral("SQL"), { Rgf1Table::expenseSection() });
+    QList<int> codes;
+    for (const int row : rows)
+        codes << table().code(row);
+    const QHash<int, SqlRows> current
+        = mergedResults(*m_ctx.connection, codes, true, QStringLiteral("<="), m_ctx.period);
+    QHash<int, SqlRows> previous;
+    if (window.referenceMonth() < 12 && m_temAnoAnterior)
+        previous = mergedResults(*m_ctx.previousConnection, codes, m_forcarFiltroMesReferencia,
+            QStringLiteral(">="), m_ctx.mesesAnoAnterior);
+    for (const int row : rows)
+        fillRow(row, window, current, previous);
     addExecutedAmounts(window);
     applyFormulas(TDmMontaAnexoRgf1::fazSoma(), TDmMontaAnexoRgf1::formulas(m_ctx));
 
@@ -680,16 +690,32 @@ void TDM_RGF_ANEXO1::computeRows()
         throw SilentAbort(); // annex 3 told the user why
 }
 
-void TDM_RGF_ANEXO1::fillRow(int row, const MonthWindow &window)
+QHash<int, SqlRows> TDM_RGF_ANEXO1::mergedResults(Connection &connection, const QList<int> &codes,
+    bool filtroAnoAtual, const QString &filtroAno, const QString &mesReferencia)
+{
+    const std::optional<TDmMontaAnexoRgf1::MergedRows> merged
+        = TDmMontaAnexoRgf1::mergedRows(m_ctx, codes, filtroAnoAtual, filtroAno, mesReferencia);
+    if (!merged)
+        return {};
+    return TDmMontaAnexoRgf1::splitMerged(*merged, query(connection, merged->sql, bindsFor(merged->sql)));
+}
+
+void TDM_RGF_ANEXO1::fillRow(
+    int row, const MonthWindow &window, const QHash<int, SqlRows> &merged, const QHash<int, SqlRows> &mergedPrevious)
 {
     AnnexWorkTable &t = table();
     const int code = t.code(row);
     const int divisor = m_ctx.divisor;
 
-    const QString sql = TDmMontaAnexoRgf1::GetFiltro(m_ctx, code, true, QStringLiteral("<="), m_ctx.period);
-    if (sql.isEmpty())
-        throw AppError(QStringLiteral("A linha %1 do ANEXO I do RGF não tem consulta.").arg(code));
-    const SqlRows current = query(*m_ctx.connection, sql, bindsFor(sql));
+    SqlRows current;
+    if (const auto found = merged.constFind(code); found != merged.cend()) {
+        current = *found;
+    } else {
+        const QString sql = TDmMontaAnexoRgf1::GetFiltro(m_ctx, code, true, QStringLiteral("<="), m_ctx.period);
+        if (sql.isEmpty())
+            throw AppError(QStringLiteral("A linha %1 do ANEXO I do RGF não tem consulta.").arg(code));
+        current = query(*m_ctx.connection, sql, bindsFor(sql));
+    }
     const int monthIndex = current.columnIndex(kMonth);
     const int valueIndex = current.columnIndex(kValue);
     for (qsizetype i = 0; i < current.size(); ++i) {
@@ -703,9 +729,14 @@ void TDM_RGF_ANEXO1::fillRow(int row, const MonthWindow &window)
 
     if (window.referenceMonth() < 12) {
         if (m_temAnoAnterior) {
-            const QString previousSql = TDmMontaAnexoRgf1::GetFiltro(
-                m_ctx, code, m_forcarFiltroMesReferencia, QStringLiteral(">="), m_ctx.mesesAnoAnterior);
-            const SqlRows previous = query(*m_ctx.previousConnection, previousSql, bindsFor(previousSql));
+            SqlRows previous;
+            if (const auto found = mergedPrevious.constFind(code); found != mergedPrevious.cend()) {
+                previous = *found;
+            } else {
+                const QString previousSql = TDmMontaAnexoRgf1::GetFiltro(
+                    m_ctx, code, m_forcarFiltroMesReferencia, QStringLiteral(">="), m_ctx.mesesAnoAnterior);
+                previous = query(*m_ctx.previousConnection, previousSql, bindsFor(previousSql));
+            }
             total += window.fillPrevious(t, row, previous, kMonth, kValue, divisor, 1);
             if (m_importado) {
                 // The chamber's months of the previous exercise, typed by the user, on top.
@@ -819,6 +850,7 @@ void TDM_RGF_ANEXO1::calculaLimites(const Rgf1LimitRows &rows, RgfRcl &rcl)
     };
 
     write(rows.rcl, m_rcl, QVariant());
+    m_amendmentReceipts.clear();
     QList<QVariant> adjusted { t.valueOf(rows.rcl, kValor, rclSection) };
     if (rows.individual) {
         write(*rows.individual, deducaoEmendas(false, rcl), QVariant());
@@ -853,23 +885,33 @@ double TDM_RGF_ANEXO1::deducaoEmendas(bool bench, RgfRcl &rcl)
     const int month = m_ctx.referenceMonth();
     const QString layout = typedLayout();
     const QString section = bench ? QStringLiteral("TRANSF_BANCADA") : QStringLiteral("TRANSF");
-    const QString currentCondition = amendmentReceipts(bench, year, true);
-    const QString previousCondition = amendmentReceipts(bench, year, false);
-    const auto receipts = [&](Connection &connection, const QString &condition, const QString &monthTest,
-                              int receiptYear) {
-        const SqlRows rows = query(connection,
-            QStringLiteral("SELECT CAST(COALESCE(SUM(RECEIT.VAREC),0) AS NUMERIC(18,2)) AS VALOR FROM RECEIT "
-                           "INNER JOIN RECDIS R ON R.FICHA = RECEIT.FICHA LEFT JOIN TABEMPRESA E ON E.EMPRESA = "
-                           "R.EMPRESA LEFT JOIN RECDIS T ON T.FICHA = RECEIT.FICHADEDUZ WHERE ")
-                + condition + QStringLiteral("AND (EXTRACT(MONTH FROM RECEIT.DTLAN) ") + monthTest
-                + QStringLiteral(") AND (EXTRACT(YEAR FROM RECEIT.DTLAN) = %1) ").arg(receiptYear));
-        return rows.isEmpty() ? DecimalDigits() : AnnexAmount::exact(rows.value(0, 0));
+    // Both amendment rows read an exercise's receipts in one pass, each its condition's sum.
+    const auto receipts = [&](Connection &connection, bool current, const QString &monthTest, int receiptYear) {
+        auto found = m_amendmentReceipts.constFind(current);
+        if (found == m_amendmentReceipts.cend()) {
+            const QString individual = amendmentReceipts(false, year, current);
+            const QString benchCondition = amendmentReceipts(true, year, current);
+            found = m_amendmentReceipts.insert(current,
+                query(connection,
+                    QStringLiteral("SELECT CAST(COALESCE(SUM(CASE WHEN (") + individual
+                        + QStringLiteral(") THEN RECEIT.VAREC END),0) AS NUMERIC(18,2)) AS VALOR, "
+                                         "CAST(COALESCE(SUM(CASE WHEN (")
+                        + benchCondition
+                        + QStringLiteral(") THEN RECEIT.VAREC END),0) AS NUMERIC(18,2)) AS VALOR_BANCADA FROM RECEIT "
+                                         "INNER JOIN RECDIS R ON R.FICHA = RECEIT.FICHA LEFT JOIN TABEMPRESA E ON "
+                                         "E.EMPRESA = R.EMPRESA LEFT JOIN RECDIS T ON T.FICHA = RECEIT.FICHADEDUZ "
+                                         "WHERE ((")
+                        + individual + QStringLiteral(") OR (") + benchCondition
+                        + QStringLiteral(")) AND (EXTRACT(MONTH FROM RECEIT.DTLAN) ") + monthTest
+                        + QStringLiteral(") AND (EXTRACT(YEAR FROM RECEIT.DTLAN) = %1) ").arg(receiptYear)));
+        }
+        return found->isEmpty() ? DecimalDigits() : AnnexAmount::exact(found->value(0, bench ? 1 : 0));
     };
 
     const bool chamber = m_clientEntityType == 2;
     DecimalDigits amount = chamber
         ? rcl.typedTransfers(section, months(1, month), QString::number(year), layout)
-        : receipts(*m_ctx.connection, currentCondition, QStringLiteral("<= %1").arg(month), year);
+        : receipts(*m_ctx.connection, true, QStringLiteral("<= %1").arg(month), year);
 
     // December's window lies in the exercise: nothing from the previous one.
     if (month < 12) {
@@ -892,8 +934,7 @@ double TDM_RGF_ANEXO1::deducaoEmendas(bool bench, RgfRcl &rcl)
             amount = amount + rcl.typedTransfers(section, months(month + 1, 12), QString::number(year - 1), layout);
         } else {
             amount = amount
-                + receipts(*m_ctx.previousConnection, previousCondition, QStringLiteral(">= %1").arg(month + 1),
-                    year - 1);
+                + receipts(*m_ctx.previousConnection, false, QStringLiteral(">= %1").arg(month + 1), year - 1);
         }
     }
     return AnnexAmount::divided(amount, m_ctx.divisor);

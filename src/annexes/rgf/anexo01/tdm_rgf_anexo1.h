@@ -176,12 +176,19 @@ private:
     // 2019's deduction of each window column (revenue 1718.08), in the run's unit.
     QList<double> deducoes2019(const MonthWindow &window);
 
-    void fillRow(int row, const MonthWindow &window);
+    // The rows' statements of one exercise read at once where they can be (by code).
+    QHash<int, SqlRows> mergedResults(Connection &connection, const QList<int> &codes, bool filtroAnoAtual,
+        const QString &filtroAno, const QString &mesReferencia);
+    void fillRow(int row, const MonthWindow &window, const QHash<int, SqlRows> &current,
+        const QHash<int, SqlRows> &previous);
     void addExecutedAmounts(const MonthWindow &window);
     // BUSCA_RCL: false when RREO annex 3 refused or failed.
     bool buscaRcl(RgfRcl &rcl);
     void calculaLimites(const Rgf1LimitRows &rows, RgfRcl &rcl);
     double deducaoEmendas(bool bench, RgfRcl &rcl);
+    // The amendment receipts of the exercise (true) and of the previous one, both rows'
+    // sums in one record, read once per run of the limits.
+    QHash<bool, SqlRows> m_amendmentReceipts;
     // The receipts of the mandatory Union transfers for individual (or, `bench`, the state
     // bench's) amendments, in the exercise (`current`) or the previous one, on the revenue's
     // allocation R or the one it deducts from, T.

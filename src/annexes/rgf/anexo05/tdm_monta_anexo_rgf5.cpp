@@ -2,9 +2,12 @@
 
 #include "annexes/engine/annex_sql.h"
 #include "annexes/rgf/anexo05/rgf5_table.h"
+#include "core/app_error.h"
 
 #include <QDate>
 #include <QHash>
+
+#include <algorithm>
 
 namespace vqt {
 
@@ -437,6 +440,91 @@ TDmMontaAnexoRgf5::Query TDmMontaAnexoRgf5::restosRO(const Rgf5Context &ctx, int
         + QStringLiteral(") SELECT FONGRUPO, FONCODIGO, FONRO, DESCRICAO, ") + sums.join(QStringLiteral(", "))
         + QStringLiteral(" FROM RESTOS_PAGAR GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3");
     return q;
+}
+
+std::optional<TDmMontaAnexoRgf5::MergedRestos> TDmMontaAnexoRgf5::restosTodas(
+    const Rgf5Context &ctx, const QList<int> &codes)
+{
+    const Variant v = variante(ctx);
+    if (v.list == List::Rondonia || v.list == List::None)
+        return std::nullopt;
+    QList<std::pair<int, QString>> rows;
+    for (const int code : codes) {
+        const QString condition = condicao(v.conditions, code);
+        const bool seen = std::any_of(rows.cbegin(), rows.cend(), [code](const auto &r) { return r.first == code; });
+        if (!condition.isEmpty() && !seen)
+            rows << std::pair { code, condition };
+    }
+    if (rows.isEmpty())
+        return std::nullopt;
+
+    // Each row's query summed every amount in a sub-select of its own, 13 rows times 11
+    // passes over the entry tables; here each amount is one pass whose columns are the rows,
+    // the row's destination condition moved from the pass's WHERE into its column's CASE.
+    const QList<Arm> all = arms(ctx.year, v.list != List::Chamber);
+    QStringList passes;
+    QStringList streams;
+    for (int a = 0; a < all.size(); ++a) {
+        const Arm &arm = all.at(a);
+        QStringList sums;
+        for (int r = 0; r < rows.size(); ++r)
+            sums << QStringLiteral("SUM(CASE WHEN ")
+                    + AnnexSql::conjunction({ AnnexSql::onAlias(rows.at(r).second, QStringLiteral("Y"), arm.alias) })
+                    + QStringLiteral(" THEN ") + arm.amount + QStringLiteral(" END) AS S") + QString::number(r);
+        const QString stream = QStringLiteral("P") + QString::number(a);
+        passes << stream + QStringLiteral(" AS (SELECT ") + sums.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                + arm.from + AnnexSql::where(arm.terms + QStringList { ctx.filtroEmpresa }) + u')';
+        streams << stream;
+    }
+    MergedRestos merged;
+    QStringList values;
+    for (int r = 0; r < rows.size(); ++r) {
+        QList<std::pair<QString, QString>> columns;
+        for (int c = 0; c < queryColumns().size(); ++c) {
+            const QString &column = queryColumns().at(c);
+            QString expression;
+            for (int a = 0; a < all.size(); ++a) {
+                const Arm &arm = all.at(a);
+                if (arm.column != column)
+                    continue;
+                if (!expression.isEmpty())
+                    expression += arm.subtract ? QStringLiteral(" - ") : QStringLiteral(" + ");
+                expression += QStringLiteral("COALESCE(") + streams.at(a) + QStringLiteral(".S") + QString::number(r)
+                    + QStringLiteral(", 0)");
+            }
+            if (expression.isEmpty())
+                expression = QStringLiteral("0");
+            const QString name = QStringLiteral("R%1_%2").arg(r).arg(c);
+            values << QStringLiteral("CAST(") + expression + QStringLiteral(" AS NUMERIC(18,2)) AS ") + name;
+            columns << std::pair { column, name };
+        }
+        merged.columns << std::pair { rows.at(r).first, columns };
+    }
+    merged.sql = QStringLiteral("WITH ") + passes.join(QStringLiteral(", ")) + QStringLiteral(" SELECT ")
+        + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + streams.join(QStringLiteral(" CROSS JOIN "));
+    return merged;
+}
+
+QHash<int, SqlRows> TDmMontaAnexoRgf5::splitRestos(const MergedRestos &merged, const SqlRows &result)
+{
+    QHash<int, SqlRows> byCode;
+    if (result.size() != 1)
+        throw AppError(QStringLiteral("A consulta das linhas do ANEXO V do RGF não devolveu um registro."));
+    for (const auto &[code, columns] : merged.columns) {
+        QStringList names;
+        QList<int> scales;
+        QVariantList values;
+        for (const auto &[column, name] : columns) {
+            const int index = result.columnIndex(name);
+            if (index < 0)
+                throw AppError(QStringLiteral("A consulta das linhas do ANEXO V do RGF não devolveu a coluna %1.").arg(name));
+            names << column;
+            scales << result.columnScale(index);
+            values << result.value(0, index);
+        }
+        byCode.insert(code, SqlRows(names, scales, { values }));
+    }
+    return byCode;
 }
 
 TDmMontaAnexoRgf5::Query TDmMontaAnexoRgf5::GetFiltro(const Rgf5Context &ctx, int codigoLinha)

@@ -4,9 +4,13 @@
 #include "annexes/engine/annex_work_table.h"
 #include "annexes/rgf/anexo05/rgf5_context.h"
 #include "platform/db/sql_binds.h"
+#include "platform/db/sql_rows.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <optional>
+#include <utility>
 
 namespace vqt {
 
@@ -74,6 +78,19 @@ public:
     // The three query texts, each built in one place.
     static QString restos(const Rgf5Context &ctx, const QString &condition, bool withInsufficiency);
     static Query restosRO(const Rgf5Context &ctx, int codigoGrupo);
+
+    // The national row queries of `codes` as one statement: one pass over each amount's
+    // tables, every row a column of it. `columns` names, by code, the statement's column
+    // of each of the row query's amount columns; rows without a condition are left out.
+    // None outside the national lists or when no row has a condition.
+    struct MergedRestos
+    {
+        QString sql;
+        QList<std::pair<int, QList<std::pair<QString, QString>>>> columns;
+    };
+    static std::optional<MergedRestos> restosTodas(const Rgf5Context &ctx, const QList<int> &codes);
+    // The merged statement's record as each row's own query returns it, by code.
+    static QHash<int, SqlRows> splitRestos(const MergedRestos &merged, const SqlRows &result);
 };
 
 } // namespace vqt

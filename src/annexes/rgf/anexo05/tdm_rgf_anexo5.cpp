@@ -121,11 +121,23 @@ void TDM_RGF_ANEXO5::computeRows()
             levelSum(sum);
         return;
     }
-    fillSection(
-        { T::kSection }, *m_ctx.connection,
-        [this](int code) {
-            // The national conditions are the program's own codes: nothing is bound.
-            return M::GetFiltro(m_ctx, code).sql;
+    // Every row's amounts in one statement; a row it leaves out runs its own query.
+    QList<int> codes;
+    for (const int row : table().rowsOfKind(QStringLiteral("SQL"), { T::kSection }))
+        codes << table().code(row);
+    QHash<int, SqlRows> merged;
+    // The national conditions are the program's own codes: nothing is bound.
+    if (const std::optional<M::MergedRestos> all = M::restosTodas(m_ctx, codes))
+        merged = M::splitRestos(*all, query(*m_ctx.connection, all->sql));
+    fillSectionRows(
+        { T::kSection },
+        [this, &merged](int code) -> std::optional<SqlRows> {
+            if (const auto found = merged.constFind(code); found != merged.cend())
+                return *found;
+            const QString sql = M::GetFiltro(m_ctx, code).sql;
+            if (sql.trimmed().isEmpty())
+                return std::nullopt;
+            return query(*m_ctx.connection, sql);
         },
         amountMap(), [this](int row, const SqlRows &) { derived(row); });
     applyFormulas(fazSomaRestos(), M::SetSomaLinhas(m_ctx));

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vqt {
 namespace {
 
@@ -915,6 +917,189 @@ TEST(Rgf1, CommitmentListRuns)
         const SqlRows rows = f.db.query(TDM_RGF_ANEXO1::RETORNA_RGF("03", year));
         EXPECT_EQ(rows.size(), 1) << year.toStdString();
     }
+}
+
+// The national value rows read in one statement for the run give, row by row, the lines
+// each row's own statement gives.
+
+using MergedDb = Rgf1Fixture::Db;
+
+// Liquidations on both sides of every national row's patterns, in the three entities,
+// with a month without movement (March), an annulled liquidation, a liquidation without an
+// amount, payables of the year before (partly liquidated, one inscribed two years before)
+// and a commitment whose national nature is null.
+void mergedRowsData(Rgf1Fixture &f)
+{
+    const auto both = [&f](const Rgf1Fixture::Paid &p) {
+        f.paid(MergedDb::Current, p);
+        Rgf1Fixture::Paid previous = p;
+        previous.month = p.month + 6;
+        f.paid(MergedDb::Previous, previous);
+    };
+    both({ .nature = "3.1.90.11.01", .month = 1, .amount = 100 });
+    both({ .nature = "3.1.90.11.01", .month = 4, .amount = 200.10 });
+    both({ .nature = "3.1.90.11.01", .month = 5, .amount = 999 });
+    both({ .nature = "3.1.90.04.15", .month = 1, .amount = 50 });
+    both({ .nature = "3.3.90.04.01", .month = 2, .amount = 60 });
+    both({ .nature = "3.1.90.13.01", .month = 2, .amount = 30, .entity = 2 });
+    both({ .nature = "3.1.90.94.01", .month = 4, .amount = 40, .fonte = "1.800" });
+    both({ .nature = "3.1.91.94.01", .month = 4, .amount = 41, .entity = 8 });
+    both({ .nature = "3.3.90.34.01", .month = 4, .amount = 10, .entity = 2 });
+    both({ .nature = "3.1.90.92.50", .month = 4, .amount = 20, .accrual = QDate(2021, 4, 30) });
+    both({ .nature = "3.1.90.92.01", .month = 2, .amount = 21, .accrual = QDate(2020, 1, 1) });
+    both({ .nature = "3.1.90.01.01", .month = 2, .amount = 300, .entity = 8 });
+    both({ .nature = "3.1.90.01.02", .month = 2, .amount = 70, .entity = 8, .fonte = "1.800", .compfr = "1111" });
+    both({ .nature = "3.1.90.03.01", .month = 1, .amount = 80, .entity = 2, .fonte = "1.801", .compfr = "1121" });
+    both({ .nature = "3.1.71.01.01", .month = 4, .amount = 90, .entity = 8, .fonte = "1.802", .compfr = "2121" });
+    both({ .nature = "3.1.90.11.01", .month = 2, .amount = 5000, .extra = "S" });
+    // Partly annulled, and a liquidation without an amount.
+    f.paid(MergedDb::Current, { .nature = "3.1.90.16.01", .month = 2, .amount = 150, .liquidated = 0 });
+    const int pkemp = f.db.query(QStringLiteral("SELECT MAX(PKEMP) FROM DESPES")).value(0, 0).toInt();
+    f.current->liquidation(pkemp, QDate(2022, 2, 11), 150);
+    f.current->liquidation(pkemp, QDate(2022, 2, 12), -40);
+    f.current->liquidation(pkemp, QDate(2022, 4, 12), 0);
+    f.db.exec(QStringLiteral("UPDATE DESSUB SET VADEM = NULL WHERE PKEMP = %1 AND DATAE = '2022-04-12'").arg(pkemp));
+    // Outsourcing's only March liquidation has no amount: the month's line is there, of 0.
+    f.paid(MergedDb::Current, { .nature = "3.3.90.34.09", .month = 3, .amount = 15, .liquidated = 0 });
+    const int outsourcing = f.db.query(QStringLiteral("SELECT MAX(PKEMP) FROM DESPES")).value(0, 0).toInt();
+    f.current->liquidation(outsourcing, QDate(2022, 3, 15), 0);
+    f.db.exec(QStringLiteral("UPDATE DESSUB SET VADEM = NULL WHERE PKEMP = %1").arg(outsourcing));
+    // No national nature: the own one is read.
+    f.paid(MergedDb::Current, { .nature = "3.1.90.11.02", .month = 3, .amount = 12 });
+    f.db.exec(QStringLiteral("UPDATE DESPES SET CATEC_STN = NULL WHERE PKEMP = (SELECT MAX(PKEMP) FROM DESPES)"));
+    // Payables: of 2021 (500, 200 liquidated in 2021), of the chamber, and of 2020.
+    for (const int entity : { 1, 2, 8 })
+        f.paid(MergedDb::Current, { .nature = "3.1.90.11.01", .month = 12, .amount = 500.0 + entity, .entity = entity,
+                                      .extra = "S", .year = 2021, .liquidated = 200 });
+    f.paid(MergedDb::Current, { .nature = "3.1.90.92.01", .month = 6, .amount = 77, .extra = "S", .year = 2021,
+                                  .liquidated = 0 });
+    f.paid(MergedDb::Current,
+        { .nature = "3.1.90.11.01", .month = 12, .amount = 300, .extra = "S", .year = 2020, .liquidated = 100 });
+    // ... liquidated again in 2021: from 2021 the payables' liquidations leave it out.
+    f.current->liquidation(
+        f.db.query(QStringLiteral("SELECT MAX(PKEMP) FROM DESPES")).value(0, 0).toInt(), QDate(2021, 3, 1), 50);
+    f.paid(MergedDb::Current, { .nature = "3.1.90.11.01", .month = 12, .amount = 400, .year = 2022 });
+}
+
+// A row's lines as text, month order, as the run stores them: a month's NULL is 0 there,
+// the "RE" line's NULL writes nothing.
+QStringList mergedLines(const SqlRows &rows)
+{
+    QStringList lines;
+    const int month = rows.columnIndex(QStringLiteral("MES"));
+    const int value = rows.columnIndex(QStringLiteral("VALORMES"));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QString m = rows.value(i, month).toString().trimmed();
+        const QVariant &v = rows.value(i, value);
+        const QString text = !v.isNull() ? QString::number(AnnexAmount::divided(v, 1), 'f', 2)
+            : m == QLatin1String("RE")   ? QStringLiteral("NULL")
+                                         : QStringLiteral("0.00");
+        lines << m + u'=' + text;
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+struct MergedCase
+{
+    int year;
+    const char *kind;
+    const char *entidade; // a management unit's entity and its type
+    const char *filtroEmpresa; // as the preparation sets it for the kind
+    MergedDb db;
+    bool current;
+    const char *filtroAno;
+    const char *month;
+    const char *restos;
+    const char *extra;
+};
+
+TEST(Rgf1MergedRows, EveryNationalRowReadsAsItsOwnStatement)
+{
+    Rgf1Fixture f(2022);
+    mergedRowsData(f);
+
+    const char *const executive = "AND C.EMPRESA not in (select EZ.EMPRESA from TABEMPRESA EZ where EZ.TIPO = 2) ";
+    const char *const chamber = "AND C.EMPRESA in (select EZ.EMPRESA from TABEMPRESA EZ where EZ.TIPO = 2) ";
+    const char *const unit = "AND C.EMPRESA = :ENTIDADE ";
+    const MergedDb cur = MergedDb::Current;
+    const MergedDb prev = MergedDb::Previous;
+    // Each year's statement form, every kind (the chamber's rows without the entity filter
+    // in 2022), both exercises and December.
+    const MergedCase cases[] = {
+        { 2019, "C", "", "", cur, true, "<=", "04", " (2021) ", "S" },
+        { 2019, "L", "", chamber, prev, false, ">=", "05", " (2021) ", "S" },
+        { 2020, "E", "", executive, cur, true, "<=", "04", " (2021) ", "S" },
+        { 2020, "UG", "8", unit, prev, false, ">=", "05", " (2021) ", "S" },
+        { 2021, "C", "", "", cur, true, "<=", "04", " (2020) ", "S" },
+        { 2021, "UG", "2", unit, prev, false, ">=", "05", " (2021) ", "S" },
+        { 2022, "C", "", "", cur, true, "<=", "04", " (2021) ", "S" },
+        { 2022, "C", "", "", prev, false, ">=", "05", " (2021) ", "S" },
+        { 2022, "E", "", executive, cur, true, "<=", "12", " (2022) ", "N" },
+        { 2022, "L", "", chamber, cur, true, "<=", "04", " (2021) ", "S" },
+        { 2022, "UG", "2", unit, cur, true, "<=", "04", " (2021) ", "S" },
+        { 2022, "UG", "8", unit, cur, true, "<=", "04", " (2021) ", "S" },
+    };
+    int compared = 0;
+    for (const MergedCase &w : cases) {
+        Rgf1Context ctx;
+        ctx.year = w.year;
+        ctx.layout = QStringLiteral("S");
+        ctx.tipoEntidade = QLatin1String(w.kind);
+        ctx.entidade = QLatin1String(w.entidade);
+        ctx.tipoUG = QLatin1String(w.entidade);
+        ctx.filtroEmpresa = QLatin1String(w.filtroEmpresa);
+        ctx.filtroRestos = QLatin1String(w.restos);
+        ctx.filtroExtra = QLatin1String(w.extra);
+        ctx.period = QLatin1String(w.month);
+        ctx.mesesAnoAnterior = QStringLiteral("05");
+        SqlBinds binds;
+        if (!ctx.entidade.isEmpty())
+            binds.add(QStringLiteral("ENTIDADE"), ctx.entidade);
+        const std::string where = std::to_string(w.year) + ' ' + w.kind + w.entidade + ' ' + w.filtroAno + w.month
+            + (w.current ? " current" : " previous");
+
+        QList<int> codes;
+        for (const auto &[section, entries] : TDmMontaAnexoRgf1::catalogue(ctx))
+            for (const AnnexRowEntry &e : entries)
+                if (e.filtro == QLatin1String("SQL") && section == QLatin1String("DESPESA"))
+                    codes << e.codigo;
+        const auto merged
+            = TDmMontaAnexoRgf1::mergedRows(ctx, codes, w.current, QLatin1String(w.filtroAno), QLatin1String(w.month));
+        ASSERT_TRUE(merged) << where;
+        // Every value row but 2022's ledger row 25 is merged.
+        EXPECT_EQ(merged->columns.size(), codes.size() - (w.year == 2022 ? 1 : 0)) << where;
+
+        Connection &connection = f.connection(w.db);
+        const QHash<int, SqlRows> byCode
+            = TDmMontaAnexoRgf1::splitMerged(*merged, connection.select(merged->sql, binds));
+        for (const auto &[code, column] : merged->columns) {
+            const QString own
+                = TDmMontaAnexoRgf1::GetFiltro(ctx, code, w.current, QLatin1String(w.filtroAno), QLatin1String(w.month));
+            const QStringList expected = mergedLines(connection.select(own, binds));
+            EXPECT_EQ(mergedLines(byCode.value(code)), expected) << where << " row " << code;
+            compared += expected.size() > 1 ? 1 : 0;
+        }
+    }
+    // The fixture is no empty comparison: many rows have months besides their "RE" line.
+    EXPECT_GT(compared, 50);
+}
+
+TEST(Rgf1MergedRows, OnlyTheNationalLayoutAndValidWindowsAreMerged)
+{
+    Rgf1Context ctx;
+    ctx.year = 2022;
+    ctx.layout = QStringLiteral("S");
+    ctx.filtroRestos = QStringLiteral(" (2021) ");
+    ctx.filtroExtra = QStringLiteral("S");
+    EXPECT_TRUE(TDmMontaAnexoRgf1::mergedRows(ctx, { 3, 4 }, true, "<=", "04"));
+    EXPECT_FALSE(TDmMontaAnexoRgf1::mergedRows(ctx, { 3 }, true, "<=", "04'--"));
+    EXPECT_FALSE(TDmMontaAnexoRgf1::mergedRows(ctx, { 3 }, true, "=", "04"));
+    EXPECT_FALSE(TDmMontaAnexoRgf1::mergedRows(ctx, { 25 }, true, "<=", "04")); // the ledger's
+    EXPECT_FALSE(TDmMontaAnexoRgf1::mergedRows(ctx, { 99 }, true, "<=", "04"));
+    ctx.layout = QStringLiteral("N");
+    ctx.state = QStringLiteral("SP");
+    EXPECT_FALSE(TDmMontaAnexoRgf1::mergedRows(ctx, { 3, 4 }, true, "<=", "04"));
 }
 
 } // namespace

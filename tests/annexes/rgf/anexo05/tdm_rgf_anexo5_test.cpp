@@ -361,5 +361,82 @@ TEST(Rgf5, Report)
         EXPECT_TRUE(pdf.text.contains(QString::fromUtf8(text))) << text << "\n" << pdf.text.toStdString();
 }
 
+
+// Every national row read from the one statement for the run has the amounts of its own
+// query: cash by source and complement, carried commitments liquidated and paid (one
+// liquidation annulled), the year's commitments, an amount without value, the other
+// obligations and insufficiencies of two entities, the chamber's and the consortium's, for
+// each year's conditions and every kind.
+TEST(Rgf5, MergedRowsReadAsTheirOwnQueries)
+{
+    for (const int year : { 2020, 2021, 2022 }) {
+        Rgf5Fixture f(year);
+        const bool y2022 = year == 2022;
+        const QString ordinary = y2022 ? QStringLiteral("1.500") : QStringLiteral("1.001");
+        const QString education = y2022 ? QStringLiteral("1.540") : QStringLiteral("1.112");
+        const QString health = y2022 ? QStringLiteral("1.600") : QStringLiteral("1.212");
+        f.cash(1, ordinary, 1000.55, 200);
+        f.cash(1, ordinary, 10, 0, "111110100", { { QStringLiteral("COMPFR_STN"), QStringLiteral("1001") } });
+        f.cash(1, ordinary, 20, 0, "111110100", { { QStringLiteral("COMPFR_STN"), QStringLiteral("1002") } });
+        f.cash(1, education, 400, 50);
+        f.cash(2, ordinary, 300);
+        f.cash(2, health, 35.10);
+        f.cash(11, y2022 ? QStringLiteral("1.880") : QStringLiteral("1.910"), 90);
+        f.cash(1, health, 999, 0, "113110100"); // not cash
+        f.carried(1, ordinary, 500, 300, 100);
+        f.carried(2, health, 250, 250, 250);
+        f.carried(11, education, 80, 0, 0);
+        f.current(1, ordinary, 1000, 600, 450);
+        f.current(1, education, 700, 700, 0);
+        f.current(2, ordinary, 90, 45, 45);
+        // An annulled liquidation of the last commitment, and one without an amount.
+        const int pkemp = f.db.query(QStringLiteral("SELECT MAX(PKEMP) FROM DESPES")).value(0, 0).toInt();
+        f.rows->liquidation(pkemp, f.rows->day(6), -5);
+        const int blank = f.rows->liquidation(pkemp, f.rows->day(7), 7);
+        f.db.exec(QStringLiteral("UPDATE DESSUB SET VADEM = NULL WHERE PKEMP = %1 AND NUMSUB = %2").arg(pkemp).arg(blank));
+        f.ledger(1, "218810100", ordinary, 70);
+        f.ledger(2, "218810100", health, 7);
+        f.ledger(1, "853510100", ordinary, 20);
+        f.ledger(2, "853510100", ordinary, 5);
+
+        int compared = 0;
+        for (const char *kind : { "C", "E", "L", "O" }) {
+            Rgf5Context ctx;
+            ctx.year = year;
+            ctx.layout = QStringLiteral("S");
+            ctx.tipoEntidade = QLatin1String(kind);
+            ctx.filtroEmpresa = Rgf5Context::entityCondition(ctx.tipoEntidade);
+            QList<int> codes;
+            for (const AnnexRowEntry &e : TDmMontaAnexoRgf5::SetLinhasRelatorio(ctx))
+                if (e.filtro == QLatin1String("SQL"))
+                    codes << e.codigo;
+            const auto merged = TDmMontaAnexoRgf5::restosTodas(ctx, codes);
+            ASSERT_TRUE(merged) << year << kind;
+            EXPECT_EQ(merged->columns.size(), codes.size()) << year << kind;
+            const QHash<int, SqlRows> byCode
+                = TDmMontaAnexoRgf5::splitRestos(*merged, f.db.connection().select(merged->sql));
+            for (const int code : codes) {
+                const SqlRows own = f.db.connection().select(TDmMontaAnexoRgf5::GetFiltro(ctx, code).sql);
+                const SqlRows &mine = byCode[code];
+                ASSERT_EQ(mine.size(), 1) << year << kind << code;
+                for (const QString &column : mine.columns()) {
+                    const QVariant expected = own.value(0, column);
+                    EXPECT_EQ(mine.value(0, column).toString(), expected.toString())
+                        << year << kind << " row " << code << ' ' << column.toStdString();
+                    EXPECT_EQ(mine.columnScale(mine.columnIndex(column)), own.columnScale(own.columnIndex(column)));
+                    compared += expected.toDouble() != 0 ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(compared, 20) << year; // amounts, not zeros, compared
+    }
+    // The RO court's groups keep their own query.
+    Rgf5Context ro;
+    ro.year = 2021;
+    ro.layout = QStringLiteral("N");
+    ro.state = QStringLiteral("RO");
+    EXPECT_FALSE(TDmMontaAnexoRgf5::restosTodas(ro, { 2, 3 }));
+}
+
 } // namespace
 } // namespace vqt
