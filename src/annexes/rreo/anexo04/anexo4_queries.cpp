@@ -149,6 +149,14 @@ QString Anexo4Queries::expense(const Expense &p)
     return sql;
 }
 
+const QString &Anexo4Queries::unprocessedColumn()
+{
+    static const QString column = QStringLiteral(
+        ", SUM(((DESPESA_EMP_ACUMULADA) - (DESPESA_PAGA_ACUMULADA)) - ((DESPESA_LIQ_ACUMULADA) - "
+        "(DESPESA_PAGA_ACUMULADA))) AS NPROCESSADA ");
+    return column;
+}
+
 QString Anexo4Queries::expense2019Previous(
     const QString &condition, const QString &fund, const QString &endDate, const QString &extraColumns)
 {
@@ -213,9 +221,36 @@ QString Anexo4Queries::reserveForecast(bool entity2019)
 
 QString Anexo4Queries::assets(const QString &prefix, const QString &accounts, const QString &fund, const QString &date)
 {
+    return assetsWhere(assetsCondition(prefix, accounts, fund, date));
+}
+
+QString Anexo4Queries::assetsWhere(const QString &condition)
+{
     return QStringLiteral("SELECT COALESCE(SUM(DEBIT-CREDI),0) AS ACUMULADA FROM CONDIA_VQT INNER JOIN TABEMPRESA on "
                           "TABEMPRESA.EMPRESA = CONDIA_VQT.UG WHERE ")
-        + prefix + accounts + u' ' + fund + QStringLiteral(" AND DATAE <= ") + quoted(date) + u' ';
+        + condition;
+}
+
+QString Anexo4Queries::assetsCondition(
+    const QString &prefix, const QString &accounts, const QString &fund, const QString &date)
+{
+    return prefix + accounts + u' ' + fund + QStringLiteral(" AND DATAE <= ") + quoted(date) + u' ';
+}
+
+QString Anexo4Queries::assetsTogether(const QStringList &conditions)
+{
+    // Each condition whole in parentheses, so it keeps the meaning it has as a WHERE.
+    QStringList sums;
+    QStringList any;
+    for (qsizetype i = 0; i < conditions.size(); ++i) {
+        sums << QStringLiteral("COALESCE(SUM(CASE WHEN (%1) THEN DEBIT-CREDI END),0) AS ACUMULADA_%2")
+                    .arg(conditions.at(i))
+                    .arg(i);
+        any << u'(' + conditions.at(i) + u')';
+    }
+    return QStringLiteral("SELECT ") + sums.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM CONDIA_VQT INNER JOIN TABEMPRESA on TABEMPRESA.EMPRESA = CONDIA_VQT.UG WHERE ")
+        + any.join(QStringLiteral(" OR "));
 }
 
 namespace {

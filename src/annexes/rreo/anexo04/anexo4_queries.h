@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vqt {
 
@@ -47,6 +48,9 @@ public:
         QString extraColumns; // SQL_RPNAOPROCESSADO
     };
     static QString expense(const Expense &parts);
+    // The extra column of the year's last bimester (SQL_RPNAOPROCESSADO): NPROCESSADA, the
+    // commitments not yet liquidated.
+    static const QString &unprocessedColumn();
     // 2019's previous-exercise text: one member over the budget lines with one condition on
     // CATEC over Y.
     static QString expense2019Previous(const QString &condition, const QString &fund, const QString &endDate,
@@ -63,6 +67,13 @@ public:
     // Assets: debits minus credits of the accounts up to `date`; `prefix` goes before the
     // account condition and `fund` after it.
     static QString assets(const QString &prefix, const QString &accounts, const QString &fund, const QString &date);
+    // The statement over a WHERE text, and that text.
+    static QString assetsWhere(const QString &condition);
+    static QString assetsCondition(
+        const QString &prefix, const QString &accounts, const QString &fund, const QString &date);
+    // The asset sums of several rows in one pass over the ledger: column ACUMULADA_i is
+    // the value assets() gives for the WHERE text `conditions[i]`.
+    static QString assetsTogether(const QStringList &conditions);
 
     // The SP layout of 2022: ledger movements of the pension entity of plan "P".
     // Revenue: VLPREVISTO, VLATUALIZADO, VLPREVISTOBIM, VLACUMULADO; `codes` the row

@@ -4,6 +4,7 @@
 #include "annexes/engine/annex_period_text.h"
 #include "annexes/rreo/anexo04/anexo4_auxiliar.h"
 #include "annexes/rreo/anexo04/anexo4_catalogue.h"
+#include "annexes/rreo/anexo04/anexo4_expense_amounts.h"
 #include "annexes/rreo/anexo04/anexo4_report.h"
 #include "annexes/rreo/anexo04/anexo4_table.h"
 #include "annexes/rreo/anexo04/tdm_monta_anexo4.h"
@@ -116,16 +117,16 @@ std::optional<QString> TDM_RREO_ANEXO4::prepare()
     Connection &conn = *m_context.connection;
     m_temAnoAnterior
         = m_context.previousConnection && services().previousExerciseAnswers(m_context.previousConnection);
+    // Amounts read by an earlier run are not this run's.
+    m_expenseAmounts.reset();
+    m_previousExpenseAmounts.reset();
 
     m_context.plano = QStringLiteral("P");
     m_context.anoLinha.clear();
     m_context.filtroPrevidencia = planFilter(false);
     // Commitments not yet liquidated count as unprocessed carried-over commitments only in
     // the year's last bimester.
-    m_context.sqlRpNaoProcessado = m_context.sixthBimester()
-        ? QStringLiteral(", SUM(((DESPESA_EMP_ACUMULADA) - (DESPESA_PAGA_ACUMULADA)) - ((DESPESA_LIQ_ACUMULADA) - "
-                         "(DESPESA_PAGA_ACUMULADA))) AS NPROCESSADA ")
-        : QString();
+    m_context.sqlRpNaoProcessado = m_context.sixthBimester() ? Anexo4Queries::unprocessedColumn() : QString();
     // The auxiliary table's alterations: each bimester's own column from 2021, the columns
     // accumulated to the bimester before.
     const int bimester = m_context.bimester();
@@ -249,6 +250,16 @@ TDM_RREO_ANEXO4::ColumnMap TDM_RREO_ANEXO4::currentColumns(int section) const
 
 void TDM_RREO_ANEXO4::sectionPass(int section)
 {
+    if (!m_context.spLayout()) {
+        if (Catalogue::kindOf(Catalogue::sectionNames(section).value(0)) == Catalogue::Kind::Expense) {
+            mergedSectionPass(section, [this, section](bool ant) { return expenseResults(section, ant); });
+            return;
+        }
+        if (balanceSection(section)) {
+            mergedSectionPass(section, [this, section](bool ant) { return assetResults(section, ant); });
+            return;
+        }
+    }
     fillSection(
         Catalogue::sectionNames(section), *m_context.connection,
         [&](int code) {
@@ -258,7 +269,82 @@ void TDM_RREO_ANEXO4::sectionPass(int section)
         currentColumns(section), [&](int row, const SqlRows &) { previousValues(row, section); });
 }
 
-void TDM_RREO_ANEXO4::previousValues(int row, int section)
+QHash<int, SqlRows> TDM_RREO_ANEXO4::expenseResults(int section, bool ant)
+{
+    Connection &conn = ant ? *m_context.previousConnection : *m_context.connection;
+    std::unique_ptr<Anexo4ExpenseAmounts> &amounts = ant ? m_previousExpenseAmounts : m_expenseAmounts;
+    if (!amounts)
+        amounts = std::make_unique<Anexo4ExpenseAmounts>([this, &conn](const QString &sql) { return query(conn, sql); });
+    const QString end = ant ? previousEndDate() : m_context.dataFim;
+
+    QHash<int, SqlRows> results;
+    QList<int> codes;
+    QList<Anexo4Queries::Expense> statements;
+    for (const int row : table().rowsOfKind(QStringLiteral("SQL"), Catalogue::sectionNames(section))) {
+        const int code = table().code(row);
+        if (auto statement = TDmMontaAnexo4::expenseStatement(m_context, code, section, ant, end)) {
+            codes << code;
+            statements << std::move(*statement);
+            continue;
+        }
+        // Another shape (2019's previous exercise): its own statement; a row without one
+        // gets no result, which the fill reports.
+        const QString sql = TDmMontaAnexo4::GetFiltro(m_context, code, section, ant, QString(), end);
+        if (!sql.trimmed().isEmpty())
+            results.insert(code, query(conn, sql));
+    }
+    const QList<SqlRows> merged = amounts->totals(statements);
+    for (int i = 0; i < codes.size(); ++i)
+        results.insert(codes.at(i), merged.at(i));
+    return results;
+}
+
+QHash<int, SqlRows> TDM_RREO_ANEXO4::assetResults(int section, bool ant)
+{
+    // Balances at the previous year's end in the previous exercise, else at the end date.
+    Connection &conn = ant ? *m_context.previousConnection : *m_context.connection;
+    const QString date = ant ? QStringLiteral("31.12.") + QString::number(m_context.year - 1) : m_context.dataFim;
+    QList<int> codes;
+    QStringList conditions;
+    for (const int row : table().rowsOfKind(QStringLiteral("SQL"), Catalogue::sectionNames(section))) {
+        const int code = table().code(row);
+        if (const std::optional<QString> condition = TDmMontaAnexo4::assetsCondition(m_context, code, section, date)) {
+            codes << code;
+            conditions << *condition;
+        }
+    }
+    QHash<int, SqlRows> results;
+    if (conditions.isEmpty())
+        return results;
+    // One pass over the ledger for the section's rows (a few short account conditions).
+    const SqlRows sums = query(conn, Anexo4Queries::assetsTogether(conditions));
+    for (int i = 0; i < codes.size(); ++i)
+        results.insert(codes.at(i),
+            SqlRows({ QStringLiteral("ACUMULADA") }, { 2 }, { { sums.isEmpty() ? QVariant() : sums.value(0, i) } }));
+    return results;
+}
+
+void TDM_RREO_ANEXO4::mergedSectionPass(int section, const std::function<QHash<int, SqlRows>(bool ant)> &read)
+{
+    // The rows' statements are read together, for this exercise and the previous one.
+    const QHash<int, SqlRows> current = read(false);
+    const QHash<int, SqlRows> previous = m_temAnoAnterior ? read(true) : QHash<int, SqlRows>();
+    fillSectionRows(
+        Catalogue::sectionNames(section),
+        [&](int code) -> std::optional<SqlRows> {
+            const auto found = current.constFind(code);
+            if (found == current.constEnd())
+                return std::nullopt;
+            return *found;
+        },
+        currentColumns(section),
+        [&](int row, const SqlRows &) {
+            const auto found = previous.constFind(table().code(row));
+            previousValues(row, section, found == previous.constEnd() ? nullptr : &*found);
+        });
+}
+
+void TDM_RREO_ANEXO4::previousValues(int row, int section, const SqlRows *previousResult)
 {
     if (section == 3 || section == 4) // contributions and reserve have no previous columns
         return;
@@ -278,6 +364,10 @@ void TDM_RREO_ANEXO4::previousValues(int row, int section)
             map << std::pair { QStringLiteral("NPROCESSADA"), QStringLiteral("RP_NAO_PROCESSADO_ANT") };
     }
 
+    if (m_temAnoAnterior && previousResult) {
+        writeColumns(row, code, *previousResult, map);
+        return;
+    }
     if (m_temAnoAnterior) {
         // Balances at the previous year's end; movements to the same point a year earlier.
         const QString sql = balance

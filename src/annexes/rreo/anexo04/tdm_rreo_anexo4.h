@@ -4,13 +4,17 @@
 #include "annexes/engine/bimonthly_statement.h"
 #include "annexes/rreo/anexo04/anexo4_context.h"
 
+#include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <utility>
 
 namespace vqt {
 
 class Anexo4Auxiliar;
+class Anexo4ExpenseAmounts;
+class SqlRows;
 class Connection;
 class Report;
 
@@ -100,7 +104,14 @@ private:
     // The plan passes of the module's year: plan "P", then (held for the store) plan "F".
     void CALCULA_POR_ANO();
     void sectionPass(int section);
-    void previousValues(int row, int section);
+    // The expense and asset sections: every row's statement read together (merged by key,
+    // or one pass over the ledger), by row code, for this exercise or (`ant`) the previous.
+    void mergedSectionPass(int section, const std::function<QHash<int, SqlRows>(bool ant)> &read);
+    QHash<int, SqlRows> expenseResults(int section, bool ant);
+    QHash<int, SqlRows> assetResults(int section, bool ant);
+    // The previous exercise's columns of a row: from `previousResult` when the section read
+    // it already, else from the row's own statement or the typed values.
+    void previousValues(int row, int section, const SqlRows *previousResult = nullptr);
     ColumnMap currentColumns(int section) const;
     void spResultRow();
     QString planFilter(bool secondPass) const;
@@ -109,6 +120,9 @@ private:
     BimonthlyStatement m_statement;
     bool m_temAnoAnterior = false;
     std::unique_ptr<Anexo4Auxiliar> m_auxiliar;
+    // The expense amounts of this exercise and the previous one, kept for the run.
+    std::unique_ptr<Anexo4ExpenseAmounts> m_expenseAmounts;
+    std::unique_ptr<Anexo4ExpenseAmounts> m_previousExpenseAmounts;
 };
 
 } // namespace vqt

@@ -1,0 +1,260 @@
+// RREO annex 4's budget-expense statements merged by budget line and commitment nature.
+#include "annexes/rreo/anexo04/anexo4_expense_amounts.h"
+
+#include "annexes/engine/annex_amount.h"
+#include "platform/text/engine_text.h"
+
+#include <QSet>
+
+namespace vqt {
+
+namespace {
+
+// Firebird 3 refuses a statement text over 64 KB: a matching statement takes the
+// conditions of as many rows as fit in this size.
+constexpr qsizetype kMatchTextLimit = 30000;
+
+QString replaced(QString text, const QString &from, const QString &to)
+{
+    return text.replace(from, to);
+}
+
+// A nature as the statement's condition meets it: null and empty differ; trailing blanks
+// do not count, as in the database's grouping.
+QString natureText(const QVariant &nature)
+{
+    return nature.isNull() ? QStringLiteral("-") : u'+' + withoutTrailingBlanks(nature.toString());
+}
+
+// The commitment key: the budget line, the court's nature and the budget nature.
+QString keyText(const SqlRows &rows, qsizetype r)
+{
+    return rows.value(r, 0).toString() + u'|' + natureText(rows.value(r, 1)) + u'|' + natureText(rows.value(r, 2));
+}
+
+DecimalDigits exactCell(const SqlRows &rows, qsizetype r, int column)
+{
+    return AnnexAmount::exact(rows.value(r, column));
+}
+
+// The condition of one row as a flag column of a matching statement.
+QString flag(const QString &condition, int index)
+{
+    return QStringLiteral("CASE WHEN 1 = 1 %1 THEN 1 ELSE 0 END AS M%2").arg(condition).arg(index);
+}
+
+QString commitmentCondition(const Anexo4Queries::Expense &s)
+{
+    return s.commitment + u' ' + s.fund;
+}
+
+QString dotationCondition(const Anexo4Queries::Expense &s)
+{
+    return replaced(s.dotation, QStringLiteral("Y."), QStringLiteral("D.")) + u' ' + s.fund;
+}
+
+QString auxiliaryCondition(const Anexo4Queries::Expense &s)
+{
+    return replaced(s.commitment, QStringLiteral("CATEC_STN"), QStringLiteral("CATEC_DESDOBRO"));
+}
+
+qsizetype textSize(const Anexo4Queries::Expense &s)
+{
+    return 2 * (commitmentCondition(s).size() + dotationCondition(s).size()) + s.auxiliaryAlterations.size() + 200;
+}
+
+} // namespace
+
+Anexo4ExpenseAmounts::Anexo4ExpenseAmounts(Select select)
+    : m_select(std::move(select))
+{
+}
+
+bool Anexo4ExpenseAmounts::mergeable(const Anexo4Queries::Expense &s)
+{
+    return s.extraColumns.trimmed().isEmpty() || s.extraColumns == Anexo4Queries::unprocessedColumn();
+}
+
+Anexo4ExpenseAmounts::Passes &Anexo4ExpenseAmounts::passesFor(const QString &endDate)
+{
+    const auto found = m_passes.find(endDate);
+    if (found != m_passes.end())
+        return *found;
+    const QString end = Anexo4Queries::quoted(endDate);
+    Passes p;
+    // Every commitment key, with what it committed up to the end date (annulments are
+    // negative amounts) and whether any of its commitments is dated so.
+    const SqlRows committed = m_select(
+        QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, SUM(CASE WHEN Y.DATAE <= %1 THEN Y.VADEM END) AS EMP, "
+                       "SUM(CASE WHEN Y.DATAE <= %1 THEN 1 ELSE 0 END) AS N FROM DESPES Y "
+                       "GROUP BY Y.FICHA, Y.CATEC_STN, Y.CATEC")
+            .arg(end));
+    for (qsizetype r = 0; r < committed.size(); ++r) {
+        KeyAmounts &k = p.keys[keyText(committed, r)];
+        k.committed = k.committed + exactCell(committed, r, 3);
+        k.committedUpToEnd = k.committedUpToEnd || committed.value(r, 4).toLongLong() > 0;
+    }
+    // Liquidations and payments up to the end date, on the key of their commitment,
+    // whatever the commitment's date.
+    const SqlRows liquidated = m_select(
+        QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, SUM(V.VADEM) AS LIQ FROM VIEWLIQ V INNER JOIN DESPES Y ON "
+                       "Y.PKEMP = V.PKEMP WHERE V.DATAE <= %1 GROUP BY Y.FICHA, Y.CATEC_STN, Y.CATEC")
+            .arg(end));
+    for (qsizetype r = 0; r < liquidated.size(); ++r) {
+        KeyAmounts &k = p.keys[keyText(liquidated, r)];
+        k.liquidated = k.liquidated + exactCell(liquidated, r, 3);
+    }
+    const SqlRows paid = m_select(
+        QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, SUM(V.VALOR) AS PAG FROM RATEIO_PAGAMENTO V INNER JOIN "
+                       "DESPES Y ON Y.PKEMP = V.PKEMP WHERE V.DTLAN <= %1 GROUP BY Y.FICHA, Y.CATEC_STN, Y.CATEC")
+            .arg(end));
+    for (qsizetype r = 0; r < paid.size(); ++r) {
+        KeyAmounts &k = p.keys[keyText(paid, r)];
+        k.paid = k.paid + exactCell(paid, r, 3);
+    }
+    const SqlRows changes = m_select(
+        QStringLiteral("SELECT Z.FICHA, SUM(Z.VALOR) AS ALT FROM DESALD Z WHERE Z.DTLAN <= %1 GROUP BY Z.FICHA").arg(end));
+    for (qsizetype r = 0; r < changes.size(); ++r) {
+        DecimalDigits &c = p.changes[changes.value(r, 0).toInt()];
+        c = c + exactCell(changes, r, 1);
+    }
+    return *m_passes.insert(endDate, std::move(p));
+}
+
+QList<SqlRows> Anexo4ExpenseAmounts::totals(const QList<Anexo4Queries::Expense> &statements)
+{
+    QList<SqlRows> results(statements.size());
+    QList<int> merged;
+    for (int i = 0; i < statements.size(); ++i) {
+        if (mergeable(statements.at(i)))
+            merged << i;
+        else
+            results[i] = m_select(Anexo4Queries::expense(statements.at(i)));
+    }
+    int next = 0;
+    while (next < merged.size()) {
+        QList<Anexo4Queries::Expense> chunk;
+        QList<int> indexes;
+        qsizetype length = 0;
+        while (next < merged.size()) {
+            const Anexo4Queries::Expense &s = statements.at(merged.at(next));
+            const qsizetype size = textSize(s);
+            if (!chunk.isEmpty() && length + size > kMatchTextLimit)
+                break;
+            length += size;
+            chunk << s;
+            indexes << merged.at(next);
+            ++next;
+        }
+        const QList<SqlRows> chunkResults = mergedChunk(chunk);
+        for (int c = 0; c < indexes.size(); ++c)
+            results[indexes.at(c)] = chunkResults.at(c);
+    }
+    return results;
+}
+
+QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expense> &statements)
+{
+    const DecimalDigits zero = DecimalDigits::fromInteger(0);
+    const int n = int(statements.size());
+
+    // Which commitment keys and which lines meet each row's condition (the line outside the
+    // extra-budgetary ones, its entity known), and the lines' dotations.
+    QStringList keyFlags, lineFlags;
+    for (int i = 0; i < n; ++i) {
+        keyFlags << flag(commitmentCondition(statements.at(i)), i);
+        lineFlags << flag(dotationCondition(statements.at(i)), i);
+    }
+    const SqlRows keys = m_select(QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, ") + keyFlags.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM (SELECT DISTINCT FICHA, CATEC_STN, CATEC FROM DESPES) Y INNER JOIN DESDIS D ON D.FICHA = "
+                         "Y.FICHA INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N'"));
+    const SqlRows lines = m_select(QStringLiteral("SELECT D.FICHA, D.DOTAC, ") + lineFlags.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM DESDIS D INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N'"));
+
+    // The auxiliary table's split of the generic elements, by plan: a total per row, zero
+    // when none of its sub-elements meets the condition.
+    QHash<int, std::pair<DecimalDigits, DecimalDigits>> auxiliary;
+    QHash<QString, QList<int>> auxiliaryByPlan;
+    for (int i = 0; i < n; ++i)
+        if (statements.at(i).auxiliary)
+            auxiliaryByPlan[statements.at(i).plan] << i;
+    for (auto plan = auxiliaryByPlan.cbegin(); plan != auxiliaryByPlan.cend(); ++plan) {
+        QStringList sums;
+        for (const int i : plan.value()) {
+            const Anexo4Queries::Expense &s = statements.at(i);
+            sums << QStringLiteral("COALESCE(SUM(CASE WHEN 1 = 1 %1 THEN Y.DOT_INICIAL END), 0) AS I%2, "
+                                   "COALESCE(SUM(CASE WHEN 1 = 1 %1 THEN Y.DOT_INICIAL %3 END), 0) AS A%2")
+                        .arg(auxiliaryCondition(s))
+                        .arg(i)
+                        .arg(s.auxiliaryAlterations);
+        }
+        const SqlRows split = m_select(QStringLiteral("SELECT ") + sums.join(QStringLiteral(", "))
+            + QStringLiteral(" FROM ANEXO_RREO_04_AUXILIAR Y WHERE Y.TIPO_PLANO = ") + Anexo4Queries::quoted(plan.key()));
+        for (const int i : plan.value())
+            auxiliary.insert(i,
+                { AnnexAmount::exact(split.value(0, QStringLiteral("I%1").arg(i))),
+                    AnnexAmount::exact(split.value(0, QStringLiteral("A%1").arg(i))) });
+    }
+
+    QList<SqlRows> results;
+    for (int i = 0; i < n; ++i) {
+        const Anexo4Queries::Expense &s = statements.at(i);
+        const Passes &p = passesFor(s.endDate);
+        const int flagColumn = 3 + i;
+
+        // Dotations: each line of the row with its changes up to the end date.
+        DecimalDigits initial = zero, updated = zero;
+        for (qsizetype r = 0; r < lines.size(); ++r) {
+            if (lines.value(r, 2 + i).toInt() == 0)
+                continue;
+            const DecimalDigits dotation = exactCell(lines, r, 1);
+            initial = initial + dotation;
+            updated = updated + dotation + p.changes.value(lines.value(r, 0).toInt(), zero);
+        }
+        if (s.auxiliary) {
+            initial = initial + auxiliary.value(i).first;
+            updated = updated + auxiliary.value(i).second;
+        }
+
+        // Commitments: a line counts when one of the row's commitments on it is dated up to
+        // the end date; then its liquidations and payments count whatever their
+        // commitment's date.
+        QHash<int, KeyAmounts> byLine;
+        for (qsizetype r = 0; r < keys.size(); ++r) {
+            if (keys.value(r, flagColumn).toInt() == 0)
+                continue;
+            const auto found = p.keys.constFind(keyText(keys, r));
+            if (found == p.keys.constEnd())
+                continue;
+            KeyAmounts &line = byLine[keys.value(r, 0).toInt()];
+            line.committed = line.committed + found->committed;
+            line.committedUpToEnd = line.committedUpToEnd || found->committedUpToEnd;
+            line.liquidated = line.liquidated + found->liquidated;
+            line.paid = line.paid + found->paid;
+        }
+        DecimalDigits committed = zero, liquidated = zero, paid = zero;
+        for (const KeyAmounts &line : std::as_const(byLine)) {
+            if (!line.committedUpToEnd)
+                continue;
+            committed = committed + line.committed;
+            liquidated = liquidated + line.liquidated;
+            paid = paid + line.paid;
+        }
+
+        QStringList columns { QStringLiteral("DOT_INICIAL"), QStringLiteral("DOT_ATUAL"),
+            QStringLiteral("DEMP_ACUMULADA"), QStringLiteral("DLIQ_ACUMULADA") };
+        QVariantList record { initial.toString(), updated.toString(), committed.toString(), liquidated.toString() };
+        if (s.paid) {
+            columns << QStringLiteral("DPAG_ACUMULADA");
+            record << paid.toString();
+        }
+        if (!s.extraColumns.trimmed().isEmpty()) {
+            columns << QStringLiteral("NPROCESSADA");
+            record << ((committed - paid) - (liquidated - paid)).toString();
+        }
+        results << SqlRows(columns, QList<int>(columns.size(), 2), { record });
+    }
+    return results;
+}
+
+} // namespace vqt
