@@ -253,6 +253,28 @@ QString Anexo4Queries::assetsTogether(const QStringList &conditions)
         + any.join(QStringLiteral(" OR "));
 }
 
+QList<SqlRows> Anexo4Queries::assetsTogether(
+    const QStringList &conditions, const std::function<SqlRows(const QString &sql)> &select)
+{
+    // Firebird 3 refuses a statement text over 64 KB.
+    constexpr qsizetype kTextLimit = 30000;
+    QList<SqlRows> results;
+    qsizetype next = 0;
+    while (next < conditions.size()) {
+        QStringList chunk;
+        qsizetype length = 0;
+        while (next < conditions.size() && (chunk.isEmpty() || length + 2 * conditions.at(next).size() + 80 <= kTextLimit)) {
+            length += 2 * conditions.at(next).size() + 80;
+            chunk << conditions.at(next++);
+        }
+        const SqlRows sums = select(assetsTogether(chunk));
+        for (qsizetype i = 0; i < chunk.size(); ++i)
+            results << SqlRows({ QStringLiteral("ACUMULADA") }, { 2 },
+                { { sums.isEmpty() ? QVariant() : sums.value(0, QStringLiteral("ACUMULADA_%1").arg(i)) } });
+    }
+    return results;
+}
+
 namespace {
 
 // One part of the SP layout's queries: the sum of an amount over the plan-"P" pension

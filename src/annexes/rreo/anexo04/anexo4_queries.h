@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/db/sql_rows.h"
+
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace vqt {
 
@@ -74,6 +77,10 @@ public:
     // The asset sums of several rows in one pass over the ledger: column ACUMULADA_i is
     // the value assets() gives for the WHERE text `conditions[i]`.
     static QString assetsTogether(const QStringList &conditions);
+    // The asset sums of the conditions read through `select`, as few passes as the
+    // statement's size allows: each result the one row assets() gives (column ACUMULADA).
+    static QList<SqlRows> assetsTogether(
+        const QStringList &conditions, const std::function<SqlRows(const QString &sql)> &select);
 
     // The SP layout of 2022: ledger movements of the pension entity of plan "P".
     // Revenue: VLPREVISTO, VLATUALIZADO, VLPREVISTOBIM, VLACUMULADO; `codes` the row

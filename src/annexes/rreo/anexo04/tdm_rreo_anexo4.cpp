@@ -117,9 +117,6 @@ std::optional<QString> TDM_RREO_ANEXO4::prepare()
     Connection &conn = *m_context.connection;
     m_temAnoAnterior
         = m_context.previousConnection && services().previousExerciseAnswers(m_context.previousConnection);
-    // Amounts read by an earlier run are not this run's.
-    m_expenseAmounts.reset();
-    m_previousExpenseAmounts.reset();
 
     m_context.plano = QStringLiteral("P");
     m_context.anoLinha.clear();
@@ -202,6 +199,7 @@ void TDM_RREO_ANEXO4::CALCULA_POR_ANO()
         spResultRow();
         return;
     }
+    prefetchMergedSections();
     const int passes = 2; // CONTADOR
     for (int pass = 1; pass <= passes; ++pass) {
         for (const Step &step : passSteps(m_context.year, m_context.planP())) {
@@ -248,17 +246,105 @@ TDM_RREO_ANEXO4::ColumnMap TDM_RREO_ANEXO4::currentColumns(int section) const
     return { { QStringLiteral("ACUMULADA"), QStringLiteral("ACUMULADA") } };
 }
 
+bool TDM_RREO_ANEXO4::mergedSection(int section) const
+{
+    return !m_context.spLayout()
+        && (balanceSection(section)
+            || Catalogue::kindOf(Catalogue::sectionNames(section).value(0)) == Catalogue::Kind::Expense);
+}
+
+QString TDM_RREO_ANEXO4::prefetchKey(const QString &plan, int section, int code, bool ant)
+{
+    return QStringLiteral("%1|%2|%3|%4").arg(plan).arg(section).arg(code).arg(ant ? 1 : 0);
+}
+
+void TDM_RREO_ANEXO4::prefetchMergedSections()
+{
+    // The expense rows and asset sums of both plans, this exercise's and the previous
+    // one's, read together before the passes: the ledger and the entry tables are read once
+    // per exercise, not once per row.
+    m_prefetched.clear();
+    struct Pending
+    {
+        QStringList keys;
+        QList<Anexo4Queries::Expense> expenses;
+        QStringList expenseKeys;
+        QStringList assets;
+        QStringList assetKeys;
+    };
+    Pending current, previous;
+    const QString previousBalanceDate = QStringLiteral("31.12.") + QString::number(m_context.year - 1);
+    const QString previousEnd = previousEndDate();
+    for (int pass = 1; pass <= 2; ++pass) {
+        Anexo4Context c = m_context;
+        c.plano = pass == 1 ? QStringLiteral("P") : QStringLiteral("F");
+        c.filtroPrevidencia = planFilter(pass == 2);
+        const QList<Anexo4Catalogue::Row> rows = Catalogue::rows(c);
+        for (const Step &step : passSteps(c.year, c.planP())) {
+            if (step.sums || !mergedSection(step.number))
+                continue;
+            const QStringList names = Catalogue::sectionNames(step.number);
+            for (const Anexo4Catalogue::Row &row : rows) {
+                if (row.entry.filtro != QLatin1String("SQL") || !names.contains(row.section))
+                    continue;
+                const int code = row.entry.codigo;
+                for (const bool ant : { false, true }) {
+                    if (ant && !m_temAnoAnterior)
+                        continue;
+                    Pending &p = ant ? previous : current;
+                    const QString key = prefetchKey(c.plano, step.number, code, ant);
+                    if (balanceSection(step.number)) {
+                        if (auto condition = TDmMontaAnexo4::assetsCondition(
+                                c, code, step.number, ant ? previousBalanceDate : c.dataFim)) {
+                            p.assets << *condition;
+                            p.assetKeys << key;
+                        }
+                    } else if (auto statement = TDmMontaAnexo4::expenseStatement(
+                                   c, code, step.number, ant, ant ? previousEnd : c.dataFim)) {
+                        p.expenses << std::move(*statement);
+                        p.expenseKeys << key;
+                    }
+                }
+            }
+        }
+    }
+    for (const bool ant : { false, true }) {
+        Pending &p = ant ? previous : current;
+        if (p.expenses.isEmpty() && p.assets.isEmpty())
+            continue;
+        Connection &conn = ant ? *m_context.previousConnection : *m_context.connection;
+        const auto select = [this, &conn](const QString &sql) { return query(conn, sql); };
+        const QList<SqlRows> expenses = Anexo4ExpenseAmounts(select).totals(p.expenses);
+        for (int i = 0; i < expenses.size(); ++i)
+            m_prefetched.insert(p.expenseKeys.at(i), expenses.at(i));
+        const QList<SqlRows> assets = Anexo4Queries::assetsTogether(p.assets, select);
+        for (int i = 0; i < assets.size(); ++i)
+            m_prefetched.insert(p.assetKeys.at(i), assets.at(i));
+    }
+}
+
 void TDM_RREO_ANEXO4::sectionPass(int section)
 {
-    if (!m_context.spLayout()) {
-        if (Catalogue::kindOf(Catalogue::sectionNames(section).value(0)) == Catalogue::Kind::Expense) {
-            mergedSectionPass(section, [this, section](bool ant) { return expenseResults(section, ant); });
-            return;
-        }
-        if (balanceSection(section)) {
-            mergedSectionPass(section, [this, section](bool ant) { return assetResults(section, ant); });
-            return;
-        }
+    if (mergedSection(section)) {
+        const auto prefetched = [&](int code, bool ant) -> const SqlRows * {
+            const auto found = m_prefetched.constFind(prefetchKey(m_context.plano, section, code, ant));
+            return found == m_prefetched.constEnd() ? nullptr : &*found;
+        };
+        fillSectionRows(
+            Catalogue::sectionNames(section),
+            [&](int code) -> std::optional<SqlRows> {
+                if (const SqlRows *result = prefetched(code, false))
+                    return *result;
+                // Another shape (none of the national rows today): its own statement.
+                const QString sql = TDmMontaAnexo4::GetFiltro(m_context, code, section, false,
+                    balanceSection(section) ? m_context.dataFim : QString(), m_context.dataFim);
+                if (sql.trimmed().isEmpty())
+                    return std::nullopt;
+                return query(*m_context.connection, sql);
+            },
+            currentColumns(section),
+            [&](int row, const SqlRows &) { previousValues(row, section, prefetched(table().code(row), true)); });
+        return;
     }
     fillSection(
         Catalogue::sectionNames(section), *m_context.connection,
@@ -267,81 +353,6 @@ void TDM_RREO_ANEXO4::sectionPass(int section)
                 balanceSection(section) ? m_context.dataFim : QString(), m_context.dataFim);
         },
         currentColumns(section), [&](int row, const SqlRows &) { previousValues(row, section); });
-}
-
-QHash<int, SqlRows> TDM_RREO_ANEXO4::expenseResults(int section, bool ant)
-{
-    Connection &conn = ant ? *m_context.previousConnection : *m_context.connection;
-    std::unique_ptr<Anexo4ExpenseAmounts> &amounts = ant ? m_previousExpenseAmounts : m_expenseAmounts;
-    if (!amounts)
-        amounts = std::make_unique<Anexo4ExpenseAmounts>([this, &conn](const QString &sql) { return query(conn, sql); });
-    const QString end = ant ? previousEndDate() : m_context.dataFim;
-
-    QHash<int, SqlRows> results;
-    QList<int> codes;
-    QList<Anexo4Queries::Expense> statements;
-    for (const int row : table().rowsOfKind(QStringLiteral("SQL"), Catalogue::sectionNames(section))) {
-        const int code = table().code(row);
-        if (auto statement = TDmMontaAnexo4::expenseStatement(m_context, code, section, ant, end)) {
-            codes << code;
-            statements << std::move(*statement);
-            continue;
-        }
-        // Another shape (2019's previous exercise): its own statement; a row without one
-        // gets no result, which the fill reports.
-        const QString sql = TDmMontaAnexo4::GetFiltro(m_context, code, section, ant, QString(), end);
-        if (!sql.trimmed().isEmpty())
-            results.insert(code, query(conn, sql));
-    }
-    const QList<SqlRows> merged = amounts->totals(statements);
-    for (int i = 0; i < codes.size(); ++i)
-        results.insert(codes.at(i), merged.at(i));
-    return results;
-}
-
-QHash<int, SqlRows> TDM_RREO_ANEXO4::assetResults(int section, bool ant)
-{
-    // Balances at the previous year's end in the previous exercise, else at the end date.
-    Connection &conn = ant ? *m_context.previousConnection : *m_context.connection;
-    const QString date = ant ? QStringLiteral("31.12.") + QString::number(m_context.year - 1) : m_context.dataFim;
-    QList<int> codes;
-    QStringList conditions;
-    for (const int row : table().rowsOfKind(QStringLiteral("SQL"), Catalogue::sectionNames(section))) {
-        const int code = table().code(row);
-        if (const std::optional<QString> condition = TDmMontaAnexo4::assetsCondition(m_context, code, section, date)) {
-            codes << code;
-            conditions << *condition;
-        }
-    }
-    QHash<int, SqlRows> results;
-    if (conditions.isEmpty())
-        return results;
-    // One pass over the ledger for the section's rows (a few short account conditions).
-    const SqlRows sums = query(conn, Anexo4Queries::assetsTogether(conditions));
-    for (int i = 0; i < codes.size(); ++i)
-        results.insert(codes.at(i),
-            SqlRows({ QStringLiteral("ACUMULADA") }, { 2 }, { { sums.isEmpty() ? QVariant() : sums.value(0, i) } }));
-    return results;
-}
-
-void TDM_RREO_ANEXO4::mergedSectionPass(int section, const std::function<QHash<int, SqlRows>(bool ant)> &read)
-{
-    // The rows' statements are read together, for this exercise and the previous one.
-    const QHash<int, SqlRows> current = read(false);
-    const QHash<int, SqlRows> previous = m_temAnoAnterior ? read(true) : QHash<int, SqlRows>();
-    fillSectionRows(
-        Catalogue::sectionNames(section),
-        [&](int code) -> std::optional<SqlRows> {
-            const auto found = current.constFind(code);
-            if (found == current.constEnd())
-                return std::nullopt;
-            return *found;
-        },
-        currentColumns(section),
-        [&](int row, const SqlRows &) {
-            const auto found = previous.constFind(table().code(row));
-            previousValues(row, section, found == previous.constEnd() ? nullptr : &*found);
-        });
 }
 
 void TDM_RREO_ANEXO4::previousValues(int row, int section, const SqlRows *previousResult)

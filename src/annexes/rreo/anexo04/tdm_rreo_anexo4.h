@@ -3,17 +3,16 @@
 #include "annexes/engine/annex_calculation.h"
 #include "annexes/engine/bimonthly_statement.h"
 #include "annexes/rreo/anexo04/anexo4_context.h"
+#include "platform/db/sql_rows.h"
 
 #include <QHash>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <utility>
 
 namespace vqt {
 
 class Anexo4Auxiliar;
-class Anexo4ExpenseAmounts;
 class SqlRows;
 class Connection;
 class Report;
@@ -104,11 +103,12 @@ private:
     // The plan passes of the module's year: plan "P", then (held for the store) plan "F".
     void CALCULA_POR_ANO();
     void sectionPass(int section);
-    // The expense and asset sections: every row's statement read together (merged by key,
-    // or one pass over the ledger), by row code, for this exercise or (`ant`) the previous.
-    void mergedSectionPass(int section, const std::function<QHash<int, SqlRows>(bool ant)> &read);
-    QHash<int, SqlRows> expenseResults(int section, bool ant);
-    QHash<int, SqlRows> assetResults(int section, bool ant);
+    // The expense and asset sections of the national layouts: every row's statement of
+    // both plans read together before the passes (merged by key, or one pass over the
+    // ledger), kept by prefetchKey.
+    bool mergedSection(int section) const;
+    void prefetchMergedSections();
+    static QString prefetchKey(const QString &plan, int section, int code, bool ant);
     // The previous exercise's columns of a row: from `previousResult` when the section read
     // it already, else from the row's own statement or the typed values.
     void previousValues(int row, int section, const SqlRows *previousResult = nullptr);
@@ -120,9 +120,7 @@ private:
     BimonthlyStatement m_statement;
     bool m_temAnoAnterior = false;
     std::unique_ptr<Anexo4Auxiliar> m_auxiliar;
-    // The expense amounts of this exercise and the previous one, kept for the run.
-    std::unique_ptr<Anexo4ExpenseAmounts> m_expenseAmounts;
-    std::unique_ptr<Anexo4ExpenseAmounts> m_previousExpenseAmounts;
+    QHash<QString, SqlRows> m_prefetched;
 };
 
 } // namespace vqt

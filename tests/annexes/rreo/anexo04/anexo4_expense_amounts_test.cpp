@@ -197,13 +197,18 @@ TEST(Anexo4ExpenseAmounts, AssetSumsInOnePassEqualTheirOwnStatements)
                     if (const auto condition = TDmMontaAnexo4::assetsCondition(c, code, section, QStringLiteral("30.04.2022")))
                         conditions << *condition;
             ASSERT_FALSE(conditions.isEmpty());
-            const SqlRows together = f.db.connection().select(Anexo4Queries::assetsTogether(conditions));
-            ASSERT_EQ(together.columns().size(), conditions.size());
+            int selects = 0;
+            const QList<SqlRows> together = Anexo4Queries::assetsTogether(conditions, [&](const QString &sql) {
+                ++selects;
+                return f.db.connection().select(sql);
+            });
+            ASSERT_EQ(together.size(), conditions.size());
+            EXPECT_EQ(selects, 1);
             for (int i = 0; i < conditions.size(); ++i) {
                 SCOPED_TRACE(conditions.at(i).toStdString());
                 const SqlRows own = f.db.connection().select(Anexo4Queries::assetsWhere(conditions.at(i)));
                 const DecimalDigits expected = AnnexAmount::exact(own.value(0, 0));
-                const DecimalDigits actual = AnnexAmount::exact(together.value(0, i));
+                const DecimalDigits actual = AnnexAmount::exact(together.at(i).value(0, QStringLiteral("ACUMULADA")));
                 EXPECT_TRUE((expected - actual).isZero())
                     << actual.toString().toStdString() << " instead of " << expected.toString().toStdString();
                 if (!expected.isZero())
