@@ -6,13 +6,15 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace vqt {
 
 namespace {
 
 // Firebird 3 refuses a statement text over 64 KB: a matching statement takes the
 // conditions of as many rows as fit in this size.
-constexpr qsizetype kMatchTextLimit = 30000;
+constexpr qsizetype kMatchTextLimit = 60000;
 
 QString replaced(QString text, const QString &from, const QString &to)
 {
@@ -58,9 +60,12 @@ QString auxiliaryCondition(const Anexo4Queries::Expense &s)
     return replaced(s.commitment, QStringLiteral("CATEC_STN"), QStringLiteral("CATEC_DESDOBRO"));
 }
 
+// The longest text a statement adds to one of the chunk's matching statements.
 qsizetype textSize(const Anexo4Queries::Expense &s)
 {
-    return 2 * (commitmentCondition(s).size() + dotationCondition(s).size()) + s.auxiliaryAlterations.size() + 200;
+    return std::max({ commitmentCondition(s).size(), dotationCondition(s).size(),
+               2 * auxiliaryCondition(s).size() + s.auxiliaryAlterations.size() })
+        + 150;
 }
 
 } // namespace
@@ -82,18 +87,6 @@ Anexo4ExpenseAmounts::Passes &Anexo4ExpenseAmounts::passesFor(const QString &end
         return *found;
     const QString end = Anexo4Queries::quoted(endDate);
     Passes p;
-    // Every commitment key, with what it committed up to the end date (annulments are
-    // negative amounts) and whether any of its commitments is dated so.
-    const SqlRows committed = m_select(
-        QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, SUM(CASE WHEN Y.DATAE <= %1 THEN Y.VADEM END) AS EMP, "
-                       "SUM(CASE WHEN Y.DATAE <= %1 THEN 1 ELSE 0 END) AS N FROM DESPES Y "
-                       "GROUP BY Y.FICHA, Y.CATEC_STN, Y.CATEC")
-            .arg(end));
-    for (qsizetype r = 0; r < committed.size(); ++r) {
-        KeyAmounts &k = p.keys[keyText(committed, r)];
-        k.committed = k.committed + exactCell(committed, r, 3);
-        k.committedUpToEnd = k.committedUpToEnd || committed.value(r, 4).toLongLong() > 0;
-    }
     // Liquidations and payments up to the end date, on the key of their commitment,
     // whatever the commitment's date.
     const SqlRows liquidated = m_select(
@@ -131,43 +124,61 @@ QList<SqlRows> Anexo4ExpenseAmounts::totals(const QList<Anexo4Queries::Expense> 
         else
             results[i] = m_select(Anexo4Queries::expense(statements.at(i)));
     }
-    int next = 0;
-    while (next < merged.size()) {
-        QList<Anexo4Queries::Expense> chunk;
-        QList<int> indexes;
-        qsizetype length = 0;
-        while (next < merged.size()) {
-            const Anexo4Queries::Expense &s = statements.at(merged.at(next));
-            const qsizetype size = textSize(s);
-            if (!chunk.isEmpty() && length + size > kMatchTextLimit)
-                break;
-            length += size;
-            chunk << s;
-            indexes << merged.at(next);
-            ++next;
+    // The statements of one end date share the matching statements.
+    QList<QString> dates;
+    QHash<QString, QList<int>> byDate;
+    for (const int i : merged) {
+        const QString &date = statements.at(i).endDate;
+        if (!byDate.contains(date))
+            dates << date;
+        byDate[date] << i;
+    }
+    for (const QString &date : dates) {
+        const QList<int> &members = byDate.value(date);
+        int next = 0;
+        while (next < members.size()) {
+            QList<Anexo4Queries::Expense> chunk;
+            QList<int> indexes;
+            qsizetype length = 0;
+            while (next < members.size()) {
+                const Anexo4Queries::Expense &s = statements.at(members.at(next));
+                const qsizetype size = textSize(s);
+                if (!chunk.isEmpty() && length + size > kMatchTextLimit)
+                    break;
+                length += size;
+                chunk << s;
+                indexes << members.at(next);
+                ++next;
+            }
+            const QList<SqlRows> chunkResults = mergedChunk(chunk, date);
+            for (int c = 0; c < indexes.size(); ++c)
+                results[indexes.at(c)] = chunkResults.at(c);
         }
-        const QList<SqlRows> chunkResults = mergedChunk(chunk);
-        for (int c = 0; c < indexes.size(); ++c)
-            results[indexes.at(c)] = chunkResults.at(c);
     }
     return results;
 }
 
-QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expense> &statements)
+QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expense> &statements, const QString &endDate)
 {
     const DecimalDigits zero = DecimalDigits::fromInteger(0);
     const int n = int(statements.size());
 
-    // Which commitment keys and which lines meet each row's condition (the line outside the
-    // extra-budgetary ones, its entity known), and the lines' dotations.
+    // Every commitment key of a line outside the extra-budgetary ones (its entity known),
+    // with what it committed up to the end date (annulments are negative amounts), whether
+    // any of its commitments is dated so, and whether it meets each row's condition; the
+    // lines with their dotations and whether they meet each row's dotation condition.
     QStringList keyFlags, lineFlags;
     for (int i = 0; i < n; ++i) {
         keyFlags << flag(commitmentCondition(statements.at(i)), i);
         lineFlags << flag(dotationCondition(statements.at(i)), i);
     }
-    const SqlRows keys = m_select(QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, ") + keyFlags.join(QStringLiteral(", "))
-        + QStringLiteral(" FROM (SELECT DISTINCT FICHA, CATEC_STN, CATEC FROM DESPES) Y INNER JOIN DESDIS D ON D.FICHA = "
-                         "Y.FICHA INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N'"));
+    const SqlRows keys = m_select(QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, Y.EMP, Y.N, ")
+        + keyFlags.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM (SELECT FICHA, CATEC_STN, CATEC, SUM(CASE WHEN DATAE <= %1 THEN VADEM END) AS EMP, "
+                         "SUM(CASE WHEN DATAE <= %1 THEN 1 ELSE 0 END) AS N FROM DESPES GROUP BY FICHA, CATEC_STN, "
+                         "CATEC) Y INNER JOIN DESDIS D ON D.FICHA = Y.FICHA INNER JOIN TABEMPRESA ON "
+                         "TABEMPRESA.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N'")
+              .arg(Anexo4Queries::quoted(endDate)));
     const SqlRows lines = m_select(QStringLiteral("SELECT D.FICHA, D.DOTAC, ") + lineFlags.join(QStringLiteral(", "))
         + QStringLiteral(" FROM DESDIS D INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N'"));
 
@@ -199,8 +210,8 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
     QList<SqlRows> results;
     for (int i = 0; i < n; ++i) {
         const Anexo4Queries::Expense &s = statements.at(i);
-        const Passes &p = passesFor(s.endDate);
-        const int flagColumn = 3 + i;
+        const Passes &p = passesFor(endDate);
+        const int flagColumn = 5 + i;
 
         // Dotations: each line of the row with its changes up to the end date.
         DecimalDigits initial = zero, updated = zero;
@@ -223,12 +234,12 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
         for (qsizetype r = 0; r < keys.size(); ++r) {
             if (keys.value(r, flagColumn).toInt() == 0)
                 continue;
+            KeyAmounts &line = byLine[keys.value(r, 0).toInt()];
+            line.committed = line.committed + exactCell(keys, r, 3);
+            line.committedUpToEnd = line.committedUpToEnd || keys.value(r, 4).toLongLong() > 0;
             const auto found = p.keys.constFind(keyText(keys, r));
             if (found == p.keys.constEnd())
                 continue;
-            KeyAmounts &line = byLine[keys.value(r, 0).toInt()];
-            line.committed = line.committed + found->committed;
-            line.committedUpToEnd = line.committedUpToEnd || found->committedUpToEnd;
             line.liquidated = line.liquidated + found->liquidated;
             line.paid = line.paid + found->paid;
         }

@@ -11,11 +11,11 @@
 
 namespace vqt {
 
-// RREO annex 4's budget-expense statements of many rows, read set-based: the commitments,
-// liquidations and payments are summed once per end date by budget line and commitment
-// nature (one grouped pass over each entry table), the dotation changes once by line; the
-// rows' conditions are evaluated together, in one statement over the distinct commitment
-// keys and one over the budget lines, and the amounts of the keys each row selects are
+// RREO annex 4's budget-expense statements of many rows, read set-based: the liquidations
+// and payments are summed once per end date by budget line and commitment nature (one
+// grouped pass over each entry table), the dotation changes once by line; the rows'
+// conditions are evaluated together, in one statement over the commitments grouped by key
+// (which also sums them) and one over the budget lines, and the amounts of the keys each row selects are
 // added in memory. Each result is the record Anexo4Queries::expense(statement) gives,
 // column for column (amounts as exact texts).
 //
@@ -41,13 +41,15 @@ private:
         DecimalDigits liquidated = DecimalDigits::fromInteger(0);
         DecimalDigits paid = DecimalDigits::fromInteger(0);
     };
+    // The liquidations and payments of one end date (the commitments come with the
+    // matching statement).
     struct Passes
     {
         QHash<QString, KeyAmounts> keys; // keyText(FICHA, CATEC_STN, CATEC)
         QHash<int, DecimalDigits> changes; // by line
     };
     Passes &passesFor(const QString &endDate);
-    QList<SqlRows> mergedChunk(const QList<Anexo4Queries::Expense> &statements);
+    QList<SqlRows> mergedChunk(const QList<Anexo4Queries::Expense> &statements, const QString &endDate);
 
     Select m_select;
     QHash<QString, Passes> m_passes; // by end date
