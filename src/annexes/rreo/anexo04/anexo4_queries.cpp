@@ -221,58 +221,9 @@ QString Anexo4Queries::reserveForecast(bool entity2019)
 
 QString Anexo4Queries::assets(const QString &prefix, const QString &accounts, const QString &fund, const QString &date)
 {
-    return assetsWhere(assetsCondition(prefix, accounts, fund, date));
-}
-
-QString Anexo4Queries::assetsWhere(const QString &condition)
-{
     return QStringLiteral("SELECT COALESCE(SUM(DEBIT-CREDI),0) AS ACUMULADA FROM CONDIA_VQT INNER JOIN TABEMPRESA on "
                           "TABEMPRESA.EMPRESA = CONDIA_VQT.UG WHERE ")
-        + condition;
-}
-
-QString Anexo4Queries::assetsCondition(
-    const QString &prefix, const QString &accounts, const QString &fund, const QString &date)
-{
-    return prefix + accounts + u' ' + fund + QStringLiteral(" AND DATAE <= ") + quoted(date) + u' ';
-}
-
-QString Anexo4Queries::assetsTogether(const QStringList &conditions)
-{
-    // Each condition whole in parentheses, so it keeps the meaning it has as a WHERE.
-    QStringList sums;
-    QStringList any;
-    for (qsizetype i = 0; i < conditions.size(); ++i) {
-        sums << QStringLiteral("COALESCE(SUM(CASE WHEN (%1) THEN DEBIT-CREDI END),0) AS ACUMULADA_%2")
-                    .arg(conditions.at(i))
-                    .arg(i);
-        any << u'(' + conditions.at(i) + u')';
-    }
-    return QStringLiteral("SELECT ") + sums.join(QStringLiteral(", "))
-        + QStringLiteral(" FROM CONDIA_VQT INNER JOIN TABEMPRESA on TABEMPRESA.EMPRESA = CONDIA_VQT.UG WHERE ")
-        + any.join(QStringLiteral(" OR "));
-}
-
-QList<SqlRows> Anexo4Queries::assetsTogether(
-    const QStringList &conditions, const std::function<SqlRows(const QString &sql)> &select)
-{
-    // Firebird 3 refuses a statement text over 64 KB.
-    constexpr qsizetype kTextLimit = 30000;
-    QList<SqlRows> results;
-    qsizetype next = 0;
-    while (next < conditions.size()) {
-        QStringList chunk;
-        qsizetype length = 0;
-        while (next < conditions.size() && (chunk.isEmpty() || length + 2 * conditions.at(next).size() + 80 <= kTextLimit)) {
-            length += 2 * conditions.at(next).size() + 80;
-            chunk << conditions.at(next++);
-        }
-        const SqlRows sums = select(assetsTogether(chunk));
-        for (qsizetype i = 0; i < chunk.size(); ++i)
-            results << SqlRows({ QStringLiteral("ACUMULADA") }, { 2 },
-                { { sums.isEmpty() ? QVariant() : sums.value(0, QStringLiteral("ACUMULADA_%1").arg(i)) } });
-    }
-    return results;
+        + prefix + accounts + u' ' + fund + QStringLiteral(" AND DATAE <= ") + quoted(date) + u' ';
 }
 
 namespace {

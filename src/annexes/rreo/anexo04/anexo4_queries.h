@@ -1,10 +1,6 @@
 #pragma once
 
-#include "platform/db/sql_rows.h"
-
 #include <QString>
-#include <QStringList>
-#include <functional>
 
 namespace vqt {
 
@@ -70,17 +66,6 @@ public:
     // Assets: debits minus credits of the accounts up to `date`; `prefix` goes before the
     // account condition and `fund` after it.
     static QString assets(const QString &prefix, const QString &accounts, const QString &fund, const QString &date);
-    // The statement over a WHERE text, and that text.
-    static QString assetsWhere(const QString &condition);
-    static QString assetsCondition(
-        const QString &prefix, const QString &accounts, const QString &fund, const QString &date);
-    // The asset sums of several rows in one pass over the ledger: column ACUMULADA_i is
-    // the value assets() gives for the WHERE text `conditions[i]`.
-    static QString assetsTogether(const QStringList &conditions);
-    // The asset sums of the conditions read through `select`, as few passes as the
-    // statement's size allows: each result the one row assets() gives (column ACUMULADA).
-    static QList<SqlRows> assetsTogether(
-        const QStringList &conditions, const std::function<SqlRows(const QString &sql)> &select);
 
     // The SP layout of 2022: ledger movements of the pension entity of plan "P".
     // Revenue: VLPREVISTO, VLATUALIZADO, VLPREVISTOBIM, VLACUMULADO; `codes` the row

@@ -184,27 +184,18 @@ QString reserve(const Anexo4Context &c, int code)
     return {};
 }
 
-// The WHERE text of an assets row, or nothing for a row without one.
-std::optional<QString> assetsWhere(const Anexo4Context &c, int code, bool administration, const QString &date)
+QString assets(const Anexo4Context &c, int code, bool administration, const QString &date)
 {
     const QString accounts = Conditions::assets(c.year, c.plano, code, administration);
     if (accounts.isEmpty())
-        return std::nullopt;
+        return {};
     if (c.year == 2019)
-        return Queries::assetsCondition(
+        return Queries::assets(
             QStringLiteral("(TABEMPRESA.TIPO = 8) AND (TABEMPRESA.TIPO_PLANO_PREV = 'P')  AND  "), accounts, {}, date);
     if (c.year == 2020)
-        return Queries::assetsCondition(
+        return Queries::assets(
             {}, accounts, replaced(c.filtroPrevidencia, QStringLiteral("D."), QStringLiteral("CONDIA_VQT.")), date);
-    return Queries::assetsCondition({}, accounts, {}, date);
-}
-
-QString assets(const Anexo4Context &c, int code, bool administration, const QString &date)
-{
-    const std::optional<QString> condition = assetsWhere(c, code, administration, date);
-    if (!condition)
-        return {};
-    return Queries::assetsWhere(*condition);
+    return Queries::assets({}, accounts, {}, date);
 }
 
 QString spLayout(const Anexo4Context &c, int code, int section, const QString &end)
@@ -388,16 +379,6 @@ QString TDmMontaAnexo4::GetFiltro(const Anexo4Context &c, int codigoLinha, int c
     default:
         return {};
     }
-}
-
-std::optional<QString> TDmMontaAnexo4::assetsCondition(
-    const Anexo4Context &c, int codigoLinha, int codigoTipoRelatorio, const QString &data)
-{
-    if ((c.year == 2022 && !c.national()) || codigoTipoRelatorio > lastSection(c.year))
-        return std::nullopt;
-    if (codigoTipoRelatorio != 5 && codigoTipoRelatorio != 8)
-        return std::nullopt;
-    return assetsWhere(c, codigoLinha, codigoTipoRelatorio == 8, data);
 }
 
 std::optional<Anexo4Queries::Expense> TDmMontaAnexo4::expenseStatement(

@@ -45,11 +45,6 @@ public:
     static std::optional<Anexo4Queries::Expense> expenseStatement(const Anexo4Context &context, int codigoLinha,
         int codigoTipoRelatorio, bool ant, const QString &dataFim);
 
-    // The WHERE text of the asset sum GetFiltro gives for the same arguments (sections 5
-    // and 8, Anexo4Queries::assetsCondition); none for another section or a row without one.
-    static std::optional<QString> assetsCondition(
-        const Anexo4Context &context, int codigoLinha, int codigoTipoRelatorio, const QString &data);
-
     // One row of a section with the context's bimester, plan and layout (and ANO when set).
     static int InsereLinha(
         const Anexo4Context &context, AnnexWorkTable &table, const QString &section, const AnnexRowEntry &entry);

@@ -248,9 +248,10 @@ TDM_RREO_ANEXO4::ColumnMap TDM_RREO_ANEXO4::currentColumns(int section) const
 
 bool TDM_RREO_ANEXO4::mergedSection(int section) const
 {
+    // The asset sums stay one statement per row: each reads only its accounts through the
+    // account index, which measured cheaper than one pass matching every row's accounts.
     return !m_context.spLayout()
-        && (balanceSection(section)
-            || Catalogue::kindOf(Catalogue::sectionNames(section).value(0)) == Catalogue::Kind::Expense);
+        && Catalogue::kindOf(Catalogue::sectionNames(section).value(0)) == Catalogue::Kind::Expense;
 }
 
 QString TDM_RREO_ANEXO4::prefetchKey(const QString &plan, int section, int code, bool ant)
@@ -260,20 +261,15 @@ QString TDM_RREO_ANEXO4::prefetchKey(const QString &plan, int section, int code,
 
 void TDM_RREO_ANEXO4::prefetchMergedSections()
 {
-    // The expense rows and asset sums of both plans, this exercise's and the previous
-    // one's, read together before the passes: the ledger and the entry tables are read once
-    // per exercise, not once per row.
+    // The expense rows of both plans, this exercise's and the previous one's, read together
+    // before the passes: the entry tables are read once per exercise, not once per row.
     m_prefetched.clear();
     struct Pending
     {
-        QStringList keys;
         QList<Anexo4Queries::Expense> expenses;
         QStringList expenseKeys;
-        QStringList assets;
-        QStringList assetKeys;
     };
     Pending current, previous;
-    const QString previousBalanceDate = QStringLiteral("31.12.") + QString::number(m_context.year - 1);
     const QString previousEnd = previousEndDate();
     for (int pass = 1; pass <= 2; ++pass) {
         Anexo4Context c = m_context;
@@ -293,14 +289,8 @@ void TDM_RREO_ANEXO4::prefetchMergedSections()
                         continue;
                     Pending &p = ant ? previous : current;
                     const QString key = prefetchKey(c.plano, step.number, code, ant);
-                    if (balanceSection(step.number)) {
-                        if (auto condition = TDmMontaAnexo4::assetsCondition(
-                                c, code, step.number, ant ? previousBalanceDate : c.dataFim)) {
-                            p.assets << *condition;
-                            p.assetKeys << key;
-                        }
-                    } else if (auto statement = TDmMontaAnexo4::expenseStatement(
-                                   c, code, step.number, ant, ant ? previousEnd : c.dataFim)) {
+                    if (auto statement = TDmMontaAnexo4::expenseStatement(
+                            c, code, step.number, ant, ant ? previousEnd : c.dataFim)) {
                         p.expenses << std::move(*statement);
                         p.expenseKeys << key;
                     }
@@ -310,16 +300,13 @@ void TDM_RREO_ANEXO4::prefetchMergedSections()
     }
     for (const bool ant : { false, true }) {
         Pending &p = ant ? previous : current;
-        if (p.expenses.isEmpty() && p.assets.isEmpty())
+        if (p.expenses.isEmpty())
             continue;
         Connection &conn = ant ? *m_context.previousConnection : *m_context.connection;
-        const auto select = [this, &conn](const QString &sql) { return query(conn, sql); };
-        const QList<SqlRows> expenses = Anexo4ExpenseAmounts(select).totals(p.expenses);
+        const QList<SqlRows> expenses
+            = Anexo4ExpenseAmounts([this, &conn](const QString &sql) { return query(conn, sql); }).totals(p.expenses);
         for (int i = 0; i < expenses.size(); ++i)
             m_prefetched.insert(p.expenseKeys.at(i), expenses.at(i));
-        const QList<SqlRows> assets = Anexo4Queries::assetsTogether(p.assets, select);
-        for (int i = 0; i < assets.size(); ++i)
-            m_prefetched.insert(p.assetKeys.at(i), assets.at(i));
     }
 }
 
@@ -336,8 +323,7 @@ void TDM_RREO_ANEXO4::sectionPass(int section)
                 if (const SqlRows *result = prefetched(code, false))
                     return *result;
                 // Another shape (none of the national rows today): its own statement.
-                const QString sql = TDmMontaAnexo4::GetFiltro(m_context, code, section, false,
-                    balanceSection(section) ? m_context.dataFim : QString(), m_context.dataFim);
+                const QString sql = TDmMontaAnexo4::GetFiltro(m_context, code, section, false, QString(), m_context.dataFim);
                 if (sql.trimmed().isEmpty())
                     return std::nullopt;
                 return query(*m_context.connection, sql);

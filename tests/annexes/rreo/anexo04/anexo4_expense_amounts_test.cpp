@@ -165,58 +165,5 @@ TEST(Anexo4ExpenseAmounts, MergedRowsEqualTheirOwnStatements)
     EXPECT_GT(nonZero, 60);
 }
 
-// The asset rows of sections 5 and 8 of every year and plan, summed in one pass over the
-// ledger and one statement at a time: the same balances. Entries of both plans' sources,
-// the administration's, a null source, null amounts, an entry after the date and one of
-// an entity outside the pension regime.
-TEST(Anexo4ExpenseAmounts, AssetSumsInOnePassEqualTheirOwnStatements)
-{
-    Anexo4Fixture f(2022, false);
-    AccountingRows &r = f.rows;
-    const QList<QString> accounts { "111110603", "111115300", "114410100", "112410701", "111110602", "114411100",
-        "112410706", "111110604", "114413000", "112410799", "111110101", "114110900", "122310100", "112420700" };
-    int n = 0;
-    for (const QString &balco : accounts) {
-        for (const QString &fonte : { QStringLiteral("1.800"), QStringLiteral("1.801"), QStringLiteral("1.802"), QStringLiteral("1.410"), QString() }) {
-            ++n;
-            r.ledgerEntry({ .balco = balco, .date = r.day(2, 1 + n % 20), .debit = 100.0 + n, .credit = 7.25, .ug = n % 3 == 0 ? 9 : 8, .fonteStn = fonte });
-            r.ledgerEntry({ .balco = balco, .date = r.day(6, 1), .debit = 1000, .ug = 8, .fonteStn = fonte }); // after the date
-        }
-        r.ledgerEntry({ .balco = balco, .date = r.day(1, 5), .debit = 3, .credit = 50, .ug = 1, .fonteStn = "1.800" });
-        r.ledgerEntry({ .balco = balco, .date = r.day(1, 6), .ug = 8, .fonteStn = "1.800", .columns = { { "DEBIT", QVariant() } } });
-    }
-
-    int nonZero = 0;
-    for (const int year : { 2019, 2020, 2021, 2022 })
-        for (const QString &plan : { QStringLiteral("P"), QStringLiteral("F") }) {
-            SCOPED_TRACE(QStringLiteral("%1 %2").arg(year).arg(plan).toStdString());
-            const Anexo4Context c = expenseContext(year, plan, QStringLiteral("2"));
-            QStringList conditions;
-            for (const int section : { 5, 8 })
-                for (int code = 1; code <= 4; ++code)
-                    if (const auto condition = TDmMontaAnexo4::assetsCondition(c, code, section, QStringLiteral("30.04.2022")))
-                        conditions << *condition;
-            ASSERT_FALSE(conditions.isEmpty());
-            int selects = 0;
-            const QList<SqlRows> together = Anexo4Queries::assetsTogether(conditions, [&](const QString &sql) {
-                ++selects;
-                return f.db.connection().select(sql);
-            });
-            ASSERT_EQ(together.size(), conditions.size());
-            EXPECT_EQ(selects, 1);
-            for (int i = 0; i < conditions.size(); ++i) {
-                SCOPED_TRACE(conditions.at(i).toStdString());
-                const SqlRows own = f.db.connection().select(Anexo4Queries::assetsWhere(conditions.at(i)));
-                const DecimalDigits expected = AnnexAmount::exact(own.value(0, 0));
-                const DecimalDigits actual = AnnexAmount::exact(together.at(i).value(0, QStringLiteral("ACUMULADA")));
-                EXPECT_TRUE((expected - actual).isZero())
-                    << actual.toString().toStdString() << " instead of " << expected.toString().toStdString();
-                if (!expected.isZero())
-                    ++nonZero;
-            }
-        }
-    EXPECT_GT(nonZero, 20);
-}
-
 } // namespace
 } // namespace vqt
