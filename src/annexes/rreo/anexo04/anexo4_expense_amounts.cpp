@@ -45,11 +45,6 @@ QString flag(const QString &condition, int index)
     return QStringLiteral("CASE WHEN 1 = 1 %1 THEN 1 ELSE 0 END AS M%2").arg(condition).arg(index);
 }
 
-QString commitmentCondition(const Anexo4Queries::Expense &s)
-{
-    return s.commitment + u' ' + s.fund;
-}
-
 QString dotationCondition(const Anexo4Queries::Expense &s)
 {
     return replaced(s.dotation, QStringLiteral("Y."), QStringLiteral("D.")) + u' ' + s.fund;
@@ -63,7 +58,7 @@ QString auxiliaryCondition(const Anexo4Queries::Expense &s)
 // The longest text a statement adds to one of the chunk's matching statements.
 qsizetype textSize(const Anexo4Queries::Expense &s)
 {
-    return std::max({ commitmentCondition(s).size(), dotationCondition(s).size(),
+    return std::max({ s.commitment.size(), s.fund.size(), dotationCondition(s).size(),
                2 * auxiliaryCondition(s).size() + s.auxiliaryAlterations.size() })
         + 150;
 }
@@ -165,20 +160,32 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
 
     // Every commitment key of a line outside the extra-budgetary ones (its entity known),
     // with what it committed up to the end date (annulments are negative amounts), whether
-    // any of its commitments is dated so, and whether it meets each row's condition; the
-    // lines with their dotations and whether they meet each row's dotation condition.
-    QStringList keyFlags, lineFlags;
+    // any of its commitments is dated so and whether its line meets each row's fund; every
+    // commitment nature and whether it meets each row's element condition (a row's condition
+    // is its element terms AND its fund terms: each evaluated once per nature or per key,
+    // not once per commitment); the lines with their dotations and whether they meet each
+    // row's dotation condition.
+    QStringList natureFlags, fundFlags, lineFlags;
     for (int i = 0; i < n; ++i) {
-        keyFlags << flag(commitmentCondition(statements.at(i)), i);
+        natureFlags << flag(statements.at(i).commitment, i);
+        fundFlags << flag(statements.at(i).fund, i);
         lineFlags << flag(dotationCondition(statements.at(i)), i);
     }
+    const SqlRows natures = m_select(QStringLiteral("SELECT Y.CATEC_STN, Y.CATEC, ") + natureFlags.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM (SELECT DISTINCT CATEC_STN, CATEC FROM DESPES) Y"));
+    QHash<QString, qsizetype> natureRow;
+    for (qsizetype r = 0; r < natures.size(); ++r)
+        natureRow.insert(natureText(natures.value(r, 0)) + u'|' + natureText(natures.value(r, 1)), r);
     const SqlRows keys = m_select(QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, Y.EMP, Y.N, ")
-        + keyFlags.join(QStringLiteral(", "))
+        + fundFlags.join(QStringLiteral(", "))
         + QStringLiteral(" FROM (SELECT FICHA, CATEC_STN, CATEC, SUM(CASE WHEN DATAE <= %1 THEN VADEM END) AS EMP, "
                          "SUM(CASE WHEN DATAE <= %1 THEN 1 ELSE 0 END) AS N FROM DESPES GROUP BY FICHA, CATEC_STN, "
                          "CATEC) Y INNER JOIN DESDIS D ON D.FICHA = Y.FICHA INNER JOIN TABEMPRESA ON "
                          "TABEMPRESA.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N'")
               .arg(Anexo4Queries::quoted(endDate)));
+    QList<qsizetype> keyNature(keys.size(), -1);
+    for (qsizetype r = 0; r < keys.size(); ++r)
+        keyNature[r] = natureRow.value(natureText(keys.value(r, 1)) + u'|' + natureText(keys.value(r, 2)), -1);
     const SqlRows lines = m_select(QStringLiteral("SELECT D.FICHA, D.DOTAC, ") + lineFlags.join(QStringLiteral(", "))
         + QStringLiteral(" FROM DESDIS D INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N'"));
 
@@ -232,7 +239,8 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
         // commitment's date.
         QHash<int, KeyAmounts> byLine;
         for (qsizetype r = 0; r < keys.size(); ++r) {
-            if (keys.value(r, flagColumn).toInt() == 0)
+            if (keys.value(r, flagColumn).toInt() == 0 || keyNature.at(r) < 0
+                || natures.value(keyNature.at(r), 2 + i).toInt() == 0)
                 continue;
             KeyAmounts &line = byLine[keys.value(r, 0).toInt()];
             line.committed = line.committed + exactCell(keys, r, 3);

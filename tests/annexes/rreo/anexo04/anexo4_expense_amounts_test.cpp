@@ -81,7 +81,10 @@ Anexo4Context expenseContext(int year, const QString &plan, const QString &bimes
     c.period = bimester;
     c.plano = plan;
     const bool p = plan == QLatin1String("P");
-    c.filtroPrevidencia = p ? QStringLiteral(" AND (D.FONTE_STN LIKE '_.410%') ") : QStringLiteral(" AND (D.FONTE_STN LIKE '_.420%') ");
+    if (year == 2019) // on the pension entity of the plan
+        c.filtroPrevidencia = QStringLiteral("AND (TABEMPRESA.TIPO = 8) AND (TABEMPRESA.TIPO_PLANO_PREV = '%1') ").arg(plan);
+    else
+        c.filtroPrevidencia = p ? QStringLiteral(" AND (D.FONTE_STN LIKE '_.410%') ") : QStringLiteral(" AND (D.FONTE_STN LIKE '_.420%') ");
     c.sqlRpNaoProcessado = c.sixthBimester() ? Anexo4Queries::unprocessedColumn() : QString();
     c.filtroDotacaoAltAuxiliar = year >= 2021 ? QStringLiteral("+ Y.DOT_ALTER_") + bimester : QStringLiteral("+ Y.DOT_ALTER_1 + Y.DOT_ALTER_2");
     return c;
@@ -118,6 +121,8 @@ TEST(Anexo4ExpenseAmounts, MergedRowsEqualTheirOwnStatements)
         { 2021, false, "F", "6", "30.04.2021" },
         { 2021, true, "P", "2", "30.04.2020" },
         { 2020, false, "P", "6", "30.04.2021" },
+        { 2019, false, "P", "2", "30.04.2021" },
+        { 2019, false, "F", "6", "30.04.2021" },
     };
     int nonZero = 0;
     for (const ExpenseMergeCase &k : cases) {
@@ -141,8 +146,8 @@ TEST(Anexo4ExpenseAmounts, MergedRowsEqualTheirOwnStatements)
         });
         const QList<SqlRows> merged = amounts.totals(statements);
         ASSERT_EQ(merged.size(), statements.size());
-        // The grouped passes once, then one statement for the keys, one for the lines and
-        // one for the auxiliary split: not one per row.
+        // The grouped passes once, then one statement each for the natures, the keys, the
+        // lines and the auxiliary split: not one per row.
         EXPECT_LE(selects, 7);
 
         for (int i = 0; i < statements.size(); ++i) {
