@@ -45,11 +45,6 @@ QString flag(const QString &condition, int index)
     return QStringLiteral("CASE WHEN 1 = 1 %1 THEN 1 ELSE 0 END AS M%2").arg(condition).arg(index);
 }
 
-QString dotationCondition(const Anexo4Queries::Expense &s)
-{
-    return replaced(s.dotation, QStringLiteral("Y."), QStringLiteral("D.")) + u' ' + s.fund;
-}
-
 QString auxiliaryCondition(const Anexo4Queries::Expense &s)
 {
     return replaced(s.commitment, QStringLiteral("CATEC_STN"), QStringLiteral("CATEC_DESDOBRO"));
@@ -58,7 +53,7 @@ QString auxiliaryCondition(const Anexo4Queries::Expense &s)
 // The longest text a statement adds to one of the chunk's matching statements.
 qsizetype textSize(const Anexo4Queries::Expense &s)
 {
-    return std::max({ s.commitment.size(), s.fund.size(), dotationCondition(s).size(),
+    return std::max({ s.commitment.size(), 2 * s.fund.size() + s.dotation.size(),
                2 * auxiliaryCondition(s).size() + s.auxiliaryAlterations.size() })
         + 150;
 }
@@ -160,24 +155,39 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
 
     // Every commitment key of a line outside the extra-budgetary ones (its entity known),
     // with what it committed up to the end date (annulments are negative amounts), whether
-    // any of its commitments is dated so and whether its line meets each row's fund; every
-    // commitment nature and whether it meets each row's element condition (a row's condition
-    // is its element terms AND its fund terms: each evaluated once per nature or per key,
-    // not once per commitment); the lines with their dotations and whether they meet each
-    // row's dotation condition.
-    QStringList natureFlags, fundFlags, lineFlags;
-    for (int i = 0; i < n; ++i) {
-        natureFlags << flag(statements.at(i).commitment, i);
-        fundFlags << flag(statements.at(i).fund, i);
-        lineFlags << flag(dotationCondition(statements.at(i)), i);
+    // any of its commitments is dated so and whether its line meets each fund; every
+    // commitment nature and whether it meets each element condition; the lines with their
+    // dotations and whether they meet each dotation condition and each fund. A row's
+    // conditions are its element (or dotation) terms AND its fund terms: each distinct text
+    // is evaluated once per nature, key or line (the plans share their element terms, the
+    // rows their funds), which keeps the statements short to compile.
+    QStringList natureTexts, fundTexts, dotationTexts;
+    QList<int> natureOf, fundOf, dotationOf;
+    const auto indexOf = [](QStringList &texts, const QString &text) {
+        qsizetype at = texts.indexOf(text);
+        if (at < 0) {
+            at = texts.size();
+            texts << text;
+        }
+        return int(at);
+    };
+    for (const Anexo4Queries::Expense &s : statements) {
+        natureOf << indexOf(natureTexts, s.commitment);
+        fundOf << indexOf(fundTexts, s.fund);
+        dotationOf << indexOf(dotationTexts, replaced(s.dotation, QStringLiteral("Y."), QStringLiteral("D.")));
     }
-    const SqlRows natures = m_select(QStringLiteral("SELECT Y.CATEC_STN, Y.CATEC, ") + natureFlags.join(QStringLiteral(", "))
+    const auto flags = [](const QStringList &texts, int first) {
+        QStringList columns;
+        for (int t = 0; t < texts.size(); ++t)
+            columns << flag(texts.at(t), first + t);
+        return columns.join(QStringLiteral(", "));
+    };
+    const SqlRows natures = m_select(QStringLiteral("SELECT Y.CATEC_STN, Y.CATEC, ") + flags(natureTexts, 0)
         + QStringLiteral(" FROM (SELECT DISTINCT CATEC_STN, CATEC FROM DESPES) Y"));
     QHash<QString, qsizetype> natureRow;
     for (qsizetype r = 0; r < natures.size(); ++r)
         natureRow.insert(natureText(natures.value(r, 0)) + u'|' + natureText(natures.value(r, 1)), r);
-    const SqlRows keys = m_select(QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, Y.EMP, Y.N, ")
-        + fundFlags.join(QStringLiteral(", "))
+    const SqlRows keys = m_select(QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, Y.EMP, Y.N, ") + flags(fundTexts, 0)
         + QStringLiteral(" FROM (SELECT FICHA, CATEC_STN, CATEC, SUM(CASE WHEN DATAE <= %1 THEN VADEM END) AS EMP, "
                          "SUM(CASE WHEN DATAE <= %1 THEN 1 ELSE 0 END) AS N FROM DESPES GROUP BY FICHA, CATEC_STN, "
                          "CATEC) Y INNER JOIN DESDIS D ON D.FICHA = Y.FICHA INNER JOIN TABEMPRESA ON "
@@ -186,7 +196,9 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
     QList<qsizetype> keyNature(keys.size(), -1);
     for (qsizetype r = 0; r < keys.size(); ++r)
         keyNature[r] = natureRow.value(natureText(keys.value(r, 1)) + u'|' + natureText(keys.value(r, 2)), -1);
-    const SqlRows lines = m_select(QStringLiteral("SELECT D.FICHA, D.DOTAC, ") + lineFlags.join(QStringLiteral(", "))
+    const int lineFunds = 2 + int(dotationTexts.size()); // the first fund column of `lines`
+    const SqlRows lines = m_select(QStringLiteral("SELECT D.FICHA, D.DOTAC, ") + flags(dotationTexts, 0)
+        + QStringLiteral(", ") + flags(fundTexts, int(dotationTexts.size()))
         + QStringLiteral(" FROM DESDIS D INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N'"));
 
     // The auxiliary table's split of the generic elements, by plan: a total per row, zero
@@ -198,32 +210,40 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
             auxiliaryByPlan[statements.at(i).plan] << i;
     for (auto plan = auxiliaryByPlan.cbegin(); plan != auxiliaryByPlan.cend(); ++plan) {
         QStringList sums;
+        QStringList texts; // condition and alterations, each distinct pair summed once
+        QHash<int, int> textOf;
         for (const int i : plan.value()) {
             const Anexo4Queries::Expense &s = statements.at(i);
-            sums << QStringLiteral("COALESCE(SUM(CASE WHEN 1 = 1 %1 THEN Y.DOT_INICIAL END), 0) AS I%2, "
-                                   "COALESCE(SUM(CASE WHEN 1 = 1 %1 THEN Y.DOT_INICIAL %3 END), 0) AS A%2")
-                        .arg(auxiliaryCondition(s))
-                        .arg(i)
-                        .arg(s.auxiliaryAlterations);
+            const QString text = auxiliaryCondition(s) + u'\n' + s.auxiliaryAlterations;
+            qsizetype t = texts.indexOf(text);
+            if (t < 0) {
+                t = texts.size();
+                texts << text;
+                sums << QStringLiteral("COALESCE(SUM(CASE WHEN 1 = 1 %1 THEN Y.DOT_INICIAL END), 0) AS I%2, "
+                                       "COALESCE(SUM(CASE WHEN 1 = 1 %1 THEN Y.DOT_INICIAL %3 END), 0) AS A%2")
+                            .arg(auxiliaryCondition(s))
+                            .arg(t)
+                            .arg(s.auxiliaryAlterations);
+            }
+            textOf.insert(i, int(t));
         }
         const SqlRows split = m_select(QStringLiteral("SELECT ") + sums.join(QStringLiteral(", "))
             + QStringLiteral(" FROM ANEXO_RREO_04_AUXILIAR Y WHERE Y.TIPO_PLANO = ") + Anexo4Queries::quoted(plan.key()));
         for (const int i : plan.value())
             auxiliary.insert(i,
-                { AnnexAmount::exact(split.value(0, QStringLiteral("I%1").arg(i))),
-                    AnnexAmount::exact(split.value(0, QStringLiteral("A%1").arg(i))) });
+                { AnnexAmount::exact(split.value(0, QStringLiteral("I%1").arg(textOf.value(i)))),
+                    AnnexAmount::exact(split.value(0, QStringLiteral("A%1").arg(textOf.value(i)))) });
     }
 
     QList<SqlRows> results;
     for (int i = 0; i < n; ++i) {
         const Anexo4Queries::Expense &s = statements.at(i);
         const Passes &p = passesFor(endDate);
-        const int flagColumn = 5 + i;
 
         // Dotations: each line of the row with its changes up to the end date.
         DecimalDigits initial = zero, updated = zero;
         for (qsizetype r = 0; r < lines.size(); ++r) {
-            if (lines.value(r, 2 + i).toInt() == 0)
+            if (lines.value(r, 2 + dotationOf.at(i)).toInt() == 0 || lines.value(r, lineFunds + fundOf.at(i)).toInt() == 0)
                 continue;
             const DecimalDigits dotation = exactCell(lines, r, 1);
             initial = initial + dotation;
@@ -239,8 +259,8 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
         // commitment's date.
         QHash<int, KeyAmounts> byLine;
         for (qsizetype r = 0; r < keys.size(); ++r) {
-            if (keys.value(r, flagColumn).toInt() == 0 || keyNature.at(r) < 0
-                || natures.value(keyNature.at(r), 2 + i).toInt() == 0)
+            if (keys.value(r, 5 + fundOf.at(i)).toInt() == 0 || keyNature.at(r) < 0
+                || natures.value(keyNature.at(r), 2 + natureOf.at(i)).toInt() == 0)
                 continue;
             KeyAmounts &line = byLine[keys.value(r, 0).toInt()];
             line.committed = line.committed + exactCell(keys, r, 3);
