@@ -155,12 +155,12 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
 
     // Every commitment key of a line outside the extra-budgetary ones (its entity known),
     // with what it committed up to the end date (annulments are negative amounts), whether
-    // any of its commitments is dated so and whether its line meets each fund; every
-    // commitment nature and whether it meets each element condition; the lines with their
+    // any of its commitments is dated so, whether it meets each element condition and
+    // whether its line meets each fund; the lines with their
     // dotations and whether they meet each dotation condition and each fund. A row's
     // conditions are its element (or dotation) terms AND its fund terms: each distinct text
-    // is evaluated once per nature, key or line (the plans share their element terms, the
-    // rows their funds), which keeps the statements short to compile.
+    // is evaluated once per key or line (the plans share their element terms, the rows
+    // their funds), which keeps the statements short.
     QStringList natureTexts, fundTexts, dotationTexts;
     QList<int> natureOf, fundOf, dotationOf;
     const auto indexOf = [](QStringList &texts, const QString &text) {
@@ -182,20 +182,15 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
             columns << flag(texts.at(t), first + t);
         return columns.join(QStringLiteral(", "));
     };
-    const SqlRows natures = m_select(QStringLiteral("SELECT Y.CATEC_STN, Y.CATEC, ") + flags(natureTexts, 0)
-        + QStringLiteral(" FROM (SELECT DISTINCT CATEC_STN, CATEC FROM DESPES) Y"));
-    QHash<QString, qsizetype> natureRow;
-    for (qsizetype r = 0; r < natures.size(); ++r)
-        natureRow.insert(natureText(natures.value(r, 0)) + u'|' + natureText(natures.value(r, 1)), r);
-    const SqlRows keys = m_select(QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, Y.EMP, Y.N, ") + flags(fundTexts, 0)
+    // The nature flags first, then the fund flags.
+    const int keyFunds = 5 + int(natureTexts.size());
+    const SqlRows keys = m_select(QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, Y.EMP, Y.N, ")
+        + flags(natureTexts, 0) + QStringLiteral(", ") + flags(fundTexts, int(natureTexts.size()))
         + QStringLiteral(" FROM (SELECT FICHA, CATEC_STN, CATEC, SUM(CASE WHEN DATAE <= %1 THEN VADEM END) AS EMP, "
                          "SUM(CASE WHEN DATAE <= %1 THEN 1 ELSE 0 END) AS N FROM DESPES GROUP BY FICHA, CATEC_STN, "
                          "CATEC) Y INNER JOIN DESDIS D ON D.FICHA = Y.FICHA INNER JOIN TABEMPRESA ON "
                          "TABEMPRESA.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N'")
               .arg(Anexo4Queries::quoted(endDate)));
-    QList<qsizetype> keyNature(keys.size(), -1);
-    for (qsizetype r = 0; r < keys.size(); ++r)
-        keyNature[r] = natureRow.value(natureText(keys.value(r, 1)) + u'|' + natureText(keys.value(r, 2)), -1);
     const int lineFunds = 2 + int(dotationTexts.size()); // the first fund column of `lines`
     const SqlRows lines = m_select(QStringLiteral("SELECT D.FICHA, D.DOTAC, ") + flags(dotationTexts, 0)
         + QStringLiteral(", ") + flags(fundTexts, int(dotationTexts.size()))
@@ -259,8 +254,7 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
         // commitment's date.
         QHash<int, KeyAmounts> byLine;
         for (qsizetype r = 0; r < keys.size(); ++r) {
-            if (keys.value(r, 5 + fundOf.at(i)).toInt() == 0 || keyNature.at(r) < 0
-                || natures.value(keyNature.at(r), 2 + natureOf.at(i)).toInt() == 0)
+            if (keys.value(r, keyFunds + fundOf.at(i)).toInt() == 0 || keys.value(r, 5 + natureOf.at(i)).toInt() == 0)
                 continue;
             KeyAmounts &line = byLine[keys.value(r, 0).toInt()];
             line.committed = line.committed + exactCell(keys, r, 3);
