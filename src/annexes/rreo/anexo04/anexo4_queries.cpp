@@ -149,6 +149,14 @@ QString Anexo4Queries::expense(const Expense &p)
     return sql;
 }
 
+const QString &Anexo4Queries::unprocessedColumn()
+{
+    static const QString column = QStringLiteral(
+        ", SUM(((DESPESA_EMP_ACUMULADA) - (DESPESA_PAGA_ACUMULADA)) - ((DESPESA_LIQ_ACUMULADA) - "
+        "(DESPESA_PAGA_ACUMULADA))) AS NPROCESSADA ");
+    return column;
+}
+
 QString Anexo4Queries::expense2019Previous(
     const QString &condition, const QString &fund, const QString &endDate, const QString &extraColumns)
 {

@@ -47,6 +47,9 @@ public:
         QString extraColumns; // SQL_RPNAOPROCESSADO
     };
     static QString expense(const Expense &parts);
+    // The extra column of the year's last bimester (SQL_RPNAOPROCESSADO): NPROCESSADA, the
+    // commitments not yet liquidated.
+    static const QString &unprocessedColumn();
     // 2019's previous-exercise text: one member over the budget lines with one condition on
     // CATEC over Y.
     static QString expense2019Previous(const QString &condition, const QString &fund, const QString &endDate,

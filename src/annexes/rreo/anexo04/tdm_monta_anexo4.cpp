@@ -90,16 +90,11 @@ QString treasuryRevenue(int code, const QString &end)
     return Queries::revenue(p);
 }
 
-QString expense(const Anexo4Context &c, int code, bool ant, const QString &end)
+std::optional<Queries::Expense> expenseParts(const Anexo4Context &c, int code, bool ant, const QString &end)
 {
-    if (c.year == 2019 && ant) {
-        const QString condition = Conditions::expense2019Previous(code);
-        return condition.isEmpty() ? QString()
-                                   : Queries::expense2019Previous(condition, c.filtroPrevidencia, end, c.sqlRpNaoProcessado);
-    }
     const auto row = Conditions::expense(c.year, code, ant);
     if (!row)
-        return {};
+        return std::nullopt;
     Queries::Expense p;
     p.commitment = row->commitment;
     p.dotation = row->dotation;
@@ -110,15 +105,26 @@ QString expense(const Anexo4Context &c, int code, bool ant, const QString &end)
     p.auxiliaryAlterations = c.filtroDotacaoAltAuxiliar;
     p.paid = c.year >= 2021;
     p.extraColumns = c.sqlRpNaoProcessado;
-    return Queries::expense(p);
+    return p;
+}
+
+QString expense(const Anexo4Context &c, int code, bool ant, const QString &end)
+{
+    if (c.year == 2019 && ant) {
+        const QString condition = Conditions::expense2019Previous(code);
+        return condition.isEmpty() ? QString()
+                                   : Queries::expense2019Previous(condition, c.filtroPrevidencia, end, c.sqlRpNaoProcessado);
+    }
+    const auto parts = expenseParts(c, code, ant, end);
+    return parts ? Queries::expense(*parts) : QString();
 }
 
 // "DESP_ADM" and "DESP_PREV_TES": fixed source conditions, no auxiliary split.
-QString fixedSourceExpense(const Anexo4Context &c, const std::optional<Conditions::ExpenseRow> &row,
-    const QString &source, bool paid, const QString &end)
+std::optional<Queries::Expense> fixedSourceExpense(const Anexo4Context &c,
+    const std::optional<Conditions::ExpenseRow> &row, const QString &source, bool paid, const QString &end)
 {
     if (!row)
-        return {};
+        return std::nullopt;
     Queries::Expense p;
     p.commitment = row->commitment;
     p.dotation = row->dotation;
@@ -126,7 +132,29 @@ QString fixedSourceExpense(const Anexo4Context &c, const std::optional<Condition
     p.endDate = end;
     p.paid = paid;
     p.extraColumns = c.sqlRpNaoProcessado;
-    return Queries::expense(p);
+    return p;
+}
+
+std::optional<Queries::Expense> administrationExpense(const Anexo4Context &c, int code, const QString &end)
+{
+    return fixedSourceExpense(c, Conditions::administration(c.year, code),
+        c.year >= 2022 ? QStringLiteral(" AND (D.FONTE_STN LIKE '_.802%') ")
+                       : QStringLiteral(" AND (D.FONTE_STN LIKE '_.430%') "),
+        c.year >= 2021, end);
+}
+
+std::optional<Queries::Expense> treasuryExpense(const Anexo4Context &c, int code, const QString &end)
+{
+    return fixedSourceExpense(c, Conditions::treasury(code),
+        QStringLiteral(" AND ((D.FONTE_STN NOT LIKE '_.800%') AND (D.FONTE_STN NOT LIKE '_.801%') AND "
+                       "(D.FONTE_STN NOT LIKE '_.802%') AND (D.FONTE_STN NOT LIKE '_.803%')) "
+                       " AND (D.SUBFUNCAO = '274') "),
+        true, end);
+}
+
+QString expenseText(const std::optional<Queries::Expense> &parts)
+{
+    return parts ? Queries::expense(*parts) : QString();
 }
 
 QString contribution(const Anexo4Context &c, int code, const QString &end)
@@ -341,22 +369,34 @@ QString TDmMontaAnexo4::GetFiltro(const Anexo4Context &c, int codigoLinha, int c
     case 6:
         return administrationRevenue(c, dataFim);
     case 7:
-        return fixedSourceExpense(c, Conditions::administration(c.year, code),
-            c.year >= 2022 ? QStringLiteral(" AND (D.FONTE_STN LIKE '_.802%') ")
-                           : QStringLiteral(" AND (D.FONTE_STN LIKE '_.430%') "),
-            c.year >= 2021, dataFim);
+        return expenseText(administrationExpense(c, code, dataFim));
     case 8:
         return assets(c, code, true, data);
     case 9:
         return treasuryRevenue(code, dataFim);
     case 10:
-        return fixedSourceExpense(c, Conditions::treasury(code),
-            QStringLiteral(" AND ((D.FONTE_STN NOT LIKE '_.800%') AND (D.FONTE_STN NOT LIKE '_.801%') AND "
-                           "(D.FONTE_STN NOT LIKE '_.802%') AND (D.FONTE_STN NOT LIKE '_.803%')) "
-                           " AND (D.SUBFUNCAO = '274') "),
-            true, dataFim);
+        return expenseText(treasuryExpense(c, code, dataFim));
     default:
         return {};
+    }
+}
+
+std::optional<Anexo4Queries::Expense> TDmMontaAnexo4::expenseStatement(
+    const Anexo4Context &c, int codigoLinha, int codigoTipoRelatorio, bool ant, const QString &dataFim)
+{
+    if ((c.year == 2022 && !c.national()) || codigoTipoRelatorio > lastSection(c.year))
+        return std::nullopt;
+    switch (codigoTipoRelatorio) {
+    case 2:
+        if (c.year == 2019 && ant)
+            return std::nullopt;
+        return expenseParts(c, codigoLinha, ant, dataFim);
+    case 7:
+        return administrationExpense(c, codigoLinha, dataFim);
+    case 10:
+        return treasuryExpense(c, codigoLinha, dataFim);
+    default:
+        return std::nullopt;
     }
 }
 

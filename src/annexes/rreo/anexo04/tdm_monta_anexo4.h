@@ -1,8 +1,10 @@
 #pragma once
 
 #include "annexes/engine/annex_formula.h"
+#include "annexes/rreo/anexo04/anexo4_queries.h"
 
 #include <QString>
+#include <optional>
 
 namespace vqt {
 
@@ -36,6 +38,12 @@ public:
     // no query for the row or section.
     static QString GetFiltro(const Anexo4Context &context, int codigoLinha, int codigoTipoRelatorio, bool ant,
         const QString &data, const QString &dataFim);
+
+    // The parts of the budget-expense statement GetFiltro gives for the same arguments
+    // (sections 2, 7 and 10), for a run that merges its rows' amounts; none where GetFiltro
+    // gives another shape or nothing (2019's previous exercise, the SP court's layout).
+    static std::optional<Anexo4Queries::Expense> expenseStatement(const Anexo4Context &context, int codigoLinha,
+        int codigoTipoRelatorio, bool ant, const QString &dataFim);
 
     // One row of a section with the context's bimester, plan and layout (and ANO when set).
     static int InsereLinha(

@@ -4,6 +4,7 @@
 #include "annexes/engine/annex_period_text.h"
 #include "annexes/rreo/anexo04/anexo4_auxiliar.h"
 #include "annexes/rreo/anexo04/anexo4_catalogue.h"
+#include "annexes/rreo/anexo04/anexo4_expense_amounts.h"
 #include "annexes/rreo/anexo04/anexo4_report.h"
 #include "annexes/rreo/anexo04/anexo4_table.h"
 #include "annexes/rreo/anexo04/tdm_monta_anexo4.h"
@@ -122,10 +123,7 @@ std::optional<QString> TDM_RREO_ANEXO4::prepare()
     m_context.filtroPrevidencia = planFilter(false);
     // Commitments not yet liquidated count as unprocessed carried-over commitments only in
     // the year's last bimester.
-    m_context.sqlRpNaoProcessado = m_context.sixthBimester()
-        ? QStringLiteral(", SUM(((DESPESA_EMP_ACUMULADA) - (DESPESA_PAGA_ACUMULADA)) - ((DESPESA_LIQ_ACUMULADA) - "
-                         "(DESPESA_PAGA_ACUMULADA))) AS NPROCESSADA ")
-        : QString();
+    m_context.sqlRpNaoProcessado = m_context.sixthBimester() ? Anexo4Queries::unprocessedColumn() : QString();
     // The auxiliary table's alterations: each bimester's own column from 2021, the columns
     // accumulated to the bimester before.
     const int bimester = m_context.bimester();
@@ -201,6 +199,7 @@ void TDM_RREO_ANEXO4::CALCULA_POR_ANO()
         spResultRow();
         return;
     }
+    prefetchMergedSections();
     const int passes = 2; // CONTADOR
     for (int pass = 1; pass <= passes; ++pass) {
         for (const Step &step : passSteps(m_context.year, m_context.planP())) {
@@ -247,8 +246,92 @@ TDM_RREO_ANEXO4::ColumnMap TDM_RREO_ANEXO4::currentColumns(int section) const
     return { { QStringLiteral("ACUMULADA"), QStringLiteral("ACUMULADA") } };
 }
 
+bool TDM_RREO_ANEXO4::mergedSection(int section) const
+{
+    // The asset sums stay one statement per row: each reads only its accounts through the
+    // account index, which measured cheaper than one pass matching every row's accounts.
+    return !m_context.spLayout()
+        && Catalogue::kindOf(Catalogue::sectionNames(section).value(0)) == Catalogue::Kind::Expense;
+}
+
+QString TDM_RREO_ANEXO4::prefetchKey(const QString &plan, int section, int code, bool ant)
+{
+    return QStringLiteral("%1|%2|%3|%4").arg(plan).arg(section).arg(code).arg(ant ? 1 : 0);
+}
+
+void TDM_RREO_ANEXO4::prefetchMergedSections()
+{
+    // The expense rows of both plans, this exercise's and the previous one's, read together
+    // before the passes: the entry tables are read once per exercise, not once per row.
+    m_prefetched.clear();
+    struct Pending
+    {
+        QList<Anexo4Queries::Expense> expenses;
+        QStringList expenseKeys;
+    };
+    Pending current, previous;
+    const QString previousEnd = previousEndDate();
+    for (int pass = 1; pass <= 2; ++pass) {
+        Anexo4Context c = m_context;
+        c.plano = pass == 1 ? QStringLiteral("P") : QStringLiteral("F");
+        c.filtroPrevidencia = planFilter(pass == 2);
+        const QList<Anexo4Catalogue::Row> rows = Catalogue::rows(c);
+        for (const Step &step : passSteps(c.year, c.planP())) {
+            if (step.sums || !mergedSection(step.number))
+                continue;
+            const QStringList names = Catalogue::sectionNames(step.number);
+            for (const Anexo4Catalogue::Row &row : rows) {
+                if (row.entry.filtro != QLatin1String("SQL") || !names.contains(row.section))
+                    continue;
+                const int code = row.entry.codigo;
+                for (const bool ant : { false, true }) {
+                    if (ant && !m_temAnoAnterior)
+                        continue;
+                    Pending &p = ant ? previous : current;
+                    const QString key = prefetchKey(c.plano, step.number, code, ant);
+                    if (auto statement = TDmMontaAnexo4::expenseStatement(
+                            c, code, step.number, ant, ant ? previousEnd : c.dataFim)) {
+                        p.expenses << std::move(*statement);
+                        p.expenseKeys << key;
+                    }
+                }
+            }
+        }
+    }
+    for (const bool ant : { false, true }) {
+        Pending &p = ant ? previous : current;
+        if (p.expenses.isEmpty())
+            continue;
+        Connection &conn = ant ? *m_context.previousConnection : *m_context.connection;
+        const QList<SqlRows> expenses
+            = Anexo4ExpenseAmounts([this, &conn](const QString &sql) { return query(conn, sql); }).totals(p.expenses);
+        for (int i = 0; i < expenses.size(); ++i)
+            m_prefetched.insert(p.expenseKeys.at(i), expenses.at(i));
+    }
+}
+
 void TDM_RREO_ANEXO4::sectionPass(int section)
 {
+    if (mergedSection(section)) {
+        const auto prefetched = [&](int code, bool ant) -> const SqlRows * {
+            const auto found = m_prefetched.constFind(prefetchKey(m_context.plano, section, code, ant));
+            return found == m_prefetched.constEnd() ? nullptr : &*found;
+        };
+        fillSectionRows(
+            Catalogue::sectionNames(section),
+            [&](int code) -> std::optional<SqlRows> {
+                if (const SqlRows *result = prefetched(code, false))
+                    return *result;
+                // Another shape (none of the national rows today): its own statement.
+                const QString sql = TDmMontaAnexo4::GetFiltro(m_context, code, section, false, QString(), m_context.dataFim);
+                if (sql.trimmed().isEmpty())
+                    return std::nullopt;
+                return query(*m_context.connection, sql);
+            },
+            currentColumns(section),
+            [&](int row, const SqlRows &) { previousValues(row, section, prefetched(table().code(row), true)); });
+        return;
+    }
     fillSection(
         Catalogue::sectionNames(section), *m_context.connection,
         [&](int code) {
@@ -258,7 +341,7 @@ void TDM_RREO_ANEXO4::sectionPass(int section)
         currentColumns(section), [&](int row, const SqlRows &) { previousValues(row, section); });
 }
 
-void TDM_RREO_ANEXO4::previousValues(int row, int section)
+void TDM_RREO_ANEXO4::previousValues(int row, int section, const SqlRows *previousResult)
 {
     if (section == 3 || section == 4) // contributions and reserve have no previous columns
         return;
@@ -278,6 +361,10 @@ void TDM_RREO_ANEXO4::previousValues(int row, int section)
             map << std::pair { QStringLiteral("NPROCESSADA"), QStringLiteral("RP_NAO_PROCESSADO_ANT") };
     }
 
+    if (m_temAnoAnterior && previousResult) {
+        writeColumns(row, code, *previousResult, map);
+        return;
+    }
     if (m_temAnoAnterior) {
         // Balances at the previous year's end; movements to the same point a year earlier.
         const QString sql = balance

@@ -3,7 +3,9 @@
 #include "annexes/engine/annex_calculation.h"
 #include "annexes/engine/bimonthly_statement.h"
 #include "annexes/rreo/anexo04/anexo4_context.h"
+#include "platform/db/sql_rows.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <utility>
@@ -11,6 +13,7 @@
 namespace vqt {
 
 class Anexo4Auxiliar;
+class SqlRows;
 class Connection;
 class Report;
 
@@ -100,7 +103,14 @@ private:
     // The plan passes of the module's year: plan "P", then (held for the store) plan "F".
     void CALCULA_POR_ANO();
     void sectionPass(int section);
-    void previousValues(int row, int section);
+    // The expense sections of the national layouts: every row's statement of both plans
+    // read together before the passes (merged by key), kept by prefetchKey.
+    bool mergedSection(int section) const;
+    void prefetchMergedSections();
+    static QString prefetchKey(const QString &plan, int section, int code, bool ant);
+    // The previous exercise's columns of a row: from `previousResult` when the section read
+    // it already, else from the row's own statement or the typed values.
+    void previousValues(int row, int section, const SqlRows *previousResult = nullptr);
     ColumnMap currentColumns(int section) const;
     void spResultRow();
     QString planFilter(bool secondPass) const;
@@ -109,6 +119,7 @@ private:
     BimonthlyStatement m_statement;
     bool m_temAnoAnterior = false;
     std::unique_ptr<Anexo4Auxiliar> m_auxiliar;
+    QHash<QString, SqlRows> m_prefetched;
 };
 
 } // namespace vqt

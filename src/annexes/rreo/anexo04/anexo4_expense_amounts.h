@@ -1,0 +1,58 @@
+#pragma once
+
+#include "annexes/rreo/anexo04/anexo4_queries.h"
+#include "platform/db/sql_rows.h"
+#include "platform/text/decimal_digits.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace vqt {
+
+// RREO annex 4's budget-expense statements of many rows, read set-based: the liquidations
+// and payments are summed once per end date by budget line and commitment nature (one
+// grouped pass over each entry table), the dotation changes once by line; the rows'
+// conditions are evaluated together, in one statement over the commitments grouped by key
+// (which also sums them) and one over the budget lines, and the amounts of the keys each row selects are
+// added in memory. Each result is the record Anexo4Queries::expense(statement) gives,
+// column for column (amounts as exact texts).
+//
+//   Anexo4ExpenseAmounts amounts(select);            // one per connection and run
+//   const QList<SqlRows> results = amounts.totals(statementsOfTheSection);
+//
+// A statement it cannot merge (extra columns other than the unprocessed commitments) is
+// run as it stands.
+class Anexo4ExpenseAmounts
+{
+public:
+    using Select = std::function<SqlRows(const QString &sql)>;
+    explicit Anexo4ExpenseAmounts(Select select);
+
+    QList<SqlRows> totals(const QList<Anexo4Queries::Expense> &statements);
+    static bool mergeable(const Anexo4Queries::Expense &statement);
+
+private:
+    struct KeyAmounts
+    {
+        DecimalDigits committed = DecimalDigits::fromInteger(0); // dated up to the end date
+        bool committedUpToEnd = false; // a commitment of the key is dated up to the end date
+        DecimalDigits liquidated = DecimalDigits::fromInteger(0);
+        DecimalDigits paid = DecimalDigits::fromInteger(0);
+    };
+    // The liquidations and payments of one end date (the commitments come with the
+    // matching statement).
+    struct Passes
+    {
+        QHash<QString, KeyAmounts> keys; // keyText(FICHA, CATEC_STN, CATEC)
+        QHash<int, DecimalDigits> changes; // by line
+    };
+    Passes &passesFor(const QString &endDate);
+    QList<SqlRows> mergedChunk(const QList<Anexo4Queries::Expense> &statements, const QString &endDate);
+
+    Select m_select;
+    QHash<QString, Passes> m_passes; // by end date
+};
+
+} // namespace vqt

@@ -1,0 +1,174 @@
+#include "anexo4_fixture.h"
+#include "annexes/engine/annex_amount.h"
+#include "annexes/rreo/anexo04/anexo4_context.h"
+#include "annexes/rreo/anexo04/anexo4_expense_amounts.h"
+#include "annexes/rreo/anexo04/tdm_monta_anexo4.h"
+#include "platform/db/connection.h"
+#include "platform/db/sql_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace vqt {
+namespace {
+
+using test::AccountingRows;
+using test::Anexo4Fixture;
+
+// The sources a year tells the capitalised fund, the pay-as-you-go fund and the
+// administration apart by.
+struct PensionSources
+{
+    QString planP;
+    QString planF;
+    QString administration;
+};
+
+// Budget lines and commitments of every kind the expense rows meet: annulments, a line
+// whose commitments are all dated after the end date (its liquidations before it must not
+// count), a liquidation of a later commitment on a counted line (it counts), null natures
+// and dotations, an extra-budgetary line, a line of an unknown entity, both plans, the
+// administration and the treasury's benefits.
+void pensionExpenses(AccountingRows &r, const PensionSources &s)
+{
+    const int retirements = r.budgetLine({ .empresa = 8, .catec = "3.1.90.01.00", .fonteStn = s.planP, .dotac = 5000 });
+    r.dotationChange(retirements, r.day(2, 1), 100);
+    r.dotationChange(retirements, r.day(2, 5), -30);
+    r.dotationChange(retirements, r.day(5, 1), 7); // after the end date
+    r.commitment({ .ficha = retirements, .date = r.day(2, 1), .amount = 250, .catecStn = "3.1.90.01.01", .liquidated = 200, .paid = 150 });
+    r.commitment({ .ficha = retirements, .date = r.day(2, 3), .amount = -20, .catecStn = "3.1.90.01.01" }); // annulment
+    r.commitment({ .ficha = retirements, .date = r.day(5, 2), .amount = 999, .catecStn = "3.1.90.01.01", .liquidated = 99, .liquidatedOn = r.day(4, 20), .paid = 9, .paidOn = r.day(4, 21) });
+    r.commitment({ .ficha = retirements, .date = r.day(2, 2), .amount = 40, .catec = "3.1.90.03.01" }); // court nature null
+    r.commitment({ .ficha = retirements, .date = r.day(2, 4), .amount = 5 }); // no nature at all
+
+    const int pensions = r.budgetLine({ .empresa = 8, .catec = "3.1.90.03.00", .fonteStn = s.planP, .columns = { { "DOTAC", QVariant() } } });
+    r.dotationChange(pensions, r.day(1, 15), 60);
+    r.commitment({ .ficha = pensions, .date = r.day(5, 2), .amount = 70, .catecStn = "3.1.90.03.01", .liquidated = 70, .liquidatedOn = r.day(2, 1), .paid = 10, .paidOn = r.day(2, 1) });
+
+    const int planF = r.budgetLine({ .empresa = 9, .catec = "3.1.90.01.00", .fonteStn = s.planF, .dotac = 3000 });
+    const int pkemp = r.commitment({ .ficha = planF, .date = r.day(1, 20), .amount = 120, .catecStn = "3.1.90.01.01", .liquidated = 100, .paid = 80 });
+    r.liquidation(pkemp, r.day(2, 15), -30); // a liquidation annulled in part
+    r.commitment({ .ficha = planF, .date = r.day(3, 1), .amount = 15, .catecStn = "3.1.90.92.99", .liquidated = 15 });
+
+    const int services = r.budgetLine({ .empresa = 8, .catec = "3.3.90.39.00", .fonteStn = s.administration, .dotac = 800 });
+    r.commitment({ .ficha = services, .date = r.day(2, 10), .amount = 60, .catecStn = "3.3.90.39.01", .liquidated = 60, .paid = 60 });
+    const int staff = r.budgetLine({ .empresa = 8, .catec = "3.1.90.11.00", .fonteStn = s.administration, .dotac = 400 });
+    r.commitment({ .ficha = staff, .date = r.day(4, 30), .amount = 30, .catecStn = "3.1.90.11.01", .liquidated = 30 });
+
+    const int treasury = r.budgetLine({ .empresa = 1, .catec = "3.1.90.01.00", .fonteStn = "1.500", .subfuncao = "274", .dotac = 900 });
+    r.commitment({ .ficha = treasury, .date = r.day(3, 10), .amount = 90, .catecStn = "3.1.90.01.01", .liquidated = 45 });
+
+    const int extra = r.budgetLine({ .empresa = 8, .catec = "3.1.90.01.00", .fonteStn = s.planP, .dotac = 111, .extra = "S" });
+    r.commitment({ .ficha = extra, .date = r.day(2, 1), .amount = 11, .catecStn = "3.1.90.01.01", .liquidated = 11 });
+    const int unknown = r.budgetLine({ .empresa = 77, .catec = "3.1.90.01.00", .fonteStn = s.planP, .dotac = 222 });
+    r.commitment({ .ficha = unknown, .date = r.day(2, 1), .amount = 13, .catecStn = "3.1.90.01.01", .liquidated = 13 });
+}
+
+void auxiliarySplit(AccountingRows &r)
+{
+    r.insert(QStringLiteral("ANEXO_RREO_04_AUXILIAR"),
+        { { "CATEC", "3.1.90.91.00" }, { "CATEC_DESDOBRO", "3.1.90.01.01" }, { "DOT_INICIAL", 500.25 },
+            { "DOT_ALTER_1", 5 }, { "DOT_ALTER_2", 7 }, { "TIPO_PLANO", "P" } });
+    r.insert(QStringLiteral("ANEXO_RREO_04_AUXILIAR"),
+        { { "CATEC", "3.1.90.91.00" }, { "CATEC_DESDOBRO", "3.1.90.03.01" }, { "DOT_INICIAL", 200 },
+            { "DOT_ALTER_1", 3 }, { "DOT_ALTER_2", QVariant() }, { "TIPO_PLANO", "F" } });
+}
+
+Anexo4Context expenseContext(int year, const QString &plan, const QString &bimester)
+{
+    Anexo4Context c;
+    c.year = year;
+    c.state = QStringLiteral("MG");
+    c.period = bimester;
+    c.plano = plan;
+    const bool p = plan == QLatin1String("P");
+    if (year == 2019) // on the pension entity of the plan
+        c.filtroPrevidencia = QStringLiteral("AND (TABEMPRESA.TIPO = 8) AND (TABEMPRESA.TIPO_PLANO_PREV = '%1') ").arg(plan);
+    else
+        c.filtroPrevidencia = p ? QStringLiteral(" AND (D.FONTE_STN LIKE '_.410%') ") : QStringLiteral(" AND (D.FONTE_STN LIKE '_.420%') ");
+    c.sqlRpNaoProcessado = c.sixthBimester() ? Anexo4Queries::unprocessedColumn() : QString();
+    c.filtroDotacaoAltAuxiliar = year >= 2021 ? QStringLiteral("+ Y.DOT_ALTER_") + bimester : QStringLiteral("+ Y.DOT_ALTER_1 + Y.DOT_ALTER_2");
+    return c;
+}
+
+// Every expense row of sections 2, 7 and 10 of a year, plan, bimester and exercise, read
+// merged and read one statement at a time: the same columns, the same exact amounts.
+struct ExpenseMergeCase
+{
+    int year;
+    bool ant;
+    QString plan;
+    QString bimester;
+    QString endDate;
+};
+
+TEST(Anexo4ExpenseAmounts, MergedRowsEqualTheirOwnStatements)
+{
+    Anexo4Fixture f(2022);
+    pensionExpenses(f.rows, { "1.800", "1.801", "1.802" });
+    auxiliarySplit(f.rows);
+    // The previous exercise holds the 2021 sources too, for 2021's own conditions.
+    pensionExpenses(*f.previous, { "1.800", "1.801", "1.802" });
+    pensionExpenses(*f.previous, { "1.410", "1.420", "1.430" });
+    auxiliarySplit(*f.previous);
+
+    const QList<ExpenseMergeCase> cases {
+        { 2022, false, "P", "2", "30.04.2022" },
+        { 2022, false, "F", "2", "30.04.2022" },
+        { 2022, false, "P", "6", "30.04.2022" },
+        { 2022, true, "P", "2", "30.04.2021" },
+        { 2022, true, "F", "6", "30.04.2021" },
+        { 2021, false, "P", "2", "30.04.2021" },
+        { 2021, false, "F", "6", "30.04.2021" },
+        { 2021, true, "P", "2", "30.04.2020" },
+        { 2020, false, "P", "6", "30.04.2021" },
+        { 2019, false, "P", "2", "30.04.2021" },
+        { 2019, false, "F", "6", "30.04.2021" },
+    };
+    int nonZero = 0;
+    for (const ExpenseMergeCase &k : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(k.year).arg(k.ant).arg(k.plan, k.bimester).toStdString());
+        const Anexo4Context c = expenseContext(k.year, k.plan, k.bimester);
+        Connection &conn = k.year == 2022 && !k.ant ? f.db.connection() : *f.db.previous();
+        QList<Anexo4Queries::Expense> statements;
+        QStringList names;
+        for (const int section : { 2, 7, 10 })
+            for (int code = 1; code <= 45; ++code)
+                if (auto s = TDmMontaAnexo4::expenseStatement(c, code, section, k.ant, k.endDate)) {
+                    statements << *s;
+                    names << QStringLiteral("%1/%2").arg(section).arg(code);
+                }
+        ASSERT_GE(statements.size(), 6);
+
+        int selects = 0;
+        Anexo4ExpenseAmounts amounts([&](const QString &sql) {
+            ++selects;
+            return conn.select(sql);
+        });
+        const QList<SqlRows> merged = amounts.totals(statements);
+        ASSERT_EQ(merged.size(), statements.size());
+        // The grouped passes once, then one statement each for the natures, the keys, the
+        // lines and the auxiliary split: not one per row.
+        EXPECT_LE(selects, 7);
+
+        for (int i = 0; i < statements.size(); ++i) {
+            SCOPED_TRACE(names.at(i).toStdString());
+            const SqlRows own = conn.select(Anexo4Queries::expense(statements.at(i)));
+            ASSERT_EQ(merged.at(i).columns(), own.columns());
+            ASSERT_EQ(merged.at(i).size(), 1);
+            for (int col = 0; col < own.columns().size(); ++col) {
+                const DecimalDigits expected = AnnexAmount::exact(own.value(0, col));
+                const DecimalDigits actual = AnnexAmount::exact(merged.at(i).value(0, col));
+                EXPECT_TRUE((expected - actual).isZero()) << own.columns().at(col).toStdString() << ": "
+                                                         << actual.toString().toStdString() << " instead of "
+                                                         << expected.toString().toStdString();
+                if (!expected.isZero())
+                    ++nonZero;
+            }
+        }
+    }
+    // The fixture reaches the amounts, not only zeros.
+    EXPECT_GT(nonZero, 60);
+}
+
+} // namespace
+} // namespace vqt
