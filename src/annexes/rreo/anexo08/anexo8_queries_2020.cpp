@@ -278,15 +278,21 @@ QString retentions(const Anexo8Context &ctx, const Retentions &r)
 
 QString Anexo8Queries2020::revenue(const Anexo8Context &ctx, int code)
 {
+    const std::optional<RevenueStatement> s = revenueStatement(ctx, code);
+    return s ? s->sql() : QString();
+}
+
+std::optional<RevenueStatement> Anexo8Queries2020::revenueStatement(const Anexo8Context &ctx, int code)
+{
     const std::optional<RevenueRow> row = revenueRow(ctx, code);
     if (!row)
-        return {};
+        return std::nullopt;
     RevenueStatement s = anexo8::revenueStatement(ctx);
     s.lineCondition = row->gross;
     s.deductionCondition = row->deduction
         ? *row->deduction
         : RevenueStatement::deductions(RevenueStatement::DeductionCodes::Ordinary, row->gross);
-    return s.sql();
+    return s;
 }
 
 QString Anexo8Queries2020::expense(const Anexo8Context &ctx, int code)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "annexes/engine/revenue_statement.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace vqt {
 
@@ -24,6 +27,9 @@ class Anexo8Queries2020
 {
 public:
     static QString revenue(const Anexo8Context &context, int code);
+    // The revenue row's statement (what `revenue` writes out), for a run that merges the
+    // rows' amounts; none for a code that is not a revenue row.
+    static std::optional<RevenueStatement> revenueStatement(const Anexo8Context &context, int code);
     static QString expense(const Anexo8Context &context, int code);
     static QString fundebDeduction(const Anexo8Context &context, int code);
     static QString unusedResources(const Anexo8Context &context, int code);

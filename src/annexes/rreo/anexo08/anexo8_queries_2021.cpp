@@ -489,23 +489,29 @@ const QStringList &Anexo8Queries2021::inactiveNatures()
 
 QString Anexo8Queries2021::revenue(const Anexo8Context &ctx, int code)
 {
+    const std::optional<RevenueStatement> s = revenueStatement(ctx, code);
+    return s ? s->sql() : QString();
+}
+
+std::optional<RevenueStatement> Anexo8Queries2021::revenueStatement(const Anexo8Context &ctx, int code)
+{
     RevenueStatement s = anexo8::revenueStatement(ctx);
     if (code == 17) {
         // The share destined to the fund: its deduction items, read with their sign reversed.
         s.lineCondition = QStringLiteral("(Y.CODRE LIKE '95%') OR (Y.CODRE LIKE '97%')");
         s.grossSign = -1;
-        return s.sql();
+        return s;
     }
     const std::optional<RevenueRow> row
         = rs(ctx) ? revenueRs2022(code) : (is2022(ctx) ? revenue2022(code) : revenue2021(code));
     if (!row)
-        return {};
+        return std::nullopt;
     s.lineCondition = row->gross;
     s.deductionCondition = RevenueStatement::deductions(row->deductions == Deductions::All
             ? RevenueStatement::DeductionCodes::Any
             : RevenueStatement::DeductionCodes::Ordinary,
         row->gross);
-    return s.sql();
+    return s;
 }
 
 QString Anexo8Queries2021::expense(const Anexo8Context &ctx, int code)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/engine/expense_statement.h"
+#include "annexes/engine/revenue_statement.h"
 
 #include <QDate>
 #include <QString>
@@ -26,6 +27,9 @@ class Anexo8Queries2021
 {
 public:
     static QString revenue(const Anexo8Context &context, int code);
+    // The revenue row's statement (what `revenue` writes out), for a run that merges the
+    // rows' amounts; none for a code that is not a revenue row.
+    static std::optional<RevenueStatement> revenueStatement(const Anexo8Context &context, int code);
     static QString expense(const Anexo8Context &context, int code);
     // The expense row's statement (what `expense` writes out), for a run that reads the
     // rows' amounts set-based; none for a code that is not an expense row.

@@ -70,4 +70,13 @@ QString TDmMontaAnexo8::GetFiltro(const Anexo8Context &context, int codigoLinha,
     }
 }
 
+std::optional<RevenueStatement> TDmMontaAnexo8::revenueStatement(const Anexo8Context &context, int codigoLinha)
+{
+    if (context.upTo2020())
+        return Anexo8Queries2020::revenueStatement(context, codigoLinha);
+    if (context.statement() != Anexo8Context::Layout::Fundeb2021)
+        return std::nullopt;
+    return Anexo8Queries2021::revenueStatement(context, codigoLinha);
+}
+
 } // namespace vqt

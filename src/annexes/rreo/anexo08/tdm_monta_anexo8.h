@@ -1,8 +1,10 @@
 #pragma once
 
+#include "annexes/engine/revenue_statement.h"
 #include "annexes/rreo/anexo08/anexo8_catalogue.h"
 
 #include <QString>
+#include <optional>
 
 namespace vqt {
 
@@ -24,6 +26,9 @@ public:
     // 3 earlier years' commitments, 4 cash, 5 surplus of previous years, 6 fund surplus
     // applied.
     static QString GetFiltro(const Anexo8Context &context, int codigoLinha, int codigoTipoRelatorio);
+    // GetFiltro's statement of a revenue row (type 1), for a run that merges its rows'
+    // amounts; none where GetFiltro's text is empty.
+    static std::optional<RevenueStatement> revenueStatement(const Anexo8Context &context, int codigoLinha);
 
     // The listing of the commitments behind education line `linha` (1 to 7: day care and
     // pre-school, primary, the complement, the fund's 60 % and 40 %, the complement's and

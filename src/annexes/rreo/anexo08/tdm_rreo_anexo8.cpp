@@ -161,6 +161,18 @@ void TDM_RREO_ANEXO8::computeRows()
                     return s ? std::optional<SqlRows>(m_expenseAmounts->totals(*s)) : std::nullopt;
                 },
                 step.columns, step.after);
+        } else if (!step.section.isEmpty() && step.rowType == 1) {
+            // The revenue rows merge the run's changes and collections grouped by item.
+            if (!m_expenseAmounts)
+                m_expenseAmounts = std::make_unique<ExpenseAmounts>(
+                    *m_ctx.connection, [this](const QString &sql) { return query(*m_ctx.connection, sql); });
+            fillSectionRows(
+                { step.section },
+                [this](int code) -> std::optional<SqlRows> {
+                    const std::optional<RevenueStatement> s = TDmMontaAnexo8::revenueStatement(m_ctx, code);
+                    return s ? std::optional<SqlRows>(m_expenseAmounts->totals(*s)) : std::nullopt;
+                },
+                step.columns, step.after);
         } else if (!step.section.isEmpty() && step.rowType == 6
             && m_ctx.statement() == Anexo8Context::Layout::Fundeb2021) {
             fillSectionRows({ step.section }, [this](int code) { return surplusAppliedRow(code); }, step.columns,

@@ -20,10 +20,10 @@ bool family2020(const Anexo12Context &ctx)
     return ctx.hasVariant() && !ctx.family2019();
 }
 
-QString revenueQuery(const Anexo12Context &ctx, const C::RevenueRow &row)
+std::optional<RevenueStatement> revenueStatementOf(const Anexo12Context &ctx, const C::RevenueRow &row)
 {
     if (row.isEmpty())
-        return {};
+        return std::nullopt;
     RevenueStatement s;
     s.lineCondition = row.line;
     s.deductionCondition = RevenueStatement::deductions(RevenueStatement::DeductionCodes::Ordinary, row.deducted);
@@ -31,7 +31,7 @@ QString revenueQuery(const Anexo12Context &ctx, const C::RevenueRow &row)
     s.outputs = { { QStringLiteral("VlPrevisto"), RevenueStatement::Column::Forecast },
         { QStringLiteral("VlAtualizado"), RevenueStatement::Column::Updated },
         { QStringLiteral("VlAcumulado"), RevenueStatement::Column::Collected } };
-    return s.sql();
+    return s;
 }
 
 // PREVISAO_DESPESA of a row: per budget line (GO's layout: the row's totals at once, the
@@ -223,9 +223,12 @@ QString TDmMontaAnexo12::GetFiltro(const Anexo12Context &context, int codigoLinh
 {
     if (!context.hasVariant())
         return {};
+    if (codigoTipoRelatorio == 1) {
+        const std::optional<RevenueStatement> s = revenueStatement(context, codigoLinha);
+        return s ? s->sql() : QString();
+    }
     if (context.family2019()) {
         switch (codigoTipoRelatorio) {
-        case 1: return revenueQuery(context, C::revenue(C::Revenue::Y2019, codigoLinha));
         case 2:
             if (context.goias())
                 return expenseQuery(context, C::expense(C::Expense::GO, codigoLinha), true);
@@ -239,14 +242,6 @@ QString TDmMontaAnexo12::GetFiltro(const Anexo12Context &context, int codigoLinh
         return {};
     const bool y2022 = context.national() && context.year == 2022;
     switch (codigoTipoRelatorio) {
-    case 1: {
-        C::Revenue variant = C::Revenue::Y2020;
-        if (y2022)
-            variant = context.state == QLatin1String("RS")
-                ? C::Revenue::Y2022RS
-                : (context.layout1506 ? C::Revenue::Y2022Layout1506 : C::Revenue::Y2022);
-        return revenueQuery(context, C::revenue(variant, codigoLinha));
-    }
     case 2:
         if (context.rondonia())
             return expenseQuery(context, C::expense(C::Expense::RO2020, codigoLinha));
@@ -262,6 +257,22 @@ QString TDmMontaAnexo12::GetFiltro(const Anexo12Context &context, int codigoLinh
     case 4: return controlQuery(context, codigoTipoRelatorio, codigoLinha);
     default: return {};
     }
+}
+
+std::optional<RevenueStatement> TDmMontaAnexo12::revenueStatement(const Anexo12Context &context, int codigoLinha)
+{
+    if (!context.hasVariant())
+        return std::nullopt;
+    if (context.family2019())
+        return revenueStatementOf(context, C::revenue(C::Revenue::Y2019, codigoLinha));
+    if (!family2020(context))
+        return std::nullopt;
+    C::Revenue variant = C::Revenue::Y2020;
+    if (context.national() && context.year == 2022)
+        variant = context.state == QLatin1String("RS")
+            ? C::Revenue::Y2022RS
+            : (context.layout1506 ? C::Revenue::Y2022Layout1506 : C::Revenue::Y2022);
+    return revenueStatementOf(context, C::revenue(variant, codigoLinha));
 }
 
 QString TDmMontaAnexo12::retornaSaudeFiltro(int year, int linha, const QString &dataFim)

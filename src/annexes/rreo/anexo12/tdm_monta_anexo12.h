@@ -1,8 +1,10 @@
 #pragma once
 
+#include "annexes/engine/revenue_statement.h"
 #include "annexes/rreo/anexo12/anexo12_catalogue.h"
 
 #include <QString>
+#include <optional>
 
 namespace vqt {
 
@@ -26,6 +28,9 @@ public:
     // commitments by year, whatever the code), 4 control of cancelled commitments (from
     // 2020). Empty for a code or type without a query.
     static QString GetFiltro(const Anexo12Context &context, int codigoLinha, int codigoTipoRelatorio);
+    // GetFiltro's statement of a revenue row (type 1), for a run that merges its rows'
+    // amounts; none where GetFiltro's text is empty.
+    static std::optional<RevenueStatement> revenueStatement(const Anexo12Context &context, int codigoLinha);
 
     // The listing of the health function's commitments that enter (`linha` 1) or do not
     // enter (2) the minimum of `year` (2019 to 2022), up to `dataFim` ("dd.mm.yyyy"): every

@@ -148,10 +148,19 @@ AnnexStoreScope TDM_RREO_ANEXO12::storeScope() const
 
 void TDM_RREO_ANEXO12::computeRows()
 {
-    if (m_ctx.family2019())
-        compute2019();
-    else
-        computeFrom2020();
+    // The revenue rows read the run's changes and collections once, grouped by item, and
+    // merge them in memory: the run's own, a later run reads the entries anew.
+    m_amounts.emplace(*m_ctx.connection, [this](const QString &sql) { return query(*m_ctx.connection, sql); });
+    try {
+        if (m_ctx.family2019())
+            compute2019();
+        else
+            computeFrom2020();
+    } catch (...) {
+        m_amounts.reset();
+        throw;
+    }
+    m_amounts.reset();
 }
 
 void TDM_RREO_ANEXO12::applyGroup(int group)
@@ -182,6 +191,16 @@ void TDM_RREO_ANEXO12::fillRow(int code, int type, const ColumnMap &columns,
 void TDM_RREO_ANEXO12::fill(const QString &section, int type, const ColumnMap &columns,
     const std::function<void(int row, const SqlRows &result)> &after)
 {
+    if (type == 1 && m_amounts) {
+        fillSectionRows(
+            { section },
+            [this](int code) -> std::optional<SqlRows> {
+                const std::optional<RevenueStatement> s = TDmMontaAnexo12::revenueStatement(m_ctx, code);
+                return s ? std::optional<SqlRows>(m_amounts->totals(*s)) : std::nullopt;
+            },
+            columns, after);
+        return;
+    }
     fillSection({ section }, *m_ctx.connection,
         [this, type](int code) { return TDmMontaAnexo12::GetFiltro(m_ctx, code, type); }, columns, after);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "annexes/engine/bimonthly_statement.h"
+#include "annexes/engine/expense_amounts.h"
 #include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/rreo/anexo12/anexo12_context.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace vqt {
@@ -166,6 +168,8 @@ private:
     bool m_temAnoAnterior = false; // _temAnoAnterior
     double m_totalEmp = 0; // totalEmp
     double m_totalLiq = 0; // totalLiq
+    // The revenue rows' movements, read once per run (computeRows) and merged by item.
+    std::optional<ExpenseAmounts> m_amounts;
     FormulaOperation m_fazSoma;
     FormulaOperation m_fazSomaDespesa;
     FormulaOperation m_fazSomaControles;
