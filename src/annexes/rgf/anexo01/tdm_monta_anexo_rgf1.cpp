@@ -6,6 +6,8 @@
 #include "annexes/rgf/anexo01/rgf1_table.h"
 #include "core/app_error.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace vqt {
@@ -888,14 +890,48 @@ std::optional<TDmMontaAnexoRgf1::MergedRows> TDmMontaAnexoRgf1::mergedRows(const
     // The liquidations are summed by commitment (and month) before the commitments are
     // joined by their key: the conditions read only the commitment, its allocation and its
     // entity, and are tested once per commitment and month instead of once per liquidation.
-    QString sql = QStringLiteral("WITH MESES AS (SELECT L.PKEMP, right('00'||EXTRACT(MONTH FROM L.DATAE),2) MES, "
-                                 "SUM(COALESCE(L.VADEM, 0)) VADEM FROM VIEWLIQ L WHERE EXTRACT(MONTH FROM L.DATAE) ")
-        + filtroAno + QStringLiteral(" '") + mesReferencia
-        + QStringLiteral("' GROUP BY 1, 2), LIQUIDADO AS (SELECT A.MES, ") + months.join(QStringLiteral(", "))
-        + QStringLiteral(" FROM MESES A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP INNER JOIN DESDIS C ON C.FICHA = "
-                         "B.FICHA INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA WHERE C.EXTRA = 'N' "
-                         "GROUP BY 1), EMPENHADO AS (SELECT ")
-        + commitments.join(QStringLiteral(", "))
+    const QString monthSums = QStringLiteral("MESES AS (SELECT L.PKEMP, right('00'||EXTRACT(MONTH FROM L.DATAE),2) MES, "
+                                           "SUM(COALESCE(L.VADEM, 0)) VADEM FROM VIEWLIQ L WHERE EXTRACT(MONTH FROM "
+                                           "L.DATAE) ")
+        + filtroAno + QStringLiteral(" '") + mesReferencia + QStringLiteral("' GROUP BY 1, 2)");
+    const QString liquidated = QStringLiteral(" FROM MESES A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP INNER JOIN DESDIS "
+                                              "C ON C.FICHA = B.FICHA INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
+                                              "WHERE C.EXTRA = 'N' ");
+    QString sql = QStringLiteral("WITH ") + monthSums + QStringLiteral(", ");
+    // Those sums are then grouped by month and by the columns of the commitment, allocation
+    // and entity the conditions read, so each condition is tested once per distinct key.
+    // A condition reading anything else of the month's sums keeps the commitments' form.
+    static const QRegularExpression joined(QStringLiteral("(?<![A-Za-z0-9_$:])([BCD])\\.([A-Za-z0-9_$]+)"));
+    static const QRegularExpression summed(QStringLiteral("(?<![A-Za-z0-9_$:])A\\.([A-Za-z0-9_$]+)"));
+    const QString all = months.join(QStringLiteral(", "));
+    bool byKey = true;
+    for (QRegularExpressionMatchIterator it = summed.globalMatch(all); it.hasNext();)
+        byKey = byKey && it.next().captured(1) == QLatin1String("VADEM");
+    if (byKey) {
+        QStringList keys;
+        for (QRegularExpressionMatchIterator it = joined.globalMatch(all); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString key = m.captured(1) + u'.' + m.captured(2);
+            if (!keys.contains(key))
+                keys << key;
+        }
+        std::sort(keys.begin(), keys.end());
+        QStringList values { QStringLiteral("A.MES") };
+        QStringList positions { QStringLiteral("1") };
+        for (const QString &key : keys) {
+            values << key + QStringLiteral(" AS ") + QString(key).replace(u'.', u'_');
+            positions << QString::number(positions.size() + 1);
+        }
+        sql += QStringLiteral("LIQUIDADO_CHAVES AS (SELECT ") + values.join(QStringLiteral(", "))
+            + QStringLiteral(", SUM(A.VADEM) VADEM") + liquidated + QStringLiteral("GROUP BY ")
+            + positions.join(QStringLiteral(", ")) + QStringLiteral("), LIQUIDADO AS (SELECT A.MES, ")
+            + QString(all).replace(joined, QStringLiteral("A.\\1_\\2"))
+            + QStringLiteral(" FROM LIQUIDADO_CHAVES A GROUP BY 1), EMPENHADO AS (SELECT ");
+    } else {
+        sql += QStringLiteral("LIQUIDADO AS (SELECT A.MES, ") + all + liquidated
+            + QStringLiteral("GROUP BY 1), EMPENHADO AS (SELECT ");
+    }
+    sql += commitments.join(QStringLiteral(", "))
         + QStringLiteral(" FROM DESPES A INNER JOIN DESDIS C ON C.FICHA = A.FICHA INNER JOIN TABEMPRESA D ON "
                          "D.EMPRESA = C.EMPRESA WHERE C.EXTRA = '")
         + extra + QStringLiteral("' AND EXTRACT(YEAR FROM A.DATAE) = ") + ctx.filtroRestos

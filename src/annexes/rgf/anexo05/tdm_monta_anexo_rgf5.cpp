@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -196,11 +197,16 @@ struct Arm
     bool commitment = false; // the commitment's own source columns (FRG, FRC, FONRO)
 };
 
-const QString kLiquidations
-    = QStringLiteral("VIEWLIQ V INNER JOIN DESPES Z ON Z.PKEMP = V.PKEMP INNER JOIN DESDIS Y ON Y.FICHA = Z.FICHA");
-const QString kPayments = QStringLiteral(
-    "RATEIO_PAGAMENTO V INNER JOIN DESPES Z ON Z.PKEMP = V.PKEMP INNER JOIN DESDIS Y ON Y.FICHA = Z.FICHA");
-const QString kCommitments = QStringLiteral("DESPES Z INNER JOIN DESDIS Y ON Y.FICHA = Z.FICHA");
+// A commitment's liquidations and payments (alias V) read on their commitment (Z) and its
+// budget line (Y).
+const QString kCommitmentTable = QStringLiteral("DESPES Z");
+const QString kLineOfCommitment = QStringLiteral(" INNER JOIN DESDIS Y ON Y.FICHA = Z.FICHA");
+const QString kLiquidationEntries = QStringLiteral("VIEWLIQ V");
+const QString kPaymentEntries = QStringLiteral("RATEIO_PAGAMENTO V");
+const QString kOnCommitment = QStringLiteral(" INNER JOIN DESPES Z ON Z.PKEMP = V.PKEMP") + kLineOfCommitment;
+const QString kLiquidations = kLiquidationEntries + kOnCommitment;
+const QString kPayments = kPaymentEntries + kOnCommitment;
+const QString kCommitments = kCommitmentTable + kLineOfCommitment;
 const QString kLedger = QStringLiteral("CONDIA_VQT A INNER JOIN TABEMPRESA Y ON Y.EMPRESA = A.UG");
 
 QList<Arm> arms(int year, bool withInsufficiency)
@@ -257,6 +263,94 @@ QStringList sourceColumns(const Arm &arm)
     if (arm.commitment)
         return { a + QStringLiteral("FRG"), a + QStringLiteral("FRC"), a + QStringLiteral("FONRO") };
     return { a + QStringLiteral("FONGRUPO"), a + QStringLiteral("FONCODIGO"), a + QStringLiteral("FONRO") };
+}
+
+// ---- The merged statement of the national rows
+
+// The entry table of an arm over a commitment's liquidations or payments; empty otherwise.
+QString entryTable(const Arm &arm)
+{
+    if (arm.from == kLiquidations)
+        return kLiquidationEntries;
+    if (arm.from == kPayments)
+        return kPaymentEntries;
+    return {};
+}
+
+bool onCommitments(const Arm &arm)
+{
+    return arm.from == kCommitments || !entryTable(arm).isEmpty();
+}
+
+// A term on the entry table's own columns (alias V).
+bool onEntry(const QString &term)
+{
+    static const QRegularExpression alias(QStringLiteral("(?<![A-Za-z0-9_$])V\\."));
+    return term.contains(alias);
+}
+
+// A destination condition's columns (written on the alias Y).
+const QRegularExpression &conditionColumn()
+{
+    static const QRegularExpression column(QStringLiteral("(?<![A-Za-z0-9_$])Y\\.([A-Za-z0-9_$]+)"));
+    return column;
+}
+
+QStringList conditionColumns(const QList<std::pair<int, QString>> &rows)
+{
+    QStringList columns;
+    for (const auto &row : rows) {
+        for (QRegularExpressionMatchIterator it = conditionColumn().globalMatch(row.second); it.hasNext();) {
+            const QString column = it.next().captured(1);
+            if (!columns.contains(column))
+                columns << column;
+        }
+    }
+    std::sort(columns.begin(), columns.end());
+    return columns;
+}
+
+QString keyName(const QString &alias, const QString &column)
+{
+    return alias + u'_' + column;
+}
+
+// The grouped stream's key columns: every condition column on each of the aliases.
+QString keySelect(const QStringList &aliases, const QStringList &columns, QString &groupBy)
+{
+    QStringList values;
+    QStringList positions;
+    for (const QString &alias : aliases)
+        for (const QString &column : columns) {
+            values << alias + u'.' + column + QStringLiteral(" AS ") + keyName(alias, column);
+            positions << QString::number(values.size());
+        }
+    groupBy = positions.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + positions.join(QStringLiteral(", "));
+    return values.join(QStringLiteral(", "));
+}
+
+// SUM(CASE WHEN terms THEN amount END), or SUM(amount) without terms.
+QString caseSum(const QStringList &terms, const QString &amount)
+{
+    const QString condition = AnnexSql::conjunction(terms);
+    if (condition.isEmpty())
+        return QStringLiteral("SUM(") + amount + u')';
+    return QStringLiteral("SUM(CASE WHEN ") + condition + QStringLiteral(" THEN ") + amount + QStringLiteral(" END)");
+}
+
+// The destination condition on a grouped stream G's keys of the alias.
+QString onKeys(QString condition, const QString &alias)
+{
+    return condition.replace(conditionColumn(), QStringLiteral("G.") + alias + QStringLiteral("_\\1"));
+}
+
+QStringList distinctAliases(const QList<Arm> &all, const QList<int> &arms)
+{
+    QStringList aliases;
+    for (const int a : arms)
+        if (!aliases.contains(all.at(a).alias))
+            aliases << all.at(a).alias;
+    return aliases;
 }
 
 } // namespace
@@ -459,23 +553,148 @@ std::optional<TDmMontaAnexoRgf5::MergedRestos> TDmMontaAnexoRgf5::restosTodas(
         return std::nullopt;
 
     // Each row's query summed every amount in a sub-select of its own, 13 rows times 11
-    // passes over the entry tables; here each amount is one pass whose columns are the rows,
-    // the row's destination condition moved from the pass's WHERE into its column's CASE.
+    // passes over the entry tables. Here the entries are read once per table family and
+    // grouped by the columns the destination conditions look at, so each row's condition is
+    // tested once per distinct source (a few dozen) instead of once per entry: the cash
+    // movements, the ledger's obligations, and the commitments with their liquidations and
+    // payments summed by commitment before the commitment and its line are joined by key.
+    // A CTE is evaluated at every reference, so each is named once.
     const QList<Arm> all = arms(ctx.year, v.list != List::Chamber);
-    QStringList passes;
+    const QStringList keyColumns = conditionColumns(rows);
+    QStringList ctes;
     QStringList streams;
-    for (int a = 0; a < all.size(); ++a) {
-        const Arm &arm = all.at(a);
+    QHash<int, QString> armStream; // arm -> its Q stream
+    const auto addConditions = [&](const QString &grouped, const QList<int> &group) {
+        const QString stream = QStringLiteral("Q") + QString::number(streams.size());
         QStringList sums;
-        for (int r = 0; r < rows.size(); ++r)
-            sums << QStringLiteral("SUM(CASE WHEN ")
-                    + AnnexSql::conjunction({ AnnexSql::onAlias(rows.at(r).second, QStringLiteral("Y"), arm.alias) })
-                    + QStringLiteral(" THEN ") + arm.amount + QStringLiteral(" END) AS S") + QString::number(r);
-        const QString stream = QStringLiteral("P") + QString::number(a);
-        passes << stream + QStringLiteral(" AS (SELECT ") + sums.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                + arm.from + AnnexSql::where(arm.terms + QStringList { ctx.filtroEmpresa }) + u')';
+        for (const int a : group)
+            for (int r = 0; r < rows.size(); ++r)
+                sums << QStringLiteral("SUM(CASE WHEN ")
+                        + AnnexSql::conjunction({ onKeys(rows.at(r).second, all.at(a).alias) })
+                        + QStringLiteral(" THEN G.A%1 END) AS S%1_%2").arg(a).arg(r);
+        ctes << stream + QStringLiteral(" AS (SELECT ") + sums.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                + grouped + QStringLiteral(" G)");
         streams << stream;
+        for (const int a : group)
+            armStream.insert(a, stream);
+    };
+
+    // Cash and ledger: one grouped pass per table, a column per amount.
+    QList<QString> tables;
+    QList<QList<int>> byTable;
+    QList<int> expense;
+    for (int a = 0; a < all.size(); ++a) {
+        if (onCommitments(all.at(a))) {
+            expense << a;
+            continue;
+        }
+        const int t = int(tables.indexOf(all.at(a).from));
+        if (t < 0) {
+            tables << all.at(a).from;
+            byTable << QList<int> { a };
+        } else {
+            byTable[t] << a;
+        }
     }
+    for (int t = 0; t < tables.size(); ++t) {
+        // The pass reads what any of its amounts reads: the terms they share, and either
+        // amount's own ones.
+        QStringList shared = all.at(byTable.at(t).first()).terms;
+        for (const int a : byTable.at(t))
+            shared.removeIf([&](const QString &term) { return !all.at(a).terms.contains(term); });
+        QStringList sums;
+        QStringList own;
+        bool everyEntry = false;
+        for (const int a : byTable.at(t)) {
+            const Arm &arm = all.at(a);
+            sums << caseSum(arm.terms, arm.amount) + QStringLiteral(" AS A") + QString::number(a);
+            QStringList rest = arm.terms;
+            rest.removeIf([&](const QString &term) { return shared.contains(term); });
+            const QString c = AnnexSql::conjunction(rest);
+            everyEntry = everyEntry || c.isEmpty();
+            own << u'(' + c + u')';
+        }
+        QString groupBy;
+        const QString keys = keySelect(distinctAliases(all, byTable.at(t)), keyColumns, groupBy);
+        const QString grouped = QStringLiteral("G") + QString::number(ctes.size());
+        ctes << grouped + QStringLiteral(" AS (SELECT ") + (keys.isEmpty() ? QString() : keys + QStringLiteral(", "))
+                + sums.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tables.at(t)
+                + AnnexSql::where(shared
+                    + QStringList { everyEntry ? QString() : own.join(QStringLiteral(" OR ")), ctx.filtroEmpresa })
+                + groupBy + u')';
+        addConditions(grouped, byTable.at(t));
+    }
+
+    // Commitments, liquidations and payments: the entries' amounts by commitment (one column
+    // per distinct entry table, amount and entry terms), every commitment present once.
+    if (!expense.isEmpty()) {
+        struct EntryColumn
+        {
+            QString table;
+            QString amount;
+            QString name;
+        };
+        QList<EntryColumn> entryColumns;
+        QHash<int, QString> armAmount;
+        QHash<int, QStringList> armTerms;
+        for (const int a : expense) {
+            const Arm &arm = all.at(a);
+            const QString table = entryTable(arm);
+            QStringList entryTerms;
+            QStringList commitmentTerms;
+            for (const QString &term : arm.terms)
+                (onEntry(term) ? entryTerms : commitmentTerms) << term;
+            armTerms.insert(a, commitmentTerms);
+            if (table.isEmpty()) {
+                if (!entryTerms.isEmpty())
+                    throw AppError(QStringLiteral("ANEXO V do RGF: um termo de empenho lê a tabela de movimentos."));
+                armAmount.insert(a, arm.amount);
+                continue;
+            }
+            const QString c = AnnexSql::conjunction(entryTerms);
+            const QString amount = c.isEmpty() ? arm.amount
+                                                : QStringLiteral("CASE WHEN ") + c + QStringLiteral(" THEN ")
+                    + arm.amount + QStringLiteral(" END");
+            auto found = std::find_if(entryColumns.cbegin(), entryColumns.cend(),
+                [&](const EntryColumn &e) { return e.table == table && e.amount == amount; });
+            if (found == entryColumns.cend()) {
+                entryColumns << EntryColumn { table, amount, QStringLiteral("B") + QString::number(entryColumns.size()) };
+                found = std::prev(entryColumns.cend());
+            }
+            armAmount.insert(a, QStringLiteral("E.") + found->name);
+        }
+        QStringList entryTables { kCommitmentTable };
+        for (const EntryColumn &e : entryColumns)
+            if (!entryTables.contains(e.table))
+                entryTables << e.table;
+        QStringList branches;
+        for (const QString &table : entryTables) {
+            const QString alias = table.section(u' ', -1);
+            QStringList values { alias + QStringLiteral(".PKEMP") };
+            for (const EntryColumn &e : entryColumns)
+                values << QStringLiteral("CAST(%1 AS NUMERIC(18,2)) AS %2")
+                              .arg(e.table == table ? e.amount : QStringLiteral("NULL"), e.name);
+            branches << QStringLiteral("SELECT ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + table;
+        }
+        QStringList entrySums { QStringLiteral("U.PKEMP") };
+        for (const EntryColumn &e : entryColumns)
+            entrySums << QStringLiteral("SUM(U.%1) AS %1").arg(e.name);
+        ctes << QStringLiteral("E AS (SELECT ") + entrySums.join(QStringLiteral(", ")) + QStringLiteral(" FROM (")
+                + branches.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") U GROUP BY 1)");
+
+        QStringList sums;
+        for (const int a : expense)
+            sums << caseSum(armTerms.value(a), armAmount.value(a)) + QStringLiteral(" AS A") + QString::number(a);
+        QString groupBy;
+        const QString keys = keySelect(distinctAliases(all, expense), keyColumns, groupBy);
+        const QString grouped = QStringLiteral("G") + QString::number(ctes.size());
+        ctes << grouped + QStringLiteral(" AS (SELECT ") + (keys.isEmpty() ? QString() : keys + QStringLiteral(", "))
+                + sums.join(QStringLiteral(", ")) + QStringLiteral(" FROM E INNER JOIN ") + kCommitmentTable
+                + QStringLiteral(" ON Z.PKEMP = E.PKEMP") + kLineOfCommitment
+                + AnnexSql::where({ ctx.filtroEmpresa }) + groupBy + u')';
+        addConditions(grouped, expense);
+    }
+
     MergedRestos merged;
     QStringList values;
     for (int r = 0; r < rows.size(); ++r) {
@@ -489,8 +708,7 @@ std::optional<TDmMontaAnexoRgf5::MergedRestos> TDmMontaAnexoRgf5::restosTodas(
                     continue;
                 if (!expression.isEmpty())
                     expression += arm.subtract ? QStringLiteral(" - ") : QStringLiteral(" + ");
-                expression += QStringLiteral("COALESCE(") + streams.at(a) + QStringLiteral(".S") + QString::number(r)
-                    + QStringLiteral(", 0)");
+                expression += QStringLiteral("COALESCE(%1.S%2_%3, 0)").arg(armStream.value(a)).arg(a).arg(r);
             }
             if (expression.isEmpty())
                 expression = QStringLiteral("0");
@@ -500,7 +718,7 @@ std::optional<TDmMontaAnexoRgf5::MergedRestos> TDmMontaAnexoRgf5::restosTodas(
         }
         merged.columns << std::pair { rows.at(r).first, columns };
     }
-    merged.sql = QStringLiteral("WITH ") + passes.join(QStringLiteral(", ")) + QStringLiteral(" SELECT ")
+    merged.sql = QStringLiteral("WITH ") + ctes.join(QStringLiteral(", ")) + QStringLiteral(" SELECT ")
         + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + streams.join(QStringLiteral(" CROSS JOIN "));
     return merged;
 }

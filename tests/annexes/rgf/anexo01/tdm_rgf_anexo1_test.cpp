@@ -924,10 +924,11 @@ TEST(Rgf1, CommitmentListRuns)
 
 using MergedDb = Rgf1Fixture::Db;
 
-// Liquidations on both sides of every national row's patterns, in the three entities,
-// with a month without movement (March), an annulled liquidation, a liquidation without an
-// amount, payables of the year before (partly liquidated, one inscribed two years before)
-// and a commitment whose national nature is null.
+// Liquidations on both sides of every national row's patterns, in the three entities
+// (two commitments of one nature, source and month), with a month without movement
+// (March), an annulled liquidation, a liquidation without an amount, payables of the year
+// before (partly liquidated, one inscribed two years before) and a commitment whose
+// national nature is null.
 void mergedRowsData(Rgf1Fixture &f)
 {
     const auto both = [&f](const Rgf1Fixture::Paid &p) {
@@ -938,6 +939,8 @@ void mergedRowsData(Rgf1Fixture &f)
     };
     both({ .nature = "3.1.90.11.01", .month = 1, .amount = 100 });
     both({ .nature = "3.1.90.11.01", .month = 4, .amount = 200.10 });
+    // Another commitment of the same nature, source and month: summed with the first.
+    both({ .nature = "3.1.90.11.01", .month = 4, .amount = 33.33 });
     both({ .nature = "3.1.90.11.01", .month = 5, .amount = 999 });
     both({ .nature = "3.1.90.04.15", .month = 1, .amount = 50 });
     both({ .nature = "3.3.90.04.01", .month = 2, .amount = 60 });

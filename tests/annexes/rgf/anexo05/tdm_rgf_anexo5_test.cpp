@@ -394,6 +394,34 @@ TEST(Rgf5, MergedRowsReadAsTheirOwnQueries)
         f.rows->liquidation(pkemp, f.rows->day(6), -5);
         const int blank = f.rows->liquidation(pkemp, f.rows->day(7), 7);
         f.db.exec(QStringLiteral("UPDATE DESSUB SET VADEM = NULL WHERE PKEMP = %1 AND NUMSUB = %2").arg(pkemp).arg(blank));
+        // Several entries on one commitment, summed by commitment before its keys are read:
+        // a second liquidation and payment, a liquidation and a payment dated after the year
+        // and a payment dated in the year before (each read by the passes that count it).
+        const int several = f.rows->commitment({ .ficha = f.rows->budgetLine({ .empresa = 1, .fonteStn = education }),
+            .date = f.rows->day(2), .amount = 900 });
+        const int first = f.rows->liquidation(several, f.rows->day(3), 300);
+        f.rows->liquidation(several, f.rows->day(8), 150);
+        f.rows->liquidation(several, QDate(year + 1, 1, 15), 40);
+        f.rows->payment(several, first, f.rows->day(4), 120);
+        f.rows->payment(several, first, QDate(year + 1, 1, 20), 30);
+        f.rows->payment(several, first, QDate(year - 1, 12, 30), 11);
+        // A commitment dated after the year, and carried ones of the year itself.
+        f.rows->commitment({ .ficha = f.rows->budgetLine({ .empresa = 2, .fonteStn = ordinary }),
+            .date = QDate(year + 1, 1, 5), .amount = 66, .liquidated = 6, .liquidatedOn = QDate(year + 1, 1, 6) });
+        const int carriedLine = f.rows->carriedLine(0, true, { { QStringLiteral("EMPRESA"), 1 } });
+        f.rows->commitment({ .ficha = carriedLine, .date = f.rows->day(1), .amount = 44, .liquidated = 4,
+            .liquidatedOn = f.rows->day(2), .paid = 4, .paidOn = f.rows->day(3),
+            .columns = { { QStringLiteral("FONTE_STN"), ordinary } } });
+        // Sources without a value (on the commitment and on the line): no row's condition holds.
+        f.carried(1, QString(), 55, 50, 5);
+        f.current(2, QString(), 33, 30, 3);
+        f.db.exec(QStringLiteral("UPDATE DESPES SET FONTE_STN = NULL WHERE FONTE_STN = ''"));
+        f.db.exec(QStringLiteral("UPDATE DESDIS SET FONTE_STN = NULL WHERE FONTE_STN = ''"));
+        // Entries of no commitment are left out.
+        f.rows->liquidation(999999, f.rows->day(3), 17);
+        f.rows->payment(999999, 1, f.rows->day(3), 19);
+        f.rows->insert(QStringLiteral("RATEIO_PAGAMENTO"), { { QStringLiteral("ORDPG"), 999998 },
+            { QStringLiteral("DTLAN"), f.rows->day(3) }, { QStringLiteral("VALOR"), 23 } });
         f.ledger(1, "218810100", ordinary, 70);
         f.ledger(2, "218810100", health, 7);
         f.ledger(1, "853510100", ordinary, 20);
