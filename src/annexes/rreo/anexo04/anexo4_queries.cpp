@@ -262,8 +262,8 @@ QString Anexo4Queries::assetsCondition(const QString &prefix, const QString &acc
 QString Anexo4Queries::assetsTogether(const QStringList &conditions, const QString &date)
 {
     // Each member is the row's own statement (so each reads only its accounts through the
-    // account index): one pass matching every condition against every entry measured ten
-    // times slower.
+    // account index): one pass matching every condition against every entry measured six
+    // times slower (3.8 s against 0.6 s at scale 1).
     QStringList members;
     for (qsizetype i = 0; i < conditions.size(); ++i)
         members << QStringLiteral("SELECT %1 AS K, COALESCE(SUM(DEBIT-CREDI),0) AS ACUMULADA FROM CONDIA_VQT INNER "
