@@ -261,15 +261,18 @@ QString Anexo4Queries::assetsCondition(const QString &prefix, const QString &acc
 
 QString Anexo4Queries::assetsTogether(const QStringList &conditions, const QString &date)
 {
-    // Each member is the row's own statement (so each reads only its accounts through the
-    // account index): one pass matching every condition against every entry measured six
-    // times slower (3.8 s against 0.6 s at scale 1).
+    // Each member is the row's own statement, reading only its accounts through the account
+    // index: one pass matching every condition against every entry measured six times
+    // slower (3.8 s against 0.6 s at scale 1). "+ 0" keeps the entity and date indexes out
+    // of the plan (the same values): with them the engine intersects, for every entity, the
+    // entity's entries with every entry up to the date, four times the time of reading the
+    // accounts' entries alone at scale 5.
     QStringList members;
     for (qsizetype i = 0; i < conditions.size(); ++i)
         members << QStringLiteral("SELECT %1 AS K, COALESCE(SUM(DEBIT-CREDI),0) AS ACUMULADA FROM CONDIA_VQT INNER "
-                                  "JOIN TABEMPRESA on TABEMPRESA.EMPRESA = CONDIA_VQT.UG WHERE ")
+                                  "JOIN TABEMPRESA on TABEMPRESA.EMPRESA = CONDIA_VQT.UG + 0 WHERE ")
                        .arg(i)
-                + conditions.at(i) + QStringLiteral(" AND DATAE <= ") + quoted(date) + u' ';
+                + conditions.at(i) + QStringLiteral(" AND DATAE + 0 <= ") + quoted(date) + u' ';
     return members.join(QStringLiteral("UNION ALL "));
 }
 
