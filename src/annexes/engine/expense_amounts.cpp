@@ -438,8 +438,8 @@ bool ExpenseAmounts::mergeable(const RevenueStatement &s)
 {
     if (!s.endDate.isValid() || s.outputs.isEmpty())
         return false;
-    // A join on the items may repeat them: run as it stands.
-    if (!s.lineJoin.trimmed().isEmpty())
+    // A join on the items may repeat them: run as it stands, unless it is a look-up by key.
+    if (!s.lineJoin.trimmed().isEmpty() && !s.lineJoinByKey)
         return false;
     for (const RevenueStatement::Output &o : s.outputs) {
         if (o.column == RevenueStatement::Column::CollectedInPeriod && !s.startDate.isValid())
@@ -451,9 +451,13 @@ bool ExpenseAmounts::mergeable(const RevenueStatement &s)
 QString ExpenseAmounts::matchingItems(const RevenueStatement &s)
 {
     const QString sign = s.grossSign < 0 ? QStringLiteral(" * -1") : QString();
+    const QString joinA = s.lineJoin.trimmed().isEmpty()
+        ? QString()
+        : u' ' + AnnexSql::onAlias(s.lineJoin.trimmed(), QStringLiteral("Y"), QStringLiteral("A"));
     QString sql = QStringLiteral("SELECT A.FICHA, CAST(NULL AS INTEGER) AS DEDUZ, SUM(A.TOTOR)%1 AS V, 0 AS KIND "
                                  "FROM RECDIS A")
                       .arg(sign)
+        + joinA
         + AnnexSql::where(
             { QStringLiteral("A.EXTRA = 'N'"), AnnexSql::onAlias(s.lineCondition, QStringLiteral("Y"), QStringLiteral("A")) })
         + QStringLiteral(" GROUP BY A.FICHA");
@@ -464,7 +468,7 @@ QString ExpenseAmounts::matchingItems(const RevenueStatement &s)
         sql += QStringLiteral(" UNION ALL SELECT A.FICHA, B.FICHA AS DEDUZ, SUM(B.VALOR) AS V, 1 AS KIND FROM RECDIS A "
                               "INNER JOIN RECORC_DEDUCOES B ON B.CODRE_REF = A.CODRE INNER JOIN RECDIS C ON C.FICHA = "
                               "B.FICHA")
-            + AnnexSql::where({ QStringLiteral("A.EXTRA = 'N'"), onAC }) + QStringLiteral(" GROUP BY A.FICHA, B.FICHA");
+            + joinA + AnnexSql::where({ QStringLiteral("A.EXTRA = 'N'"), onAC }) + QStringLiteral(" GROUP BY A.FICHA, B.FICHA");
     }
     return sql;
 }
@@ -473,16 +477,16 @@ ExpenseAmounts::RevenuePasses &ExpenseAmounts::revenuePassesFor(const RevenueSta
 {
     const QString end = AnnexSql::date(s.endDate);
     const QString start = s.startDate.isValid() ? AnnexSql::date(s.startDate) : QString();
-    const QString id = end + u'\x1f' + start;
+    const QString id = end + u'\x1f' + start + (s.changesToEndDate ? QString() : QStringLiteral("\x1f" "all changes"));
     auto found = m_revenue.find(id);
     if (found != m_revenue.end())
         return *found;
     RevenuePasses p;
     // Every movement by the item and the item it deducts (none: null); only the budget
     // items a row names are read from it.
-    const auto grouped = [&](const QString &amounts, const QString &table, const QString &deducted) {
-        return QStringLiteral("SELECT Z.FICHA, %1 AS DEDUZ, %2 FROM %3 Z WHERE Z.DTLAN <= %4 GROUP BY Z.FICHA, %1")
-            .arg(deducted, amounts, table, end);
+    const auto grouped = [&](const QString &amounts, const QString &table, const QString &deducted, bool toEnd) {
+        return QStringLiteral("SELECT Z.FICHA, %1 AS DEDUZ, %2 FROM %3 Z%4 GROUP BY Z.FICHA, %1")
+            .arg(deducted, amounts, table, toEnd ? QStringLiteral(" WHERE Z.DTLAN <= ") + end : QString());
     };
     const auto add = [&](const SqlRows &rows, qsizetype r, const std::function<void(Movements &)> &to) {
         to(p.items[rows.value(r, 0).toInt()]);
@@ -490,7 +494,8 @@ ExpenseAmounts::RevenuePasses &ExpenseAmounts::revenuePassesFor(const RevenueSta
             to(p.deducting[pairKey(rows.value(r, 0), rows.value(r, 1))]);
     };
     const SqlRows changes = m_select(
-        grouped(QStringLiteral("SUM(Z.VALOR) AS A1"), QStringLiteral("RECALP"), QStringLiteral("Z.FICHA_DEDUZ")));
+        grouped(QStringLiteral("SUM(Z.VALOR) AS A1"), QStringLiteral("RECALP"), QStringLiteral("Z.FICHA_DEDUZ"),
+            s.changesToEndDate));
     for (qsizetype r = 0; r < changes.size(); ++r) {
         const DecimalDigits v = exactCell(changes, r, 2);
         add(changes, r, [&](Movements &m) { m.changes = m.changes + v; });
@@ -499,7 +504,7 @@ ExpenseAmounts::RevenuePasses &ExpenseAmounts::revenuePassesFor(const RevenueSta
         ? QStringLiteral("0")
         : QStringLiteral("SUM(CASE WHEN Z.DTLAN BETWEEN %1 AND %2 THEN Z.VAREC ELSE 0 END)").arg(start, end);
     const SqlRows collections = m_select(grouped(QStringLiteral("SUM(Z.VAREC) AS A1, %1 AS A2").arg(inPeriod),
-        QStringLiteral("RECEIT"), QStringLiteral("Z.FICHADEDUZ")));
+        QStringLiteral("RECEIT"), QStringLiteral("Z.FICHADEDUZ"), true));
     for (qsizetype r = 0; r < collections.size(); ++r) {
         const DecimalDigits all = exactCell(collections, r, 2);
         const DecimalDigits period = exactCell(collections, r, 3);
@@ -523,6 +528,7 @@ SqlRows ExpenseAmounts::totals(const RevenueStatement &s)
     // and its movements.
     const DecimalDigits zero = DecimalDigits::fromInteger(0);
     DecimalDigits forecast = zero, updated = zero, collected = zero, collectedInPeriod = zero;
+    bool anyForecast = false; // else SUM gives the forecast columns null
     for (qsizetype r = 0; r < matching.size(); ++r) {
         const bool deduction = matching.value(r, 3).toInt() == 1;
         const Movements m = deduction
@@ -535,6 +541,7 @@ SqlRows ExpenseAmounts::totals(const RevenueStatement &s)
             const DecimalDigits f = exactCell(matching, r, 2);
             forecast = forecast + f;
             updated = updated + f + signedAmount(m.changes);
+            anyForecast = true;
         }
         collected = collected + signedAmount(m.collected);
         collectedInPeriod = collectedInPeriod + signedAmount(m.collectedInPeriod);
@@ -544,14 +551,15 @@ SqlRows ExpenseAmounts::totals(const RevenueStatement &s)
     QVariantList record;
     for (const RevenueStatement::Output &o : s.outputs) {
         DecimalDigits v = zero;
+        bool nothing = matching.isEmpty(); // no record to sum
         switch (o.column) {
-        case RevenueStatement::Column::Forecast: v = forecast; break;
-        case RevenueStatement::Column::Updated: v = updated; break;
+        case RevenueStatement::Column::Forecast: v = forecast; nothing = !anyForecast; break;
+        case RevenueStatement::Column::Updated: v = updated; nothing = !anyForecast; break;
         case RevenueStatement::Column::CollectedInPeriod: v = collectedInPeriod; break;
         case RevenueStatement::Column::Collected: v = collected; break;
         }
         columns << o.name.toUpper(); // as the database names an unquoted alias
-        record << v.toString();
+        record << (s.nullWhenNothing && nothing ? QVariant() : QVariant(v.toString()));
     }
     return SqlRows(columns, QList<int>(columns.size(), 2), { record });
 }

@@ -35,7 +35,8 @@ class Connection;
 //   for (each row) rows = amounts.totals(statementOfTheRow);
 //
 // A statement it cannot merge (a condition that reads a commitment column other than the
-// nature, extra columns other than kUnprocessed, a revenue line join) is run as it stands.
+// nature, extra columns other than kUnprocessed, a revenue line join other than a look-up
+// by key) is run as it stands.
 class ExpenseAmounts
 {
 public:

@@ -78,7 +78,8 @@ QString RevenueStatement::sql() const
             + QStringLiteral(" AS ") + name;
     };
     const auto columns = [&](const QString &condition, bool deduction, int sign) {
-        QStringList c { movement(kChanges, condition, deduction, upToEnd, QStringLiteral("ALTERACAO"), sign) };
+        QStringList c { movement(
+            kChanges, condition, deduction, changesToEndDate ? upToEnd : QString(), QStringLiteral("ALTERACAO"), sign) };
         if (period)
             c << movement(kCollections, condition, deduction, within, QStringLiteral("ARRECADACAO_PERIODO"), sign);
         c << movement(kCollections, condition, deduction, upToEnd, QStringLiteral("ARRECADACAO_ACUMULADA"), sign);
@@ -119,7 +120,8 @@ QString RevenueStatement::sql() const
             sum = QStringLiteral("ARRECADACAO_ACUMULADA");
             break;
         }
-        select << QStringLiteral("COALESCE(SUM(%1), 0) AS %2").arg(sum, o.name);
+        select << (nullWhenNothing ? QStringLiteral("SUM(%1) AS %2") : QStringLiteral("COALESCE(SUM(%1), 0) AS %2"))
+                      .arg(sum, o.name);
     }
     return sql + select.join(QStringLiteral(", ")) + QStringLiteral(" FROM PREVISAO_RECEITA");
 }

@@ -24,7 +24,7 @@ namespace vqt {
 //       RevenueStatement::DeductionCodes::Ordinary, s.lineCondition);  // D, on Y and X
 //   s.endDate = QDate(2022, 4, 30);
 //   s.outputs = { { "VlPrevisto", Forecast }, { "VlAtualizado", Updated }, { "VlAcumulado", Collected } };
-//   connection.select(s.sql());   // one record; a column with nothing to sum is 0
+//   connection.select(s.sql());   // one record; a column with nothing to sum is 0 (or null)
 //
 // R is written on the revenue item Y; D on the deduction item Y and the item it deducts X
 // (either may begin with "AND"). The builder rewrites them for the other aliases.
@@ -63,6 +63,14 @@ public:
     // A join made after every revenue item of alias Y (rewritten for A), for conditions that
     // name another table: "INNER JOIN TABEMPRESA T ON T.EMPRESA = Y.EMPRESA".
     QString lineJoin;
+    // The join meets at most one row per item (a look-up by key, as the entity table by
+    // EMPRESA): the items are not repeated, so the run's merged movements may read it.
+    bool lineJoinByKey = false;
+    // false: the changes of every date, not only those up to the end date (RREO 4 reads them so).
+    bool changesToEndDate = true;
+    // true: a column with nothing to sum is null, as SUM gives it without COALESCE (RREO 4's
+    // statements but those of the administration from 2022 and of the treasury's benefits).
+    bool nullWhenNothing = false;
 
     // The statement. Throws AppError for a missing date or no output.
     QString sql() const;

@@ -78,18 +78,22 @@ Anexo4ExpenseAmounts::Passes &Anexo4ExpenseAmounts::passesFor(const QString &end
     const QString end = Anexo4Queries::quoted(endDate);
     Passes p;
     // Liquidations and payments up to the end date, on the key of their commitment,
-    // whatever the commitment's date.
+    // whatever the commitment's date. Summed by commitment first, then by key: each
+    // commitment is looked up once, in its own order, rather than once per entry in date
+    // order (half the time, a sixth of the page reads at scale 5).
     const SqlRows liquidated = m_select(
-        QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, SUM(V.VADEM) AS LIQ FROM VIEWLIQ V INNER JOIN DESPES Y ON "
-                       "Y.PKEMP = V.PKEMP WHERE V.DATAE <= %1 GROUP BY Y.FICHA, Y.CATEC_STN, Y.CATEC")
+        QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, SUM(G.S) AS LIQ FROM (SELECT V.PKEMP, SUM(V.VADEM) AS S "
+                       "FROM VIEWLIQ V WHERE V.DATAE <= %1 GROUP BY V.PKEMP) G INNER JOIN DESPES Y ON Y.PKEMP = G.PKEMP "
+                       "GROUP BY Y.FICHA, Y.CATEC_STN, Y.CATEC")
             .arg(end));
     for (qsizetype r = 0; r < liquidated.size(); ++r) {
         KeyAmounts &k = p.keys[keyText(liquidated, r)];
         k.liquidated = k.liquidated + exactCell(liquidated, r, 3);
     }
     const SqlRows paid = m_select(
-        QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, SUM(V.VALOR) AS PAG FROM RATEIO_PAGAMENTO V INNER JOIN "
-                       "DESPES Y ON Y.PKEMP = V.PKEMP WHERE V.DTLAN <= %1 GROUP BY Y.FICHA, Y.CATEC_STN, Y.CATEC")
+        QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, SUM(G.S) AS PAG FROM (SELECT V.PKEMP, SUM(V.VALOR) AS S "
+                       "FROM RATEIO_PAGAMENTO V WHERE V.DTLAN <= %1 GROUP BY V.PKEMP) G INNER JOIN DESPES Y ON Y.PKEMP = "
+                       "G.PKEMP GROUP BY Y.FICHA, Y.CATEC_STN, Y.CATEC")
             .arg(end));
     for (qsizetype r = 0; r < paid.size(); ++r) {
         KeyAmounts &k = p.keys[keyText(paid, r)];

@@ -3,6 +3,8 @@
 
 #include "annexes/rreo/anexo04/anexo4_conditions.h"
 
+#include <QDate>
+
 namespace vqt {
 
 namespace {
@@ -69,6 +71,32 @@ QString Anexo4Queries::revenue(const Revenue &p)
         sql += QStringLiteral("SELECT sum(VALORINICIAL) as VlPrevisto, sum(VALORINICIAL + ALTERACAO) as "
                               "VlAtualizado, sum(ARRECADACAO_ACUMULADA) as VlAcumulado FROM PREVISAO_RECEITA ");
     return sql;
+}
+
+std::optional<RevenueStatement> Anexo4Queries::revenueStatement(const Revenue &p)
+{
+    // The changes read the deduction code again; the same rows only when the deduction's
+    // condition already holds it.
+    static const QString deductionCode = QStringLiteral("(Y.CODRE LIKE '9%')");
+    if (p.repeatDeductionCode && !p.deductionCondition.contains(deductionCode))
+        return std::nullopt;
+    const QDate end = QDate::fromString(p.endDate, QStringLiteral("dd.MM.yyyy"));
+    if (!end.isValid())
+        return std::nullopt;
+    // The fund reads the same item (or its entity) in the sub-selects and in the members'
+    // own conditions, so its text over Y serves both.
+    RevenueStatement s;
+    s.lineCondition = p.rowCondition + u' ' + p.fundOverY;
+    s.deductionCondition = p.deductionCondition + u' ' + p.fundOverY;
+    s.lineJoin = QStringLiteral("INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = Y.EMPRESA");
+    s.lineJoinByKey = true;
+    s.changesToEndDate = false;
+    s.nullWhenNothing = !p.coalesceTotals;
+    s.endDate = end;
+    s.outputs = { { QStringLiteral("VlPrevisto"), RevenueStatement::Column::Forecast },
+        { QStringLiteral("VlAtualizado"), RevenueStatement::Column::Updated },
+        { QStringLiteral("VlAcumulado"), RevenueStatement::Column::Collected } };
+    return s;
 }
 
 namespace {
@@ -223,7 +251,29 @@ QString Anexo4Queries::assets(const QString &prefix, const QString &accounts, co
 {
     return QStringLiteral("SELECT COALESCE(SUM(DEBIT-CREDI),0) AS ACUMULADA FROM CONDIA_VQT INNER JOIN TABEMPRESA on "
                           "TABEMPRESA.EMPRESA = CONDIA_VQT.UG WHERE ")
-        + prefix + accounts + u' ' + fund + QStringLiteral(" AND DATAE <= ") + quoted(date) + u' ';
+        + assetsCondition(prefix, accounts, fund) + QStringLiteral(" AND DATAE <= ") + quoted(date) + u' ';
+}
+
+QString Anexo4Queries::assetsCondition(const QString &prefix, const QString &accounts, const QString &fund)
+{
+    return prefix + accounts + u' ' + fund;
+}
+
+QString Anexo4Queries::assetsTogether(const QStringList &conditions, const QString &date)
+{
+    // Each member is the row's own statement, reading only its accounts through the account
+    // index: one pass matching every condition against every entry measured six times
+    // slower (3.8 s against 0.6 s at scale 1). "+ 0" keeps the entity and date indexes out
+    // of the plan (the same values): with them the engine intersects, for every entity, the
+    // entity's entries with every entry up to the date, four times the time of reading the
+    // accounts' entries alone at scale 5.
+    QStringList members;
+    for (qsizetype i = 0; i < conditions.size(); ++i)
+        members << QStringLiteral("SELECT %1 AS K, COALESCE(SUM(DEBIT-CREDI),0) AS ACUMULADA FROM CONDIA_VQT INNER "
+                                  "JOIN TABEMPRESA on TABEMPRESA.EMPRESA = CONDIA_VQT.UG + 0 WHERE ")
+                       .arg(i)
+                + conditions.at(i) + QStringLiteral(" AND DATAE + 0 <= ") + quoted(date) + u' ';
+    return members.join(QStringLiteral("UNION ALL "));
 }
 
 namespace {

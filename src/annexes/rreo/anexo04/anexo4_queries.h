@@ -1,6 +1,9 @@
 #pragma once
 
+#include "annexes/engine/revenue_statement.h"
+
 #include <QString>
+#include <optional>
 
 namespace vqt {
 
@@ -28,6 +31,12 @@ public:
         bool repeatDeductionCode = false;
     };
     static QString revenue(const Revenue &parts);
+    // The same statement as the engine's budget-revenue statement, whose rows the run's merged
+    // movements give: the row's and the deduction's conditions with the fund, the entity
+    // joined by its key, the changes of every date, sums of nothing null unless
+    // `coalesceTotals`. None for a shape it does not hold (the deduction code repeated in the
+    // changes without being in the deduction condition), or an end date it cannot read.
+    static std::optional<RevenueStatement> revenueStatement(const Revenue &parts);
 
     // The budget-expense query PREVISAO_DESPESA: commitments with their liquidations and
     // payments up to the end date (member 1), the dotations with their changes (member 2)
@@ -66,6 +75,11 @@ public:
     // Assets: debits minus credits of the accounts up to `date`; `prefix` goes before the
     // account condition and `fund` after it.
     static QString assets(const QString &prefix, const QString &accounts, const QString &fund, const QString &date);
+    // The condition of assets() without its date (prefix, accounts and fund).
+    static QString assetsCondition(const QString &prefix, const QString &accounts, const QString &fund);
+    // Several asset sums up to one date in one statement: the record of K = i holds in
+    // ACUMULADA what assets() gives for `conditions[i]`.
+    static QString assetsTogether(const QStringList &conditions, const QString &date);
 
     // The SP layout of 2022: ledger movements of the pension entity of plan "P".
     // Revenue: VLPREVISTO, VLATUALIZADO, VLPREVISTOBIM, VLACUMULADO; `codes` the row

@@ -34,11 +34,12 @@ QString fund(const Anexo4Context &c)
 }
 
 // "RECEITA": the revenue query with the conditions of `conditionYear` (2022 in RS takes 2021's).
-QString revenue(const Anexo4Context &c, int conditionYear, int code, bool ant, const QString &end)
+std::optional<Queries::Revenue> revenueParts(
+    const Anexo4Context &c, int conditionYear, int code, bool ant, const QString &end)
 {
     const std::optional<Conditions::Codes> codes = Conditions::revenue(conditionYear, code, ant);
     if (!codes)
-        return {};
+        return std::nullopt;
     Queries::Revenue p;
     p.rowCondition = Conditions::revenueRow(*codes);
     // The previous exercise of 2019 named the employer's military contributions apart.
@@ -57,11 +58,11 @@ QString revenue(const Anexo4Context &c, int conditionYear, int code, bool ant, c
         p.fundMember2 = p.fundMember1;
     }
     p.endDate = end;
-    return Queries::revenue(p);
+    return p;
 }
 
 // "REC_ADM": every current revenue of the administration's source, whatever the row.
-QString administrationRevenue(const Anexo4Context &c, const QString &end)
+Queries::Revenue administrationRevenue(const Anexo4Context &c, const QString &end)
 {
     const QString source = QStringLiteral(" AND (Y.FONTE_STN LIKE '%1') ")
                                .arg(c.year >= 2022 ? QStringLiteral("_.802%") : QStringLiteral("_.430%"));
@@ -71,15 +72,15 @@ QString administrationRevenue(const Anexo4Context &c, const QString &end)
         = QStringLiteral(" AND (Y.CODRE LIKE '9%') AND ((X.CODRE like '1%') OR (X.CODRE like '7%'))") + source;
     p.endDate = end;
     p.coalesceTotals = c.year >= 2022;
-    return Queries::revenue(p);
+    return p;
 }
 
 // "REC_PREV_TES": revenue of the benefits the treasury pays, outside the RPPS sources.
-QString treasuryRevenue(int code, const QString &end)
+std::optional<Queries::Revenue> treasuryRevenue(int code, const QString &end)
 {
     const auto conditions = Conditions::treasuryRevenue(code);
     if (!conditions)
-        return {};
+        return std::nullopt;
     Queries::Revenue p;
     p.rowCondition = conditions->first;
     p.deductionCondition = conditions->second;
@@ -87,7 +88,24 @@ QString treasuryRevenue(int code, const QString &end)
     p.coalesceTotals = true;
     p.member2PlainEntity = true;
     p.repeatDeductionCode = true;
-    return Queries::revenue(p);
+    return p;
+}
+
+// The revenue parts of sections 1, 6 and 9 (RECEITA, REC_ADM, REC_PREV_TES).
+std::optional<Queries::Revenue> revenueSectionParts(
+    const Anexo4Context &c, int code, int section, bool ant, const QString &end)
+{
+    switch (section) {
+    case 1:
+        // RS kept the 2021 revenue conditions in 2022.
+        return revenueParts(c, c.year == 2022 && c.state == QLatin1String("RS") ? 2021 : c.year, code, ant, end);
+    case 6:
+        return administrationRevenue(c, end);
+    case 9:
+        return treasuryRevenue(code, end);
+    default:
+        return std::nullopt;
+    }
 }
 
 std::optional<Queries::Expense> expenseParts(const Anexo4Context &c, int code, bool ant, const QString &end)
@@ -184,18 +202,30 @@ QString reserve(const Anexo4Context &c, int code)
     return {};
 }
 
-QString assets(const Anexo4Context &c, int code, bool administration, const QString &date)
+// The asset sum's prefix, accounts and fund (all empty: the row has none).
+struct AssetParts
+{
+    QString prefix;
+    QString accounts;
+    QString fund;
+};
+
+AssetParts assetParts(const Anexo4Context &c, int code, bool administration)
 {
     const QString accounts = Conditions::assets(c.year, c.plano, code, administration);
     if (accounts.isEmpty())
         return {};
     if (c.year == 2019)
-        return Queries::assets(
-            QStringLiteral("(TABEMPRESA.TIPO = 8) AND (TABEMPRESA.TIPO_PLANO_PREV = 'P')  AND  "), accounts, {}, date);
+        return { QStringLiteral("(TABEMPRESA.TIPO = 8) AND (TABEMPRESA.TIPO_PLANO_PREV = 'P')  AND  "), accounts, {} };
     if (c.year == 2020)
-        return Queries::assets(
-            {}, accounts, replaced(c.filtroPrevidencia, QStringLiteral("D."), QStringLiteral("CONDIA_VQT.")), date);
-    return Queries::assets({}, accounts, {}, date);
+        return { {}, accounts, replaced(c.filtroPrevidencia, QStringLiteral("D."), QStringLiteral("CONDIA_VQT.")) };
+    return { {}, accounts, {} };
+}
+
+QString assets(const Anexo4Context &c, int code, bool administration, const QString &date)
+{
+    const AssetParts p = assetParts(c, code, administration);
+    return p.accounts.isEmpty() ? QString() : Queries::assets(p.prefix, p.accounts, p.fund, date);
 }
 
 QString spLayout(const Anexo4Context &c, int code, int section, const QString &end)
@@ -356,8 +386,11 @@ QString TDmMontaAnexo4::GetFiltro(const Anexo4Context &c, int codigoLinha, int c
         return {};
     switch (codigoTipoRelatorio) {
     case 1:
-        // RS kept the 2021 revenue conditions in 2022.
-        return revenue(c, c.year == 2022 && c.state == QLatin1String("RS") ? 2021 : c.year, code, ant, dataFim);
+    case 6:
+    case 9: {
+        const auto parts = revenueSectionParts(c, code, codigoTipoRelatorio, ant, dataFim);
+        return parts ? Queries::revenue(*parts) : QString();
+    }
     case 2:
         return expense(c, code, ant, dataFim);
     case 3:
@@ -366,14 +399,10 @@ QString TDmMontaAnexo4::GetFiltro(const Anexo4Context &c, int codigoLinha, int c
         return reserve(c, code);
     case 5:
         return assets(c, code, false, data);
-    case 6:
-        return administrationRevenue(c, dataFim);
     case 7:
         return expenseText(administrationExpense(c, code, dataFim));
     case 8:
         return assets(c, code, true, data);
-    case 9:
-        return treasuryRevenue(code, dataFim);
     case 10:
         return expenseText(treasuryExpense(c, code, dataFim));
     default:
@@ -398,6 +427,24 @@ std::optional<Anexo4Queries::Expense> TDmMontaAnexo4::expenseStatement(
     default:
         return std::nullopt;
     }
+}
+
+std::optional<RevenueStatement> TDmMontaAnexo4::revenueStatement(
+    const Anexo4Context &c, int codigoLinha, int codigoTipoRelatorio, bool ant, const QString &dataFim)
+{
+    if ((c.year == 2022 && !c.national()) || codigoTipoRelatorio > lastSection(c.year))
+        return std::nullopt;
+    const auto parts = revenueSectionParts(c, codigoLinha, codigoTipoRelatorio, ant, dataFim);
+    return parts ? Queries::revenueStatement(*parts) : std::nullopt;
+}
+
+QString TDmMontaAnexo4::assetCondition(const Anexo4Context &c, int codigoLinha, int codigoTipoRelatorio)
+{
+    if ((c.year == 2022 && !c.national()) || codigoTipoRelatorio > lastSection(c.year)
+        || (codigoTipoRelatorio != 5 && codigoTipoRelatorio != 8))
+        return {};
+    const AssetParts p = assetParts(c, codigoLinha, codigoTipoRelatorio == 8);
+    return p.accounts.isEmpty() ? QString() : Queries::assetsCondition(p.prefix, p.accounts, p.fund);
 }
 
 } // namespace vqt

@@ -45,6 +45,17 @@ public:
     static std::optional<Anexo4Queries::Expense> expenseStatement(const Anexo4Context &context, int codigoLinha,
         int codigoTipoRelatorio, bool ant, const QString &dataFim);
 
+    // The budget-revenue statement GetFiltro gives for the same arguments (sections 1, 6
+    // and 9), for a run that merges its rows' movements: the same record. None where
+    // GetFiltro gives nothing or another shape (the SP court's layout).
+    static std::optional<RevenueStatement> revenueStatement(const Anexo4Context &context, int codigoLinha,
+        int codigoTipoRelatorio, bool ant, const QString &dataFim);
+
+    // The condition of the asset sum GetFiltro gives for sections 5 and 8 (its text
+    // without the date), for a run that reads the rows of one date together; empty where
+    // GetFiltro gives no asset sum.
+    static QString assetCondition(const Anexo4Context &context, int codigoLinha, int codigoTipoRelatorio);
+
     // One row of a section with the context's bimester, plan and layout (and ANO when set).
     static int InsereLinha(
         const Anexo4Context &context, AnnexWorkTable &table, const QString &section, const AnnexRowEntry &entry);

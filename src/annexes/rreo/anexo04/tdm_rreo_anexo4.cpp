@@ -2,6 +2,7 @@
 
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/annex_period_text.h"
+#include "annexes/engine/expense_amounts.h"
 #include "annexes/rreo/anexo04/anexo4_auxiliar.h"
 #include "annexes/rreo/anexo04/anexo4_catalogue.h"
 #include "annexes/rreo/anexo04/anexo4_expense_amounts.h"
@@ -248,10 +249,9 @@ TDM_RREO_ANEXO4::ColumnMap TDM_RREO_ANEXO4::currentColumns(int section) const
 
 bool TDM_RREO_ANEXO4::mergedSection(int section) const
 {
-    // The asset sums stay one statement per row: each reads only its accounts through the
-    // account index, which measured cheaper than one pass matching every row's accounts.
     return !m_context.spLayout()
-        && Catalogue::kindOf(Catalogue::sectionNames(section).value(0)) == Catalogue::Kind::Expense;
+        && (Catalogue::kindOf(Catalogue::sectionNames(section).value(0)) != Catalogue::Kind::Other
+            || balanceSection(section));
 }
 
 QString TDM_RREO_ANEXO4::prefetchKey(const QString &plan, int section, int code, bool ant)
@@ -261,13 +261,21 @@ QString TDM_RREO_ANEXO4::prefetchKey(const QString &plan, int section, int code,
 
 void TDM_RREO_ANEXO4::prefetchMergedSections()
 {
-    // The expense rows of both plans, this exercise's and the previous one's, read together
-    // before the passes: the entry tables are read once per exercise, not once per row.
+    // The expense, revenue and asset rows of both plans, this exercise's and the previous
+    // one's, read together before the passes: the entry tables are read once per exercise,
+    // not once per row (the revenue rows: changes and collections grouped by item and
+    // deducted item, each row then asking only which items it takes; the asset sums: one
+    // statement of a member per distinct condition).
     m_prefetched.clear();
     struct Pending
     {
         QList<Anexo4Queries::Expense> expenses;
         QStringList expenseKeys;
+        QList<RevenueStatement> revenues;
+        QStringList revenueKeys;
+        // The asset sums of the exercise's one date: each distinct condition a member.
+        QStringList assetConditions;
+        QList<std::pair<QString, int>> assetKeys; // prefetch key, condition
     };
     Pending current, previous;
     const QString previousEnd = previousEndDate();
@@ -289,10 +297,20 @@ void TDM_RREO_ANEXO4::prefetchMergedSections()
                         continue;
                     Pending &p = ant ? previous : current;
                     const QString key = prefetchKey(c.plano, step.number, code, ant);
-                    if (auto statement = TDmMontaAnexo4::expenseStatement(
-                            c, code, step.number, ant, ant ? previousEnd : c.dataFim)) {
+                    const QString end = ant ? previousEnd : c.dataFim;
+                    if (balanceSection(step.number)) {
+                        const QString condition = TDmMontaAnexo4::assetCondition(c, code, step.number);
+                        if (condition.isEmpty())
+                            continue;
+                        if (!p.assetConditions.contains(condition))
+                            p.assetConditions << condition;
+                        p.assetKeys << std::pair { key, int(p.assetConditions.indexOf(condition)) };
+                    } else if (auto statement = TDmMontaAnexo4::expenseStatement(c, code, step.number, ant, end)) {
                         p.expenses << std::move(*statement);
                         p.expenseKeys << key;
+                    } else if (auto revenue = TDmMontaAnexo4::revenueStatement(c, code, step.number, ant, end)) {
+                        p.revenues << std::move(*revenue);
+                        p.revenueKeys << key;
                     }
                 }
             }
@@ -300,13 +318,30 @@ void TDM_RREO_ANEXO4::prefetchMergedSections()
     }
     for (const bool ant : { false, true }) {
         Pending &p = ant ? previous : current;
-        if (p.expenses.isEmpty())
+        if (p.expenses.isEmpty() && p.revenues.isEmpty() && p.assetConditions.isEmpty())
             continue;
         Connection &conn = ant ? *m_context.previousConnection : *m_context.connection;
-        const QList<SqlRows> expenses
-            = Anexo4ExpenseAmounts([this, &conn](const QString &sql) { return query(conn, sql); }).totals(p.expenses);
-        for (int i = 0; i < expenses.size(); ++i)
-            m_prefetched.insert(p.expenseKeys.at(i), expenses.at(i));
+        const auto select = [this, &conn](const QString &sql) { return query(conn, sql); };
+        if (!p.expenses.isEmpty()) {
+            const QList<SqlRows> expenses = Anexo4ExpenseAmounts(select).totals(p.expenses);
+            for (int i = 0; i < expenses.size(); ++i)
+                m_prefetched.insert(p.expenseKeys.at(i), expenses.at(i));
+        }
+        ExpenseAmounts revenue(conn, select);
+        for (int i = 0; i < p.revenues.size(); ++i)
+            m_prefetched.insert(p.revenueKeys.at(i), revenue.totals(p.revenues.at(i)));
+        if (!p.assetConditions.isEmpty()) {
+            // Balances: at the previous year's end on the previous exercise, to the end date on this one.
+            const SqlRows sums = query(conn,
+                Anexo4Queries::assetsTogether(p.assetConditions,
+                    ant ? QStringLiteral("31.12.") + QString::number(m_context.year - 1) : m_context.dataFim));
+            QHash<int, QVariant> byCondition;
+            for (qsizetype r = 0; r < sums.size(); ++r)
+                byCondition.insert(sums.value(r, 0).toInt(), sums.value(r, 1));
+            for (const auto &[key, condition] : p.assetKeys)
+                m_prefetched.insert(key,
+                    SqlRows({ QStringLiteral("ACUMULADA") }, { sums.columnScale(1) }, { { byCondition.value(condition) } }));
+        }
     }
 }
 
@@ -323,7 +358,8 @@ void TDM_RREO_ANEXO4::sectionPass(int section)
                 if (const SqlRows *result = prefetched(code, false))
                     return *result;
                 // Another shape (none of the national rows today): its own statement.
-                const QString sql = TDmMontaAnexo4::GetFiltro(m_context, code, section, false, QString(), m_context.dataFim);
+                const QString sql = TDmMontaAnexo4::GetFiltro(m_context, code, section, false,
+                    balanceSection(section) ? m_context.dataFim : QString(), m_context.dataFim);
                 if (sql.trimmed().isEmpty())
                     return std::nullopt;
                 return query(*m_context.connection, sql);

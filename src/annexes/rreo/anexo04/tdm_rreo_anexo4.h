@@ -103,8 +103,9 @@ private:
     // The plan passes of the module's year: plan "P", then (held for the store) plan "F".
     void CALCULA_POR_ANO();
     void sectionPass(int section);
-    // The expense sections of the national layouts: every row's statement of both plans
-    // read together before the passes (merged by key), kept by prefetchKey.
+    // The expense, revenue and asset sections of the national layouts: every row's
+    // statement of both plans read together before the passes (merged by key; the asset
+    // sums one statement per exercise), kept by prefetchKey.
     bool mergedSection(int section) const;
     void prefetchMergedSections();
     static QString prefetchKey(const QString &plan, int section, int code, bool ant);

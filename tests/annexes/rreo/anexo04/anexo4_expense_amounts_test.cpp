@@ -25,7 +25,7 @@ struct PensionSources
 
 // Budget lines and commitments of every kind the expense rows meet: annulments, a line
 // whose commitments are all dated after the end date (its liquidations before it must not
-// count), a liquidation of a later commitment on a counted line (it counts), null natures
+// count), liquidations and payments after the end date, a liquidation of a later commitment on a counted line (it counts), null natures
 // and dotations, an extra-budgetary line, a line of an unknown entity, both plans, the
 // administration and the treasury's benefits.
 void pensionExpenses(AccountingRows &r, const PensionSources &s)
@@ -39,6 +39,8 @@ void pensionExpenses(AccountingRows &r, const PensionSources &s)
     r.commitment({ .ficha = retirements, .date = r.day(5, 2), .amount = 999, .catecStn = "3.1.90.01.01", .liquidated = 99, .liquidatedOn = r.day(4, 20), .paid = 9, .paidOn = r.day(4, 21) });
     r.commitment({ .ficha = retirements, .date = r.day(2, 2), .amount = 40, .catec = "3.1.90.03.01" }); // court nature null
     r.commitment({ .ficha = retirements, .date = r.day(2, 4), .amount = 5 }); // no nature at all
+    // Liquidated and paid after the end date: neither counts.
+    r.commitment({ .ficha = retirements, .date = r.day(2, 6), .amount = 80, .catecStn = "3.1.90.01.01", .liquidated = 80, .liquidatedOn = r.day(5, 3), .paid = 60, .paidOn = r.day(5, 4) });
 
     const int pensions = r.budgetLine({ .empresa = 8, .catec = "3.1.90.03.00", .fonteStn = s.planP, .columns = { { "DOTAC", QVariant() } } });
     r.dotationChange(pensions, r.day(1, 15), 60);
