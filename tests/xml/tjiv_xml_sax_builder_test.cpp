@@ -215,6 +215,26 @@ TEST(TJivXmlSaxBuilder, EncodesEachEncodingWithItsMark)
     EXPECT_EQ(utf16.encodedText(), QByteArray("\xFF\xFE<\0t\0/\0>\0", 10));
 }
 
+// Every line break becomes CR LF, those inside a text too (several in a row, at its start
+// and end; the text's own CR LF is one break), and nothing else changes, in a document of
+// thousands of lines as in a short one.
+TEST(TJivXmlSaxBuilder, TurnsEveryLineBreakIntoCrLf)
+{
+    TJivXmlSaxBuilder xml(QStringLiteral("unused.xml"));
+    xml.setEncoding(XmlEncoding::Ansi).useIndent().beginTag(QStringLiteral("r"));
+    xml.beginTag(QStringLiteral("nota")).addText(QStringLiteral("\nlinha\n\ndois\r\nfim\n")).endTag();
+    for (int i = 0; i < 3000; ++i)
+        xml.beginTag(QStringLiteral("v")).addText(QString::number(i)).endTag();
+    xml.endTag();
+
+    QByteArray expected = R"(<?xml version="1.0" encoding="windows-1252"?>)"
+                          "\r\n<r>\r\n\t<nota>\r\nlinha\r\n\r\ndois\r\nfim\r\n</nota>";
+    for (int i = 0; i < 3000; ++i)
+        expected += "\r\n\t<v>" + QByteArray::number(i) + "</v>";
+    expected += "\r\n</r>";
+    EXPECT_EQ(xml.encodedText(), expected);
+}
+
 TEST(TJivXmlSaxBuilder, UnwritableFileRaises)
 {
     QTemporaryDir dir;

@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace vqt::xml {
 namespace {
 
@@ -138,8 +140,21 @@ TJivXmlSaxBuilder &TJivXmlSaxBuilder::endTag(const QString &)
 
 QByteArray TJivXmlSaxBuilder::encodedText() const
 {
-    QString text = sb;
-    text.replace(u'\n', QStringLiteral("\r\n"));
+    // Every line break becomes CR LF in one pass: replacing them in place moves the rest of
+    // the text once per batch of breaks, which grows with the square of a large document.
+    const qsizetype breaks = sb.count(u'\n');
+    QString text;
+    text.reserve(sb.size() + breaks);
+    const QChar *begin = sb.constData();
+    const QChar *end = begin + sb.size();
+    for (const QChar *from = begin; from < end;) {
+        const QChar *brk = std::find(from, end, QChar(u'\n'));
+        text.append(from, brk - from);
+        if (brk == end)
+            break;
+        text.append(QLatin1String("\r\n"));
+        from = brk + 1;
+    }
     switch (FEncoding) {
     case XmlEncoding::Utf8:
         return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
