@@ -1,8 +1,10 @@
 #include "core/app_error.h"
+#include "platform/text/cp1252.h"
 #include "support/qt_printers.h"
 #include "xml/export/tjiv_xml_sax_builder.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <functional>
@@ -233,6 +235,47 @@ TEST(TJivXmlSaxBuilder, TurnsEveryLineBreakIntoCrLf)
         expected += "\r\n\t<v>" + QByteArray::number(i) + "</v>";
     expected += "\r\n</r>";
     EXPECT_EQ(xml.encodedText(), expected);
+}
+
+// A document longer than the pieces it is encoded in, a character outside the basic plane
+// standing across the first piece's end: each encoding gives the bytes of the whole text
+// encoded at once, and the file holds them.
+TEST(TJivXmlSaxBuilder, EncodesALongDocumentAsAWhole)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    for (const XmlEncoding encoding : { XmlEncoding::Utf8, XmlEncoding::Ansi, XmlEncoding::Utf16 }) {
+        QTemporaryDir dir;
+        TJivXmlSaxBuilder xml(dir.filePath(QStringLiteral("longo.xml")));
+        xml.setEncoding(encoding).useIndent().beginTag(QStringLiteral("r")).beginTag(QStringLiteral("longo"));
+        // The text starts after the start tag, whose end the writer adds with it.
+        const qsizetype textStart = xml.text().indexOf(QStringLiteral("<longo")) + 7;
+        xml.addText(QString(65535 - textStart, u'a') + emoji + QStringLiteral("ção\nfim")).endTag();
+        // (In windows-1252 the character is written as a reference.)
+        ASSERT_TRUE(encoding == XmlEncoding::Ansi || xml.text().at(65535).isHighSurrogate());
+        for (int i = 0; i < 20000; ++i)
+            xml.beginTag(QStringLiteral("v")).addText(QString::number(i)).endTag();
+        xml.endTag();
+
+        QString whole = xml.text();
+        whole.replace(u'\n', QStringLiteral("\r\n"));
+        QByteArray expected;
+        switch (encoding) {
+        case XmlEncoding::Utf8:
+            expected = "\xEF\xBB\xBF" + whole.toUtf8();
+            break;
+        case XmlEncoding::Ansi:
+            expected = cp1252::encode(whole);
+            break;
+        case XmlEncoding::Utf16:
+            expected = QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(whole);
+            break;
+        }
+        EXPECT_EQ(xml.encodedText(), expected) << int(encoding);
+        xml.saveToFile();
+        QFile file(dir.filePath(QStringLiteral("longo.xml")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), expected) << int(encoding);
+    }
 }
 
 TEST(TJivXmlSaxBuilder, UnwritableFileRaises)
