@@ -584,9 +584,13 @@ void TdmXML_Contas_Anuais::SALDO_CONTA(
 void TdmXML_Contas_Anuais::GERA_QUADRO01()
 {
     xml().beginTag(QStringLiteral("quadro01"));
+    // The organs of the commitments' lines and old unit codes: each line and organ slice
+    // once (the organ depends on nothing else), so the join and the distinct run on those
+    // pairs rather than on every commitment.
     const SqlRows organs = select(QStringLiteral(
         "SELECT DISTINCT COALESCE(SUBSTRING(Z.CODLO_ANT FROM 1 FOR 4), (C.PODER||C.ORGAO)) AS ORGAO, B.NOME AS "
-        "ORGAONOME FROM DESPES Z INNER JOIN DESDIS C ON C.FICHA = Z.FICHA INNER JOIN TABORGAO B ON B.PODER = "
+        "ORGAONOME FROM (SELECT DISTINCT FICHA, SUBSTRING(CODLO_ANT FROM 1 FOR 4) AS CODLO_ANT FROM DESPES) Z "
+        "INNER JOIN DESDIS C ON C.FICHA = Z.FICHA INNER JOIN TABORGAO B ON B.PODER = "
         "COALESCE(SUBSTRING(Z.CODLO_ANT FROM 1 FOR 2), C.PODER) AND B.ORGAO = COALESCE(SUBSTRING(Z.CODLO_ANT "
         "FROM 3 FOR 2), C.ORGAO) WHERE (C.EXTRA = 'N') OR (C.EXTRA = 'S' AND C.BALCO LIKE '3211%') ORDER BY 1, 2"));
     if (organs.isEmpty()) {

@@ -296,6 +296,13 @@ TEST_F(ContasAnuaisAccounting, Quadro01AndQuadro02EachTakeTheirOwnCommitments)
     annulment.insert(QStringLiteral("PKEMPA"), 30);
     rows.commitment({ .ficha = rows.carriedLine(0, false), .date = rows.day(5, 1), .amount = -30,
         .tpem = QStringLiteral("AN"), .pkemp = 130, .columns = annulment });
+    // Carried into a unit of an organ with no line of its own: that organ is listed.
+    organ("01", "07", "SECRETARIA DE SAÚDE");
+    unit("01", "07", "01", "UNIDADE C");
+    QVariantMap otherOrgan = creditor;
+    otherOrgan.insert(QStringLiteral("CODLO_ANT"), QStringLiteral("010701"));
+    rows.commitment({ .ficha = rows.carriedLine(0, false), .date = QDate(2018, 6, 1), .amount = 10, .pkemp = 32,
+        .columns = otherOrgan });
     // Carried by the second entity from a unit code that is no unit, on a line of unit 03:
     // quadro02 only.
     QVariantMap elsewhere = creditor;
@@ -308,13 +315,18 @@ TEST_F(ContasAnuaisAccounting, Quadro01AndQuadro02EachTakeTheirOwnCommitments)
         .paidOn = rows.day(4, 1), .pkemp = 31, .columns = elsewhere });
     run();
 
+    EXPECT_EQ(under(QStringLiteral("quadro01/quadroDados01/orgaosQ01/orgaoQ01/")).filter(QStringLiteral("Orgao=")),
+        (QStringList { QStringLiteral("codigoOrgao=0102"), QStringLiteral("nomeOrgao=SECRETARIA DE OBRAS"),
+            QStringLiteral("codigoOrgao=0107"), QString::fromUtf8("nomeOrgao=SECRETARIA DE SAÚDE") }));
     const QString units = QStringLiteral("quadro01/quadroDados01/orgaosQ01/orgaoQ01/unidadesQ01/unidadeQ01/");
     QStringList expected01;
     for (const auto &[codigo, nome, proc, naoProc] :
         { std::tuple { "010203", "UNIDADE A", std::array { "0.00", "25.00", "0.00", "0.00" },
               std::array { "0.00", "40.00", "0.00", "0.00" } },
             std::tuple { "010204", "UNIDADE B", std::array { "0.00", "0.00", "0.00", "0.00" },
-                std::array { "300.00", "0.00", "70.00", "30.00" } } }) {
+                std::array { "300.00", "0.00", "70.00", "30.00" } },
+            std::tuple { "010701", "UNIDADE C", std::array { "0.00", "0.00", "0.00", "0.00" },
+                std::array { "10.00", "0.00", "0.00", "0.00" } } }) {
         expected01 << QStringLiteral("codigoUnidade=") + QLatin1String(codigo)
                    << QStringLiteral("nomeUnidade=") + QLatin1String(nome) << QStringLiteral("fonteRecurso=15000000");
         for (const auto &[kind, amounts] : { std::pair { "restoPagarProcessadoQ01/", proc },
