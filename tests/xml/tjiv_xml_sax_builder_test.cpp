@@ -1,8 +1,10 @@
 #include "core/app_error.h"
+#include "platform/text/cp1252.h"
 #include "support/qt_printers.h"
 #include "xml/export/tjiv_xml_sax_builder.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <functional>
@@ -213,6 +215,67 @@ TEST(TJivXmlSaxBuilder, EncodesEachEncodingWithItsMark)
     TJivXmlSaxBuilder utf16(QStringLiteral("unused.xml"));
     utf16.setEncoding(XmlEncoding::Utf16).beginTag(QStringLiteral("t")).endTag();
     EXPECT_EQ(utf16.encodedText(), QByteArray("\xFF\xFE<\0t\0/\0>\0", 10));
+}
+
+// Every line break becomes CR LF, those inside a text too (several in a row, at its start
+// and end; the text's own CR LF is one break), and nothing else changes, in a document of
+// thousands of lines as in a short one.
+TEST(TJivXmlSaxBuilder, TurnsEveryLineBreakIntoCrLf)
+{
+    TJivXmlSaxBuilder xml(QStringLiteral("unused.xml"));
+    xml.setEncoding(XmlEncoding::Ansi).useIndent().beginTag(QStringLiteral("r"));
+    xml.beginTag(QStringLiteral("nota")).addText(QStringLiteral("\nlinha\n\ndois\r\nfim\n")).endTag();
+    for (int i = 0; i < 3000; ++i)
+        xml.beginTag(QStringLiteral("v")).addText(QString::number(i)).endTag();
+    xml.endTag();
+
+    QByteArray expected = R"(<?xml version="1.0" encoding="windows-1252"?>)"
+                          "\r\n<r>\r\n\t<nota>\r\nlinha\r\n\r\ndois\r\nfim\r\n</nota>";
+    for (int i = 0; i < 3000; ++i)
+        expected += "\r\n\t<v>" + QByteArray::number(i) + "</v>";
+    expected += "\r\n</r>";
+    EXPECT_EQ(xml.encodedText(), expected);
+}
+
+// A document longer than the pieces it is encoded in, a character outside the basic plane
+// standing across the first piece's end: each encoding gives the bytes of the whole text
+// encoded at once, and the file holds them.
+TEST(TJivXmlSaxBuilder, EncodesALongDocumentAsAWhole)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    for (const XmlEncoding encoding : { XmlEncoding::Utf8, XmlEncoding::Ansi, XmlEncoding::Utf16 }) {
+        QTemporaryDir dir;
+        TJivXmlSaxBuilder xml(dir.filePath(QStringLiteral("longo.xml")));
+        xml.setEncoding(encoding).useIndent().beginTag(QStringLiteral("r")).beginTag(QStringLiteral("longo"));
+        // The text starts after the start tag, whose end the writer adds with it.
+        const qsizetype textStart = xml.text().indexOf(QStringLiteral("<longo")) + 7;
+        xml.addText(QString(65535 - textStart, u'a') + emoji + QStringLiteral("ção\nfim")).endTag();
+        // (In windows-1252 the character is written as a reference.)
+        ASSERT_TRUE(encoding == XmlEncoding::Ansi || xml.text().at(65535).isHighSurrogate());
+        for (int i = 0; i < 20000; ++i)
+            xml.beginTag(QStringLiteral("v")).addText(QString::number(i)).endTag();
+        xml.endTag();
+
+        QString whole = xml.text();
+        whole.replace(u'\n', QStringLiteral("\r\n"));
+        QByteArray expected;
+        switch (encoding) {
+        case XmlEncoding::Utf8:
+            expected = "\xEF\xBB\xBF" + whole.toUtf8();
+            break;
+        case XmlEncoding::Ansi:
+            expected = cp1252::encode(whole);
+            break;
+        case XmlEncoding::Utf16:
+            expected = QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(whole);
+            break;
+        }
+        EXPECT_EQ(xml.encodedText(), expected) << int(encoding);
+        xml.saveToFile();
+        QFile file(dir.filePath(QStringLiteral("longo.xml")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), expected) << int(encoding);
+    }
 }
 
 TEST(TJivXmlSaxBuilder, UnwritableFileRaises)

@@ -114,8 +114,6 @@ const QString kNotLiquidatedOf = QStringLiteral(
 const QString kLiquidatedOf = QStringLiteral(
     "((A.VADEM + A.VADEMANULA) - (A.VAPAG + A.VAPAGANULA)) - (((A.VADEM + A.VADEMANULA) - (A.VAPAG + "
     "A.VAPAGANULA)) - ((A.VALIQ + A.VALIQANULA) - (A.VAPAG + A.VAPAGANULA)))");
-const QString kOpenNotLiquidated = QStringLiteral("CAST(SUM(%1) AS NUMERIC(18,2))").arg(kNotLiquidatedOf);
-const QString kOpenLiquidated = QStringLiteral("CAST(SUM(%1) AS NUMERIC(18,2))").arg(kLiquidatedOf);
 
 QString paidOf(const QString &test)
 {
@@ -127,31 +125,8 @@ QString cancelledOf(const QString &test)
     return QStringLiteral("CASE WHEN %1 THEN (A.VADEMANULA) * -1 ELSE 0 END").arg(test);
 }
 
-QString paid(const QString &test)
-{
-    return QStringLiteral("SUM(%1)").arg(paidOf(test));
-}
-
-QString cancelled(const QString &test)
-{
-    return QStringLiteral("SUM(%1)").arg(cancelledOf(test));
-}
-
-QString orZero(const QString &sum)
-{
-    return QStringLiteral("COALESCE(%1, 0)").arg(sum);
-}
-
 // A line of the year's budget, whose open commitments are registered at 31 December.
 const QString kRegistration = QStringLiteral("C.EXTRA = 'N'");
-
-// An aggregate of a group of the year's registrations (`registration`) or of the carried
-// commitments, 0 in a group of the other kind.
-QString onlyIn(bool registration, const QString &aggregate)
-{
-    return QStringLiteral("IIF(MIN(IIF(%1, 1, 0)) = %2, %3, 0)")
-        .arg(kRegistration, registration ? QStringLiteral("1") : QStringLiteral("0"), aggregate);
-}
 
 QString carriedOver(const QString &test)
 {
@@ -245,10 +220,12 @@ struct CommitmentKeyLess
 // would: the groups in the keys' order, each with the first row's key values and its
 // rows' amounts VALOR1 to VALOR6 added exactly, the registrations' VALOR1 and VALOR2 only
 // and the carried commitments' VALOR3 to VALOR6 only (the others 0); a group whose six
-// are all 0 is left out. A null amount adds nothing.
+// are all 0 is left out. A null amount adds nothing. Only the rows quadro02 lists
+// (LISTA02 1) count.
 SqlRows commitmentGroups(const SqlRows &rows)
 {
     const int kindColumn = rows.columnIndex(QStringLiteral("INSCRICAO"));
+    const int listed = rows.columnIndex(QStringLiteral("LISTA02"));
     QList<int> amountColumns;
     for (int n = 1; n <= 6; ++n)
         amountColumns << rows.columnIndex(QStringLiteral("VALOR%1").arg(n));
@@ -260,6 +237,8 @@ SqlRows commitmentGroups(const SqlRows &rows)
     };
     std::map<std::vector<CommitmentKeyCell>, Group, CommitmentKeyLess> groups;
     for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (rows.value(r, listed).toInt() != 1)
+            continue;
         std::vector<CommitmentKeyCell> key;
         key.reserve(size_t(kindColumn + 1));
         for (int c = 0; c <= kindColumn; ++c)
@@ -300,6 +279,87 @@ SqlRows commitmentGroups(const SqlRows &rows)
     return SqlRows(columns, scales, out);
 }
 
+// quadro01's units as the engine's grouping of its two members would give them, one row
+// per organ, unit, source and unit name (ORGAO, UNIDADE, FONTE, UNIDADENOME, in that
+// order of the keys as the engine sorts them), with the eight amounts added exactly:
+// INSCR_NAOPROC_ANT and INSCR_PROC_ANT from `opening` (the carried commitments at
+// 1 January, grouped by the statement); from each commitment of `situation` that quadro01
+// takes (LISTA01 1), under its ORGAO01, UNIDADE, FONTE and UNIDADENOME01, a registration's
+// open amounts (VALOR1, VALOR2 into INSCR_NAOPROC, INSCR_PROC) or a carried commitment's
+// payments and cancellations (VALOR3 to VALOR6 into PAGO_ and ANULA_NAOPROC, _PROC). A
+// null amount adds nothing; a key with rows but no amounts is written with zeros.
+SqlRows organUnits(const SqlRows &opening, const SqlRows &situation)
+{
+    static const QStringList amountColumns { QStringLiteral("INSCR_NAOPROC"), QStringLiteral("INSCR_PROC"),
+        QStringLiteral("PAGO_NAOPROC"), QStringLiteral("PAGO_PROC"), QStringLiteral("ANULA_NAOPROC"),
+        QStringLiteral("ANULA_PROC"), QStringLiteral("INSCR_NAOPROC_ANT"), QStringLiteral("INSCR_PROC_ANT") };
+    struct Unit
+    {
+        QVariantList keys;
+        std::array<Money, 8> amounts;
+    };
+    std::map<std::vector<CommitmentKeyCell>, Unit, CommitmentKeyLess> units;
+    const auto unitOf = [&units](const SqlRows &rows, qsizetype r, const std::array<int, 4> &keyColumns) -> Unit & {
+        std::vector<CommitmentKeyCell> key;
+        QVariantList values;
+        for (const int c : keyColumns) {
+            key.push_back(commitmentKeyCell(rows.value(r, c)));
+            values << rows.value(r, c);
+        }
+        return units.try_emplace(std::move(key), Unit { values, {} }).first->second;
+    };
+    const auto add = [](Money &into, const QVariant &cell) {
+        into += Money::fromUnits(scaledInteger(cell, Money::kDecimals));
+    };
+
+    const std::array<int, 4> openingKeys { opening.columnIndex(QStringLiteral("ORGAO")),
+        opening.columnIndex(QStringLiteral("UNIDADE")), opening.columnIndex(QStringLiteral("FONTE")),
+        opening.columnIndex(QStringLiteral("UNIDADENOME")) };
+    const int notProcessedAnt = opening.columnIndex(QStringLiteral("INSCR_NAOPROC_ANT"));
+    const int processedAnt = opening.columnIndex(QStringLiteral("INSCR_PROC_ANT"));
+    for (qsizetype r = 0; r < opening.size(); ++r) {
+        Unit &unit = unitOf(opening, r, openingKeys);
+        add(unit.amounts[6], opening.value(r, notProcessedAnt));
+        add(unit.amounts[7], opening.value(r, processedAnt));
+    }
+
+    const std::array<int, 4> yearEndKeys { situation.columnIndex(QStringLiteral("ORGAO01")),
+        situation.columnIndex(QStringLiteral("UNIDADE")), situation.columnIndex(QStringLiteral("FONTE")),
+        situation.columnIndex(QStringLiteral("UNIDADENOME01")) };
+    const int taken = situation.columnIndex(QStringLiteral("LISTA01"));
+    const int kind = situation.columnIndex(QStringLiteral("INSCRICAO"));
+    std::array<int, 6> valor {};
+    for (int n = 0; n < 6; ++n)
+        valor[size_t(n)] = situation.columnIndex(QStringLiteral("VALOR%1").arg(n + 1));
+    for (qsizetype r = 0; r < situation.size(); ++r) {
+        if (situation.value(r, taken).toInt() != 1)
+            continue;
+        Unit &unit = unitOf(situation, r, yearEndKeys);
+        if (situation.value(r, kind).toInt() == 1) {
+            add(unit.amounts[0], situation.value(r, valor[0]));
+            add(unit.amounts[1], situation.value(r, valor[1]));
+        } else {
+            for (size_t n = 2; n < 6; ++n)
+                add(unit.amounts[n], situation.value(r, valor[n]));
+        }
+    }
+
+    QStringList columns { QStringLiteral("ORGAO"), QStringLiteral("UNIDADE"), QStringLiteral("FONTE"),
+        QStringLiteral("UNIDADENOME") };
+    QList<int> scales { 0, 0, 0, 0 };
+    columns << amountColumns;
+    for (qsizetype i = 0; i < amountColumns.size(); ++i)
+        scales << Money::kDecimals;
+    QList<QVariantList> out;
+    for (const auto &[key, unit] : units) {
+        QVariantList row = unit.keys;
+        for (const Money &amount : unit.amounts)
+            row << QVariant(amount.toString(Money::kDecimals));
+        out << row;
+    }
+    return SqlRows(columns, scales, out);
+}
+
 // The rows of `rows` whose amounts VALOR<first> and VALOR<first + 1> are not both 0 (a
 // null is no amount), with every other column and those two as VALOR1 and VALOR2, in
 // their order.
@@ -335,6 +395,60 @@ SqlRows amountPair(const SqlRows &rows, int first)
         out << values;
     }
     return SqlRows(columns, scales, out);
+}
+
+// Every commitment's situation at `date` with the keys and amounts of quadro02 and of
+// quadro01's year-end member: the year's registrations (budget lines) and the carried
+// commitments' payments and cancellations (carried items), each row with the unit,
+// classification and source of its kind and its commitment's amounts (VALOR1, VALOR2 the
+// open amounts, not liquidated and liquidated; VALOR3 to VALOR6 the payments and the
+// cancellations, not processed and processed).
+QString commitmentSituationSql(const QString &date)
+{
+    const auto byKind = [](const QString &registration, const QString &carried) {
+        return QStringLiteral("IIF(%1, %2, %3)").arg(kRegistration, registration, carried);
+    };
+    const QStringList amounts { kNotLiquidatedOf, kLiquidatedOf, paidOf(kNotProcessed), paidOf(kProcessed),
+        cancelledOf(kNotProcessed), cancelledOf(kProcessed) };
+    QStringList columns;
+    for (qsizetype i = 0; i < amounts.size(); ++i)
+        columns << QStringLiteral("%1 AS VALOR%2").arg(amounts.at(i)).arg(i + 1);
+    // A carried-over commitment whose function or subfunction has no court code keeps its
+    // own, as the registrations do: a null would drop the whole classification.
+    const QString funcional = byKind(
+        QStringLiteral("C.ORGAO || RIGHT('000'||C.UNIDADE,3) || COALESCE(TF.FUNCAO_VQT,C.FUNCAO) || "
+                       "COALESCE(TS.SUBFUNCAO_VQT,C.SUBFUNCAO) || SUBSTRING(C.CFPRO FROM 8 FOR 9)"),
+        QStringLiteral("SUBSTRING(B.CODLO_ANT FROM 3 FOR 2) || RIGHT('000'||SUBSTRING(B.CODLO_ANT FROM 5 FOR 2),3) || "
+                       "COALESCE(TF.FUNCAO_VQT, SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2)) || COALESCE(TS.SUBFUNCAO_VQT, "
+                       "SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3)) || SUBSTRING(B.CFPRO_ANT FROM 8 FOR 9)"));
+    const QString catec = byKind(QStringLiteral("SUBSTRING(REPLACE(C.CATEC,'.','') FROM 1 FOR 6)||'00'"),
+        QStringLiteral("SUBSTRING(REPLACE(B.CATEC_ANT,'.','') FROM 1 FOR 6)||'00'"));
+    // quadro02 lists a commitment whose unit (by its line's three parts) and creditor are
+    // found (LISTA02); quadro01 groups a registration of a line with a unit code whose unit
+    // is found, and a carried commitment whose own unit code is found (LISTA01), under its
+    // organ (ORGAO01) and that unit's name (UNIDADENOME01). The units and creditors are
+    // joined by their keys, so each commitment is one row.
+    const QString sql = QStringLiteral("SELECT A.NEMPG, B.DATAE, D.NOME AS DESFORNOME, %1 AS UNIDADE, U.NOME AS "
+                                       "UNIDADENOME, REPLACE(C.FONTE_STN, '.', '') AS FONTE, %2 AS FUNCIONAL, %3 AS "
+                                       "CATEC, IIF(%4, 1, 0) AS INSCRICAO, ")
+                            .arg(byKind(QStringLiteral("C.CODLO"), QStringLiteral("B.CODLO_ANT")), funcional, catec,
+                                kRegistration)
+        + columns.join(QStringLiteral(", "))
+        + QStringLiteral(", IIF(U.PODER IS NOT NULL AND D.CODIF IS NOT NULL, 1, 0) AS LISTA02, %1 AS ORGAO01, %2 AS "
+                         "UNIDADENOME01, IIF((%3 AND C.CODLO IS NOT NULL AND U.PODER IS NOT NULL) OR (%4 AND "
+                         "B.CODLO_ANT IS NOT NULL AND UC.CODLO IS NOT NULL), 1, 0) AS LISTA01")
+              .arg(byKind(QStringLiteral("SUBSTRING(C.CODLO FROM 1 FOR 4)"),
+                       QStringLiteral("SUBSTRING(B.CODLO_ANT FROM 1 FOR 4)")),
+                  byKind(QStringLiteral("U.NOME"), QStringLiteral("UC.NOME")), kRegistration, kCarriedItem)
+        + situation(date)
+        + QStringLiteral("LEFT JOIN TABUNIDADE U ON U.PODER = C.PODER AND U.ORGAO = C.ORGAO AND U.UNIDADE = C.UNIDADE "
+                         "LEFT JOIN TABUNIDADE UC ON UC.CODLO = B.CODLO_ANT LEFT JOIN DESFOR D ON D.CODIF = A.CODIF ")
+        + QStringLiteral("LEFT JOIN TABFUNCAO TF ON TF.FUNCAO = %1 LEFT JOIN TABSUBFUNCAO TS ON TS.SUBFUNCAO = %2 ")
+              .arg(byKind(QStringLiteral("C.FUNCAO"), QStringLiteral("CAST(SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2) AS VARCHAR(2))")),
+                  byKind(QStringLiteral("C.SUBFUNCAO"),
+                      QStringLiteral("CAST(SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3) AS VARCHAR(3))")))
+        + QStringLiteral("WHERE (%1) OR %2").arg(kRegistration, kCarriedItem);
+    return sql;
 }
 
 } // namespace
@@ -470,71 +584,31 @@ void TdmXML_Contas_Anuais::SALDO_CONTA(
 void TdmXML_Contas_Anuais::GERA_QUADRO01()
 {
     xml().beginTag(QStringLiteral("quadro01"));
+    // The organs of the commitments' lines and old unit codes: each line and organ slice
+    // once (the organ depends on nothing else), so the join and the distinct run on those
+    // pairs rather than on every commitment.
     const SqlRows organs = select(QStringLiteral(
         "SELECT DISTINCT COALESCE(SUBSTRING(Z.CODLO_ANT FROM 1 FOR 4), (C.PODER||C.ORGAO)) AS ORGAO, B.NOME AS "
-        "ORGAONOME FROM DESPES Z INNER JOIN DESDIS C ON C.FICHA = Z.FICHA INNER JOIN TABORGAO B ON B.PODER = "
+        "ORGAONOME FROM (SELECT DISTINCT FICHA, SUBSTRING(CODLO_ANT FROM 1 FOR 4) AS CODLO_ANT FROM DESPES) Z "
+        "INNER JOIN DESDIS C ON C.FICHA = Z.FICHA INNER JOIN TABORGAO B ON B.PODER = "
         "COALESCE(SUBSTRING(Z.CODLO_ANT FROM 1 FOR 2), C.PODER) AND B.ORGAO = COALESCE(SUBSTRING(Z.CODLO_ANT "
         "FROM 3 FOR 2), C.ORGAO) WHERE (C.EXTRA = 'N') OR (C.EXTRA = 'S' AND C.BALCO LIKE '3211%') ORDER BY 1, 2"));
     if (organs.isEmpty()) {
         writeJustification(QStringLiteral("quadroJustificativa01"), QStringLiteral("NÃO EXISTE RESTOS A PAGAR."));
     } else {
-        // The units of every organ in one statement, keyed by the organ's code (the slice of
-        // the unit code its conditions compare): the situation procedure runs twice (at 1
-        // January and at 31 December), not per organ.
-        const QString columns = QStringLiteral("UNIDADE, D.NOME AS UNIDADENOME, REPLACE(C.FONTE_STN, '.', '') AS FONTE");
-        const QString carriedOrgan = QStringLiteral("SELECT SUBSTRING(B.CODLO_ANT FROM 1 FOR 4) AS ORGAO, B.CODLO_ANT AS ");
-        auto values = [](const QMap<QString, QString> &computed) {
-            QStringList out;
-            for (const char *column : { "INSCR_NAOPROC", "INSCR_PROC", "PAGO_NAOPROC", "PAGO_PROC", "ANULA_NAOPROC",
-                     "ANULA_PROC", "INSCR_NAOPROC_ANT", "INSCR_PROC_ANT" }) {
-                const QString name = QLatin1String(column);
-                out << computed.value(name, QStringLiteral("0")) + QStringLiteral(" AS ") + name;
-            }
-            return out.join(QStringLiteral(", "));
-        };
-        const QString carriedUnit = QStringLiteral("INNER JOIN TABUNIDADE D ON D.CODLO = COALESCE(B.CODLO_ANT, "
-                                                   "C.CODLO) ");
-        const QString carriedSources = QStringLiteral("LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = B.FRG LEFT JOIN "
-                                                      "FONCODIGO FC ON FC.FONCODIGO = B.FRC ");
-        const QString carriedWhere = QStringLiteral("WHERE ") + kCarriedItem
-            + QStringLiteral(" AND B.CODLO_ANT IS NOT NULL GROUP BY 1, 2, 3, 4");
-        const QString first = firstDay().trimmed();
-        const QString last = lastDay();
-        const QString sql = QStringLiteral("WITH RECURSIVE TABELA AS (") + carriedOrgan + columns + u','
-            + values({ { QStringLiteral("INSCR_NAOPROC_ANT"), carriedOver(kNotProcessed) },
-                { QStringLiteral("INSCR_PROC_ANT"), carriedOver(kProcessed) } })
-            + situation(first) + carriedUnit + carriedSources + carriedWhere
-            // At 31 December the year's registrations (lines of the budget, their unit by its
-            // three parts) and the carried commitments' payments and cancellations (their
-            // unit by its code) are one call of the situation procedure: each row belongs to
-            // one of them, its keys and unit taken as that one's, and the grouping keeps them
-            // apart, so each keeps its own rows and sums. A cancelled sum the procedure left
-            // null adds nothing, as beside the payments' zeros when each had its own member.
-            + QStringLiteral(" UNION ALL SELECT IIF(%1, SUBSTRING(C.CODLO FROM 1 FOR 4), SUBSTRING(B.CODLO_ANT FROM 1 "
-                             "FOR 4)) AS ORGAO, IIF(%1, C.CODLO, B.CODLO_ANT) AS ")
-                  .arg(kRegistration)
-            + columns + u','
-            + values({ { QStringLiteral("INSCR_NAOPROC"), onlyIn(true, kOpenNotLiquidated) },
-                { QStringLiteral("INSCR_PROC"), onlyIn(true, kOpenLiquidated) },
-                { QStringLiteral("PAGO_NAOPROC"), onlyIn(false, paid(kNotProcessed)) },
-                { QStringLiteral("PAGO_PROC"), onlyIn(false, paid(kProcessed)) },
-                { QStringLiteral("ANULA_NAOPROC"), onlyIn(false, orZero(cancelled(kNotProcessed))) },
-                { QStringLiteral("ANULA_PROC"), onlyIn(false, orZero(cancelled(kProcessed))) } })
-            + situation(last)
-            + QStringLiteral("INNER JOIN TABUNIDADE D ON (%1 AND D.PODER = C.PODER AND D.ORGAO = C.ORGAO AND "
-                             "D.UNIDADE = C.UNIDADE) OR (C.EXTRA IS DISTINCT FROM 'N' AND D.CODLO = "
-                             "COALESCE(B.CODLO_ANT, C.CODLO)) LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = IIF(%1, "
-                             "C.FONGRUPO, B.FRG) LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = IIF(%1, C.FONCODIGO, "
-                             "B.FRC) WHERE (%1 AND C.CODLO IS NOT NULL) OR (%2 AND B.CODLO_ANT IS NOT NULL) "
-                             "GROUP BY 1, 2, 3, 4, IIF(%1, 1, 0)")
-                  .arg(kRegistration, kCarriedItem)
-            + QStringLiteral(" ORDER BY 1, 2, 3, 4) SELECT ORGAO, UNIDADE, FONTE, UNIDADENOME, "
-                             "SUM(INSCR_NAOPROC) AS INSCR_NAOPROC, SUM(INSCR_PROC) AS INSCR_PROC, "
-                             "SUM(PAGO_NAOPROC) AS PAGO_NAOPROC, SUM(PAGO_PROC) AS PAGO_PROC, "
-                             "SUM(ANULA_NAOPROC) AS ANULA_NAOPROC, SUM(ANULA_PROC) AS ANULA_PROC, "
-                             "SUM(INSCR_NAOPROC_ANT) AS INSCR_NAOPROC_ANT, SUM(INSCR_PROC_ANT) AS INSCR_PROC_ANT "
-                             "FROM TABELA GROUP BY 1,2,3,4 ORDER BY 1,2,3,4");
-        const SqlRows units = select(sql);
+        // The units of every organ, keyed by the organ's code (the slice of the unit code
+        // its conditions compare): the carried commitments' balances at 1 January are one
+        // statement; the year-end member (the year's registrations and the carried
+        // commitments' payments and cancellations) is grouped from the commitments' rows at
+        // 31 December that quadro02 lists too, so the situation procedure runs once there.
+        const QString sql = QStringLiteral("SELECT SUBSTRING(B.CODLO_ANT FROM 1 FOR 4) AS ORGAO, B.CODLO_ANT AS "
+                                           "UNIDADE, D.NOME AS UNIDADENOME, REPLACE(C.FONTE_STN, '.', '') AS FONTE, ")
+            + carriedOver(kNotProcessed) + QStringLiteral(" AS INSCR_NAOPROC_ANT, ") + carriedOver(kProcessed)
+            + QStringLiteral(" AS INSCR_PROC_ANT") + situation(firstDay().trimmed())
+            + QStringLiteral("INNER JOIN TABUNIDADE D ON D.CODLO = COALESCE(B.CODLO_ANT, C.CODLO) LEFT JOIN FONGRUPO "
+                             "FG ON FG.FONGRUPO = B.FRG LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = B.FRC WHERE ")
+            + kCarriedItem + QStringLiteral(" AND B.CODLO_ANT IS NOT NULL GROUP BY 1, 2, 3, 4");
+        const SqlRows units = organUnits(select(sql), commitmentSituation());
         QHash<QString, QList<qsizetype>> unitsOf;
         for (qsizetype u = 0; u < units.size(); ++u)
             unitsOf[textOf(units.row(u), QStringLiteral("ORGAO"))] << u;
@@ -575,54 +649,25 @@ void TdmXML_Contas_Anuais::GERA_QUADRO01()
     sectionDone();
 }
 
+const SqlRows &TdmXML_Contas_Anuais::commitmentSituation()
+{
+    if (!m_commitmentSituation)
+        m_commitmentSituation = select(commitmentSituationSql(lastDay()));
+    return *m_commitmentSituation;
+}
+
 // ---- quadro02: unpaid commitments one by one
 
 void TdmXML_Contas_Anuais::GERA_QUADRO02()
 {
     xml().beginTag(QStringLiteral("quadro02"));
     // The year's registrations (budget lines) and the carried commitments' payments and
-    // cancellations (carried items) are one call of the situation procedure: each row takes
-    // the unit, classification and source joins of its kind and carries its commitment's
-    // amounts (VALOR1, VALOR2 the open amounts, not liquidated and liquidated; VALOR3 to
-    // VALOR6 the payments and the cancellations, not processed and processed). The rows
-    // are grouped by their keys and kind in memory (commitmentGroups): each group keeps its
-    // kind's amounts (0 in the other's), a group is kept when one is not 0, and each list
-    // takes the groups whose own pair is not all 0, in the keys' order.
-    const auto byKind = [](const QString &registration, const QString &carried) {
-        return QStringLiteral("IIF(%1, %2, %3)").arg(kRegistration, registration, carried);
-    };
-    const QStringList amounts { kNotLiquidatedOf, kLiquidatedOf, paidOf(kNotProcessed), paidOf(kProcessed),
-        cancelledOf(kNotProcessed), cancelledOf(kProcessed) };
-    QStringList columns;
-    for (qsizetype i = 0; i < amounts.size(); ++i)
-        columns << QStringLiteral("%1 AS VALOR%2").arg(amounts.at(i)).arg(i + 1);
-    // A carried-over commitment whose function or subfunction has no court code keeps its
-    // own, as the registrations do: a null would drop the whole classification.
-    const QString funcional = byKind(
-        QStringLiteral("C.ORGAO || RIGHT('000'||C.UNIDADE,3) || COALESCE(TF.FUNCAO_VQT,C.FUNCAO) || "
-                       "COALESCE(TS.SUBFUNCAO_VQT,C.SUBFUNCAO) || SUBSTRING(C.CFPRO FROM 8 FOR 9)"),
-        QStringLiteral("SUBSTRING(B.CODLO_ANT FROM 3 FOR 2) || RIGHT('000'||SUBSTRING(B.CODLO_ANT FROM 5 FOR 2),3) || "
-                       "COALESCE(TF.FUNCAO_VQT, SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2)) || COALESCE(TS.SUBFUNCAO_VQT, "
-                       "SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3)) || SUBSTRING(B.CFPRO_ANT FROM 8 FOR 9)"));
-    const QString catec = byKind(QStringLiteral("SUBSTRING(REPLACE(C.CATEC,'.','') FROM 1 FOR 6)||'00'"),
-        QStringLiteral("SUBSTRING(REPLACE(B.CATEC_ANT,'.','') FROM 1 FOR 6)||'00'"));
-    const QString sql = QStringLiteral("SELECT A.NEMPG, B.DATAE, D.NOME AS DESFORNOME, %1 AS UNIDADE, U.NOME AS "
-                                       "UNIDADENOME, REPLACE(C.FONTE_STN, '.', '') AS FONTE, %2 AS FUNCIONAL, %3 AS "
-                                       "CATEC, IIF(%4, 1, 0) AS INSCRICAO, ")
-                            .arg(byKind(QStringLiteral("C.CODLO"), QStringLiteral("B.CODLO_ANT")), funcional, catec,
-                                kRegistration)
-        + columns.join(QStringLiteral(", ")) + situation(lastDay())
-        + QStringLiteral("INNER JOIN TABUNIDADE U ON U.PODER = C.PODER AND U.ORGAO = C.ORGAO AND U.UNIDADE = C.UNIDADE "
-                         "INNER JOIN DESFOR D ON D.CODIF = A.CODIF ")
-        + QStringLiteral("LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = %1 LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = %2 "
-                         "LEFT JOIN TABFUNCAO TF ON TF.FUNCAO = %3 LEFT JOIN TABSUBFUNCAO TS ON TS.SUBFUNCAO = %4 ")
-              .arg(byKind(QStringLiteral("C.FONGRUPO"), QStringLiteral("B.FRG")),
-                  byKind(QStringLiteral("C.FONCODIGO"), QStringLiteral("B.FRC")),
-                  byKind(QStringLiteral("C.FUNCAO"), QStringLiteral("CAST(SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2) AS VARCHAR(2))")),
-                  byKind(QStringLiteral("C.SUBFUNCAO"),
-                      QStringLiteral("CAST(SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3) AS VARCHAR(3))")))
-        + QStringLiteral("WHERE (%1) OR %2").arg(kRegistration, kCarriedItem);
-    const SqlRows situationRows = commitmentGroups(select(sql));
+    // cancellations (carried items), one row per commitment (commitmentSituation), grouped
+    // by their keys and kind in memory (commitmentGroups): each group keeps its kind's
+    // amounts (0 in the other's), a group is kept when one is not 0, and each list takes
+    // the groups whose own pair is not all 0, in the keys' order.
+    const SqlRows situationRows = commitmentGroups(commitmentSituation());
+    m_commitmentSituation.reset();
 
     const SqlRows inscritos = amountPair(situationRows, 1);
     if (inscritos.isEmpty()) {

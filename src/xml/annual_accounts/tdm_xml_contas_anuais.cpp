@@ -57,6 +57,7 @@ void TdmXML_Contas_Anuais::writeDocument(const SqlRow &entity, const QString &pa
     ERRO = false;
     ARQUIVO = path;
     m_walker = std::make_unique<LevelWalker>(conexao());
+    m_commitmentSituation.reset();
     m_anexo10 = anexo10Nest(_Exercicio);
     m_anexo11 = anexo11Nest(_Exercicio);
 

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vqt {
 class TdmQuadro5;
@@ -176,6 +177,9 @@ private:
     void SALDO_CONTA(const QString &filtro, const QString &n1, const QString &nome1, const QString &balco);
     // One list of quadro02 (none when `rows` is empty).
     void writeCommitmentList(const QString &element, const SqlRows &rows);
+    // Every commitment's situation at 31 December, one row each with the keys and amounts
+    // of quadro02 and of quadro01's year-end member (read once for both; quadro02 lets it go).
+    const SqlRows &commitmentSituation();
     // quadro08 and quadro09: one writer, each quadro described as data.
     void writeContributions(const ContributionQuadro &quadro);
     // A block of month rows (CdsXml3 loaded): the month elements, the two date checks.
@@ -190,6 +194,7 @@ private:
     DocumentLevel m_anexo11;
     // quadro05's statement module: it lives, its tables open, until the generator goes.
     std::unique_ptr<TdmQuadro5> m_quadro5;
+    std::optional<SqlRows> m_commitmentSituation;
 };
 
 } // namespace vqt::xml

@@ -8,6 +8,9 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <functional>
+
 namespace vqt::xml {
 namespace {
 
@@ -136,28 +139,65 @@ TJivXmlSaxBuilder &TJivXmlSaxBuilder::endTag(const QString &)
     return *this;
 }
 
+// The text's bytes handed to `emit` a piece at a time, each line break as CR LF. A piece
+// is turned into CR LF and encoded while it is in the cache: one copy of a large document
+// made whole, then encoded whole, cost more than writing it. A piece never splits a
+// surrogate pair, and the encoder of UTF-16 keeps its state (one mark) across pieces.
+void TJivXmlSaxBuilder::encodeInPieces(const std::function<void(const QByteArray &)> &emit) const
+{
+    constexpr qsizetype kPiece = 1 << 16;
+    if (FEncoding == XmlEncoding::Utf8)
+        emit(QByteArrayLiteral("\xEF\xBB\xBF"));
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QString piece;
+    piece.reserve(2 * kPiece);
+    const QChar *const end = sb.constData() + sb.size();
+    const QChar *from = sb.constData();
+    do {
+        const QChar *to = end - from > kPiece ? from + kPiece : end;
+        if (to != end && to[-1].isHighSurrogate())
+            ++to;
+        piece.resize(0);
+        for (const QChar *at = from; at < to;) {
+            const QChar *brk = std::find(at, to, QChar(u'\n'));
+            piece.append(at, brk - at);
+            if (brk == to)
+                break;
+            piece.append(QLatin1String("\r\n"));
+            at = brk + 1;
+        }
+        switch (FEncoding) {
+        case XmlEncoding::Utf8:
+            emit(piece.toUtf8());
+            break;
+        case XmlEncoding::Ansi:
+            emit(cp1252::encode(piece));
+            break;
+        case XmlEncoding::Utf16:
+            emit(utf16.encode(piece));
+            break;
+        }
+        from = to;
+    } while (from < end);
+}
+
 QByteArray TJivXmlSaxBuilder::encodedText() const
 {
-    QString text = sb;
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    switch (FEncoding) {
-    case XmlEncoding::Utf8:
-        return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
-    case XmlEncoding::Ansi:
-        return cp1252::encode(text);
-    case XmlEncoding::Utf16: {
-        QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-        return encoder.encode(text);
-    }
-    }
-    return {};
+    QByteArray bytes;
+    encodeInPieces([&bytes](const QByteArray &piece) { bytes += piece; });
+    return bytes;
 }
 
 void TJivXmlSaxBuilder::saveToFile()
 {
-    const QByteArray bytes = encodedText();
     QSaveFile file(nativePath(FFilename));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        encodeInPieces([&file, &written](const QByteArray &piece) {
+            written = written && file.write(piece) == piece.size();
+        });
+    }
+    if (!written || !file.commit())
         throw AppError(
             QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(FFilename, file.errorString()));
 }

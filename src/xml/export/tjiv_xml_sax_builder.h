@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QXmlStreamWriter>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,7 @@ private:
 
     TagStackItem &lastTag();
     void writeLayout(const QString &whitespace);
+    void encodeInPieces(const std::function<void(const QByteArray &)> &emit) const;
 
     QString sb;
     QString FFilename;

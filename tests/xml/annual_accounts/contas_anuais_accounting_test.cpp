@@ -5,6 +5,7 @@
 #include "support/qt_printers.h"
 
 #include <QRegularExpression>
+#include <array>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -264,6 +265,92 @@ TEST_F(ContasAnuaisAccounting, Quadro01OrdersUnitsAndSourcesByCode)
             QStringLiteral("restoPagarNaoProcessadoQ01/inscritosDezembro=28.00"),
             QStringLiteral("codigoUnidade=010204"), QStringLiteral("fonteRecurso=26000000"),
             QStringLiteral("restoPagarNaoProcessadoQ01/inscritosDezembro=7.00") }));
+}
+
+// quadro01 and quadro02 read the same commitments at 31 December but take different ones:
+// quadro01 a registration whose line has a unit code and a carried commitment whose own
+// unit code is a unit, whatever the creditor; quadro02 a commitment whose line's unit
+// (by its three parts) and creditor are found. Each keeps its own, across two entities.
+TEST_F(ContasAnuaisAccounting, Quadro01AndQuadro02EachTakeTheirOwnCommitments)
+{
+    organ("01", "02", "SECRETARIA DE OBRAS");
+    unit("01", "02", "03", "UNIDADE A");
+    unit("01", "02", "04", "UNIDADE B");
+    fx.db.exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (7, 'F')"));
+    const QVariantMap creditor { { QStringLiteral("CODIF"), 7 } };
+    // A registration without a creditor: quadro01 only.
+    rows.commitment({ .ficha = line("02", "03", "1.500"), .date = rows.day(2, 1), .amount = 40, .pkemp = 20 });
+    // A liquidated one of the second entity, with its creditor: both.
+    rows.commitment({ .ficha = line("02", "03", "1.500", { { QStringLiteral("EMPRESA"), 2 } }), .date = rows.day(2, 1),
+        .amount = 25, .liquidated = 25, .pkemp = 21, .columns = creditor });
+    // A line without a unit code, its unit found by its parts: quadro02 only.
+    rows.commitment({ .ficha = line("02", "03", "1.500", { { QStringLiteral("CODLO"), QVariant() } }),
+        .date = rows.day(2, 1), .amount = 9, .pkemp = 22, .columns = creditor });
+    // Carried into unit 04 from a line whose parts are no unit, paid and cancelled in the
+    // year: quadro01 only.
+    QVariantMap carried = creditor;
+    carried.insert(QStringLiteral("CODLO_ANT"), QStringLiteral("010204"));
+    rows.commitment({ .ficha = rows.carriedLine(0, false), .date = QDate(2018, 6, 1), .amount = 300, .liquidated = 70,
+        .liquidatedOn = QDate(2018, 6, 1), .paid = 70, .paidOn = rows.day(4, 1), .pkemp = 30, .columns = carried });
+    QVariantMap annulment = carried;
+    annulment.insert(QStringLiteral("PKEMPA"), 30);
+    rows.commitment({ .ficha = rows.carriedLine(0, false), .date = rows.day(5, 1), .amount = -30,
+        .tpem = QStringLiteral("AN"), .pkemp = 130, .columns = annulment });
+    // Carried into a unit of an organ with no line of its own: that organ is listed.
+    organ("01", "07", "SECRETARIA DE SAÚDE");
+    unit("01", "07", "01", "UNIDADE C");
+    QVariantMap otherOrgan = creditor;
+    otherOrgan.insert(QStringLiteral("CODLO_ANT"), QStringLiteral("010701"));
+    rows.commitment({ .ficha = rows.carriedLine(0, false), .date = QDate(2018, 6, 1), .amount = 10, .pkemp = 32,
+        .columns = otherOrgan });
+    // Carried by the second entity from a unit code that is no unit, on a line of unit 03:
+    // quadro02 only.
+    QVariantMap elsewhere = creditor;
+    elsewhere.insert(QStringLiteral("CODLO_ANT"), QStringLiteral("019999"));
+    rows.commitment({ .ficha = rows.carriedLine(0, true,
+                          { { QStringLiteral("EMPRESA"), 2 }, { QStringLiteral("PODER"), QStringLiteral("01") },
+                              { QStringLiteral("ORGAO"), QStringLiteral("02") },
+                              { QStringLiteral("UNIDADE"), QStringLiteral("03") } }),
+        .date = QDate(2018, 6, 1), .amount = 60, .liquidated = 60, .liquidatedOn = QDate(2018, 6, 1), .paid = 25,
+        .paidOn = rows.day(4, 1), .pkemp = 31, .columns = elsewhere });
+    run();
+
+    EXPECT_EQ(under(QStringLiteral("quadro01/quadroDados01/orgaosQ01/orgaoQ01/")).filter(QStringLiteral("Orgao=")),
+        (QStringList { QStringLiteral("codigoOrgao=0102"), QStringLiteral("nomeOrgao=SECRETARIA DE OBRAS"),
+            QStringLiteral("codigoOrgao=0107"), QString::fromUtf8("nomeOrgao=SECRETARIA DE SAÚDE") }));
+    const QString units = QStringLiteral("quadro01/quadroDados01/orgaosQ01/orgaoQ01/unidadesQ01/unidadeQ01/");
+    QStringList expected01;
+    for (const auto &[codigo, nome, proc, naoProc] :
+        { std::tuple { "010203", "UNIDADE A", std::array { "0.00", "25.00", "0.00", "0.00" },
+              std::array { "0.00", "40.00", "0.00", "0.00" } },
+            std::tuple { "010204", "UNIDADE B", std::array { "0.00", "0.00", "0.00", "0.00" },
+                std::array { "300.00", "0.00", "70.00", "30.00" } },
+            std::tuple { "010701", "UNIDADE C", std::array { "0.00", "0.00", "0.00", "0.00" },
+                std::array { "10.00", "0.00", "0.00", "0.00" } } }) {
+        expected01 << QStringLiteral("codigoUnidade=") + QLatin1String(codigo)
+                   << QStringLiteral("nomeUnidade=") + QLatin1String(nome) << QStringLiteral("fonteRecurso=15000000");
+        for (const auto &[kind, amounts] : { std::pair { "restoPagarProcessadoQ01/", proc },
+                 std::pair { "restoPagarNaoProcessadoQ01/", naoProc } }) {
+            int i = 0;
+            for (const char *element : { "inscritosExerciciosAnteriores=", "inscritosDezembro=", "pagos=", "cancelados=" })
+                expected01 << QLatin1String(kind) + QLatin1String(element) + QLatin1String(amounts[size_t(i++)]);
+        }
+    }
+    EXPECT_EQ(under(units), expected01);
+
+    const auto listed = [&](const char *element) {
+        return under(QStringLiteral("quadro02/quadroDados02/") + QLatin1String(element)
+            + QStringLiteral("/unidadesQ02/unidadeQ02/"))
+            .filter(QRegularExpression(QStringLiteral("^(numeroEmpenho|valorProcessado|valorNaoProcessado)")));
+    };
+    EXPECT_EQ(listed("inscritosQ02"),
+        (QStringList { QStringLiteral("numeroEmpenho=21"), QStringLiteral("valorProcessado=25.00"),
+            QStringLiteral("valorNaoProcessado=0.00"), QStringLiteral("numeroEmpenho=22"),
+            QStringLiteral("valorProcessado=0.00"), QStringLiteral("valorNaoProcessado=9.00") }));
+    EXPECT_EQ(listed("pagosQ02"),
+        (QStringList { QStringLiteral("numeroEmpenho=31"), QStringLiteral("valorProcessado=25.00"),
+            QStringLiteral("valorNaoProcessado=0.00") }));
+    EXPECT_TRUE(leaves(document()).filter(QStringLiteral("canceladosQ02")).isEmpty());
 }
 
 // ---- quadro02
