@@ -398,7 +398,7 @@ QString expenseCondition2022(int code)
 
 // ---- Earlier years' commitments: R on the commitment Y.
 
-QString restosCondition(const Anexo8Context &ctx, int code)
+QString carriedCondition(const Anexo8Context &ctx, int code)
 {
     const auto y = [](const QStringList &patterns) { return source(patterns, "Y.FONTE_STN"); };
     const QString ownY = QString(own()).replace(N(), QStringLiteral("COALESCE(Y.CATEC_STN, Y.CATEC)"));
@@ -537,9 +537,14 @@ std::optional<ExpenseStatement> Anexo8Queries2021::expenseStatement(const Anexo8
     return s;
 }
 
+QString Anexo8Queries2021::restosCondition(const Anexo8Context &ctx, int code)
+{
+    return carriedCondition(ctx, code);
+}
+
 QString Anexo8Queries2021::restos(const Anexo8Context &ctx, int code)
 {
-    const QString r = restosCondition(ctx, code);
+    const QString r = carriedCondition(ctx, code);
     return r.isEmpty() ? QString() : anexo8::carriedCommitments(r, quotedDate(ctx.dataFim), true);
 }
 

@@ -35,6 +35,9 @@ public:
     // rows' amounts set-based; none for a code that is not an expense row.
     static std::optional<ExpenseStatement> expenseStatement(const Anexo8Context &context, int code);
     static QString restos(const Anexo8Context &context, int code);
+    // The condition of an earlier-years' row (on the commitment Y and its line D) that
+    // `restos` writes out; empty for a code that is not one of them.
+    static QString restosCondition(const Anexo8Context &context, int code);
     static QString cash(const Anexo8Context &context, int code);
     static QString surplus(const Anexo8Context &context, int code);
     static QString surplusApplied(const Anexo8Context &context, int code);
