@@ -36,11 +36,11 @@ std::optional<RevenueStatement> revenueStatementOf(const Anexo12Context &ctx, co
 
 // PREVISAO_DESPESA of a row: per budget line (GO's layout: the row's totals at once, the
 // payments not tied to a line), without "RD" commitments, with SQL_RPNAOPROCESSADO.
-std::optional<ExpenseStatement> expenseStatementOf(const Anexo12Context &ctx, const QString &condition,
-    bool totals = false, const QString &commitmentNature = ExpenseStatement::kNature)
+QString expenseQuery(const Anexo12Context &ctx, const QString &condition, bool totals = false,
+    const QString &commitmentNature = ExpenseStatement::kNature)
 {
     if (condition.trimmed().isEmpty())
-        return std::nullopt;
+        return {};
     ExpenseStatement s;
     s.condition = condition;
     s.commitmentNature = commitmentNature;
@@ -52,7 +52,7 @@ std::optional<ExpenseStatement> expenseStatementOf(const Anexo12Context &ctx, co
     s.outputs = { { QStringLiteral("DOT_INICIAL"), Col::InitialAllocation },
         { QStringLiteral("DOT_ATUAL"), Col::UpdatedAllocation }, { QStringLiteral("DEMP_ACUMULADA"), Col::Committed },
         { QStringLiteral("DLIQ_ACUMULADA"), Col::Liquidated }, { QStringLiteral("DPAG_ACUMULADA"), Col::Paid } };
-    return s;
+    return s.sql();
 }
 
 // Types 3 and 4 from 2020: the commitments, liquidations and payments of every function
@@ -227,49 +227,36 @@ QString TDmMontaAnexo12::GetFiltro(const Anexo12Context &context, int codigoLinh
         const std::optional<RevenueStatement> s = revenueStatement(context, codigoLinha);
         return s ? s->sql() : QString();
     }
-    if (codigoTipoRelatorio == 2 && !(family2020(context) && ledgerRow(context, codigoLinha))) {
-        const std::optional<ExpenseStatement> s = expenseStatement(context, codigoLinha);
-        return s ? s->sql() : QString();
+    if (context.family2019()) {
+        switch (codigoTipoRelatorio) {
+        case 2:
+            if (context.goias())
+                return expenseQuery(context, C::expense(C::Expense::GO, codigoLinha), true);
+            return expenseQuery(
+                context, C::expense(context.rondonia() ? C::Expense::RO2019 : C::Expense::Y2019, codigoLinha));
+        case 3: return restos2019(context);
+        default: return {};
+        }
     }
-    if (context.family2019())
-        return codigoTipoRelatorio == 3 ? restos2019(context) : QString();
     if (!family2020(context))
         return {};
+    const bool y2022 = context.national() && context.year == 2022;
     switch (codigoTipoRelatorio) {
-    case 2: return ledgerRow107(context);
+    case 2:
+        if (context.rondonia())
+            return expenseQuery(context, C::expense(C::Expense::RO2020, codigoLinha));
+        if (y2022 && context.layout1506) {
+            if (codigoLinha == 107)
+                return ledgerRow107(context);
+            // K: the commitment's STN nature, or its own when it has none.
+            return expenseQuery(context, C::expense(C::Expense::Y2022Layout1506, codigoLinha), false,
+                QStringLiteral("COALESCE(Y.CATEC_STN, Y.CATEC)"));
+        }
+        return expenseQuery(context, C::expense(y2022 ? C::Expense::Y2022 : C::Expense::Y2020, codigoLinha));
     case 3:
     case 4: return controlQuery(context, codigoTipoRelatorio, codigoLinha);
     default: return {};
     }
-}
-
-bool TDmMontaAnexo12::ledgerRow(const Anexo12Context &context, int codigoLinha)
-{
-    return context.national() && context.year == 2022 && context.layout1506 && codigoLinha == 107
-        && family2020(context) && !context.rondonia();
-}
-
-std::optional<ExpenseStatement> TDmMontaAnexo12::expenseStatement(const Anexo12Context &context, int codigoLinha)
-{
-    if (!context.hasVariant())
-        return std::nullopt;
-    if (context.family2019()) {
-        if (context.goias())
-            return expenseStatementOf(context, C::expense(C::Expense::GO, codigoLinha), true);
-        return expenseStatementOf(
-            context, C::expense(context.rondonia() ? C::Expense::RO2019 : C::Expense::Y2019, codigoLinha));
-    }
-    if (!family2020(context) || ledgerRow(context, codigoLinha))
-        return std::nullopt;
-    const bool y2022 = context.national() && context.year == 2022;
-    if (context.rondonia())
-        return expenseStatementOf(context, C::expense(C::Expense::RO2020, codigoLinha));
-    if (y2022 && context.layout1506) {
-        // K: the commitment's STN nature, or its own when it has none.
-        return expenseStatementOf(context, C::expense(C::Expense::Y2022Layout1506, codigoLinha), false,
-            QStringLiteral("COALESCE(Y.CATEC_STN, Y.CATEC)"));
-    }
-    return expenseStatementOf(context, C::expense(y2022 ? C::Expense::Y2022 : C::Expense::Y2020, codigoLinha));
 }
 
 std::optional<RevenueStatement> TDmMontaAnexo12::revenueStatement(const Anexo12Context &context, int codigoLinha)

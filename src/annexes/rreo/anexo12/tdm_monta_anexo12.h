@@ -1,6 +1,5 @@
 #pragma once
 
-#include "annexes/engine/expense_statement.h"
 #include "annexes/engine/revenue_statement.h"
 #include "annexes/rreo/anexo12/anexo12_catalogue.h"
 
@@ -32,11 +31,6 @@ public:
     // GetFiltro's statement of a revenue row (type 1), for a run that merges its rows'
     // amounts; none where GetFiltro's text is empty.
     static std::optional<RevenueStatement> revenueStatement(const Anexo12Context &context, int codigoLinha);
-    // GetFiltro's statement of an expense row (type 2), for a run that reads its rows'
-    // amounts set-based; none where GetFiltro's text is empty or is not PREVISAO_DESPESA
-    // (row 107 of 2022 with LAYOUT1506, read from the ledger: `ledgerRow`).
-    static std::optional<ExpenseStatement> expenseStatement(const Anexo12Context &context, int codigoLinha);
-    static bool ledgerRow(const Anexo12Context &context, int codigoLinha);
 
     // The listing of the health function's commitments that enter (`linha` 1) or do not
     // enter (2) the minimum of `year` (2019 to 2022), up to `dataFim` ("dd.mm.yyyy"): every

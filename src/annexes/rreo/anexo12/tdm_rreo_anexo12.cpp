@@ -201,22 +201,6 @@ void TDM_RREO_ANEXO12::fill(const QString &section, int type, const ColumnMap &c
             columns, after);
         return;
     }
-    if (type == 2 && m_amounts) {
-        // The expense rows merge the run's grouped amounts by line and nature.
-        fillSectionRows(
-            { section },
-            [this](int code) -> std::optional<SqlRows> {
-                if (const std::optional<ExpenseStatement> s = TDmMontaAnexo12::expenseStatement(m_ctx, code))
-                    return m_amounts->totals(*s);
-                // A row read otherwise (from the ledger) runs its own statement.
-                const QString sql = TDmMontaAnexo12::GetFiltro(m_ctx, code, 2);
-                if (sql.trimmed().isEmpty())
-                    return std::nullopt;
-                return query(*m_ctx.connection, sql);
-            },
-            columns, after);
-        return;
-    }
     fillSection({ section }, *m_ctx.connection,
         [this, type](int code) { return TDmMontaAnexo12::GetFiltro(m_ctx, code, type); }, columns, after);
 }
