@@ -193,6 +193,23 @@ void TDM_RREO_ANEXO8::computeRows()
             carried.prepare(conditions);
             fillSectionRows({ step.section }, [&carried](int code) { return carried.row(code); }, step.columns,
                 step.after);
+        } else if (!step.section.isEmpty() && step.rowType == 4 && mergedExpense) {
+            // Rows 106 and 107 read the receipts, payments and bank lines once for both.
+            std::optional<SqlRows> together;
+            fillSectionRows(
+                { step.section },
+                [this, &together](int code) -> std::optional<SqlRows> {
+                    if (code == 106 || code == 107) {
+                        if (!together)
+                            together = query(*m_ctx.connection, Anexo8Queries2021::adjustmentsTogether(m_ctx));
+                        return Anexo8Queries2021::adjustment(*together, code);
+                    }
+                    const QString sql = TDmMontaAnexo8::GetFiltro(m_ctx, code, 4);
+                    if (sql.trimmed().isEmpty())
+                        return std::nullopt;
+                    return query(*m_ctx.connection, sql);
+                },
+                step.columns, step.after);
         } else if (!step.section.isEmpty() && step.rowType == 6 && mergedExpense) {
             fillSectionRows({ step.section }, [this](int code) { return surplusAppliedRow(code); }, step.columns,
                 step.after);
