@@ -33,7 +33,8 @@ SET TERM ^ ;
    Liquidations and payments count on the line of their commitment. The lines and their
    movements are read in one grouped pass merged by line (each line's grouped movements
    joined to it were looked up per line, which read the entry tables' pages over and over
-   at a large municipality's size). */
+   at a large municipality's size); liquidations and payments are summed by commitment
+   before their commitment's line is looked up, once per commitment rather than per entry. */
 CREATE PROCEDURE DESPESA_NIVEL (
     DATA_INI DATE,
     DATA_FIM DATE)
@@ -68,16 +69,20 @@ BEGIN
                 FROM DESPES Y
                WHERE Y.DATAE BETWEEN :DESDE AND :DATA_FIM
               UNION ALL
-              SELECT Y.FICHA, NULL, 0, 0, 0, 0, IIF(V.DATAE >= :DATA_INI, V.VADEM, 0),
-                     IIF(V.DATAE >= :INICIO_ANO, V.VADEM, 0), 0, 0
-                FROM VIEWLIQ V
-                JOIN DESPES Y ON Y.PKEMP = V.PKEMP
-               WHERE V.DATAE BETWEEN :DESDE AND :DATA_FIM
+              SELECT Y.FICHA, NULL, 0, 0, 0, 0, L.LIQMES, L.LIQATUAL, 0, 0
+                FROM (SELECT V.PKEMP, SUM(IIF(V.DATAE >= :DATA_INI, V.VADEM, 0)) AS LIQMES,
+                             SUM(IIF(V.DATAE >= :INICIO_ANO, V.VADEM, 0)) AS LIQATUAL
+                        FROM VIEWLIQ V
+                       WHERE V.DATAE BETWEEN :DESDE AND :DATA_FIM
+                       GROUP BY V.PKEMP) L
+                JOIN DESPES Y ON Y.PKEMP = L.PKEMP
               UNION ALL
-              SELECT Y.FICHA, NULL, 0, 0, 0, 0, 0, 0, R.VALOR, 0
-                FROM RATEIO_PAGAMENTO R
-                JOIN DESPES Y ON Y.PKEMP = R.PKEMP
-               WHERE R.DTLAN BETWEEN :INICIO_ANO AND :DATA_FIM) X
+              SELECT Y.FICHA, NULL, 0, 0, 0, 0, 0, 0, P.VALOR, 0
+                FROM (SELECT R.PKEMP, SUM(R.VALOR) AS VALOR
+                        FROM RATEIO_PAGAMENTO R
+                       WHERE R.DTLAN BETWEEN :INICIO_ANO AND :DATA_FIM
+                       GROUP BY R.PKEMP) P
+                JOIN DESPES Y ON Y.PKEMP = P.PKEMP) X
         GROUP BY X.FICHA
         HAVING SUM(X.ITEM) > 0
         ORDER BY X.FICHA

@@ -131,13 +131,14 @@ QString ExpenseAmounts::matchingKeys(const ExpenseStatement &s)
             parts << QStringLiteral("SELECT D.FICHA, %1 AS N, 1 AS KIND FROM DESDIS D").arg(nature)
                     + AnnexSql::where({ kBudget, onKey });
         } else {
-            // The distinct natures of the commitments of the lines (PerBudgetLine: of those
-            // meeting the line's condition, only they count): read from the lines, through
-            // the commitments of each.
+            // The distinct natures of the commitments of the lines: read from the lines,
+            // through the commitments of each. PerBudgetLine counts only the keys of the
+            // lines meeting the line's condition: totals() keeps those of the lines read
+            // above, so the condition is not written (and compiled) a third time here.
             parts << QStringLiteral("SELECT DISTINCT Y.FICHA, %1 AS N, 1 AS KIND FROM DESDIS D INNER JOIN DESPES Y "
                                     "ON Y.FICHA = D.FICHA")
                         .arg(nature)
-                    + AnnexSql::where({ kBudget, totals ? QString() : onLine(s), onKey });
+                    + AnnexSql::where({ kBudget, onKey });
         }
     }
     if (reads.carried)

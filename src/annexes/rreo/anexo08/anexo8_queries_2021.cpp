@@ -4,6 +4,7 @@
 // reads them (earlier years' commitments, cash, surplus).
 #include "annexes/rreo/anexo08/anexo8_queries_2021.h"
 
+#include "annexes/engine/annex_amount.h"
 #include "annexes/engine/annex_sql.h"
 #include "annexes/engine/code_filter.h"
 #include "annexes/engine/expense_statement.h"
@@ -398,7 +399,7 @@ QString expenseCondition2022(int code)
 
 // ---- Earlier years' commitments: R on the commitment Y.
 
-QString restosCondition(const Anexo8Context &ctx, int code)
+QString carriedCondition(const Anexo8Context &ctx, int code)
 {
     const auto y = [](const QStringList &patterns) { return source(patterns, "Y.FONTE_STN"); };
     const QString ownY = QString(own()).replace(N(), QStringLiteral("COALESCE(Y.CATEC_STN, Y.CATEC)"));
@@ -537,9 +538,14 @@ std::optional<ExpenseStatement> Anexo8Queries2021::expenseStatement(const Anexo8
     return s;
 }
 
+QString Anexo8Queries2021::restosCondition(const Anexo8Context &ctx, int code)
+{
+    return carriedCondition(ctx, code);
+}
+
 QString Anexo8Queries2021::restos(const Anexo8Context &ctx, int code)
 {
-    const QString r = restosCondition(ctx, code);
+    const QString r = carriedCondition(ctx, code);
     return r.isEmpty() ? QString() : anexo8::carriedCommitments(r, quotedDate(ctx.dataFim), true);
 }
 
@@ -573,6 +579,64 @@ QString Anexo8Queries2021::cash(const Anexo8Context &ctx, int code)
     case 107: return adjustments(ctx, false);
     default: return {};
     }
+}
+
+QString Anexo8Queries2021::adjustmentsTogether(const Anexo8Context &ctx)
+{
+    const QString end = quotedDate(ctx.dataFim);
+    const QString fu = u'(' + ctx.filtroTipoContaFu.trimmed() + u')';
+    const QString qe = u'(' + ctx.filtroTipoContaQe.trimmed() + u')';
+    const QString inner = ctx.filtroInnerTipoConta.trimmed();
+    // One sum per kind of account and ledger account: fund/2188, fund/1138, salary/2188,
+    // salary/1138.
+    const auto sums = [&](const QString &ledgerColumn, const QString &amount, const char *prefix) {
+        QStringList columns;
+        for (const auto &[kind, k] : { std::pair { fu, "F" }, std::pair { qe, "Q" } }) {
+            for (const char *ledger : { "2188", "1138" })
+                columns << QStringLiteral("SUM(CASE WHEN %1 AND %2 LIKE '%3%' THEN %4 END) AS %5%6%7")
+                               .arg(kind, ledgerColumn, QString::fromLatin1(ledger), amount, QString::fromLatin1(prefix),
+                                   QString::fromLatin1(k), QString::fromLatin1(ledger).left(1));
+        }
+        return columns.join(QStringLiteral(", "));
+    };
+    const QString received = QStringLiteral("(SELECT %1 FROM RECEIT R INNER JOIN RECDIS A ON A.FICHA = R.FICHA %2 "
+                                            "LEFT JOIN EXTRA EE ON EE.EXTRA = A.FICHA_EXTRA AND EE.EMPRESA = A.EMPRESA "
+                                            "WHERE R.DTLAN <= %3) RC")
+                                 .arg(sums(QStringLiteral("COALESCE(EE.BALCO_VQT, R.BALCO_PATRIM)"),
+                                          QStringLiteral("CAST(R.VAREC AS NUMERIC(14,2))"), "R"),
+                                     inner, end);
+    const QString paid = QStringLiteral("(SELECT %1 FROM RATEIO_PAGAMENTO R %2 INNER JOIN DESPES E ON E.PKEMP = R.PKEMP "
+                                        "INNER JOIN DESDIS F ON F.FICHA = E.FICHA INNER JOIN EXTRA ON EXTRA.EXTRA = "
+                                        "F.FICHA_EXTRA AND EXTRA.EMPRESA = F.EMPRESA WHERE R.DTLAN <= %3) PG")
+                             .arg(sums(QStringLiteral("EXTRA.BALCO_VQT"), QStringLiteral("COALESCE(R.VALOR, 0)"), "P"),
+                                 inner, end);
+    const QString bank = QStringLiteral("(SELECT SUM(CASE WHEN D.TIPO IN ('FU', 'FA') AND O.CREDI <> 0 THEN O.CREDI END) "
+                                        "AS BFC, SUM(CASE WHEN D.TIPO IN ('FU', 'FA') AND O.DEBIT <> 0 THEN O.DEBIT END) "
+                                        "AS BFD, SUM(CASE WHEN D.TIPO IN ('QE') AND O.CREDI <> 0 THEN O.CREDI END) AS BQC, "
+                                        "SUM(CASE WHEN D.TIPO IN ('QE') AND O.DEBIT <> 0 THEN O.DEBIT END) AS BQD FROM "
+                                        "ORDCAIBANCO O INNER JOIN DESCON D ON D.CONTA = O.CONTA WHERE O.DTCONCILIA <= %1 "
+                                        "AND (O.DTCONTABILIZADO > %1 OR O.DTCONTABILIZADO IS NULL)) BK")
+                             .arg(end);
+    return QStringLiteral("SELECT RC.*, PG.*, BK.* FROM ") + received + QStringLiteral(", ") + paid
+        + QStringLiteral(", ") + bank;
+}
+
+std::optional<SqlRows> Anexo8Queries2021::adjustment(const SqlRows &together, int code)
+{
+    if (code != 106 && code != 107)
+        return std::nullopt;
+    const auto v = [&](const char *column) {
+        return together.isEmpty() ? DecimalDigits::fromInteger(0)
+                                  : AnnexAmount::exact(together.value(0, QString::fromLatin1(column)));
+    };
+    // 106: the retentions received less those paid, and the bank's credits not yet in the
+    // books; 107: the amounts to recover, negative, with what was paid of them and the
+    // bank's debits not yet in the books.
+    const bool positive = code == 106;
+    const DecimalDigits fund = positive ? v("RF2") + v("BFC") - v("PF2") : -v("RF1") + v("BFD") + v("PF1");
+    const DecimalDigits salary = positive ? v("BQC") + v("RQ2") - v("PQ2") : v("BQD") - v("RQ1") + v("PQ1");
+    return SqlRows({ QStringLiteral("FUNDEB"), QStringLiteral("SALARIO_EDUCACAO") }, { 2, 2 },
+        { { fund.toString(), salary.toString() } });
 }
 
 QString Anexo8Queries2021::surplus(const Anexo8Context &ctx, int code)

@@ -2,6 +2,7 @@
 
 #include "annexes/engine/expense_statement.h"
 #include "annexes/engine/revenue_statement.h"
+#include "platform/db/sql_rows.h"
 
 #include <QDate>
 #include <QString>
@@ -35,7 +36,17 @@ public:
     // rows' amounts set-based; none for a code that is not an expense row.
     static std::optional<ExpenseStatement> expenseStatement(const Anexo8Context &context, int code);
     static QString restos(const Anexo8Context &context, int code);
+    // The condition of an earlier-years' row (on the commitment Y and its line D) that
+    // `restos` writes out; empty for a code that is not one of them.
+    static QString restosCondition(const Anexo8Context &context, int code);
     static QString cash(const Anexo8Context &context, int code);
+    // Rows 106 and 107 of `cash` (the retentions and the amounts to recover) read together:
+    // one pass over the receipts, one over the payments and one over the bank statement
+    // lines, each summed by kind of account (the fund's, the education salary's) and
+    // ledger account; `adjustment` then gives a row's FUNDEB and SALARIO_EDUCACAO from it,
+    // exactly as `cash` does. None for another code.
+    static QString adjustmentsTogether(const Anexo8Context &context);
+    static std::optional<SqlRows> adjustment(const SqlRows &together, int code);
     static QString surplus(const Anexo8Context &context, int code);
     static QString surplusApplied(const Anexo8Context &context, int code);
     // What `surplusApplied` reads: the liquidations (DESPESA_NIVEL's LIQMES) of two windows

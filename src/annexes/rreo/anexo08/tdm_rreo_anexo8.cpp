@@ -2,8 +2,10 @@
 
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/annex_period_text.h"
+#include "annexes/engine/annex_sql.h"
 #include "annexes/engine/expense_amounts.h"
 #include "annexes/engine/expense_statement.h"
+#include "annexes/rreo/anexo08/anexo8_carried_commitments.h"
 #include "annexes/rreo/anexo08/anexo8_queries_2020.h"
 #include "annexes/rreo/anexo08/anexo8_queries_2021.h"
 #include "annexes/rreo/anexo08/anexo8_report.h"
@@ -143,38 +145,72 @@ QList<AnnexSection> TDM_RREO_ANEXO8::sections() const
     return TDmMontaAnexo8::SetLinhasRelatorio(m_ctx);
 }
 
+ExpenseAmounts &TDM_RREO_ANEXO8::expenseAmounts()
+{
+    if (!m_expenseAmounts)
+        m_expenseAmounts = std::make_unique<ExpenseAmounts>(
+            *m_ctx.connection, [this](const QString &sql) { return query(*m_ctx.connection, sql); });
+    return *m_expenseAmounts;
+}
+
 void TDM_RREO_ANEXO8::computeRows()
 {
     // The merged amounts are the run's own: a later run reads the entries anew.
     m_expenseAmounts.reset();
     m_liquidatedByWindow.clear();
-    for (const Step &step : m_ctx.upTo2020() ? sequence2020() : sequence()) {
-        if (!step.section.isEmpty() && step.rowType == 2 && m_ctx.statement() == Anexo8Context::Layout::Fundeb2021) {
+    const QList<Step> steps = m_ctx.upTo2020() ? sequence2020() : sequence();
+    const bool mergedExpense = m_ctx.statement() == Anexo8Context::Layout::Fundeb2021;
+    for (const Step &step : steps) {
+        if (!step.section.isEmpty() && step.rowType == 2 && mergedExpense) {
             // The expense rows from 2021 merge the run's grouped amounts by line and nature.
-            if (!m_expenseAmounts)
-                m_expenseAmounts = std::make_unique<ExpenseAmounts>(
-                    *m_ctx.connection, [this](const QString &sql) { return query(*m_ctx.connection, sql); });
             fillSectionRows(
                 { step.section },
                 [this](int code) -> std::optional<SqlRows> {
                     const std::optional<ExpenseStatement> s = Anexo8Queries2021::expenseStatement(m_ctx, code);
-                    return s ? std::optional<SqlRows>(m_expenseAmounts->totals(*s)) : std::nullopt;
+                    return s ? std::optional<SqlRows>(expenseAmounts().totals(*s)) : std::nullopt;
                 },
                 step.columns, step.after);
         } else if (!step.section.isEmpty() && step.rowType == 1) {
             // The revenue rows merge the run's changes and collections grouped by item.
-            if (!m_expenseAmounts)
-                m_expenseAmounts = std::make_unique<ExpenseAmounts>(
-                    *m_ctx.connection, [this](const QString &sql) { return query(*m_ctx.connection, sql); });
             fillSectionRows(
                 { step.section },
                 [this](int code) -> std::optional<SqlRows> {
                     const std::optional<RevenueStatement> s = TDmMontaAnexo8::revenueStatement(m_ctx, code);
-                    return s ? std::optional<SqlRows>(m_expenseAmounts->totals(*s)) : std::nullopt;
+                    return s ? std::optional<SqlRows>(expenseAmounts().totals(*s)) : std::nullopt;
                 },
                 step.columns, step.after);
-        } else if (!step.section.isEmpty() && step.rowType == 6
-            && m_ctx.statement() == Anexo8Context::Layout::Fundeb2021) {
+        } else if (!step.section.isEmpty() && step.rowType == 3 && mergedExpense) {
+            // The earlier years' commitments of the section's rows, read at once.
+            anexo8::CarriedCommitmentsReader carried([this](const QString &sql) { return query(*m_ctx.connection, sql); },
+                AnnexSql::date(m_ctx.dataFim), true);
+            QList<anexo8::CarriedCommitmentsReader::RowCondition> conditions;
+            for (const int row : table().rowsOfKind(QStringLiteral("SQL"), { step.section })) {
+                const int code = table().code(row);
+                const QString r = Anexo8Queries2021::restosCondition(m_ctx, code);
+                if (!r.isEmpty())
+                    conditions.append({ code, r });
+            }
+            carried.prepare(conditions);
+            fillSectionRows({ step.section }, [&carried](int code) { return carried.row(code); }, step.columns,
+                step.after);
+        } else if (!step.section.isEmpty() && step.rowType == 4 && mergedExpense) {
+            // Rows 106 and 107 read the receipts, payments and bank lines once for both.
+            std::optional<SqlRows> together;
+            fillSectionRows(
+                { step.section },
+                [this, &together](int code) -> std::optional<SqlRows> {
+                    if (code == 106 || code == 107) {
+                        if (!together)
+                            together = query(*m_ctx.connection, Anexo8Queries2021::adjustmentsTogether(m_ctx));
+                        return Anexo8Queries2021::adjustment(*together, code);
+                    }
+                    const QString sql = TDmMontaAnexo8::GetFiltro(m_ctx, code, 4);
+                    if (sql.trimmed().isEmpty())
+                        return std::nullopt;
+                    return query(*m_ctx.connection, sql);
+                },
+                step.columns, step.after);
+        } else if (!step.section.isEmpty() && step.rowType == 6 && mergedExpense) {
             fillSectionRows({ step.section }, [this](int code) { return surplusAppliedRow(code); }, step.columns,
                 step.after);
         } else if (!step.section.isEmpty()) {

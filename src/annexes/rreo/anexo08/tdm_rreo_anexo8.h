@@ -143,6 +143,8 @@ private:
     FormulaOperation m_fazSomaDespesa;
     FormulaOperation m_fazSomaDisponibilidade;
     std::unique_ptr<ExpenseAmounts> m_expenseAmounts; // the run's expense rows, set-based
+    // The run's merged amounts, made on first use.
+    ExpenseAmounts &expenseAmounts();
     // The surplus rows' liquidations by line, read once per window ("from|to").
     QHash<QString, QHash<int, QString>> m_liquidatedByWindow;
     std::optional<SqlRows> surplusAppliedRow(int code);
