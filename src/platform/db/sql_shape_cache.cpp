@@ -35,10 +35,12 @@ struct ShapeStore
     bool schemaPending = false;
 };
 
+// Never destroyed: a driver still alive at exit is deleted by Qt's own globals, after
+// function statics are gone, and its destroyed() handler comes here.
 ShapeStore &store()
 {
-    static ShapeStore instance;
-    return instance;
+    static ShapeStore *const instance = new ShapeStore;
+    return *instance;
 }
 
 // Statements that only read or write rows; anything else may alter a table or a view.
