@@ -85,6 +85,54 @@ TEST_F(SqlShapeCacheTest, ACachedLayoutIsTheFreshOne)
     EXPECT_EQ(second.text(0, QStringLiteral("CODIGO")), QStringLiteral("AB")); // trimmed CHAR
 }
 
+// Texts that differ only in their constants share one record (the catalogue is not asked
+// again), and every record served is the one the driver reads afresh; outputs that differ
+// in any described item (scale, nullability, the column behind it, the name) keep their own.
+TEST_F(SqlShapeCacheTest, TextsWithOneDescribedOutputShareTheirRecord)
+{
+    db.exec(QStringLiteral("CREATE TABLE SHAPE_OTHER (ID INTEGER NOT NULL, VALOR NUMERIC(15,4))"));
+    db.exec(QStringLiteral("INSERT INTO SHAPE_OTHER VALUES (1, 1.2345)"));
+    struct Case
+    {
+        const char *sql;
+        bool sharesWithPrevious;
+    };
+    const Case cases[] = {
+        { "SELECT ID, VALOR FROM SHAPE_PROBE WHERE ID = 1", false },
+        { "SELECT ID, VALOR FROM SHAPE_PROBE WHERE ID = 2 OR ID = 1", true },
+        { "SELECT ID, VALOR FROM SHAPE_PROBE WHERE NOME = 'x' OR ID > 0", true },
+        { "SELECT ID, VALOR FROM SHAPE_OTHER", false }, // another relation, scale, nullability
+        { "SELECT ID, VALOR AS OUTRO FROM SHAPE_OTHER", false }, // another name
+        { "SELECT ID, CAST(VALOR AS NUMERIC(15,2)) AS OUTRO FROM SHAPE_OTHER", false }, // scale
+        { "SELECT ID, CAST(VALOR AS NUMERIC(15,3)) AS OUTRO FROM SHAPE_OTHER", false },
+        { "SELECT ID, CAST(VALOR + 1 AS NUMERIC(15,3)) AS OUTRO FROM SHAPE_OTHER", true },
+    };
+    SqlShapeCache::forgetAll();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sql);
+        const QString sql = QString::fromLatin1(c.sql);
+        const qsizetype outputs = SqlShapeCache::describedOutputs();
+        QSqlQuery query(db.database());
+        query.setForwardOnly(true);
+        ASSERT_TRUE(query.exec(sql));
+        const QSqlRecord kept = SqlShapeCache::recordOf(query);
+        EXPECT_EQ(SqlShapeCache::describedOutputs(), c.sharesWithPrevious ? outputs : outputs + 1);
+        const QSqlRecord fresh = freshRecord(sql);
+        ASSERT_EQ(kept.count(), fresh.count());
+        for (int i = 0; i < fresh.count(); ++i) {
+            const QSqlField a = kept.field(i);
+            const QSqlField b = fresh.field(i);
+            EXPECT_EQ(a.name(), b.name());
+            EXPECT_EQ(a.metaType(), b.metaType());
+            EXPECT_EQ(a.typeID(), b.typeID());
+            EXPECT_EQ(a.length(), b.length());
+            EXPECT_EQ(a.precision(), b.precision());
+            EXPECT_EQ(a.requiredStatus(), b.requiredStatus());
+            EXPECT_EQ(a.tableName(), b.tableName());
+        }
+    }
+}
+
 // After a column's scale is altered, every way of reading the statement again sees the new
 // scale: the change run on the same connection, inside a transaction, on another connection
 // to the same database, or the connection closed and opened again behind the change.
