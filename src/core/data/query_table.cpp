@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/sql_shape_cache.h"
 #include "platform/db/transaction_guard.h"
 #include "platform/memtable/delta_applier.h"
 #include "platform/memtable/mem_table_error.h"
@@ -132,6 +133,7 @@ void QueryTable::open()
     query.setForwardOnly(true);
     QStringList names;
     const QString positional = toPositional(m_commandText, &names);
+    SqlShapeCache::noteStatement(m_commandText);
     bool ok = false;
     if (names.isEmpty()) {
         ok = query.exec(m_commandText);
@@ -151,6 +153,7 @@ void QueryTable::open()
         throw DbError::fromSqlError(
             operation, query.lastError(), m_commandText, m_connection->settings().password);
     QueryLoadOptions options;
+    options.record = SqlShapeCache::recordOf(query);
     options.trimChar = m_connection->settings().trimChar;
     options.bytesPerChar
         = m_connection->settings().characterSet.compare(QStringLiteral("UTF8"), Qt::CaseInsensitive) == 0 ? 4

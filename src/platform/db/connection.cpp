@@ -2,6 +2,7 @@
 
 #include "platform/db/db_error.h"
 #include "platform/db/sql_runner.h"
+#include "platform/db/sql_shape_cache.h"
 #include "platform/db/transaction_guard.h"
 
 #include <QAtomicInteger>
@@ -77,6 +78,7 @@ void Connection::close()
         return;
     TransactionGuard::abandon(m_db);
     m_db.close();
+    SqlShapeCache::forgetConnection(m_db.driver());
 }
 
 bool Connection::isOpen() const

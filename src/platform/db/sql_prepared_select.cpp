@@ -2,6 +2,7 @@
 
 #include "platform/db/db_error.h"
 #include "platform/db/sql_runner.h"
+#include "platform/db/sql_shape_cache.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +15,7 @@ SqlPreparedSelect::SqlPreparedSelect(QSqlDatabase db, QString sql, bool trimChar
     , m_query(std::make_unique<QSqlQuery>(db))
 {
     m_query->setForwardOnly(true);
+    SqlShapeCache::noteStatement(m_sql);
     if (!m_query->prepare(m_sql))
         throw DbError::fromSqlError(QStringLiteral("prepare query"), m_query->lastError(), m_sql);
 }

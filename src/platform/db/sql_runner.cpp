@@ -1,6 +1,7 @@
 #include "platform/db/sql_runner.h"
 
 #include "platform/db/db_error.h"
+#include "platform/db/sql_shape_cache.h"
 #include "platform/text/engine_text.h"
 
 #include <QRegularExpression>
@@ -42,6 +43,7 @@ void SqlRunner::run(
     QSqlQuery &query, const QString &sql, const SqlBinds &binds, const QString &operation) const
 {
     query.setForwardOnly(true);
+    SqlShapeCache::noteStatement(sql);
     bool ok = false;
     if (binds.isEmpty()) {
         ok = query.exec(sql);
@@ -65,7 +67,7 @@ SqlRows SqlRunner::select(const QString &sql, const SqlBinds &binds) const
 
 SqlRowShape SqlRunner::rowShape(const QSqlQuery &query, bool trimChar)
 {
-    const QSqlRecord record = query.record();
+    const QSqlRecord record = SqlShapeCache::recordOf(query);
     SqlRowShape shape;
     for (int i = 0; i < record.count(); ++i) {
         const QSqlField field = record.field(i);

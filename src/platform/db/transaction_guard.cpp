@@ -2,6 +2,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/sql_shape_cache.h"
 
 #include <QAtomicInteger>
 #include <QSqlDriver>
@@ -109,6 +110,7 @@ void TransactionGuard::commit()
     if (m_owner) {
         const bool committed = m_db.commit();
         setActiveSerial(m_db, 0);
+        SqlShapeCache::noteTransactionEnd();
         if (!committed) {
             dropActions(m_serial);
             const QSqlError error = m_db.lastError();
@@ -129,7 +131,9 @@ bool TransactionGuard::rollback()
         return true; // already ended by another guard's failure or by abandon()
     setActiveSerial(m_db, 0);
     dropActions(m_serial);
-    return m_db.rollback();
+    const bool rolledBack = m_db.rollback();
+    SqlShapeCache::noteTransactionEnd();
+    return rolledBack;
 }
 
 bool TransactionGuard::isActive(const QSqlDatabase &db)
@@ -143,12 +147,14 @@ void TransactionGuard::abandon(QSqlDatabase db)
     setActiveSerial(db, 0);
     if (db.isOpen())
         db.rollback();
+    SqlShapeCache::noteTransactionEnd();
 }
 
 void TransactionGuard::commitActive(QSqlDatabase db)
 {
     const quint64 serial = activeSerial(db);
     setActiveSerial(db, 0);
+    SqlShapeCache::noteTransactionEnd();
     if (!db.isOpen()) {
         dropActions(serial); // closing the connection rolled it back
         return;

@@ -11,8 +11,10 @@
 #include <QByteArray>
 #include <QFlags>
 #include <QHash>
+#include <QSqlRecord>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QSqlQuery;
@@ -28,6 +30,9 @@ struct QueryLoadOptions
 {
     bool trimChar = true; // right-trim the blanks of CHAR columns
     int bytesPerChar = 1; // a driver reporting sizes in bytes (QIBASE on UTF8: 4)
+    // The executed query's column layout when the caller already has it (read once per
+    // statement text); the driver is asked otherwise.
+    std::optional<QSqlRecord> record;
 };
 
 // An in-memory table: typed fields, rows with a cursor, a change log, locate, indexes,

@@ -106,7 +106,7 @@ TableContent QueryLoader::read(QSqlQuery &query, const QString &tableName) const
         throw MemTableError(QStringLiteral("A consulta da tabela '%1' não está aberta: %2")
                                 .arg(tableName, query.lastError().text()));
     const bool isIbase = query.driver() && query.driver()->dbmsType() == QSqlDriver::Interbase;
-    const QSqlRecord record = query.record();
+    const QSqlRecord record = m_options.record ? *m_options.record : query.record();
     TableContent content;
     for (int i = 0; i < record.count(); ++i)
         content.fields.push_back(fieldFor(record.field(i), isIbase));

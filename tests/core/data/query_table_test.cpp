@@ -101,6 +101,46 @@ TEST_F(CdsAuxTest, CharValuesAreTrimmedOnTheCurrentConnection)
     EXPECT_EQ(DM->CdsAuxiliar.fieldByName(QStringLiteral("C")).asString(), QStringLiteral("ab"));
 }
 
+// A query opened again types its fields from the layout kept for its text, the same as
+// the first time; once a column's scale changes (here on another connection to the same
+// database) it types them as the database has them now.
+TEST_F(CdsAuxTest, ReopenedQueriesTypeTheirFieldsAsTheDatabaseHasThem)
+{
+    db.exec(QStringLiteral("CREATE TABLE T_SCALE (ID INTEGER NOT NULL, V NUMERIC(15,2), C CHAR(4))"));
+    db.exec(QStringLiteral("INSERT INTO T_SCALE VALUES (1, 1234.56, 'x')"));
+    QueryTable &t = DM->CdsAuxiliar;
+    const auto opened = [&t] {
+        t.close();
+        t.setCommandText(QStringLiteral("SELECT ID, V, C FROM T_SCALE"));
+        t.open();
+        return t.fieldDefs();
+    };
+    const std::vector<FieldDef> first = opened();
+    const std::vector<FieldDef> again = opened();
+    ASSERT_EQ(first.size(), 3u);
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        SCOPED_TRACE(first[i].name.toStdString());
+        EXPECT_EQ(again[i].name, first[i].name);
+        EXPECT_EQ(again[i].type, first[i].type);
+        EXPECT_EQ(again[i].size, first[i].size);
+        EXPECT_EQ(again[i].decimals, first[i].decimals);
+        EXPECT_EQ(again[i].required, first[i].required);
+    }
+    EXPECT_TRUE(again[0].required);
+    EXPECT_EQ(again[1].decimals, 2);
+    EXPECT_DOUBLE_EQ(t.fieldByName(QStringLiteral("V")).asFloat(), 1234.56);
+    EXPECT_EQ(t.fieldByName(QStringLiteral("C")).asString(), QStringLiteral("x"));
+
+    t.close();
+    db.exec(QStringLiteral("ALTER TABLE T_SCALE ALTER COLUMN V TYPE NUMERIC(18,4)"));
+    db.exec(QStringLiteral("UPDATE T_SCALE SET V = 1234.5678"));
+    const std::vector<FieldDef> after = opened();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[1].decimals, 4);
+    EXPECT_DOUBLE_EQ(t.fieldByName(QStringLiteral("V")).asFloat(), 1234.5678);
+}
+
 // The invoice-key migration of start-up: index on the key, edit by findKey, apply.
 TEST_F(CdsAuxTest, AppliesEditsToTheTableItReadsByItsPrimaryKey)
 {
