@@ -58,6 +58,18 @@ struct ShapeStore
     bool schemaPending = false;
 };
 
+// Statement texts kept at most: texts built per row with their own constants would
+// otherwise pile up over a long session; the described layouts stay, so a cleared text
+// costs one describe and no catalogue reads.
+constexpr qsizetype kMaxKeptTexts = 4096;
+
+void keepText(ShapeStore &s, const ShapeKey &key, const QSqlRecord &record)
+{
+    if (s.records.size() >= kMaxKeptTexts)
+        s.records.clear();
+    s.records.insert(key, record);
+}
+
 // Never destroyed: a driver still alive at exit is deleted by Qt's own globals, after
 // function statics are gone, and its destroyed() handler comes here.
 ShapeStore &store()
@@ -155,7 +167,7 @@ QSqlRecord SqlShapeCache::recordOf(const QSqlQuery &query)
         QMutexLocker lock(&s.mutex);
         const auto found = s.layouts.constFind(layout);
         if (found != s.layouts.constEnd()) {
-            s.records.insert(key, *found);
+            keepText(s, key, *found);
             return *found;
         }
     }
@@ -172,7 +184,7 @@ QSqlRecord SqlShapeCache::recordOf(const QSqlQuery &query)
             st.watched.remove(driver);
         });
     }
-    s.records.insert(key, record);
+    keepText(s, key, record);
     return record;
 }
 

@@ -229,3 +229,26 @@ TEST(SqlShapeCacheStatements, OnlyRowStatementsKeepTheLayouts)
 
 } // namespace
 } // namespace vqt
+
+namespace vqt {
+namespace {
+
+// Texts built per row with their own constants do not pile up over a long session: the
+// kept texts stay bounded, and a text dropped from them is still read right.
+TEST_F(SqlShapeCacheTest, KeptTextsStayBoundedOverALongSession)
+{
+    const SqlRunner runner(db.database(), true);
+    for (int i = 0; i < 4200; ++i) {
+        const SqlRows rows = runner.select(
+            QStringLiteral("SELECT VALOR + %1 AS V FROM SHAPE_PROBE").arg(i));
+        ASSERT_EQ(rows.size(), 1);
+    }
+    EXPECT_LE(SqlShapeCache::size(), 4096);
+    const SqlRows again = runner.select(QStringLiteral("SELECT VALOR + 1 AS V FROM SHAPE_PROBE"));
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(again.columnScale(0), 2);
+    EXPECT_DOUBLE_EQ(again.value(0, 0).toDouble(), 1235.56);
+}
+
+} // namespace
+} // namespace vqt
