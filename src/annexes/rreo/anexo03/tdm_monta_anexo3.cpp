@@ -39,9 +39,15 @@ QString onX(QString text)
 }
 
 // D's two parts, when the deducted item's part names neither the item nor the entity
-// joined to it.
-std::optional<std::pair<QString, QString>> deductionParts(const QString &item, const QString &deducted)
+// joined to it. The entity-type conjunct of a row condition moved to X is on the entity
+// of the deduction item (the join is on Y): it goes to the item's part.
+std::optional<std::pair<QString, QString>> deductionParts(QString item, QString deducted)
 {
+    const QString entity = QStringLiteral(" AND (T.TIPO = 8)");
+    if (deducted.count(entity) == 1) {
+        deducted.remove(entity);
+        item += entity + u' ';
+    }
     if (deducted.contains(QStringLiteral("Y.")) || deducted.contains(QStringLiteral("T."))
         || item.contains(QStringLiteral("X.")))
         return std::nullopt;
