@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <utility>
 
 namespace vqt {
 
@@ -14,6 +16,9 @@ struct Anexo3QuerySlots
     QString r3;
     QString d;
     QString j;
+    // When set, D is dItem (on Y and the join) followed by dDeducted (on X alone): the
+    // deduction item and the deducted one are chosen each on its own.
+    std::optional<std::pair<QString, QString>> dParts;
 };
 
 // The statement forms of the RREO annex 3 row queries. Each returns rows of MES (the month

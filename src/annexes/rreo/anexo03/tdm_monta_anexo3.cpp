@@ -38,13 +38,29 @@ QString onX(QString text)
     return text.replace(QStringLiteral("Y."), QStringLiteral("X."));
 }
 
+// D's two parts, when the deducted item's part names neither the item nor the entity
+// joined to it. The entity-type conjunct of a row condition moved to X is on the entity
+// of the deduction item (the join is on Y): it goes to the item's part.
+std::optional<std::pair<QString, QString>> deductionParts(QString item, QString deducted)
+{
+    const QString entity = QStringLiteral(" AND (T.TIPO = 8)");
+    if (deducted.count(entity) == 1) {
+        deducted.remove(entity);
+        item += entity + u' ';
+    }
+    if (deducted.contains(QStringLiteral("Y.")) || deducted.contains(QStringLiteral("T."))
+        || item.contains(QStringLiteral("X.")))
+        return std::nullopt;
+    return std::pair { item, deducted };
+}
+
 // The national pieces of row `row` under the conditions of year `conditionsYear`.
 std::optional<Slots> nationalSlots(const Anexo3Context &context, int conditionsYear, int row, bool current)
 {
     const TDmMontaAnexo3::StructureChoice choice
         = TDmMontaAnexo3::structureFor(conditionsYear, context.state, current);
     if (row == 34 && choice.row34Nothing)
-        return Slots { kMatchesNothing, {}, {}, kMatchesNothing, {} };
+        return Slots { kMatchesNothing, {}, {}, kMatchesNothing, {}, deductionParts(kMatchesNothing, QString()) };
     const S structure = (choice.rows7And30FromS20 && (row == 7 || row == 30)) ? S::S20 : choice.structure;
     const auto condition = Anexo3Conditions::revenue(structure, row, context.state);
     if (!condition)
@@ -56,8 +72,11 @@ std::optional<Slots> nationalSlots(const Anexo3Context &context, int conditionsY
         s.j = kEntityJoin;
     const auto deducted = Anexo3Conditions::deductedAccount(structure, row);
     s.d = kDeductionAccounts + onX(deducted ? conditionText(*deducted, context) : s.r);
-    if (row == Anexo3Catalogue::kFundebDeduction)
+    s.dParts = deductionParts(kDeductionAccounts, onX(deducted ? conditionText(*deducted, context) : s.r));
+    if (row == Anexo3Catalogue::kFundebDeduction) {
         s.d = QStringLiteral(" AND (Y.CODRE LIKE '-1')  "); // the FUNDEB row has no deduction part
+        s.dParts = deductionParts(s.d, QString());
+    }
     if (row == 3 && choice.row3Form2021) {
         s.r2 = QStringLiteral("AND ((Y.CODRE LIKE '1118.01.1%') ) ");
         s.r3 = QStringLiteral("AND ((Y.CODRE LIKE '1118.01.1%') OR (Y.CODRE LIKE '9110%')) ");
@@ -102,12 +121,16 @@ std::optional<Slots> stateSlots(
     switch (q.deduction) {
     case Anexo3RowQuery::Deduction::Standard:
         s.d = kDeductionAccounts + onX(s.r);
+        s.dParts = deductionParts(kDeductionAccounts, onX(s.r));
         break;
     case Anexo3RowQuery::Deduction::Nothing:
         s.d = kMatchesNothing;
+        s.dParts = deductionParts(kMatchesNothing, QString());
         break;
     case Anexo3RowQuery::Deduction::OnDeducted:
         s.d = kDeductionAccounts + onX(q.deducted ? conditionText(*q.deducted, context) : kMatchesNothing);
+        s.dParts = deductionParts(
+            kDeductionAccounts, onX(q.deducted ? conditionText(*q.deducted, context) : kMatchesNothing));
         break;
     case Anexo3RowQuery::Deduction::Literal:
         s.d = q.literal;
@@ -270,15 +293,18 @@ QString TDmMontaAnexo3::GetFiltro(const Anexo3Context &context, int codigoLinha,
         || month > 13)
         return {};
 
+    const auto text = [&](const Anexo3RevenueAmounts::Form &f) {
+        return f.national ? Anexo3QueryForms::national(f.slots, f.withExtraSlots, filtroAno, mesReferencia)
+                          : Anexo3QueryForms::shortForm(f.slots, filtroAno, mesReferencia);
+    };
     if (context.national()) {
-        const std::optional<Slots> s = nationalSlots(context, context.year, codigoLinha, filtroAnoAtual);
-        return s ? Anexo3QueryForms::national(*s, context.year >= 2021, filtroAno, mesReferencia) : QString();
+        const std::optional<Anexo3RevenueAmounts::Form> f = revenueForm(context, codigoLinha, filtroAnoAtual);
+        return f ? text(*f) : QString();
     }
     const std::optional<Anexo3RowQuery> q
         = Anexo3StateQueries::query(context.state, v->queries, codigoLinha, filtroAnoAtual, context);
     if (!q)
         return {};
-    const int conditionsYear = Anexo3StateQueries::nationalYear(context.state, v->queries, context.year);
     switch (q->form) {
     case Anexo3RowQuery::Form::FundebLoss:
         return Anexo3QueryForms::fundebLoss(filtroAno, mesReferencia);
@@ -292,12 +318,33 @@ QString TDmMontaAnexo3::GetFiltro(const Anexo3Context &context, int codigoLinha,
     case Anexo3RowQuery::Form::National:
         break;
     }
+    const std::optional<Anexo3RevenueAmounts::Form> f = revenueForm(context, codigoLinha, filtroAnoAtual);
+    return f ? text(*f) : QString();
+}
+
+std::optional<Anexo3RevenueAmounts::Form> TDmMontaAnexo3::revenueForm(
+    const Anexo3Context &context, int codigoLinha, bool filtroAnoAtual)
+{
+    const std::optional<Variante> v = variante(context);
+    if (!v || v->queries == 0 || !isValueRow(catalogue(context, *v), codigoLinha))
+        return std::nullopt;
+    if (context.national()) {
+        const std::optional<Slots> s = nationalSlots(context, context.year, codigoLinha, filtroAnoAtual);
+        if (!s)
+            return std::nullopt;
+        return Anexo3RevenueAmounts::Form { *s, true, context.year >= 2021 };
+    }
+    const std::optional<Anexo3RowQuery> q
+        = Anexo3StateQueries::query(context.state, v->queries, codigoLinha, filtroAnoAtual, context);
+    if (!q || (q->form != Anexo3RowQuery::Form::Short && q->form != Anexo3RowQuery::Form::National))
+        return std::nullopt;
+    const int conditionsYear = Anexo3StateQueries::nationalYear(context.state, v->queries, context.year);
     const std::optional<Slots> s = stateSlots(*q, context, conditionsYear, filtroAnoAtual);
     if (!s)
-        return {};
+        return std::nullopt;
     if (q->form == Anexo3RowQuery::Form::Short)
-        return Anexo3QueryForms::shortForm(*s, filtroAno, mesReferencia);
-    return Anexo3QueryForms::national(*s, !s->r2.isEmpty() || !s->r3.isEmpty(), filtroAno, mesReferencia);
+        return Anexo3RevenueAmounts::Form { *s, false, false };
+    return Anexo3RevenueAmounts::Form { *s, true, !s->r2.isEmpty() || !s->r3.isEmpty() };
 }
 
 } // namespace vqt

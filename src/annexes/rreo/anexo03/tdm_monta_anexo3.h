@@ -2,6 +2,7 @@
 
 #include "annexes/engine/annex_formula.h"
 #include "annexes/rreo/anexo03/anexo3_conditions.h"
+#include "annexes/rreo/anexo03/anexo3_revenue_amounts.h"
 
 #include <QString>
 #include <optional>
@@ -48,6 +49,11 @@ public:
     // months by `mesReferencia`. Empty for a code without a query.
     static QString GetFiltro(const Anexo3Context &context, int codigoLinha, bool filtroAnoAtual,
         const QString &filtroAno, const QString &mesReferencia);
+
+    // The revenue form of value row `codigoLinha` (national or short, with its pieces), of
+    // which GetFiltro writes the statement; none for another form or a code without one.
+    static std::optional<Anexo3RevenueAmounts::Form> revenueForm(
+        const Anexo3Context &context, int codigoLinha, bool filtroAnoAtual);
 
     // The SQL that lists, per entry number, account code, account and account name, the
     // revenue entries behind the net current revenue of month `mes` ("1".."12") of exercise

@@ -5,6 +5,7 @@
 #include "annexes/engine/month_window.h"
 #include "annexes/rreo/anexo03/anexo3_catalogue.h"
 #include "annexes/rreo/anexo03/anexo3_report.h"
+#include "annexes/rreo/anexo03/anexo3_revenue_amounts.h"
 #include "annexes/rreo/anexo03/anexo3_table.h"
 #include "annexes/rreo/anexo03/tdm_monta_anexo3.h"
 #include "core/app_error.h"
@@ -225,8 +226,11 @@ void TDM_RREO_ANEXO3::buildRows()
 void TDM_RREO_ANEXO3::computeRows()
 {
     const MonthWindow window(m_context.referenceMonth());
+    // The movements are read again on each run: the entries may have changed since.
+    m_revenueAmounts.clear();
     for (const int row : table().rowsOfKind(QStringLiteral("SQL")))
         fillRow(row, window);
+    m_revenueAmounts.clear();
     TDmMontaAnexo3::SetSomaLinhas(m_context, table());
 }
 
@@ -244,7 +248,8 @@ void TDM_RREO_ANEXO3::fillRow(int row, const MonthWindow &window)
         = TDmMontaAnexo3::GetFiltro(m_context, code, ownExercise, QStringLiteral("<="), m_context.period);
     if (sql.isEmpty())
         throw AppError(QStringLiteral("A linha %1 do ANEXO III não tem consulta.").arg(code));
-    const SqlRows current = query(*connection, sql);
+    const SqlRows current
+        = rowResult(*connection, code, ownExercise, QStringLiteral("<="), m_context.period, sql);
     const int monthIndex = current.columnIndex(kMonthColumn);
     for (qsizetype i = 0; i < current.size(); ++i) {
         if (current.value(i, monthIndex).toString().trimmed().isEmpty()) {
@@ -261,7 +266,8 @@ void TDM_RREO_ANEXO3::fillRow(int row, const MonthWindow &window)
         if (m_temAnoAnterior) {
             const QString previousSql = TDmMontaAnexo3::GetFiltro(
                 m_context, code, false, QStringLiteral(">="), QString::number(window.firstPreviousMonth()));
-            const SqlRows previous = query(*m_context.previousConnection, previousSql);
+            const SqlRows previous = rowResult(*m_context.previousConnection, code, false, QStringLiteral(">="),
+                QString::number(window.firstPreviousMonth()), previousSql);
             total
                 += window.fillPrevious(t, row, previous, kMonthColumn, kValueColumn, m_context.divisor, sign);
         } else {
@@ -275,6 +281,23 @@ void TDM_RREO_ANEXO3::fillRow(int row, const MonthWindow &window)
     }
     // The sum of values already rounded, rounded again so no binary residue is stored.
     t.setValue(row, QStringLiteral("TOTAL"), Arredonda(total, 2));
+}
+
+SqlRows TDM_RREO_ANEXO3::rowResult(Connection &connection, int code, bool filtroAnoAtual, const QString &op,
+    const QString &month, const QString &sql)
+{
+    const std::optional<Anexo3RevenueAmounts::Form> form
+        = TDmMontaAnexo3::revenueForm(m_context, code, filtroAnoAtual);
+    if (form && Anexo3RevenueAmounts::mergeable(*form)) {
+        std::unique_ptr<Anexo3RevenueAmounts> &amounts = m_revenueAmounts[&connection];
+        if (!amounts) {
+            amounts = std::make_unique<Anexo3RevenueAmounts>(
+                [this, c = &connection](const QString &text) { return query(*c, text); });
+        }
+        if (std::optional<SqlRows> rows = amounts->rows(*form, op, month))
+            return std::move(*rows);
+    }
+    return query(connection, sql);
 }
 
 bool TDM_RREO_ANEXO3::IMPRIMIR()

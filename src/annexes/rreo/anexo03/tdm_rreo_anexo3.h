@@ -6,10 +6,13 @@
 #include "annexes/rreo/anexo03/anexo3_context.h"
 
 #include <QString>
+#include <map>
 #include <memory>
 #include <utility>
 
 namespace vqt {
+
+class Anexo3RevenueAmounts;
 
 class Connection;
 class MonthWindow;
@@ -110,6 +113,10 @@ private:
     // database has no such list.
     std::optional<QString> listFilter(Connection &connection, const QString &packet);
     void fillRow(int row, const MonthWindow &window);
+    // The rows of value row `code`'s statement `sql` on `connection`: a revenue row through
+    // the run's grouped movements of that database, another as its statement runs.
+    SqlRows rowResult(Connection &connection, int code, bool filtroAnoAtual, const QString &op,
+        const QString &month, const QString &sql);
     bool stateLayout(const char *state) const;
     // PARAMSTN's IRRF, PACS and PACS_RE_DESP into the context (the RO layout).
     void readRoParameters();
@@ -123,6 +130,8 @@ private:
     int m_indiceRestos = 28;
     std::unique_ptr<TdmSTN> m_dmSTN;
     std::unique_ptr<AnnexReportSetup> m_reportSetup;
+    // One per database a run reads (the exercise's, the previous one).
+    std::map<Connection *, std::unique_ptr<Anexo3RevenueAmounts>> m_revenueAmounts;
 };
 
 } // namespace vqt
