@@ -557,7 +557,8 @@ std::optional<TDmMontaAnexoRgf5::MergedRestos> TDmMontaAnexoRgf5::restosTodas(
     // grouped by the columns the destination conditions look at, so each row's condition is
     // tested once per distinct source (a few dozen) instead of once per entry: the cash
     // movements, the ledger's obligations, and the commitments with their liquidations and
-    // payments summed by commitment before the commitment and its line are joined by key.
+    // payments summed by commitment, the commitment's own columns with them, before its line
+    // is joined by key.
     // A CTE is evaluated at every reference, so each is named once.
     const QList<Arm> all = arms(ctx.year, v.list != List::Chamber);
     const QStringList keyColumns = conditionColumns(rows);
@@ -661,36 +662,64 @@ std::optional<TDmMontaAnexoRgf5::MergedRestos> TDmMontaAnexoRgf5::restosTodas(
                 entryColumns << EntryColumn { table, amount, QStringLiteral("B") + QString::number(entryColumns.size()) };
                 found = std::prev(entryColumns.cend());
             }
-            armAmount.insert(a, QStringLiteral("E.") + found->name);
+            armAmount.insert(a, QStringLiteral("Z.") + found->name);
         }
         QStringList entryTables { kCommitmentTable };
         for (const EntryColumn &e : entryColumns)
             if (!entryTables.contains(e.table))
                 entryTables << e.table;
+
+        QString groupBy;
+        const QStringList aliases = distinctAliases(all, expense);
+        const QString keys = keySelect(aliases, keyColumns, groupBy);
+        // The commitment's own columns the pass reads travel with its row of the union
+        // (the entries' rows leave them empty) and come out of the grouping by commitment,
+        // so the commitment is not looked up again by key: its line's key (FICHA), the
+        // columns of the arms' terms and amounts, and the condition columns on its alias.
+        QStringList commitmentColumns { QStringLiteral("FICHA") };
+        const auto collect = [&commitmentColumns](const QString &text) {
+            static const QRegularExpression column(QStringLiteral("(?<![A-Za-z0-9_$])Z\\.([A-Za-z0-9_$]+)"));
+            for (QRegularExpressionMatchIterator it = column.globalMatch(text); it.hasNext();) {
+                const QString name = it.next().captured(1);
+                if (name != QLatin1String("PKEMP") && !commitmentColumns.contains(name))
+                    commitmentColumns << name;
+            }
+        };
+        for (const int a : expense) {
+            collect(armTerms.value(a).join(u' '));
+            collect(all.at(a).amount);
+        }
+        collect(keys);
+        collect(ctx.filtroEmpresa);
+
         QStringList branches;
         for (const QString &table : entryTables) {
             const QString alias = table.section(u' ', -1);
+            const bool commitment = table == kCommitmentTable;
             QStringList values { alias + QStringLiteral(".PKEMP") };
+            for (const QString &column : commitmentColumns)
+                values << (commitment ? QStringLiteral("Z.") + column : QStringLiteral("NULL")) + QStringLiteral(" AS ")
+                        + column;
             for (const EntryColumn &e : entryColumns)
                 values << QStringLiteral("CAST(%1 AS NUMERIC(18,2)) AS %2")
                               .arg(e.table == table ? e.amount : QStringLiteral("NULL"), e.name);
             branches << QStringLiteral("SELECT ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + table;
         }
         QStringList entrySums { QStringLiteral("U.PKEMP") };
+        for (const QString &column : commitmentColumns)
+            entrySums << QStringLiteral("MAX(U.%1) AS %1").arg(column);
         for (const EntryColumn &e : entryColumns)
             entrySums << QStringLiteral("SUM(U.%1) AS %1").arg(e.name);
+        // Entries of no commitment have no line (FICHA empty) and drop out at the line's join.
         ctes << QStringLiteral("E AS (SELECT ") + entrySums.join(QStringLiteral(", ")) + QStringLiteral(" FROM (")
                 + branches.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") U GROUP BY 1)");
 
         QStringList sums;
         for (const int a : expense)
             sums << caseSum(armTerms.value(a), armAmount.value(a)) + QStringLiteral(" AS A") + QString::number(a);
-        QString groupBy;
-        const QString keys = keySelect(distinctAliases(all, expense), keyColumns, groupBy);
         const QString grouped = QStringLiteral("G") + QString::number(ctes.size());
         ctes << grouped + QStringLiteral(" AS (SELECT ") + (keys.isEmpty() ? QString() : keys + QStringLiteral(", "))
-                + sums.join(QStringLiteral(", ")) + QStringLiteral(" FROM E INNER JOIN ") + kCommitmentTable
-                + QStringLiteral(" ON Z.PKEMP = E.PKEMP") + kLineOfCommitment
+                + sums.join(QStringLiteral(", ")) + QStringLiteral(" FROM E Z") + kLineOfCommitment
                 + AnnexSql::where({ ctx.filtroEmpresa }) + groupBy + u')';
         addConditions(grouped, expense);
     }
