@@ -263,7 +263,11 @@ QList<SqlRows> LedgerStatement::readAll(
                 ++next;
             }
             const QString where = everyEntry ? QString() : QStringLiteral(" WHERE ") + rows.join(QStringLiteral(" OR "));
-            const SqlRows pass = run(keys.expressions().isEmpty()
+            // Grouped by the day (a column up to a date), the keys are nearly as many as the
+            // entries: measured, the sort then costs more than the conditions it saves.
+            const bool grouping
+                = !keys.expressions().isEmpty() && !keys.expressions().contains(QStringLiteral("P.DATAE"));
+            const SqlRows pass = run(!grouping
                     ? QStringLiteral("SELECT ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM CONDIA_VQT P")
                         + group.key() + where
                     : groupedPass(grouped, keys.expressions(), group.key(), where));

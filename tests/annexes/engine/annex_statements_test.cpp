@@ -1008,16 +1008,23 @@ TEST_F(LedgerGrouping, GroupedPassesGiveTheValuesOfTheStatementsOwnText)
     plain.sign = 1;
     plain.columns = periods(4, 4);
     statements << plain;
-    // The chart and entity joined: the entity's kind, dates up to a day, the opening kinds,
-    // and a sub-select over a table of its own.
+    // The entity joined: its kind, the opening kinds, and a sub-select over a table of its
+    // own.
+    LedgerStatement entity;
+    entity.chartJoin = false;
+    entity.rowCondition = AnnexSql::conjunction({ QStringLiteral("P.BALCO LIKE '6213%'"), LedgerStatement::notPensionEntity() });
+    entity.columns = { column("SALDO_ANT", LedgerStatement::openingBalance()),
+        column("SALDO_BIM", LedgerStatement::monthsBetween(1, 3)) };
+    statements << entity;
+    entity.rowCondition = QStringLiteral(
+        "P.BALCO IN (SELECT S.BALCO FROM CONPLA_VQT S WHERE S.BALCO LIKE '62132%') AND T.TIPO = 8");
+    entity.columns = { column("SALDO_BIM", LedgerStatement::monthsBetween(1, 4)) };
+    statements << entity;
+    // The chart and entity joined, dates up to a day: read without the grouping.
     LedgerStatement joined;
     joined.rowCondition = AnnexSql::conjunction({ QStringLiteral("P.BALCO LIKE '6213%'"), LedgerStatement::notPensionEntity() });
     joined.columns = { column("SALDO_ANT", LedgerStatement::openingBalance()),
         column("SALDO_BIM", LedgerStatement::upTo(QDate(2022, 3, 31))) };
-    statements << joined;
-    joined.rowCondition = QStringLiteral(
-        "P.BALCO IN (SELECT S.BALCO FROM CONPLA_VQT S WHERE S.BALCO LIKE '62132%') AND T.TIPO = 8");
-    joined.columns = { column("SALDO_BIM", LedgerStatement::upTo(QDate(2022, 4, 30))) };
     statements << joined;
 
     QStringList expected;
@@ -1034,10 +1041,12 @@ TEST_F(LedgerGrouping, GroupedPassesGiveTheValuesOfTheStatementsOwnText)
     EXPECT_EQ(actual, expected);
     // Read through the grouping, and the fixture reaches both sides of the conditions.
     EXPECT_EQ(texts.filter(QStringLiteral(" GROUP BY ")).size(), 2) << texts.join(u'\n').toStdString();
+    EXPECT_EQ(texts.filter(QStringLiteral("P.DATAE <=")).size(), 1) << texts.join(u'\n').toStdString();
     EXPECT_EQ(expected.at(0), QStringLiteral("NO_PERIODO=337400 ATE=499111"));
     EXPECT_NE(expected.at(2), QStringLiteral("NO_PERIODO=0 ATE=0"));
     EXPECT_NE(expected.at(5), QStringLiteral("SALDO_ANT=0 SALDO_BIM=0"));
     EXPECT_EQ(expected.at(6), QStringLiteral("SALDO_BIM=8800"));
+    EXPECT_EQ(expected.at(7), expected.at(5));
 }
 
 } // namespace
