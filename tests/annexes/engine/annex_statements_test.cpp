@@ -900,5 +900,154 @@ TEST_F(RevenueAmountsMerge, KnownFiguresOfTheNullForecastAndTheItemWithoutMoveme
     EXPECT_EQ(cell("VlAcumulado"), text(25));
 }
 
+// The ledger statements read together sum the entries grouped by what their conditions
+// read (the entry kind, the month, the account, the revenue code, the entity...): every
+// value read that way equals the one the statement's own text gives, on entries spread
+// over months, kinds, entities and codes with and without points.
+class LedgerGrouping : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_ledgerDb = std::make_unique<FixtureDb>(FixtureDb::Options { 2022, false, false });
+        s_ledgerDb->insertClient();
+        test::AccountingRows r(s_ledgerDb->connection(), 2022);
+        r.entity({ .empresa = 1, .nome = QStringLiteral("PREFEITURA"), .tipo = 1 });
+        r.entity({ .empresa = 8, .nome = QStringLiteral("INSTITUTO DE PREVIDENCIA"), .tipo = 8 });
+        // Entries on each side of every condition: months 1 to 6 (two dates in a month),
+        // kinds 0, 1, 2, 5, 33 and 34, both entities, revenue codes with points, without
+        // them and null, and debits beside credits.
+        struct Entry
+        {
+            const char *balco;
+            int month;
+            int day;
+            int ie;
+            int ug;
+            const char *codre;
+            double debit;
+            double credit;
+        };
+        const Entry entries[] = {
+            { "621310100", 1, 2, 0, 1, "1.1.1.2.50.0.1", 0, 1000 },
+            { "621310100", 1, 20, 5, 1, "1.1.1.2.50.0.1", 0, 11.11 },
+            { "621310100", 2, 3, 1, 1, "11125001", 0, 202 },
+            { "621310100", 3, 1, 5, 1, "1.1.1.2.50.0.1", 5, 303 },
+            { "621310100", 3, 31, 5, 8, "11125001", 0, 3030 },
+            { "621310100", 4, 15, 2, 1, "1.1.1.2.50.0.1", 0, 404 },
+            { "621310100", 4, 30, 34, 1, "1.1.1.2.50.0.1", 4000, 0 },
+            { "621310100", 4, 30, 33, 8, "11125001", 44, 0 },
+            { "621310100", 5, 2, 5, 1, "1.1.1.2.50.0.1", 0, 505 },
+            { "621320000", 3, 10, 5, 1, "1.1.1.3.03.1", 0, 77 },
+            { "621320000", 4, 10, 5, 8, "", 0, 88 },
+            { "621220000", 4, 11, 5, 1, "1.1.1.2.50.0.1", 9, 99 },
+            { "212110100", 2, 5, 5, 1, "", 600, 0 },
+            { "212110100", 3, 5, 1, 1, "", 0, 60 },
+            { "212110100", 4, 5, 5, 8, "", 70, 7 },
+            { "212110100", 6, 5, 5, 1, "", 1, 0 },
+        };
+        for (const Entry &e : entries)
+            r.ledgerEntry({ .balco = QString::fromLatin1(e.balco),
+                .date = QDate(2022, e.month, e.day),
+                .debit = e.debit,
+                .credit = e.credit,
+                .ug = e.ug,
+                .ie = e.ie,
+                .codre = QString::fromLatin1(e.codre) });
+    }
+    static void TearDownTestSuite() { s_ledgerDb.reset(); }
+
+    static std::unique_ptr<FixtureDb> s_ledgerDb;
+};
+
+std::unique_ptr<FixtureDb> LedgerGrouping::s_ledgerDb;
+
+QString groupedLedgerText(const SqlRows &rows)
+{
+    QStringList cells;
+    for (const QString &column : rows.columns())
+        cells << column + u'=' + QString::number(rows.isEmpty() ? -1 : rows.cents(0, column));
+    return cells.join(u' ');
+}
+
+TEST_F(LedgerGrouping, GroupedPassesGiveTheValuesOfTheStatementsOwnText)
+{
+    using Balance = LedgerStatement::Balance;
+    const auto column = [](const char *name, const QString &condition) {
+        return LedgerStatement::Column { QString::fromLatin1(name), condition, {}, {} };
+    };
+    const auto periods = [&column](int first, int last) {
+        return QList<LedgerStatement::Column> {
+            column("NO_PERIODO", QStringLiteral("P.IE NOT IN (0,1,2,34) AND ") + LedgerStatement::monthsBetween(first, last)),
+            column("ATE", QStringLiteral("P.IE <> 34 AND ") + LedgerStatement::monthsBetween(1, last))
+        };
+    };
+    QList<LedgerStatement> statements;
+    // Without joins: revenue codes read with their points taken out, a null code, a plain
+    // account, either balance and a sign.
+    LedgerStatement plain;
+    plain.chartJoin = false;
+    plain.entityJoin = false;
+    plain.rowCondition = QStringLiteral("((P.BALCO LIKE '6212%' OR P.BALCO LIKE '6213%') AND REPLACE(P.CODRE, '.', '') LIKE '1112%')");
+    plain.columns = periods(3, 4);
+    statements << plain;
+    plain.columns = periods(1, 2);
+    statements << plain;
+    plain.rowCondition = QStringLiteral("P.BALCO LIKE '6213%' AND P.CODRE IS NULL");
+    plain.columns = periods(3, 4);
+    statements << plain;
+    plain.rowCondition = QStringLiteral("P.BALCO LIKE '2121%'");
+    plain.balance = Balance::DebitMinusCredit;
+    plain.sign = -1;
+    plain.columns = periods(2, 4);
+    plain.columns << LedgerStatement::Column { QStringLiteral("CREDITO"), LedgerStatement::monthsBetween(1, 6),
+        Balance::CreditMinusDebit, {} } << LedgerStatement::Column { QStringLiteral("FIXO"), {}, {}, QStringLiteral("2.5") };
+    statements << plain;
+    plain.rowCondition = QStringLiteral("p.balco like '62%' and p.ie <> 33"); // lower case
+    plain.balance = Balance::CreditMinusDebit;
+    plain.sign = 1;
+    plain.columns = periods(4, 4);
+    statements << plain;
+    // The entity joined: its kind, the opening kinds, and a sub-select over a table of its
+    // own.
+    LedgerStatement entity;
+    entity.chartJoin = false;
+    entity.rowCondition = AnnexSql::conjunction({ QStringLiteral("P.BALCO LIKE '6213%'"), LedgerStatement::notPensionEntity() });
+    entity.columns = { column("SALDO_ANT", LedgerStatement::openingBalance()),
+        column("SALDO_BIM", LedgerStatement::monthsBetween(1, 3)) };
+    statements << entity;
+    entity.rowCondition = QStringLiteral(
+        "P.BALCO IN (SELECT S.BALCO FROM CONPLA_VQT S WHERE S.BALCO LIKE '62132%') AND T.TIPO = 8");
+    entity.columns = { column("SALDO_BIM", LedgerStatement::monthsBetween(1, 4)) };
+    statements << entity;
+    // The chart and entity joined, dates up to a day: read without the grouping.
+    LedgerStatement joined;
+    joined.rowCondition = AnnexSql::conjunction({ QStringLiteral("P.BALCO LIKE '6213%'"), LedgerStatement::notPensionEntity() });
+    joined.columns = { column("SALDO_ANT", LedgerStatement::openingBalance()),
+        column("SALDO_BIM", LedgerStatement::upTo(QDate(2022, 3, 31))) };
+    statements << joined;
+
+    QStringList expected;
+    for (const LedgerStatement &one : statements)
+        expected << groupedLedgerText(s_ledgerDb->query(one.sql()));
+    QStringList texts;
+    const QList<SqlRows> together = LedgerStatement::readAll(statements, [&texts](const QString &sql) {
+        texts << sql;
+        return s_ledgerDb->query(sql);
+    });
+    QStringList actual;
+    for (const SqlRows &rows : together)
+        actual << groupedLedgerText(rows);
+    EXPECT_EQ(actual, expected);
+    // Read through the grouping, and the fixture reaches both sides of the conditions.
+    EXPECT_EQ(texts.filter(QStringLiteral(" GROUP BY ")).size(), 2) << texts.join(u'\n').toStdString();
+    EXPECT_EQ(texts.filter(QStringLiteral("P.DATAE <=")).size(), 1) << texts.join(u'\n').toStdString();
+    EXPECT_EQ(expected.at(0), QStringLiteral("NO_PERIODO=337400 ATE=499111"));
+    EXPECT_NE(expected.at(2), QStringLiteral("NO_PERIODO=0 ATE=0"));
+    EXPECT_NE(expected.at(5), QStringLiteral("SALDO_ANT=0 SALDO_BIM=0"));
+    EXPECT_EQ(expected.at(6), QStringLiteral("SALDO_BIM=8800"));
+    EXPECT_EQ(expected.at(7), expected.at(5));
+}
+
 } // namespace
 } // namespace vqt
