@@ -148,6 +148,16 @@ QString FormataCampo(const QString &code, int width, const QString &value)
 
 QString FormataCampo(const QString &code, int width, const Money &value)
 {
+    // A whole number of cents, not negative, is written as the text path would write it
+    // without the trip through text: documents write tens of thousands of amounts.
+    constexpr qint64 perCent = Money::kScale / 100;
+    if (code == u"V" && !value.isNegative() && value.units() % perCent == 0) {
+        const qint64 cents = value.units() / perCent;
+        const qint64 fraction = cents % 100;
+        QString text = QString::number(cents / 100) + u'.' + QChar(u'0' + char16_t(fraction / 10))
+            + QChar(u'0' + char16_t(fraction % 10));
+        return ZerosEsquerda(text, width);
+    }
     QString text = value.toDecimal().toString();
     text.replace(u'.', u',');
     return FormataCampo(code, width, text);

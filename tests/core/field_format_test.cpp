@@ -86,4 +86,20 @@ TEST(FormataCampo, AmountsGoThroughExactly)
     EXPECT_EQ(vqt::FormataCampo("V_P", 10, vqt::Money::fromDouble(-0.125)), "0000000.13");
 }
 
+// Whole cents skip the trip through text: every amount, at every width, is written as the
+// text path writes it (the text a caller passing "1234,5" would get).
+TEST(FormataCampo, AmountsInCentsAreWrittenAsTheirText)
+{
+    const qint64 cases[] = { 0, 100, 500, 9900, 10000, 12345600, 99999999900, 123456789012300, 1, 50, 12345, -100,
+        -12345600, -1 };
+    for (const qint64 units : cases) {
+        const vqt::Money money = vqt::Money::fromUnits(units);
+        QString text = money.toDecimal().toString();
+        text.replace(u'.', u',');
+        for (const int width : { 0, 4, 10, 20 })
+            EXPECT_EQ(vqt::FormataCampo("V", width, money), vqt::FormataCampo("V", width, text))
+                << units << " units, width " << width;
+    }
+}
+
 } // namespace

@@ -88,9 +88,27 @@ DecimalDigits Money::toDecimal() const
         negative, digits.left(digits.size() - kDecimals), digits.right(kDecimals));
 }
 
+// As toDecimal().rounded(decimals).toString() (half away from zero, no sign on a zero), in
+// integers: documents write an amount per row.
 QString Money::toString(int decimals) const
 {
-    return toDecimal().rounded(qBound(0, decimals, kDecimals)).toString();
+    const int kept = qBound(0, decimals, kDecimals);
+    const bool negative = m_units < 0;
+    const quint64 magnitude = negative ? 0 - static_cast<quint64>(m_units) : static_cast<quint64>(m_units);
+    const auto step = static_cast<quint64>(kPow10[kDecimals - kept]);
+    quint64 rounded = magnitude / step;
+    if (step > 1 && magnitude % step >= step / 2)
+        ++rounded;
+    const auto scale = static_cast<quint64>(kPow10[kept]);
+    QString out;
+    if (negative && rounded != 0)
+        out += u'-';
+    out += QString::number(rounded / scale);
+    if (kept > 0) {
+        const QString fraction = QString::number(rounded % scale);
+        out += u'.' + QString(kept - fraction.size(), u'0') + fraction;
+    }
+    return out;
 }
 
 Money Money::rounded(int decimals) const

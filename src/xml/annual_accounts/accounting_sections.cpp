@@ -29,6 +29,13 @@ QString textOf(const SqlRow &row, const QString &column)
 // "YYYY-MM-DD"; a null date gives the format's "2017-12-31".
 QString dateText(const QVariant &value)
 {
+    // A date of four-digit year is written as the format writes it, without the trip
+    // through "dd/mm/yyyy" text (a list has a date per commitment).
+    if (!value.isNull() && value.typeId() == QMetaType::QDate) {
+        const QDate date = value.toDate();
+        if (date.isValid() && date.year() >= 1000 && date.year() <= 9999)
+            return date.toString(Qt::ISODate);
+    }
     return FormataCampo(QStringLiteral("D-"), 10,
         value.isNull() ? QString() : value.toDate().toString(QStringLiteral("dd/MM/yyyy")));
 }
@@ -361,40 +368,18 @@ SqlRows organUnits(const SqlRows &opening, const SqlRows &situation)
 }
 
 // The rows of `rows` whose amounts VALOR<first> and VALOR<first + 1> are not both 0 (a
-// null is no amount), with every other column and those two as VALOR1 and VALOR2, in
-// their order.
-SqlRows amountPair(const SqlRows &rows, int first)
+// null is no amount), in their order.
+QList<qsizetype> rowsWithPair(const SqlRows &rows, int first)
 {
-    const auto amountName = [](int n) { return QStringLiteral("VALOR%1").arg(n); };
-    QList<int> kept;
-    QStringList columns;
-    QList<int> scales;
-    for (int c = 0; c < rows.columns().size(); ++c) {
-        if (!rows.columns().at(c).startsWith(QStringLiteral("VALOR"), Qt::CaseInsensitive)) {
-            kept << c;
-            columns << rows.columns().at(c);
-            scales << rows.columnScale(c);
-        }
-    }
-    for (const int n : { first, first + 1 }) {
-        const int c = rows.columnIndex(amountName(n));
-        kept << c;
-        columns << amountName(n - first + 1);
-        scales << rows.columnScale(c);
-    }
-    const int a = kept.at(kept.size() - 2);
-    const int b = kept.last();
-    QList<QVariantList> out;
+    const int a = rows.columnIndex(QStringLiteral("VALOR%1").arg(first));
+    const int b = rows.columnIndex(QStringLiteral("VALOR%1").arg(first + 1));
+    QList<qsizetype> listed;
     for (qsizetype r = 0; r < rows.size(); ++r) {
-        if (rows.scaled(r, rows.columns().at(a), Money::kDecimals) == 0
-            && rows.scaled(r, rows.columns().at(b), Money::kDecimals) == 0)
-            continue;
-        QVariantList values;
-        for (const int c : kept)
-            values << rows.value(r, c);
-        out << values;
+        if (scaledInteger(rows.value(r, a), Money::kDecimals) != 0
+            || scaledInteger(rows.value(r, b), Money::kDecimals) != 0)
+            listed << r;
     }
-    return SqlRows(columns, scales, out);
+    return listed;
 }
 
 // Every commitment's situation at `date` with the keys and amounts of quadro02 and of
@@ -669,42 +654,60 @@ void TdmXML_Contas_Anuais::GERA_QUADRO02()
     const SqlRows situationRows = commitmentGroups(commitmentSituation());
     m_commitmentSituation.reset();
 
-    const SqlRows inscritos = amountPair(situationRows, 1);
+    const QList<qsizetype> inscritos = rowsWithPair(situationRows, 1);
     if (inscritos.isEmpty()) {
         writeJustification(QStringLiteral("quadroJustificativa02"), QStringLiteral("NÃO EXISTEM RESTOS A PAGAR."));
     } else {
         xml().beginTag(QStringLiteral("quadroDados02"));
-        writeCommitmentList(QStringLiteral("inscritosQ02"), inscritos);
-        writeCommitmentList(QStringLiteral("pagosQ02"), amountPair(situationRows, 3));
-        writeCommitmentList(QStringLiteral("canceladosQ02"), amountPair(situationRows, 5));
+        writeCommitmentList(QStringLiteral("inscritosQ02"), situationRows, inscritos, 1);
+        writeCommitmentList(QStringLiteral("pagosQ02"), situationRows, rowsWithPair(situationRows, 3), 3);
+        writeCommitmentList(QStringLiteral("canceladosQ02"), situationRows, rowsWithPair(situationRows, 5), 5);
         xml().endTag(QStringLiteral("quadroDados02"));
     }
     xml().endTag(QStringLiteral("quadro02"));
     sectionDone();
 }
 
-// One list of quadro02 (left out when empty); VALOR1 is the non-processed amount, VALOR2
-// the processed one.
-void TdmXML_Contas_Anuais::writeCommitmentList(const QString &element, const SqlRows &rows)
+// One list of quadro02 (left out when empty): the `listed` rows of `rows`, VALOR<first>
+// their non-processed amount, VALOR<first + 1> the processed one.
+void TdmXML_Contas_Anuais::writeCommitmentList(
+    const QString &element, const SqlRows &rows, const QList<qsizetype> &listed, int first)
 {
-    if (rows.isEmpty())
+    if (listed.isEmpty())
         return;
+    // The columns are found once for the list: it has a row per commitment.
+    const auto column = [&rows](const char *name) { return rows.columnIndex(QLatin1String(name)); };
+    const int unidade = column("UNIDADE");
+    const int unidadeNome = column("UNIDADENOME");
+    const int fonteColumn = column("FONTE");
+    const int empenho = column("NEMPG");
+    const int data = column("DATAE");
+    const int funcional = column("FUNCIONAL");
+    const int catec = column("CATEC");
+    const int credor = column("DESFORNOME");
+    const int naoProcessado = rows.columnIndex(QStringLiteral("VALOR%1").arg(first));
+    const int processado = rows.columnIndex(QStringLiteral("VALOR%1").arg(first + 1));
+    const auto text = [&rows](qsizetype r, int c) {
+        const QVariant &value = rows.value(r, c);
+        return value.isNull() ? QString() : value.toString();
+    };
+    const auto amount = [&rows](qsizetype r, int c) {
+        return Money::fromUnits(scaledInteger(rows.value(r, c), Money::kDecimals));
+    };
     xml().beginTag(element).beginTag(QStringLiteral("unidadesQ02"));
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const SqlRow row = rows.row(i);
-        const QString fonte = textOf(row, QStringLiteral("FONTE"));
+    for (const qsizetype i : listed) {
+        const QString fonte = text(i, fonteColumn);
         xml().beginTag(QStringLiteral("unidadeQ02"));
-        writeText(QStringLiteral("codigoUnidade"), textOf(row, QStringLiteral("UNIDADE")));
-        writeText(QStringLiteral("nomeUnidade"), textOf(row, QStringLiteral("UNIDADENOME")));
+        writeText(QStringLiteral("codigoUnidade"), text(i, unidade));
+        writeText(QStringLiteral("nomeUnidade"), text(i, unidadeNome));
         writeText(QStringLiteral("fonteRecurso"), fonte.left(8));
-        writeText(QStringLiteral("numeroEmpenho"), textOf(row, QStringLiteral("NEMPG")));
-        writeText(QStringLiteral("data"), dateText(row.value(QStringLiteral("DATAE"))));
+        writeText(QStringLiteral("numeroEmpenho"), text(i, empenho));
+        writeText(QStringLiteral("data"), dateText(rows.value(i, data)));
         writeText(QStringLiteral("classificacaoFuncionalProgramatica"),
-            QStringLiteral("10") + textOf(row, QStringLiteral("FUNCIONAL")).remove(u'.') + fonte
-                + textOf(row, QStringLiteral("CATEC")));
-        writeText(QStringLiteral("credor"), textOf(row, QStringLiteral("DESFORNOME")));
-        writeAmount(QStringLiteral("valorProcessado"), rowAmount(row, QStringLiteral("VALOR2")));
-        writeAmount(QStringLiteral("valorNaoProcessado"), rowAmount(row, QStringLiteral("VALOR1")));
+            QStringLiteral("10") + text(i, funcional).remove(u'.') + fonte + text(i, catec));
+        writeText(QStringLiteral("credor"), text(i, credor));
+        writeAmount(QStringLiteral("valorProcessado"), amount(i, processado));
+        writeAmount(QStringLiteral("valorNaoProcessado"), amount(i, naoProcessado));
         xml().endTag(QStringLiteral("unidadeQ02"));
     }
     xml().endTag(QStringLiteral("unidadesQ02")).endTag(element);

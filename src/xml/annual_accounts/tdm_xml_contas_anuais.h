@@ -176,7 +176,7 @@ private:
         const QString &filtro, const QString &n1, const QString &nome1, QHash<QString, SqlRows> &listed);
     void SALDO_CONTA(const QString &filtro, const QString &n1, const QString &nome1, const QString &balco);
     // One list of quadro02 (none when `rows` is empty).
-    void writeCommitmentList(const QString &element, const SqlRows &rows);
+    void writeCommitmentList(const QString &element, const SqlRows &rows, const QList<qsizetype> &listed, int first);
     // Every commitment's situation at 31 December, one row each with the keys and amounts
     // of quadro02 and of quadro01's year-end member (read once for both; quadro02 lets it go).
     const SqlRows &commitmentSituation();

@@ -78,20 +78,24 @@ TJivXmlSaxBuilder &TJivXmlSaxBuilder::addComment(const QString &text)
     return *this;
 }
 
+// A line break and `level` tabs; kept per level, as every tag of an indented document
+// starts with one.
+const QString &TJivXmlSaxBuilder::lineAt(int level)
+{
+    while (int(FLines.size()) <= level)
+        FLines.push_back(u'\n' + QString(qsizetype(FLines.size()), u'\t'));
+    return FLines[size_t(level)];
+}
+
 TJivXmlSaxBuilder &TJivXmlSaxBuilder::beginTag(const QString &name)
 {
-    QString layout;
-    if (FIndent)
-        layout = QStringLiteral("\n");
     if (!FTagStack.empty()) {
         FTagStack.back().FComConteudo = true;
-        if (FIndent) {
+        if (FIndent)
             ++FIndentLevel;
-            layout += QString(FIndentLevel, u'\t');
-        }
     }
-    if (!layout.isEmpty())
-        writeLayout(layout);
+    if (FIndent)
+        writeLayout(lineAt(FTagStack.empty() ? 0 : FIndentLevel));
     m_writer.writeStartElement(name);
     FTagStack.push_back({ name, false, false, false });
     return *this;
@@ -126,13 +130,14 @@ TJivXmlSaxBuilder::TagStackItem &TJivXmlSaxBuilder::lastTag()
 
 TJivXmlSaxBuilder &TJivXmlSaxBuilder::endTag(const QString &)
 {
-    const TagStackItem tag = lastTag();
-    FTagStack.pop_back();
+    const TagStackItem &tag = lastTag();
     // An element with child elements, or with comments only, ends on a line of its own;
     // one with a text ends after it; one with nothing in it closes itself (the writer's
     // start tag is still open then).
-    if (FIndent && !tag.FTagValue && (tag.FComConteudo || tag.FAposInicio))
-        writeLayout(u'\n' + QString(FIndentLevel, u'\t'));
+    const bool ownLine = FIndent && !tag.FTagValue && (tag.FComConteudo || tag.FAposInicio);
+    FTagStack.pop_back();
+    if (ownLine)
+        writeLayout(lineAt(FIndentLevel));
     m_writer.writeEndElement();
     if (FIndent && FIndentLevel > 0)
         --FIndentLevel;

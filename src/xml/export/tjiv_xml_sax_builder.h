@@ -82,6 +82,7 @@ private:
     };
 
     TagStackItem &lastTag();
+    const QString &lineAt(int level);
     void writeLayout(const QString &whitespace);
     void encodeInPieces(const std::function<void(const QByteArray &)> &emit) const;
 
@@ -91,6 +92,7 @@ private:
     std::vector<TagStackItem> FTagStack;
     bool FIndent = false;
     int FIndentLevel = 0; // tabs before the current line's tag
+    std::vector<QString> FLines; // lineAt's texts
     QXmlStreamWriter m_writer;
 };
 

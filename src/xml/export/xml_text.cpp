@@ -69,8 +69,26 @@ QString cleanXmlText(const QString &text)
     return out;
 }
 
+// True when cleaning leaves `text` as it is and every character is representable: no
+// control character, CR or surrogate, and (outside Unicode) nothing beyond ASCII. Most
+// texts of a document are such, and are written without being copied.
+static bool writtenAsItIs(const QString &text, XmlCharset charset)
+{
+    const char16_t limit = charset == XmlCharset::Unicode ? char16_t(0xD800) : char16_t(0x7F);
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= limit || (u < 0x20 && u != u'\t' && u != u'\n') || (u >= 0x7F && u <= 0x9F))
+            return false;
+    }
+    return true;
+}
+
 void writeXmlCharacters(QXmlStreamWriter &writer, const QString &text, XmlCharset charset)
 {
+    if (writtenAsItIs(text, charset)) {
+        writer.writeCharacters(text);
+        return;
+    }
     QString run;
     run.reserve(text.size());
     forEachCleanCodePoint(text, [&](char32_t cp) {

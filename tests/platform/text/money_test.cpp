@@ -98,6 +98,22 @@ INSTANTIATE_TEST_SUITE_P(Values, MoneyRounding,
         RoundCase { "999.9999", 2, "1000.0000" }, RoundCase { "12.3456", 4, "12.3456" },
         RoundCase { "12.34565", 4, "12.3457" }));
 
+// The text is the exact decimal's, rounded as it rounds, for every amount and number of
+// decimals (out of range included).
+TEST(Money, TextIsTheRoundedDecimals)
+{
+    const qint64 units[] = { 0, 1, 4, 5, 49, 50, 51, 4999, 5000, 9999, 10000, 99995, 999950000, 123456789,
+        -1, -4, -5, -50, -4999, -5000, -99995, -123456789, std::numeric_limits<qint64>::max(),
+        std::numeric_limits<qint64>::min() };
+    for (const qint64 u : units) {
+        const Money money = Money::fromUnits(u);
+        for (int decimals = -1; decimals <= Money::kDecimals + 1; ++decimals)
+            EXPECT_EQ(money.toString(decimals),
+                money.toDecimal().rounded(qBound(0, decimals, Money::kDecimals)).toString())
+                << u << " units, " << decimals << " decimals";
+    }
+}
+
 TEST(Money, TextCentsAndDivision)
 {
     EXPECT_EQ(Money::fromString(u" -1234.5 ")->toString(), QStringLiteral("-1234.50"));
