@@ -267,21 +267,22 @@ SqlRows commitmentGroups(const SqlRows &rows)
         scales << Money::kDecimals;
     }
     QList<QVariantList> out;
+    out.reserve(qsizetype(groups.size()));
     for (const auto &[key, group] : groups) {
-        QVariantList values;
         bool any = false;
-        for (int n = 0; n < 6; ++n) {
-            const bool own = group.registration == (n < 2);
-            const Money amount = own ? group.amounts[size_t(n)] : Money();
-            any = any || !amount.isZero();
-            values << QVariant(amount.toString(Money::kDecimals));
-        }
+        for (int n = 0; n < 6; ++n)
+            any = any || (group.registration == (n < 2) && !group.amounts[size_t(n)].isZero());
         if (!any)
             continue;
         QVariantList row;
+        row.reserve(kindColumn + 6);
         for (int c = 0; c < kindColumn; ++c)
             row << rows.value(group.firstRow, c);
-        out << (row + values);
+        for (int n = 0; n < 6; ++n) {
+            const bool own = group.registration == (n < 2);
+            row << QVariant((own ? group.amounts[size_t(n)] : Money()).toString(Money::kDecimals));
+        }
+        out << std::move(row);
     }
     return SqlRows(columns, scales, out);
 }
