@@ -50,6 +50,25 @@ QString auxiliaryCondition(const Anexo4Queries::Expense &s)
     return replaced(s.commitment, QStringLiteral("CATEC_STN"), QStringLiteral("CATEC_DESDOBRO"));
 }
 
+// The element conditions read the nature as COALESCE(court's nature, budget nature), the
+// same expression many times over: the matching statements compute it once per row as a
+// column of their derived table and the conditions read that column. The engine prepares
+// a condition on a column several times faster than one on the expression, and long
+// conditions are most of these statements' cost.
+const QString kKeyNature = QStringLiteral("Y.NATUREZA_EMP");
+const QString kAuxiliaryNature = QStringLiteral("Y.NATUREZA_AUX");
+const QString kDotationNature = QStringLiteral("D.NATUREZA_DOT");
+
+QString onKeyNature(const QString &condition)
+{
+    return replaced(condition, QStringLiteral("COALESCE(Y.CATEC_STN, Y.CATEC)"), kKeyNature);
+}
+
+QString onAuxiliaryNature(const QString &condition)
+{
+    return replaced(condition, QStringLiteral("COALESCE(Y.CATEC_DESDOBRO, Y.CATEC)"), kAuxiliaryNature);
+}
+
 // The longest text a statement adds to one of the chunk's matching statements.
 qsizetype textSize(const Anexo4Queries::Expense &s)
 {
@@ -176,9 +195,11 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
         return int(at);
     };
     for (const Anexo4Queries::Expense &s : statements) {
-        natureOf << indexOf(natureTexts, s.commitment);
+        natureOf << indexOf(natureTexts, onKeyNature(s.commitment));
         fundOf << indexOf(fundTexts, s.fund);
-        dotationOf << indexOf(dotationTexts, replaced(s.dotation, QStringLiteral("Y."), QStringLiteral("D.")));
+        dotationOf << indexOf(dotationTexts,
+            replaced(replaced(s.dotation, QStringLiteral("Y."), QStringLiteral("D.")),
+                QStringLiteral("COALESCE(D.CATEC_STN, D.CATEC)"), kDotationNature));
     }
     const auto flags = [](const QStringList &texts, int first) {
         QStringList columns;
@@ -190,15 +211,16 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
     const int keyFunds = 5 + int(natureTexts.size());
     const SqlRows keys = m_select(QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, Y.EMP, Y.N, ")
         + flags(natureTexts, 0) + QStringLiteral(", ") + flags(fundTexts, int(natureTexts.size()))
-        + QStringLiteral(" FROM (SELECT FICHA, CATEC_STN, CATEC, SUM(CASE WHEN DATAE <= %1 THEN VADEM END) AS EMP, "
-                         "SUM(CASE WHEN DATAE <= %1 THEN 1 ELSE 0 END) AS N FROM DESPES GROUP BY FICHA, CATEC_STN, "
-                         "CATEC) Y INNER JOIN DESDIS D ON D.FICHA = Y.FICHA INNER JOIN TABEMPRESA ON "
-                         "TABEMPRESA.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N'")
+        + QStringLiteral(" FROM (SELECT FICHA, CATEC_STN, CATEC, COALESCE(CATEC_STN, CATEC) AS NATUREZA_EMP, "
+                         "SUM(CASE WHEN DATAE <= %1 THEN VADEM END) AS EMP, SUM(CASE WHEN DATAE <= %1 THEN 1 ELSE 0 "
+                         "END) AS N FROM DESPES GROUP BY FICHA, CATEC_STN, CATEC) Y INNER JOIN DESDIS D ON D.FICHA = Y.FICHA "
+                         "INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N'")
               .arg(Anexo4Queries::quoted(endDate)));
     const int lineFunds = 2 + int(dotationTexts.size()); // the first fund column of `lines`
     const SqlRows lines = m_select(QStringLiteral("SELECT D.FICHA, D.DOTAC, ") + flags(dotationTexts, 0)
         + QStringLiteral(", ") + flags(fundTexts, int(dotationTexts.size()))
-        + QStringLiteral(" FROM DESDIS D INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N'"));
+        + QStringLiteral(" FROM (SELECT L.*, COALESCE(L.CATEC_STN, L.CATEC) AS NATUREZA_DOT FROM DESDIS L) D INNER JOIN "
+                         "TABEMPRESA ON TABEMPRESA.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N'"));
 
     // The auxiliary table's split of the generic elements, by plan: a total per row, zero
     // when none of its sub-elements meets the condition.
@@ -208,26 +230,39 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
         if (statements.at(i).auxiliary)
             auxiliaryByPlan[statements.at(i).plan] << i;
     for (auto plan = auxiliaryByPlan.cbegin(); plan != auxiliaryByPlan.cend(); ++plan) {
-        QStringList sums;
+        // Each distinct condition is a flag of the split's rows, written once; the sums read
+        // the flags (the rows summed in the table's order, as a sum over the table gives them).
+        QStringList sums, marks;
+        QStringList conditions;
         QStringList texts; // condition and alterations, each distinct pair summed once
         QHash<int, int> textOf;
         for (const int i : plan.value()) {
             const Anexo4Queries::Expense &s = statements.at(i);
-            const QString text = auxiliaryCondition(s) + u'\n' + s.auxiliaryAlterations;
+            const QString condition = onAuxiliaryNature(auxiliaryCondition(s));
+            qsizetype c = conditions.indexOf(condition);
+            if (c < 0) {
+                c = conditions.size();
+                conditions << condition;
+                marks << QStringLiteral("CASE WHEN 1 = 1 %1 THEN 1 ELSE 0 END AS M%2").arg(condition).arg(c);
+            }
+            const QString text = QString::number(c) + u'\n' + s.auxiliaryAlterations;
             qsizetype t = texts.indexOf(text);
             if (t < 0) {
                 t = texts.size();
                 texts << text;
-                sums << QStringLiteral("COALESCE(SUM(CASE WHEN 1 = 1 %1 THEN Y.DOT_INICIAL END), 0) AS I%2, "
-                                       "COALESCE(SUM(CASE WHEN 1 = 1 %1 THEN Y.DOT_INICIAL %3 END), 0) AS A%2")
-                            .arg(auxiliaryCondition(s))
+                sums << QStringLiteral("COALESCE(SUM(CASE WHEN Y.M%1 = 1 THEN Y.DOT_INICIAL END), 0) AS I%2, "
+                                       "COALESCE(SUM(CASE WHEN Y.M%1 = 1 THEN Y.DOT_INICIAL %3 END), 0) AS A%2")
+                            .arg(c)
                             .arg(t)
                             .arg(s.auxiliaryAlterations);
             }
             textOf.insert(i, int(t));
         }
         const SqlRows split = m_select(QStringLiteral("SELECT ") + sums.join(QStringLiteral(", "))
-            + QStringLiteral(" FROM ANEXO_RREO_04_AUXILIAR Y WHERE Y.TIPO_PLANO = ") + Anexo4Queries::quoted(plan.key()));
+            + QStringLiteral(" FROM (SELECT Y.*, ") + marks.join(QStringLiteral(", "))
+            + QStringLiteral(" FROM (SELECT A.*, COALESCE(A.CATEC_DESDOBRO, A.CATEC) AS NATUREZA_AUX FROM "
+                             "ANEXO_RREO_04_AUXILIAR A) Y WHERE Y.TIPO_PLANO = ")
+            + Anexo4Queries::quoted(plan.key()) + QStringLiteral(") Y"));
         for (const int i : plan.value())
             auxiliary.insert(i,
                 { AnnexAmount::exact(split.value(0, QStringLiteral("I%1").arg(textOf.value(i)))),

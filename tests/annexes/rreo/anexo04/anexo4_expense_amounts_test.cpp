@@ -27,7 +27,8 @@ struct PensionSources
 // whose commitments are all dated after the end date (its liquidations before it must not
 // count), liquidations and payments after the end date, a liquidation of a later commitment on a counted line (it counts), null natures
 // and dotations, an extra-budgetary line, a line of an unknown entity, both plans, the
-// administration and the treasury's benefits.
+// administration and the treasury's benefits, a line and a commitment whose court nature
+// and budget nature tell different rows.
 void pensionExpenses(AccountingRows &r, const PensionSources &s)
 {
     const int retirements = r.budgetLine({ .empresa = 8, .catec = "3.1.90.01.00", .fonteStn = s.planP, .dotac = 5000 });
@@ -58,6 +59,11 @@ void pensionExpenses(AccountingRows &r, const PensionSources &s)
 
     const int treasury = r.budgetLine({ .empresa = 1, .catec = "3.1.90.01.00", .fonteStn = "1.500", .subfuncao = "274", .dotac = 900 });
     r.commitment({ .ficha = treasury, .date = r.day(3, 10), .amount = 90, .catecStn = "3.1.90.01.01", .liquidated = 45 });
+
+    // Both natures set and telling different rows: the court's one decides, on the line as
+    // on the commitment.
+    const int mixed = r.budgetLine({ .empresa = 8, .catec = "3.3.90.39.00", .catecStn = "3.1.90.01.00", .fonteStn = s.planP, .dotac = 700 });
+    r.commitment({ .ficha = mixed, .date = r.day(2, 8), .amount = 33, .catec = "3.1.90.01.01", .catecStn = "3.1.90.03.01", .liquidated = 30, .paid = 20 });
 
     const int extra = r.budgetLine({ .empresa = 8, .catec = "3.1.90.01.00", .fonteStn = s.planP, .dotac = 111, .extra = "S" });
     r.commitment({ .ficha = extra, .date = r.day(2, 1), .amount = 11, .catecStn = "3.1.90.01.01", .liquidated = 11 });
