@@ -5,10 +5,12 @@
 #include "annexes/rgf/anexo01/rgf1_rs.h"
 #include "annexes/rgf/anexo01/rgf1_table.h"
 #include "core/app_error.h"
+#include "platform/db/scaled_integer.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vqt {
 
@@ -934,7 +936,6 @@ std::optional<TDmMontaAnexoRgf1::MergedRows> TDmMontaAnexoRgf1::mergedRows(const
     QStringList commitments;
     QStringList liquidations;
     QStringList monthColumns;
-    QStringList payables;
     MergedRows merged;
     for (const int code : codes) {
         if (ctx.year >= 2022 && code == 25)
@@ -950,8 +951,6 @@ std::optional<TDmMontaAnexoRgf1::MergedRows> TDmMontaAnexoRgf1::mergedRows(const
         commitments << inPayables(k, form) + filtroEmpresa;
         liquidations << inPayablesSubquery(k, form) + QString(filtroEmpresa).replace(QStringLiteral("C."), QStringLiteral("Y."));
         monthColumns << column;
-        payables << QStringLiteral("CAST(E%1 AS NUMERIC(14,2)) - CAST(COALESCE(L%1, 0) AS NUMERIC(14,2)) AS %2")
-                        .arg(n, column);
         merged.columns << std::pair { code, column };
     }
     if (merged.columns.isEmpty())
@@ -990,26 +989,29 @@ std::optional<TDmMontaAnexoRgf1::MergedRows> TDmMontaAnexoRgf1::mergedRows(const
             + QStringLiteral(", SUM(A.VADEM) VADEM") + liquidated + QStringLiteral("GROUP BY ")
             + positions(monthKeys.values.size() + 1) + QStringLiteral("), LIQUIDADO AS (SELECT A.MES, ")
             + sums(monthKeys.conditions, QStringLiteral("A.VADEM"), QStringLiteral("V"), QStringLiteral("NUMERIC(14,2)"))
-            + QStringLiteral(" FROM LIQUIDADO_CHAVES A GROUP BY 1), ");
+            + QStringLiteral(" FROM LIQUIDADO_CHAVES A GROUP BY 1)");
     } else {
         sql += QStringLiteral("LIQUIDADO AS (SELECT A.MES, ")
             + sums(months, QStringLiteral("A.VADEM"), QStringLiteral("V"), QStringLiteral("NUMERIC(14,2)")) + liquidated
-            + QStringLiteral("GROUP BY 1), ");
+            + QStringLiteral("GROUP BY 1)");
     }
-    // The commitments inscribed as payables, and the liquidations of their year.
+    // The commitments inscribed as payables, and the liquidations of their year, each a
+    // statement of its own: joined to the months' in one statement, the three took several
+    // times longer to prepare than each alone.
     const QString inscribed = QStringLiteral(" FROM DESPES A INNER JOIN DESDIS C ON C.FICHA = A.FICHA INNER JOIN "
                                              "TABEMPRESA D ON D.EMPRESA = C.EMPRESA WHERE C.EXTRA = '")
         + extra + QStringLiteral("' AND EXTRACT(YEAR FROM A.DATAE) = ") + ctx.filtroRestos;
     const GroupKeys commitmentKeys = groupKeys(commitments, QStringLiteral("ACD"), QStringLiteral("A"));
     if (!commitmentKeys.values.isEmpty()) {
-        sql += QStringLiteral("EMPENHADO_CHAVES AS (SELECT ") + commitmentKeys.values.join(QStringLiteral(", "))
+        merged.commitments = QStringLiteral("WITH EMPENHADO_CHAVES AS (SELECT ")
+            + commitmentKeys.values.join(QStringLiteral(", "))
             + QStringLiteral(", SUM(A.VADEM) VADEM") + inscribed + QStringLiteral(" GROUP BY ")
-            + positions(commitmentKeys.values.size()) + QStringLiteral("), EMPENHADO AS (SELECT ")
+            + positions(commitmentKeys.values.size()) + QStringLiteral(") SELECT ")
             + sums(commitmentKeys.conditions, QStringLiteral("A.VADEM"), QStringLiteral("E"))
-            + QStringLiteral(" FROM EMPENHADO_CHAVES A), ");
+            + QStringLiteral(" FROM EMPENHADO_CHAVES A");
     } else {
-        sql += QStringLiteral("EMPENHADO AS (SELECT ") + sums(commitments, QStringLiteral("A.VADEM"), QStringLiteral("E"))
-            + inscribed + QStringLiteral("), ");
+        merged.commitments = QStringLiteral("SELECT ") + sums(commitments, QStringLiteral("A.VADEM"), QStringLiteral("E"))
+            + inscribed;
     }
     QString ofTheYear = QStringLiteral(" FROM (SELECT L.PKEMP, SUM(L.VADEM) VADEM FROM VIEWLIQ L WHERE EXTRACT(YEAR FROM "
                                        "L.DATAE) = ")
@@ -1021,42 +1023,57 @@ std::optional<TDmMontaAnexoRgf1::MergedRows> TDmMontaAnexoRgf1::mergedRows(const
         ofTheYear += QStringLiteral("AND NOT EXTRACT(YEAR FROM Z.DATAE) = ") + ctx.filtroRestos + QStringLiteral("-1 ");
     const GroupKeys liquidationKeys = groupKeys(liquidations, QStringLiteral("ZYT"), QStringLiteral("V"));
     if (!liquidationKeys.values.isEmpty() && !readsOtherThan(liquidations, QStringLiteral("V"), QString())) {
-        sql += QStringLiteral("LIQUIDADO_RESTOS_CHAVES AS (SELECT ") + liquidationKeys.values.join(QStringLiteral(", "))
-            + QStringLiteral(", SUM(V.VADEM) VADEM") + ofTheYear + QStringLiteral("GROUP BY ")
-            + positions(liquidationKeys.values.size()) + QStringLiteral("), LIQUIDADO_RESTOS AS (SELECT ")
+        merged.liquidations = QStringLiteral("WITH LIQUIDADO_RESTOS_CHAVES AS (SELECT ")
+            + liquidationKeys.values.join(QStringLiteral(", ")) + QStringLiteral(", SUM(V.VADEM) VADEM") + ofTheYear
+            + QStringLiteral("GROUP BY ") + positions(liquidationKeys.values.size()) + QStringLiteral(") SELECT ")
             + sums(liquidationKeys.conditions, QStringLiteral("V.VADEM"), QStringLiteral("L"))
-            + QStringLiteral(" FROM LIQUIDADO_RESTOS_CHAVES V)");
+            + QStringLiteral(" FROM LIQUIDADO_RESTOS_CHAVES V");
     } else {
-        sql += QStringLiteral("LIQUIDADO_RESTOS AS (SELECT ")
-            + sums(liquidations, QStringLiteral("V.VADEM"), QStringLiteral("L")) + ofTheYear + u')';
+        merged.liquidations
+            = QStringLiteral("SELECT ") + sums(liquidations, QStringLiteral("V.VADEM"), QStringLiteral("L")) + ofTheYear;
     }
-    sql += QStringLiteral(" SELECT MES, ") + monthColumns.join(QStringLiteral(", "))
-        + QStringLiteral(" FROM LIQUIDADO UNION ALL SELECT 'RE' MES, ") + payables.join(QStringLiteral(", "))
-        + QStringLiteral(" FROM EMPENHADO CROSS JOIN LIQUIDADO_RESTOS");
-    merged.sql = sql;
+    merged.sql = sql + QStringLiteral(" SELECT MES, ") + monthColumns.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM LIQUIDADO");
     return merged;
 }
 
-QHash<int, SqlRows> TDmMontaAnexoRgf1::splitMerged(const MergedRows &merged, const SqlRows &result)
+QHash<int, SqlRows> TDmMontaAnexoRgf1::splitMerged(
+    const MergedRows &merged, const SqlRows &months, const SqlRows &commitments, const SqlRows &liquidations)
 {
+    const auto column = [](const SqlRows &rows, const QString &name) {
+        const int index = rows.columnIndex(name);
+        if (index < 0)
+            throw AppError(QStringLiteral("A consulta das linhas do ANEXO I do RGF não devolveu a coluna %1.").arg(name));
+        return index;
+    };
+    if (commitments.size() != 1 || liquidations.size() != 1)
+        throw AppError(QStringLiteral("A consulta dos restos a pagar do ANEXO I do RGF não devolveu um registro."));
     QHash<int, SqlRows> byCode;
-    const int monthIndex = result.columnIndex(QStringLiteral("MES"));
-    for (const auto &[code, column] : merged.columns) {
-        const int index = result.columnIndex(column);
-        if (monthIndex < 0 || index < 0)
-            throw AppError(QStringLiteral("A consulta das linhas do ANEXO I do RGF não devolveu a coluna %1.").arg(column));
+    const int monthIndex = column(months, QStringLiteral("MES"));
+    for (const auto &[code, name] : merged.columns) {
+        const int index = column(months, name);
         QList<QVariantList> lines;
-        for (qsizetype i = 0; i < result.size(); ++i) {
-            const QVariant &month = result.value(i, monthIndex);
-            const QVariant &value = result.value(i, index);
+        for (qsizetype i = 0; i < months.size(); ++i) {
+            const QVariant &value = months.value(i, index);
             // A month without this row's liquidations is no line of its own statement.
-            if (value.isNull() && month.toString().trimmed() != QLatin1String("RE"))
-                continue;
-            lines << QVariantList { month, value };
+            if (!value.isNull())
+                lines << QVariantList { months.value(i, monthIndex), value };
         }
+        // The "RE" line, as the row's statement computes it: CAST(E AS NUMERIC(14,2)) -
+        // CAST(COALESCE(L, 0) AS NUMERIC(14,2)), null without commitments.
+        const QString n = name.mid(1);
+        const QVariant &e = commitments.value(0, column(commitments, QStringLiteral("E") + n));
+        QVariant payable(QMetaType::fromType<double>());
+        if (!e.isNull()) {
+            const qint64 cents = scaledInteger(e, 2)
+                - scaledInteger(liquidations.value(0, column(liquidations, QStringLiteral("L") + n)), 2);
+            // The double the driver makes of a NUMERIC(18,2): the scaled integer times 10^-2.
+            payable = QVariant(double(cents) * std::pow(10.0, -2));
+        }
+        lines << QVariantList { QStringLiteral("RE"), payable };
         byCode.insert(code,
             SqlRows({ QStringLiteral("MES"), QStringLiteral("VALORMES") },
-                { result.columnScale(monthIndex), result.columnScale(index) }, std::move(lines)));
+                { months.columnScale(monthIndex), months.columnScale(index) }, std::move(lines)));
     }
     return byCode;
 }

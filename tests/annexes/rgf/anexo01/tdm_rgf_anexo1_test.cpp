@@ -1088,7 +1088,8 @@ TEST(Rgf1MergedRows, EveryNationalRowReadsAsItsOwnStatement)
 
         Connection &connection = f.connection(w.db);
         const QHash<int, SqlRows> byCode
-            = TDmMontaAnexoRgf1::splitMerged(*merged, connection.select(merged->sql, binds));
+            = TDmMontaAnexoRgf1::splitMerged(*merged, connection.select(merged->sql, binds),
+                connection.select(merged->commitments, binds), connection.select(merged->liquidations, binds));
         for (const auto &[code, column] : merged->columns) {
             const QString own
                 = TDmMontaAnexoRgf1::GetFiltro(ctx, code, w.current, QLatin1String(w.filtroAno), QLatin1String(w.month));
