@@ -949,7 +949,8 @@ std::optional<TDmMontaAnexoRgf1::MergedRows> TDmMontaAnexoRgf1::mergedRows(const
         const QString column = QStringLiteral("V") + n;
         months << k + filtroEmpresa + condition->e;
         commitments << inPayables(k, form) + filtroEmpresa;
-        liquidations << inPayablesSubquery(k, form) + QString(filtroEmpresa).replace(QStringLiteral("C."), QStringLiteral("Y."));
+        liquidations << inPayablesSubquery(k, form)
+                + QString(filtroEmpresa).replace(QStringLiteral("C."), QStringLiteral("Y."));
         monthColumns << column;
         merged.columns << std::pair { code, column };
     }
@@ -960,9 +961,10 @@ std::optional<TDmMontaAnexoRgf1::MergedRows> TDmMontaAnexoRgf1::mergedRows(const
                           const QString &cast = {}) {
         QStringList items;
         for (int i = 0; i < conditions.size(); ++i) {
-            const QString sum = QStringLiteral("SUM(CASE WHEN 1 = 1 ") + conditions.at(i) + QStringLiteral(" THEN ")
-                + amount + QStringLiteral(" END)");
-            items << (cast.isEmpty() ? sum : QStringLiteral("CAST(") + sum + QStringLiteral(" AS ") + cast + u')')
+            const QString sum = QStringLiteral("SUM(CASE WHEN 1 = 1 ") + conditions.at(i)
+                + QStringLiteral(" THEN ") + amount + QStringLiteral(" END)");
+            items << (cast.isEmpty() ? sum
+                                     : QStringLiteral("CAST(") + sum + QStringLiteral(" AS ") + cast + u')')
                     + QStringLiteral(" AS ") + name + QString::number(i);
         }
         return items.join(QStringLiteral(", "));
@@ -988,49 +990,55 @@ std::optional<TDmMontaAnexoRgf1::MergedRows> TDmMontaAnexoRgf1::mergedRows(const
             + (QStringList { QStringLiteral("A.MES") } + monthKeys.values).join(QStringLiteral(", "))
             + QStringLiteral(", SUM(A.VADEM) VADEM") + liquidated + QStringLiteral("GROUP BY ")
             + positions(monthKeys.values.size() + 1) + QStringLiteral("), LIQUIDADO AS (SELECT A.MES, ")
-            + sums(monthKeys.conditions, QStringLiteral("A.VADEM"), QStringLiteral("V"), QStringLiteral("NUMERIC(14,2)"))
+            + sums(monthKeys.conditions, QStringLiteral("A.VADEM"), QStringLiteral("V"),
+                QStringLiteral("NUMERIC(14,2)"))
             + QStringLiteral(" FROM LIQUIDADO_CHAVES A GROUP BY 1)");
     } else {
         sql += QStringLiteral("LIQUIDADO AS (SELECT A.MES, ")
-            + sums(months, QStringLiteral("A.VADEM"), QStringLiteral("V"), QStringLiteral("NUMERIC(14,2)")) + liquidated
-            + QStringLiteral("GROUP BY 1)");
+            + sums(months, QStringLiteral("A.VADEM"), QStringLiteral("V"), QStringLiteral("NUMERIC(14,2)"))
+            + liquidated + QStringLiteral("GROUP BY 1)");
     }
     // The commitments inscribed as payables, and the liquidations of their year, each a
     // statement of its own: joined to the months' in one statement, the three took several
     // times longer to prepare than each alone.
-    const QString inscribed = QStringLiteral(" FROM DESPES A INNER JOIN DESDIS C ON C.FICHA = A.FICHA INNER JOIN "
-                                             "TABEMPRESA D ON D.EMPRESA = C.EMPRESA WHERE C.EXTRA = '")
+    const QString inscribed
+        = QStringLiteral(" FROM DESPES A INNER JOIN DESDIS C ON C.FICHA = A.FICHA INNER JOIN "
+                         "TABEMPRESA D ON D.EMPRESA = C.EMPRESA WHERE C.EXTRA = '")
         + extra + QStringLiteral("' AND EXTRACT(YEAR FROM A.DATAE) = ") + ctx.filtroRestos;
     const GroupKeys commitmentKeys = groupKeys(commitments, QStringLiteral("ACD"), QStringLiteral("A"));
     if (!commitmentKeys.values.isEmpty()) {
         merged.commitments = QStringLiteral("WITH EMPENHADO_CHAVES AS (SELECT ")
-            + commitmentKeys.values.join(QStringLiteral(", "))
-            + QStringLiteral(", SUM(A.VADEM) VADEM") + inscribed + QStringLiteral(" GROUP BY ")
-            + positions(commitmentKeys.values.size()) + QStringLiteral(") SELECT ")
+            + commitmentKeys.values.join(QStringLiteral(", ")) + QStringLiteral(", SUM(A.VADEM) VADEM")
+            + inscribed + QStringLiteral(" GROUP BY ") + positions(commitmentKeys.values.size())
+            + QStringLiteral(") SELECT ")
             + sums(commitmentKeys.conditions, QStringLiteral("A.VADEM"), QStringLiteral("E"))
             + QStringLiteral(" FROM EMPENHADO_CHAVES A");
     } else {
-        merged.commitments = QStringLiteral("SELECT ") + sums(commitments, QStringLiteral("A.VADEM"), QStringLiteral("E"))
-            + inscribed;
+        merged.commitments = QStringLiteral("SELECT ")
+            + sums(commitments, QStringLiteral("A.VADEM"), QStringLiteral("E")) + inscribed;
     }
-    QString ofTheYear = QStringLiteral(" FROM (SELECT L.PKEMP, SUM(L.VADEM) VADEM FROM VIEWLIQ L WHERE EXTRACT(YEAR FROM "
-                                       "L.DATAE) = ")
+    QString ofTheYear
+        = QStringLiteral(" FROM (SELECT L.PKEMP, SUM(L.VADEM) VADEM FROM VIEWLIQ L WHERE EXTRACT(YEAR FROM "
+                         "L.DATAE) = ")
         + ctx.filtroRestos
-        + QStringLiteral(" GROUP BY 1) V INNER JOIN DESPES Z ON Z.PKEMP = V.PKEMP INNER JOIN DESDIS Y ON Y.FICHA = "
-                         "Z.FICHA INNER JOIN TABEMPRESA T ON T.EMPRESA = Y.EMPRESA WHERE Y.EXTRA = '")
+        + QStringLiteral(
+            " GROUP BY 1) V INNER JOIN DESPES Z ON Z.PKEMP = V.PKEMP INNER JOIN DESDIS Y ON Y.FICHA = "
+            "Z.FICHA INNER JOIN TABEMPRESA T ON T.EMPRESA = Y.EMPRESA WHERE Y.EXTRA = '")
         + extra + QStringLiteral("' ");
     if (form.priorYearCut)
-        ofTheYear += QStringLiteral("AND NOT EXTRACT(YEAR FROM Z.DATAE) = ") + ctx.filtroRestos + QStringLiteral("-1 ");
+        ofTheYear += QStringLiteral("AND NOT EXTRACT(YEAR FROM Z.DATAE) = ") + ctx.filtroRestos
+            + QStringLiteral("-1 ");
     const GroupKeys liquidationKeys = groupKeys(liquidations, QStringLiteral("ZYT"), QStringLiteral("V"));
     if (!liquidationKeys.values.isEmpty() && !readsOtherThan(liquidations, QStringLiteral("V"), QString())) {
         merged.liquidations = QStringLiteral("WITH LIQUIDADO_RESTOS_CHAVES AS (SELECT ")
-            + liquidationKeys.values.join(QStringLiteral(", ")) + QStringLiteral(", SUM(V.VADEM) VADEM") + ofTheYear
-            + QStringLiteral("GROUP BY ") + positions(liquidationKeys.values.size()) + QStringLiteral(") SELECT ")
+            + liquidationKeys.values.join(QStringLiteral(", ")) + QStringLiteral(", SUM(V.VADEM) VADEM")
+            + ofTheYear + QStringLiteral("GROUP BY ") + positions(liquidationKeys.values.size())
+            + QStringLiteral(") SELECT ")
             + sums(liquidationKeys.conditions, QStringLiteral("V.VADEM"), QStringLiteral("L"))
             + QStringLiteral(" FROM LIQUIDADO_RESTOS_CHAVES V");
     } else {
-        merged.liquidations
-            = QStringLiteral("SELECT ") + sums(liquidations, QStringLiteral("V.VADEM"), QStringLiteral("L")) + ofTheYear;
+        merged.liquidations = QStringLiteral("SELECT ")
+            + sums(liquidations, QStringLiteral("V.VADEM"), QStringLiteral("L")) + ofTheYear;
     }
     merged.sql = sql + QStringLiteral(" SELECT MES, ") + monthColumns.join(QStringLiteral(", "))
         + QStringLiteral(" FROM LIQUIDADO");
@@ -1043,11 +1051,13 @@ QHash<int, SqlRows> TDmMontaAnexoRgf1::splitMerged(
     const auto column = [](const SqlRows &rows, const QString &name) {
         const int index = rows.columnIndex(name);
         if (index < 0)
-            throw AppError(QStringLiteral("A consulta das linhas do ANEXO I do RGF não devolveu a coluna %1.").arg(name));
+            throw AppError(QStringLiteral("A consulta das linhas do ANEXO I do RGF não devolveu a coluna %1.")
+                               .arg(name));
         return index;
     };
     if (commitments.size() != 1 || liquidations.size() != 1)
-        throw AppError(QStringLiteral("A consulta dos restos a pagar do ANEXO I do RGF não devolveu um registro."));
+        throw AppError(
+            QStringLiteral("A consulta dos restos a pagar do ANEXO I do RGF não devolveu um registro."));
     QHash<int, SqlRows> byCode;
     const int monthIndex = column(months, QStringLiteral("MES"));
     for (const auto &[code, name] : merged.columns) {

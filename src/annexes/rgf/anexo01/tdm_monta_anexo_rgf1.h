@@ -87,8 +87,8 @@ public:
         bool filtroAnoAtual, const QString &filtroAno, const QString &mesReferencia);
     // The merged statements' results as each row's own statement returns them (MES,
     // VALORMES, the line "RE" last), by code.
-    static QHash<int, SqlRows> splitMerged(
-        const MergedRows &merged, const SqlRows &months, const SqlRows &commitments, const SqlRows &liquidations);
+    static QHash<int, SqlRows> splitMerged(const MergedRows &merged, const SqlRows &months,
+        const SqlRows &commitments, const SqlRows &liquidations);
     static std::optional<Rgf1LimitRows> limitRows(const Rgf1Context &ctx);
 
     // CADDESPESA: the codes under which a row's executed amounts are kept in

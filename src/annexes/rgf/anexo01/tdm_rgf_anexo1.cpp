@@ -698,7 +698,8 @@ QHash<int, SqlRows> TDM_RGF_ANEXO1::mergedResults(Connection &connection, const 
     if (!merged)
         return {};
     const auto run = [&](const QString &sql) { return query(connection, sql, bindsFor(sql)); };
-    return TDmMontaAnexoRgf1::splitMerged(*merged, run(merged->sql), run(merged->commitments), run(merged->liquidations));
+    return TDmMontaAnexoRgf1::splitMerged(
+        *merged, run(merged->sql), run(merged->commitments), run(merged->liquidations));
 }
 
 void TDM_RGF_ANEXO1::fillRow(

@@ -743,8 +743,9 @@ std::optional<TDmMontaAnexoRgf5::MergedRestos> TDmMontaAnexoRgf5::restosTodas(
         QStringList values { QString::number(p) + QStringLiteral(" AS P") };
         for (int k = 0; k < aliasSlots; ++k)
             for (const QString &column : keyColumns)
-                values << (k < pass.aliases.size() ? QStringLiteral("G.") + keyName(pass.aliases.at(k), column)
-                                                   : QStringLiteral("NULL"))
+                values << (k < pass.aliases.size()
+                                  ? QStringLiteral("G.") + keyName(pass.aliases.at(k), column)
+                                  : QStringLiteral("NULL"))
                         + QStringLiteral(" AS ") + keyName(QStringLiteral("K%1").arg(k), column);
         for (int j = 0; j < amountSlots; ++j) {
             if (j < pass.arms.size()) {
@@ -767,7 +768,8 @@ std::optional<TDmMontaAnexoRgf5::MergedRestos> TDmMontaAnexoRgf5::restosTodas(
     // A slot past a pass's aliases holds nulls; no amount of that pass reads its flags.
     for (int k = 0; k < aliasSlots; ++k)
         for (int r = 0; r < rows.size(); ++r)
-            values << QStringLiteral("CASE WHEN ") + onKeys(rows.at(r).second, QStringLiteral("K%1").arg(k), QStringLiteral("U"))
+            values << QStringLiteral("CASE WHEN ")
+                    + onKeys(rows.at(r).second, QStringLiteral("K%1").arg(k), QStringLiteral("U"))
                     + QStringLiteral(" THEN 1 ELSE 0 END AS F%1_%2").arg(k).arg(r);
     merged.sql = QStringLiteral("WITH ") + ctes.join(QStringLiteral(", ")) + QStringLiteral(" SELECT ")
         + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM U");
@@ -779,7 +781,8 @@ QHash<int, SqlRows> TDmMontaAnexoRgf5::splitRestos(const MergedRestos &merged, c
     const auto index = [&result](const QString &name) {
         const int i = result.columnIndex(name);
         if (i < 0)
-            throw AppError(QStringLiteral("A consulta das linhas do ANEXO V do RGF não devolveu a coluna %1.").arg(name));
+            throw AppError(QStringLiteral("A consulta das linhas do ANEXO V do RGF não devolveu a coluna %1.")
+                               .arg(name));
         return i;
     };
     // The amounts are added exactly at the finest scale they come in, and rounded to cents
@@ -817,7 +820,8 @@ QHash<int, SqlRows> TDmMontaAnexoRgf5::splitRestos(const MergedRestos &merged, c
             // The double the driver makes of a NUMERIC(18,2): the scaled integer times 10^-2.
             values << QVariant(double(cents) * std::pow(10.0, -2));
         }
-        byCode.insert(merged.codes.at(r), SqlRows(merged.columns, QList<int>(merged.columns.size(), 2), { values }));
+        byCode.insert(
+            merged.codes.at(r), SqlRows(merged.columns, QList<int>(merged.columns.size(), 2), { values }));
     }
     return byCode;
 }

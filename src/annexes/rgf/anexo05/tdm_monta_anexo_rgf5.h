@@ -102,7 +102,7 @@ public:
         QList<Term> terms;
     };
     static std::optional<MergedRestos> restosTodas(const Rgf5Context &ctx, const QList<int> &codes);
-    // The merged statement's record as each row's own query returns it, by code.
+    // The merged statement's grouped rows added up as each row's own query returns its record, by code.
     static QHash<int, SqlRows> splitRestos(const MergedRestos &merged, const SqlRows &result);
 };
 

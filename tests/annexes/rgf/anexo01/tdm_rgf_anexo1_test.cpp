@@ -973,15 +973,16 @@ void mergedRowsData(Rgf1Fixture &f)
     // National and own natures of different rows, in the year and among the payables: the
     // national one counts where there is one, the own one where a row reads it.
     const auto ownNature = [&f](const char *nature) {
-        f.db.exec(QStringLiteral("UPDATE DESPES SET CATEC = '%1' WHERE PKEMP = (SELECT MAX(PKEMP) FROM DESPES)")
-                      .arg(QLatin1String(nature)));
+        f.db.exec(
+            QStringLiteral("UPDATE DESPES SET CATEC = '%1' WHERE PKEMP = (SELECT MAX(PKEMP) FROM DESPES)")
+                .arg(QLatin1String(nature)));
     };
     f.paid(MergedDb::Current, { .nature = "3.1.90.11.01", .month = 4, .amount = 17 });
     ownNature("3.3.90.39.01");
     f.paid(MergedDb::Current, { .nature = "3.3.90.39.02", .month = 1, .amount = 19 });
     ownNature("3.1.90.04.01");
-    f.paid(MergedDb::Current,
-        { .nature = "3.1.90.94.01", .month = 11, .amount = 260, .extra = "S", .year = 2021, .liquidated = 60 });
+    f.paid(MergedDb::Current, { .nature = "3.1.90.94.01", .month = 11, .amount = 260, .extra = "S", .year = 2021,
+                                  .liquidated = 60 });
     ownNature("3.1.90.11.01");
     // Payables: of 2021 (500, 200 liquidated in 2021), of the chamber, and of 2020.
     for (const int entity : { 1, 2, 8 })
@@ -1087,9 +1088,9 @@ TEST(Rgf1MergedRows, EveryNationalRowReadsAsItsOwnStatement)
         EXPECT_EQ(merged->columns.size(), codes.size() - (w.year == 2022 ? 1 : 0)) << where;
 
         Connection &connection = f.connection(w.db);
-        const QHash<int, SqlRows> byCode
-            = TDmMontaAnexoRgf1::splitMerged(*merged, connection.select(merged->sql, binds),
-                connection.select(merged->commitments, binds), connection.select(merged->liquidations, binds));
+        const QHash<int, SqlRows> byCode = TDmMontaAnexoRgf1::splitMerged(*merged,
+            connection.select(merged->sql, binds), connection.select(merged->commitments, binds),
+            connection.select(merged->liquidations, binds));
         for (const auto &[code, column] : merged->columns) {
             const QString own
                 = TDmMontaAnexoRgf1::GetFiltro(ctx, code, w.current, QLatin1String(w.filtroAno), QLatin1String(w.month));
