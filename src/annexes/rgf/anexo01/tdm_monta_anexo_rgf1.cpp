@@ -5,10 +5,12 @@
 #include "annexes/rgf/anexo01/rgf1_rs.h"
 #include "annexes/rgf/anexo01/rgf1_table.h"
 #include "core/app_error.h"
+#include "platform/db/scaled_integer.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vqt {
 
@@ -679,6 +681,79 @@ QString spFrom2021(const Rgf1Context &ctx, int code, bool current, const QString
     return expenseStatement(ctx, *condition, filtroAno, mesReferencia, form);
 }
 
+// Conditions on the columns of a join's aliases read instead on the keys of its rows
+// grouped by those columns (the grouped set named `grouped`): each distinct COALESCE of two
+// such columns is one key (Nn), computed once per row rather than at each of its hundreds
+// of uses, and every other column read is one (alias_column).
+struct GroupKeys
+{
+    QStringList values; // "expression AS key", in the GROUP BY's order
+    QStringList conditions; // rewritten
+};
+
+GroupKeys groupKeys(QStringList conditions, const QString &aliases, const QString &grouped)
+{
+    const QString column = QStringLiteral("(?<![A-Za-z0-9_$:])([%1])\\.([A-Za-z0-9_$]+)").arg(aliases);
+    const QRegularExpression pair(QStringLiteral("COALESCE\\(\\s*(%1)\\s*,\\s*(%1)\\s*\\)").arg(column));
+    const QRegularExpression plain(column);
+    GroupKeys g;
+    QStringList pairs;
+    for (const QString &c : conditions)
+        for (QRegularExpressionMatchIterator it = pair.globalMatch(c); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString expression = QStringLiteral("COALESCE(%1, %2)").arg(m.captured(1), m.captured(4));
+            if (!pairs.contains(expression))
+                pairs << expression;
+        }
+    for (QString &c : conditions)
+        c.replace(pair, QStringLiteral("COALESCE(\\1, \\4)"));
+    for (int i = 0; i < pairs.size(); ++i) {
+        const QString key = QStringLiteral("N") + QString::number(i);
+        g.values << pairs.at(i) + QStringLiteral(" AS ") + key;
+        // Marked until the columns are read: the grouped set's alias may be one of theirs.
+        for (QString &c : conditions)
+            c.replace(pairs.at(i), u'{' + key + u'}');
+    }
+    QStringList columns;
+    for (const QString &c : conditions)
+        for (QRegularExpressionMatchIterator it = plain.globalMatch(c); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString key = m.captured(1) + u'.' + m.captured(2);
+            if (!columns.contains(key))
+                columns << key;
+        }
+    std::sort(columns.begin(), columns.end());
+    for (const QString &key : columns)
+        g.values << key + QStringLiteral(" AS ") + QString(key).replace(u'.', u'_');
+    for (QString &c : conditions) {
+        c.replace(plain, grouped + QStringLiteral(".\\1_\\2"));
+        for (int i = 0; i < pairs.size(); ++i)
+            c.replace(QStringLiteral("{N%1}").arg(i), grouped + QStringLiteral(".N") + QString::number(i));
+    }
+    g.conditions = conditions;
+    return g;
+}
+
+QString positions(qsizetype count, int first = 1)
+{
+    QStringList p;
+    for (qsizetype i = 0; i < count; ++i)
+        p << QString::number(first + i);
+    return p.join(QStringLiteral(", "));
+}
+
+// Whether a condition reads a column of `alias` other than `allowed` (any, when empty).
+bool readsOtherThan(const QStringList &conditions, const QString &alias, const QString &allowed)
+{
+    const QRegularExpression column(
+        QStringLiteral("(?<![A-Za-z0-9_$:])%1\\.([A-Za-z0-9_$]+)").arg(QRegularExpression::escape(alias)));
+    for (const QString &c : conditions)
+        for (QRegularExpressionMatchIterator it = column.globalMatch(c); it.hasNext();)
+            if (it.next().captured(1) != allowed)
+                return true;
+    return false;
+}
+
 bool validMonth(const QString &mes)
 {
     bool ok = false;
@@ -861,7 +936,6 @@ std::optional<TDmMontaAnexoRgf1::MergedRows> TDmMontaAnexoRgf1::mergedRows(const
     QStringList commitments;
     QStringList liquidations;
     QStringList monthColumns;
-    QStringList payables;
     MergedRows merged;
     for (const int code : codes) {
         if (ctx.year >= 2022 && code == 25)
@@ -873,23 +947,35 @@ std::optional<TDmMontaAnexoRgf1::MergedRows> TDmMontaAnexoRgf1::mergedRows(const
         const QString k = wrapped(condition->k, form);
         const QString n = QString::number(merged.columns.size());
         const QString column = QStringLiteral("V") + n;
-        months << QStringLiteral("CAST(SUM(CASE WHEN 1 = 1 ") + k + filtroEmpresa + condition->e
-                + QStringLiteral(" THEN A.VADEM END) AS NUMERIC(14,2)) AS ") + column;
-        commitments << QStringLiteral("SUM(CASE WHEN 1 = 1 ") + inPayables(k, form) + filtroEmpresa
-                + QStringLiteral(" THEN A.VADEM END) AS E") + n;
-        liquidations << QStringLiteral("SUM(CASE WHEN 1 = 1 ") + inPayablesSubquery(k, form)
-                + QString(filtroEmpresa).replace(QStringLiteral("C."), QStringLiteral("Y."))
-                + QStringLiteral(" THEN V.VADEM END) AS L") + n;
+        months << k + filtroEmpresa + condition->e;
+        commitments << inPayables(k, form) + filtroEmpresa;
+        liquidations << inPayablesSubquery(k, form)
+                + QString(filtroEmpresa).replace(QStringLiteral("C."), QStringLiteral("Y."));
         monthColumns << column;
-        payables << QStringLiteral("CAST(E%1 AS NUMERIC(14,2)) - CAST(COALESCE(L%1, 0) AS NUMERIC(14,2)) AS %2")
-                        .arg(n, column);
         merged.columns << std::pair { code, column };
     }
     if (merged.columns.isEmpty())
         return std::nullopt;
+    // SUM(CASE WHEN 1 = 1 <condition> THEN <amount> END) AS <name><n>, a column per row.
+    const auto sums = [](const QStringList &conditions, const QString &amount, const QString &name,
+                          const QString &cast = {}) {
+        QStringList items;
+        for (int i = 0; i < conditions.size(); ++i) {
+            const QString sum = QStringLiteral("SUM(CASE WHEN 1 = 1 ") + conditions.at(i)
+                + QStringLiteral(" THEN ") + amount + QStringLiteral(" END)");
+            items << (cast.isEmpty() ? sum
+                                     : QStringLiteral("CAST(") + sum + QStringLiteral(" AS ") + cast + u')')
+                    + QStringLiteral(" AS ") + name + QString::number(i);
+        }
+        return items.join(QStringLiteral(", "));
+    };
+    // Each pass's rows are grouped by the columns its conditions read (and the pairs they
+    // read through COALESCE) before the conditions are tested, once per distinct key rather
+    // than once per entry. A condition reading anything else of the summed rows keeps the
+    // entries' form.
     // The liquidations are summed by commitment (and month) before the commitments are
     // joined by their key: the conditions read only the commitment, its allocation and its
-    // entity, and are tested once per commitment and month instead of once per liquidation.
+    // entity.
     const QString monthSums = QStringLiteral("MESES AS (SELECT L.PKEMP, right('00'||EXTRACT(MONTH FROM L.DATAE),2) MES, "
                                            "SUM(COALESCE(L.VADEM, 0)) VADEM FROM VIEWLIQ L WHERE EXTRACT(MONTH FROM "
                                            "L.DATAE) ")
@@ -898,78 +984,106 @@ std::optional<TDmMontaAnexoRgf1::MergedRows> TDmMontaAnexoRgf1::mergedRows(const
                                               "C ON C.FICHA = B.FICHA INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
                                               "WHERE C.EXTRA = 'N' ");
     QString sql = QStringLiteral("WITH ") + monthSums + QStringLiteral(", ");
-    // Those sums are then grouped by month and by the columns of the commitment, allocation
-    // and entity the conditions read, so each condition is tested once per distinct key.
-    // A condition reading anything else of the month's sums keeps the commitments' form.
-    static const QRegularExpression joined(QStringLiteral("(?<![A-Za-z0-9_$:])([BCD])\\.([A-Za-z0-9_$]+)"));
-    static const QRegularExpression summed(QStringLiteral("(?<![A-Za-z0-9_$:])A\\.([A-Za-z0-9_$]+)"));
-    const QString all = months.join(QStringLiteral(", "));
-    bool byKey = true;
-    for (QRegularExpressionMatchIterator it = summed.globalMatch(all); it.hasNext();)
-        byKey = byKey && it.next().captured(1) == QLatin1String("VADEM");
-    if (byKey) {
-        QStringList keys;
-        for (QRegularExpressionMatchIterator it = joined.globalMatch(all); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            const QString key = m.captured(1) + u'.' + m.captured(2);
-            if (!keys.contains(key))
-                keys << key;
-        }
-        std::sort(keys.begin(), keys.end());
-        QStringList values { QStringLiteral("A.MES") };
-        QStringList positions { QStringLiteral("1") };
-        for (const QString &key : keys) {
-            values << key + QStringLiteral(" AS ") + QString(key).replace(u'.', u'_');
-            positions << QString::number(positions.size() + 1);
-        }
-        sql += QStringLiteral("LIQUIDADO_CHAVES AS (SELECT ") + values.join(QStringLiteral(", "))
+    const GroupKeys monthKeys = groupKeys(months, QStringLiteral("BCD"), QStringLiteral("A"));
+    if (!readsOtherThan(months, QStringLiteral("A"), QStringLiteral("VADEM"))) {
+        sql += QStringLiteral("LIQUIDADO_CHAVES AS (SELECT ")
+            + (QStringList { QStringLiteral("A.MES") } + monthKeys.values).join(QStringLiteral(", "))
             + QStringLiteral(", SUM(A.VADEM) VADEM") + liquidated + QStringLiteral("GROUP BY ")
-            + positions.join(QStringLiteral(", ")) + QStringLiteral("), LIQUIDADO AS (SELECT A.MES, ")
-            + QString(all).replace(joined, QStringLiteral("A.\\1_\\2"))
-            + QStringLiteral(" FROM LIQUIDADO_CHAVES A GROUP BY 1), EMPENHADO AS (SELECT ");
+            + positions(monthKeys.values.size() + 1) + QStringLiteral("), LIQUIDADO AS (SELECT A.MES, ")
+            + sums(monthKeys.conditions, QStringLiteral("A.VADEM"), QStringLiteral("V"),
+                QStringLiteral("NUMERIC(14,2)"))
+            + QStringLiteral(" FROM LIQUIDADO_CHAVES A GROUP BY 1)");
     } else {
-        sql += QStringLiteral("LIQUIDADO AS (SELECT A.MES, ") + all + liquidated
-            + QStringLiteral("GROUP BY 1), EMPENHADO AS (SELECT ");
+        sql += QStringLiteral("LIQUIDADO AS (SELECT A.MES, ")
+            + sums(months, QStringLiteral("A.VADEM"), QStringLiteral("V"), QStringLiteral("NUMERIC(14,2)"))
+            + liquidated + QStringLiteral("GROUP BY 1)");
     }
-    sql += commitments.join(QStringLiteral(", "))
-        + QStringLiteral(" FROM DESPES A INNER JOIN DESDIS C ON C.FICHA = A.FICHA INNER JOIN TABEMPRESA D ON "
-                         "D.EMPRESA = C.EMPRESA WHERE C.EXTRA = '")
-        + extra + QStringLiteral("' AND EXTRACT(YEAR FROM A.DATAE) = ") + ctx.filtroRestos
-        + QStringLiteral("), LIQUIDADO_RESTOS AS (SELECT ") + liquidations.join(QStringLiteral(", "))
-        + QStringLiteral(" FROM (SELECT L.PKEMP, SUM(L.VADEM) VADEM FROM VIEWLIQ L WHERE EXTRACT(YEAR FROM L.DATAE) = ")
+    // The commitments inscribed as payables, and the liquidations of their year, each a
+    // statement of its own: joined to the months' in one statement, the three took several
+    // times longer to prepare than each alone.
+    const QString inscribed
+        = QStringLiteral(" FROM DESPES A INNER JOIN DESDIS C ON C.FICHA = A.FICHA INNER JOIN "
+                         "TABEMPRESA D ON D.EMPRESA = C.EMPRESA WHERE C.EXTRA = '")
+        + extra + QStringLiteral("' AND EXTRACT(YEAR FROM A.DATAE) = ") + ctx.filtroRestos;
+    const GroupKeys commitmentKeys = groupKeys(commitments, QStringLiteral("ACD"), QStringLiteral("A"));
+    if (!commitmentKeys.values.isEmpty()) {
+        merged.commitments = QStringLiteral("WITH EMPENHADO_CHAVES AS (SELECT ")
+            + commitmentKeys.values.join(QStringLiteral(", ")) + QStringLiteral(", SUM(A.VADEM) VADEM")
+            + inscribed + QStringLiteral(" GROUP BY ") + positions(commitmentKeys.values.size())
+            + QStringLiteral(") SELECT ")
+            + sums(commitmentKeys.conditions, QStringLiteral("A.VADEM"), QStringLiteral("E"))
+            + QStringLiteral(" FROM EMPENHADO_CHAVES A");
+    } else {
+        merged.commitments = QStringLiteral("SELECT ")
+            + sums(commitments, QStringLiteral("A.VADEM"), QStringLiteral("E")) + inscribed;
+    }
+    QString ofTheYear
+        = QStringLiteral(" FROM (SELECT L.PKEMP, SUM(L.VADEM) VADEM FROM VIEWLIQ L WHERE EXTRACT(YEAR FROM "
+                         "L.DATAE) = ")
         + ctx.filtroRestos
-        + QStringLiteral(" GROUP BY 1) V INNER JOIN DESPES Z ON Z.PKEMP = V.PKEMP INNER JOIN DESDIS Y ON Y.FICHA = "
-                         "Z.FICHA INNER JOIN TABEMPRESA T ON T.EMPRESA = Y.EMPRESA WHERE Y.EXTRA = '")
+        + QStringLiteral(
+            " GROUP BY 1) V INNER JOIN DESPES Z ON Z.PKEMP = V.PKEMP INNER JOIN DESDIS Y ON Y.FICHA = "
+            "Z.FICHA INNER JOIN TABEMPRESA T ON T.EMPRESA = Y.EMPRESA WHERE Y.EXTRA = '")
         + extra + QStringLiteral("' ");
     if (form.priorYearCut)
-        sql += QStringLiteral("AND NOT EXTRACT(YEAR FROM Z.DATAE) = ") + ctx.filtroRestos + QStringLiteral("-1 ");
-    sql += QStringLiteral(") SELECT MES, ") + monthColumns.join(QStringLiteral(", "))
-        + QStringLiteral(" FROM LIQUIDADO UNION ALL SELECT 'RE' MES, ") + payables.join(QStringLiteral(", "))
-        + QStringLiteral(" FROM EMPENHADO CROSS JOIN LIQUIDADO_RESTOS");
-    merged.sql = sql;
+        ofTheYear += QStringLiteral("AND NOT EXTRACT(YEAR FROM Z.DATAE) = ") + ctx.filtroRestos
+            + QStringLiteral("-1 ");
+    const GroupKeys liquidationKeys = groupKeys(liquidations, QStringLiteral("ZYT"), QStringLiteral("V"));
+    if (!liquidationKeys.values.isEmpty() && !readsOtherThan(liquidations, QStringLiteral("V"), QString())) {
+        merged.liquidations = QStringLiteral("WITH LIQUIDADO_RESTOS_CHAVES AS (SELECT ")
+            + liquidationKeys.values.join(QStringLiteral(", ")) + QStringLiteral(", SUM(V.VADEM) VADEM")
+            + ofTheYear + QStringLiteral("GROUP BY ") + positions(liquidationKeys.values.size())
+            + QStringLiteral(") SELECT ")
+            + sums(liquidationKeys.conditions, QStringLiteral("V.VADEM"), QStringLiteral("L"))
+            + QStringLiteral(" FROM LIQUIDADO_RESTOS_CHAVES V");
+    } else {
+        merged.liquidations = QStringLiteral("SELECT ")
+            + sums(liquidations, QStringLiteral("V.VADEM"), QStringLiteral("L")) + ofTheYear;
+    }
+    merged.sql = sql + QStringLiteral(" SELECT MES, ") + monthColumns.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM LIQUIDADO");
     return merged;
 }
 
-QHash<int, SqlRows> TDmMontaAnexoRgf1::splitMerged(const MergedRows &merged, const SqlRows &result)
+QHash<int, SqlRows> TDmMontaAnexoRgf1::splitMerged(
+    const MergedRows &merged, const SqlRows &months, const SqlRows &commitments, const SqlRows &liquidations)
 {
+    const auto column = [](const SqlRows &rows, const QString &name) {
+        const int index = rows.columnIndex(name);
+        if (index < 0)
+            throw AppError(QStringLiteral("A consulta das linhas do ANEXO I do RGF não devolveu a coluna %1.")
+                               .arg(name));
+        return index;
+    };
+    if (commitments.size() != 1 || liquidations.size() != 1)
+        throw AppError(
+            QStringLiteral("A consulta dos restos a pagar do ANEXO I do RGF não devolveu um registro."));
     QHash<int, SqlRows> byCode;
-    const int monthIndex = result.columnIndex(QStringLiteral("MES"));
-    for (const auto &[code, column] : merged.columns) {
-        const int index = result.columnIndex(column);
-        if (monthIndex < 0 || index < 0)
-            throw AppError(QStringLiteral("A consulta das linhas do ANEXO I do RGF não devolveu a coluna %1.").arg(column));
+    const int monthIndex = column(months, QStringLiteral("MES"));
+    for (const auto &[code, name] : merged.columns) {
+        const int index = column(months, name);
         QList<QVariantList> lines;
-        for (qsizetype i = 0; i < result.size(); ++i) {
-            const QVariant &month = result.value(i, monthIndex);
-            const QVariant &value = result.value(i, index);
+        for (qsizetype i = 0; i < months.size(); ++i) {
+            const QVariant &value = months.value(i, index);
             // A month without this row's liquidations is no line of its own statement.
-            if (value.isNull() && month.toString().trimmed() != QLatin1String("RE"))
-                continue;
-            lines << QVariantList { month, value };
+            if (!value.isNull())
+                lines << QVariantList { months.value(i, monthIndex), value };
         }
+        // The "RE" line, as the row's statement computes it: CAST(E AS NUMERIC(14,2)) -
+        // CAST(COALESCE(L, 0) AS NUMERIC(14,2)), null without commitments.
+        const QString n = name.mid(1);
+        const QVariant &e = commitments.value(0, column(commitments, QStringLiteral("E") + n));
+        QVariant payable(QMetaType::fromType<double>());
+        if (!e.isNull()) {
+            const qint64 cents = scaledInteger(e, 2)
+                - scaledInteger(liquidations.value(0, column(liquidations, QStringLiteral("L") + n)), 2);
+            // The double the driver makes of a NUMERIC(18,2): the scaled integer times 10^-2.
+            payable = QVariant(double(cents) * std::pow(10.0, -2));
+        }
+        lines << QVariantList { QStringLiteral("RE"), payable };
         byCode.insert(code,
             SqlRows({ QStringLiteral("MES"), QStringLiteral("VALORMES") },
-                { result.columnScale(monthIndex), result.columnScale(index) }, std::move(lines)));
+                { months.columnScale(monthIndex), months.columnScale(index) }, std::move(lines)));
     }
     return byCode;
 }

@@ -69,22 +69,26 @@ public:
     static QString GetFiltro(const Rgf1Context &ctx, int codigoLinha, bool filtroAnoAtual,
         const QString &filtroAno, const QString &mesReferencia);
 
-    // The value rows of `codes` whose statements are the expense statement, read in one
-    // statement for the run: one line per month and a line "RE", as GetFiltro's, with one
-    // column per row (`columns`, by code) where GetFiltro has VALORMES. A month line holds
-    // NULL for a row without liquidations in that month (GetFiltro has no line then).
-    // None when no row qualifies or the layout is not the national one; rows left out of
-    // `columns` keep their own statement.
+    // The value rows of `codes` whose statements are the expense statement, read in three
+    // statements for the run, each row a column of them: `sql` one line per month (MES and
+    // the row's column, `columns` by code, Vn), NULL for a row without liquidations in that
+    // month (GetFiltro has no line then); `commitments` (En) and `liquidations` (Ln) one
+    // record each, the payables inscribed and their liquidations of the year, of which the
+    // line "RE" is made. None when no row qualifies or the layout is not the national one;
+    // rows left out of `columns` keep their own statement.
     struct MergedRows
     {
         QString sql;
+        QString commitments;
+        QString liquidations;
         QList<std::pair<int, QString>> columns;
     };
     static std::optional<MergedRows> mergedRows(const Rgf1Context &ctx, const QList<int> &codes,
         bool filtroAnoAtual, const QString &filtroAno, const QString &mesReferencia);
-    // The merged statement's result as each row's own statement returns it (MES, VALORMES),
-    // by code.
-    static QHash<int, SqlRows> splitMerged(const MergedRows &merged, const SqlRows &result);
+    // The merged statements' results as each row's own statement returns them (MES,
+    // VALORMES, the line "RE" last), by code.
+    static QHash<int, SqlRows> splitMerged(const MergedRows &merged, const SqlRows &months,
+        const SqlRows &commitments, const SqlRows &liquidations);
     static std::optional<Rgf1LimitRows> limitRows(const Rgf1Context &ctx);
 
     // CADDESPESA: the codes under which a row's executed amounts are kept in

@@ -697,7 +697,9 @@ QHash<int, SqlRows> TDM_RGF_ANEXO1::mergedResults(Connection &connection, const 
         = TDmMontaAnexoRgf1::mergedRows(m_ctx, codes, filtroAnoAtual, filtroAno, mesReferencia);
     if (!merged)
         return {};
-    return TDmMontaAnexoRgf1::splitMerged(*merged, query(connection, merged->sql, bindsFor(merged->sql)));
+    const auto run = [&](const QString &sql) { return query(connection, sql, bindsFor(sql)); };
+    return TDmMontaAnexoRgf1::splitMerged(
+        *merged, run(merged->sql), run(merged->commitments), run(merged->liquidations));
 }
 
 void TDM_RGF_ANEXO1::fillRow(

@@ -3,12 +3,14 @@
 #include "annexes/engine/annex_sql.h"
 #include "annexes/rgf/anexo05/rgf5_table.h"
 #include "core/app_error.h"
+#include "platform/db/scaled_integer.h"
 
 #include <QDate>
 #include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vqt {
 
@@ -338,10 +340,10 @@ QString caseSum(const QStringList &terms, const QString &amount)
     return QStringLiteral("SUM(CASE WHEN ") + condition + QStringLiteral(" THEN ") + amount + QStringLiteral(" END)");
 }
 
-// The destination condition on a grouped stream G's keys of the alias.
-QString onKeys(QString condition, const QString &alias)
+// The destination condition on the keys of the alias in a grouped set.
+QString onKeys(QString condition, const QString &alias, const QString &set = QStringLiteral("G"))
 {
-    return condition.replace(conditionColumn(), QStringLiteral("G.") + alias + QStringLiteral("_\\1"));
+    return condition.replace(conditionColumn(), set + u'.' + alias + QStringLiteral("_\\1"));
 }
 
 QStringList distinctAliases(const QList<Arm> &all, const QList<int> &arms)
@@ -554,30 +556,27 @@ std::optional<TDmMontaAnexoRgf5::MergedRestos> TDmMontaAnexoRgf5::restosTodas(
 
     // Each row's query summed every amount in a sub-select of its own, 13 rows times 11
     // passes over the entry tables. Here the entries are read once per table family and
-    // grouped by the columns the destination conditions look at, so each row's condition is
-    // tested once per distinct source (a few dozen) instead of once per entry: the cash
-    // movements, the ledger's obligations, and the commitments with their liquidations and
-    // payments summed by commitment, the commitment's own columns with them, before its line
-    // is joined by key.
+    // grouped by the columns the destination conditions look at (a few dozen distinct
+    // sources): the cash movements, the ledger's obligations, and the commitments with
+    // their liquidations and payments summed by commitment, the commitment's own columns
+    // with them, before its line is joined by key.
+    // The grouped rows come back as they are, with a flag per row condition on each alias
+    // the pass reads, and each row's amounts are added up here: one SUM(CASE) per amount
+    // and row made a select list of some 160 long items whose preparation alone cost more
+    // than the passes.
     // A CTE is evaluated at every reference, so each is named once.
     const QList<Arm> all = arms(ctx.year, v.list != List::Chamber);
     const QStringList keyColumns = conditionColumns(rows);
     QStringList ctes;
-    QStringList streams;
-    QHash<int, QString> armStream; // arm -> its Q stream
-    const auto addConditions = [&](const QString &grouped, const QList<int> &group) {
-        const QString stream = QStringLiteral("Q") + QString::number(streams.size());
-        QStringList sums;
-        for (const int a : group)
-            for (int r = 0; r < rows.size(); ++r)
-                sums << QStringLiteral("SUM(CASE WHEN ")
-                        + AnnexSql::conjunction({ onKeys(rows.at(r).second, all.at(a).alias) })
-                        + QStringLiteral(" THEN G.A%1 END) AS S%1_%2").arg(a).arg(r);
-        ctes << stream + QStringLiteral(" AS (SELECT ") + sums.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                + grouped + QStringLiteral(" G)");
-        streams << stream;
-        for (const int a : group)
-            armStream.insert(a, stream);
+    struct Pass
+    {
+        QString grouped;
+        QList<int> arms;
+        QStringList aliases;
+    };
+    QList<Pass> passes;
+    const auto addPass = [&](const QString &grouped, const QList<int> &group) {
+        passes << Pass { grouped, group, distinctAliases(all, group) };
     };
 
     // Cash and ledger: one grouped pass per table, a column per amount.
@@ -623,7 +622,7 @@ std::optional<TDmMontaAnexoRgf5::MergedRestos> TDmMontaAnexoRgf5::restosTodas(
                 + AnnexSql::where(shared
                     + QStringList { everyEntry ? QString() : own.join(QStringLiteral(" OR ")), ctx.filtroEmpresa })
                 + groupBy + u')';
-        addConditions(grouped, byTable.at(t));
+        addPass(grouped, byTable.at(t));
     }
 
     // Commitments, liquidations and payments: the entries' amounts by commitment (one column
@@ -721,55 +720,108 @@ std::optional<TDmMontaAnexoRgf5::MergedRestos> TDmMontaAnexoRgf5::restosTodas(
         ctes << grouped + QStringLiteral(" AS (SELECT ") + (keys.isEmpty() ? QString() : keys + QStringLiteral(", "))
                 + sums.join(QStringLiteral(", ")) + QStringLiteral(" FROM E Z") + kLineOfCommitment
                 + AnnexSql::where({ ctx.filtroEmpresa }) + groupBy + u')';
-        addConditions(grouped, expense);
+        addPass(grouped, expense);
     }
 
     MergedRestos merged;
-    QStringList values;
-    for (int r = 0; r < rows.size(); ++r) {
-        QList<std::pair<QString, QString>> columns;
-        for (int c = 0; c < queryColumns().size(); ++c) {
-            const QString &column = queryColumns().at(c);
-            QString expression;
-            for (int a = 0; a < all.size(); ++a) {
-                const Arm &arm = all.at(a);
-                if (arm.column != column)
-                    continue;
-                if (!expression.isEmpty())
-                    expression += arm.subtract ? QStringLiteral(" - ") : QStringLiteral(" + ");
-                expression += QStringLiteral("COALESCE(%1.S%2_%3, 0)").arg(armStream.value(a)).arg(a).arg(r);
-            }
-            if (expression.isEmpty())
-                expression = QStringLiteral("0");
-            const QString name = QStringLiteral("R%1_%2").arg(r).arg(c);
-            values << QStringLiteral("CAST(") + expression + QStringLiteral(" AS NUMERIC(18,2)) AS ") + name;
-            columns << std::pair { column, name };
-        }
-        merged.columns << std::pair { rows.at(r).first, columns };
+    merged.columns = queryColumns();
+    for (const auto &row : rows)
+        merged.codes << row.first;
+    qsizetype aliasSlots = 0;
+    qsizetype amountSlots = 0;
+    for (const Pass &p : passes) {
+        aliasSlots = std::max(aliasSlots, p.aliases.size());
+        amountSlots = std::max(amountSlots, p.arms.size());
     }
+    // Every pass's grouped rows in one set U: the pass (P), the condition columns of each
+    // alias it reads in a slot of its own (K<slot>_<column>, empty past its aliases) and its
+    // amounts (M<slot>), so that each row condition is written once per slot, not once per
+    // pass and alias: the statement's preparation grows faster than its length.
+    QStringList branches;
+    for (int p = 0; p < passes.size(); ++p) {
+        const Pass &pass = passes.at(p);
+        QStringList values { QString::number(p) + QStringLiteral(" AS P") };
+        for (int k = 0; k < aliasSlots; ++k)
+            for (const QString &column : keyColumns)
+                values << (k < pass.aliases.size()
+                                  ? QStringLiteral("G.") + keyName(pass.aliases.at(k), column)
+                                  : QStringLiteral("NULL"))
+                        + QStringLiteral(" AS ") + keyName(QStringLiteral("K%1").arg(k), column);
+        for (int j = 0; j < amountSlots; ++j) {
+            if (j < pass.arms.size()) {
+                const int a = pass.arms.at(j);
+                const Arm &arm = all.at(a);
+                values << QStringLiteral("G.A%1 AS M%2").arg(a).arg(j);
+                merged.terms << MergedRestos::Term { p, j, int(pass.aliases.indexOf(arm.alias)),
+                    int(queryColumns().indexOf(arm.column)), arm.subtract };
+            } else {
+                values << QStringLiteral("CAST(NULL AS NUMERIC(18,2)) AS M%1").arg(j);
+            }
+        }
+        branches << QStringLiteral("SELECT ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                + pass.grouped + QStringLiteral(" G");
+    }
+    ctes << QStringLiteral("U AS (") + branches.join(QStringLiteral(" UNION ALL ")) + u')';
+    QStringList values { QStringLiteral("U.P") };
+    for (int j = 0; j < amountSlots; ++j)
+        values << QStringLiteral("U.M%1").arg(j);
+    // A slot past a pass's aliases holds nulls; no amount of that pass reads its flags.
+    for (int k = 0; k < aliasSlots; ++k)
+        for (int r = 0; r < rows.size(); ++r)
+            values << QStringLiteral("CASE WHEN ")
+                    + onKeys(rows.at(r).second, QStringLiteral("K%1").arg(k), QStringLiteral("U"))
+                    + QStringLiteral(" THEN 1 ELSE 0 END AS F%1_%2").arg(k).arg(r);
     merged.sql = QStringLiteral("WITH ") + ctes.join(QStringLiteral(", ")) + QStringLiteral(" SELECT ")
-        + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + streams.join(QStringLiteral(" CROSS JOIN "));
+        + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM U");
     return merged;
 }
 
 QHash<int, SqlRows> TDmMontaAnexoRgf5::splitRestos(const MergedRestos &merged, const SqlRows &result)
 {
-    QHash<int, SqlRows> byCode;
-    if (result.size() != 1)
-        throw AppError(QStringLiteral("A consulta das linhas do ANEXO V do RGF não devolveu um registro."));
-    for (const auto &[code, columns] : merged.columns) {
-        QStringList names;
-        QList<int> scales;
-        QVariantList values;
-        for (const auto &[column, name] : columns) {
-            const int index = result.columnIndex(name);
-            if (index < 0)
-                throw AppError(QStringLiteral("A consulta das linhas do ANEXO V do RGF não devolveu a coluna %1.").arg(name));
-            names << column;
-            scales << result.columnScale(index);
-            values << result.value(0, index);
+    const auto index = [&result](const QString &name) {
+        const int i = result.columnIndex(name);
+        if (i < 0)
+            throw AppError(QStringLiteral("A consulta das linhas do ANEXO V do RGF não devolveu a coluna %1.")
+                               .arg(name));
+        return i;
+    };
+    // The amounts are added exactly at the finest scale they come in, and rounded to cents
+    // once at the end, as the row query's CAST to NUMERIC(18,2) rounds its total.
+    int scale = 2;
+    for (const MergedRestos::Term &t : merged.terms)
+        scale = std::max(scale, result.columnScale(index(QStringLiteral("M%1").arg(t.slot))));
+    const int pass = index(QStringLiteral("P"));
+    // Sums by row and amount column; an amount no entry matched is 0, as the row query's
+    // COALESCE makes it.
+    QList<QList<qint64>> sums(merged.codes.size(), QList<qint64>(merged.columns.size(), 0));
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        const int p = result.value(i, pass).toInt();
+        for (const MergedRestos::Term &t : merged.terms) {
+            if (t.pass != p)
+                continue;
+            const int amount = index(QStringLiteral("M%1").arg(t.slot));
+            if (result.value(i, amount).isNull())
+                continue;
+            const qint64 value = scaledInteger(result.value(i, amount), scale);
+            for (int r = 0; r < merged.codes.size(); ++r)
+                if (result.value(i, index(QStringLiteral("F%1_%2").arg(t.aliasSlot).arg(r))).toInt() == 1)
+                    sums[r][t.column] += t.subtract ? -value : value;
         }
-        byCode.insert(code, SqlRows(names, scales, { values }));
+    }
+    qint64 unit = 1;
+    for (int s = 2; s < scale; ++s)
+        unit *= 10;
+    QHash<int, SqlRows> byCode;
+    for (int r = 0; r < merged.codes.size(); ++r) {
+        QVariantList values;
+        for (const qint64 sum : sums.at(r)) {
+            // Half away from zero.
+            const qint64 cents = sum >= 0 ? (sum + unit / 2) / unit : -((-sum + unit / 2) / unit);
+            // The double the driver makes of a NUMERIC(18,2): the scaled integer times 10^-2.
+            values << QVariant(double(cents) * std::pow(10.0, -2));
+        }
+        byCode.insert(
+            merged.codes.at(r), SqlRows(merged.columns, QList<int>(merged.columns.size(), 2), { values }));
     }
     return byCode;
 }

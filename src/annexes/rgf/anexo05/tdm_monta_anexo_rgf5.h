@@ -80,16 +80,29 @@ public:
     static Query restosRO(const Rgf5Context &ctx, int codigoGrupo);
 
     // The national row queries of `codes` as one statement: one pass over each amount's
-    // tables, every row a column of it. `columns` names, by code, the statement's column
-    // of each of the row query's amount columns; rows without a condition are left out.
+    // tables, grouped by the sources the conditions read, each grouped row returned with a
+    // flag per row condition (F<alias slot>_<row>) and its amounts (M<slot>) under its pass
+    // number (P); splitRestos adds them up by row. Rows without a condition are left out.
     // None outside the national lists or when no row has a condition.
     struct MergedRestos
     {
+        // One amount of a pass: its slot, the alias slot of the flags that select it, the
+        // amount column (index into `columns`) it goes to, and whether it is subtracted.
+        struct Term
+        {
+            int pass = 0;
+            int slot = 0;
+            int aliasSlot = 0;
+            int column = 0;
+            bool subtract = false;
+        };
         QString sql;
-        QList<std::pair<int, QList<std::pair<QString, QString>>>> columns;
+        QList<int> codes; // the rows, in flag order
+        QStringList columns; // the row query's amount columns
+        QList<Term> terms;
     };
     static std::optional<MergedRestos> restosTodas(const Rgf5Context &ctx, const QList<int> &codes);
-    // The merged statement's record as each row's own query returns it, by code.
+    // The merged statement's grouped rows added up as each row's own query returns its record, by code.
     static QHash<int, SqlRows> splitRestos(const MergedRestos &merged, const SqlRows &result);
 };
 

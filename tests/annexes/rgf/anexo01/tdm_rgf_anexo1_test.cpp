@@ -927,8 +927,8 @@ using MergedDb = Rgf1Fixture::Db;
 // Liquidations on both sides of every national row's patterns, in the three entities
 // (two commitments of one nature, source and month), with a month without movement
 // (March), an annulled liquidation, a liquidation without an amount, payables of the year
-// before (partly liquidated, one inscribed two years before) and a commitment whose
-// national nature is null.
+// before (partly liquidated, one inscribed two years before), a commitment whose
+// national nature is null and commitments whose national and own natures differ.
 void mergedRowsData(Rgf1Fixture &f)
 {
     const auto both = [&f](const Rgf1Fixture::Paid &p) {
@@ -970,6 +970,20 @@ void mergedRowsData(Rgf1Fixture &f)
     // No national nature: the own one is read.
     f.paid(MergedDb::Current, { .nature = "3.1.90.11.02", .month = 3, .amount = 12 });
     f.db.exec(QStringLiteral("UPDATE DESPES SET CATEC_STN = NULL WHERE PKEMP = (SELECT MAX(PKEMP) FROM DESPES)"));
+    // National and own natures of different rows, in the year and among the payables: the
+    // national one counts where there is one, the own one where a row reads it.
+    const auto ownNature = [&f](const char *nature) {
+        f.db.exec(
+            QStringLiteral("UPDATE DESPES SET CATEC = '%1' WHERE PKEMP = (SELECT MAX(PKEMP) FROM DESPES)")
+                .arg(QLatin1String(nature)));
+    };
+    f.paid(MergedDb::Current, { .nature = "3.1.90.11.01", .month = 4, .amount = 17 });
+    ownNature("3.3.90.39.01");
+    f.paid(MergedDb::Current, { .nature = "3.3.90.39.02", .month = 1, .amount = 19 });
+    ownNature("3.1.90.04.01");
+    f.paid(MergedDb::Current, { .nature = "3.1.90.94.01", .month = 11, .amount = 260, .extra = "S", .year = 2021,
+                                  .liquidated = 60 });
+    ownNature("3.1.90.11.01");
     // Payables: of 2021 (500, 200 liquidated in 2021), of the chamber, and of 2020.
     for (const int entity : { 1, 2, 8 })
         f.paid(MergedDb::Current, { .nature = "3.1.90.11.01", .month = 12, .amount = 500.0 + entity, .entity = entity,
@@ -1074,8 +1088,9 @@ TEST(Rgf1MergedRows, EveryNationalRowReadsAsItsOwnStatement)
         EXPECT_EQ(merged->columns.size(), codes.size() - (w.year == 2022 ? 1 : 0)) << where;
 
         Connection &connection = f.connection(w.db);
-        const QHash<int, SqlRows> byCode
-            = TDmMontaAnexoRgf1::splitMerged(*merged, connection.select(merged->sql, binds));
+        const QHash<int, SqlRows> byCode = TDmMontaAnexoRgf1::splitMerged(*merged,
+            connection.select(merged->sql, binds), connection.select(merged->commitments, binds),
+            connection.select(merged->liquidations, binds));
         for (const auto &[code, column] : merged->columns) {
             const QString own
                 = TDmMontaAnexoRgf1::GetFiltro(ctx, code, w.current, QLatin1String(w.filtroAno), QLatin1String(w.month));

@@ -440,7 +440,7 @@ TEST(Rgf5, MergedRowsReadAsTheirOwnQueries)
                     codes << e.codigo;
             const auto merged = TDmMontaAnexoRgf5::restosTodas(ctx, codes);
             ASSERT_TRUE(merged) << year << kind;
-            EXPECT_EQ(merged->columns.size(), codes.size()) << year << kind;
+            EXPECT_EQ(merged->codes.size(), codes.size()) << year << kind;
             const QHash<int, SqlRows> byCode
                 = TDmMontaAnexoRgf5::splitRestos(*merged, f.db.connection().select(merged->sql));
             for (const int code : codes) {
@@ -451,6 +451,7 @@ TEST(Rgf5, MergedRowsReadAsTheirOwnQueries)
                     const QVariant expected = own.value(0, column);
                     EXPECT_EQ(mine.value(0, column).toString(), expected.toString())
                         << year << kind << " row " << code << ' ' << column.toStdString();
+                    EXPECT_EQ(mine.value(0, column).typeId(), expected.typeId()) << column.toStdString();
                     EXPECT_EQ(mine.columnScale(mine.columnIndex(column)), own.columnScale(own.columnIndex(column)));
                     compared += expected.toDouble() != 0 ? 1 : 0;
                 }
