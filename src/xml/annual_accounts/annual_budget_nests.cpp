@@ -2,6 +2,12 @@
 
 #include "xml/export/budget_nests.h"
 
+#include "platform/db/sql_grouping.h"
+#include "platform/db/scaled_integer.h"
+#include "platform/db/sql_prepared_select.h"
+
+#include <QMultiHash>
+
 namespace vqt::xml {
 namespace {
 
@@ -23,6 +29,52 @@ LevelElement firstTenOf(const QString &element, const QString &column)
 QString period(const QString &year)
 {
     return QStringLiteral("'01.01.") + year + QStringLiteral(" ','31.12.") + year + u'\'';
+}
+
+// The rows of `lines` joined to the execution rows of their FICHA, as an inner join on it
+// gives them (a NULL FICHA joins nothing, a line with several execution rows repeats): the
+// line's `lineColumns`, then the execution's `amounts` (its column, the name given).
+SqlRows joinedByLine(const SqlRows &lines, const QStringList &lineColumns, const SqlRows &execution,
+    const QList<std::pair<QString, QString>> &amounts)
+{
+    const QString ficha = QStringLiteral("FICHA");
+    QMultiHash<qint64, qsizetype> byLine;
+    const int executionLine = execution.columnIndex(ficha);
+    for (qsizetype r = 0; r < execution.size(); ++r) {
+        const QVariant &line = execution.value(r, executionLine);
+        if (!line.isNull())
+            byLine.insert(line.toLongLong(), r);
+    }
+    QList<int> lineCells;
+    QList<int> scales;
+    QStringList columns;
+    for (const QString &c : lineColumns) {
+        lineCells.append(lines.columnIndex(c));
+        scales.append(lines.columnScale(lines.columnIndex(c)));
+        columns.append(c);
+    }
+    QList<int> amountCells;
+    for (const auto &[column, name] : amounts) {
+        amountCells.append(execution.columnIndex(column));
+        scales.append(execution.columnScale(execution.columnIndex(column)));
+        columns.append(name);
+    }
+    QList<QVariantList> rows;
+    const int lineKey = lines.columnIndex(ficha);
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+        const QVariant &line = lines.value(l, lineKey);
+        if (line.isNull())
+            continue;
+        for (auto it = byLine.constFind(line.toLongLong()); it != byLine.cend() && it.key() == line.toLongLong(); ++it) {
+            QVariantList row;
+            for (const int c : lineCells)
+                row.append(lines.value(l, c));
+            for (const int c : amountCells)
+                row.append(execution.value(it.value(), c));
+            rows.append(std::move(row));
+        }
+    }
+    return SqlRows(std::move(columns), std::move(scales), std::move(rows));
 }
 
 } // namespace
@@ -58,24 +110,30 @@ const QList<Anexo01Element> &contasAnexo01Elements()
     return table;
 }
 
-// Every level-2 revenue group outside the intra-budget ones (7, 8) with 0, the initial
-// forecast of the exercise's items by group, and the intra-budget items' forecast as "70".
-QString contasAnexo01RevenueSql(const QString &year)
+QString contasAnexo01GroupsSql()
 {
-    return QStringLiteral("WITH RECURSIVE TABELA AS ( "
-                          "SELECT SUBSTRING(A.CODRE FROM 1 FOR 2) AS CODRE, A.NOMRE, 0 AS ORCADO FROM RECTAB A "
-                          "WHERE A.NIVEL = 2 AND SUBSTRING(A.N2 FROM 1 FOR 1) NOT IN ('7','8') "
-                          "UNION ALL "
-                          "SELECT SUBSTRING(A.N2 FROM 1 FOR 2) AS CODRE, A.NOME2 AS NOMRE, SUM(A.ORCADA_INICIAL) "
-                          "AS ORCADO FROM RECEITA_NIVEL(")
-        + period(year)
-        + QStringLiteral(") A WHERE SUBSTRING(A.N2 FROM 1 FOR 1) NOT IN ('7','8') GROUP BY 1, 2 "
-                         "UNION ALL "
-                         "SELECT '70' AS CODRE, 'VALOR DAS RECEITAS INTRA-ORÇAMENTÁRIAS' AS NOMRE, "
-                         "SUM(A.ORCADA_INICIAL) AS ORCADO FROM RECEITA_NIVEL(")
-        + period(year)
-        + QStringLiteral(") A WHERE SUBSTRING(A.N2 FROM 1 FOR 1) IN ('7','8') GROUP BY 1, 2 "
-                         ") SELECT CODRE, NOMRE, SUM(ORCADO) AS ORCADO FROM TABELA GROUP BY 1, 2 ORDER BY 1, 2");
+    return QStringLiteral("SELECT SUBSTRING(A.CODRE FROM 1 FOR 2) AS CODRE, A.NOMRE, 0 AS ORCADO FROM RECTAB A "
+                          "WHERE A.NIVEL = 2 AND SUBSTRING(A.N2 FROM 1 FOR 1) NOT IN ('7','8')");
+}
+
+SqlRows contasAnexo01RevenueRows(const SqlRows &levelTwoGroups, const SqlRows &revenueByItem)
+{
+    // An item without a group (N2 NULL) is in neither member, as "NOT IN" and "IN" leave it.
+    QList<QVariantList> items;
+    for (qsizetype r = 0; r < revenueByItem.size(); ++r) {
+        const QVariant &group = revenueByItem.value(r, QStringLiteral("N2"));
+        if (group.isNull())
+            continue;
+        const QString code = group.toString();
+        const bool intraBudget = code.startsWith(u'7') || code.startsWith(u'8');
+        items.append({ intraBudget ? QVariant(QStringLiteral("70")) : QVariant(code.left(2)),
+            intraBudget ? QVariant(QStringLiteral("VALOR DAS RECEITAS INTRA-ORÇAMENTÁRIAS"))
+                        : revenueByItem.value(r, QStringLiteral("NOME2")),
+            revenueByItem.value(r, QStringLiteral("ORCADA_INICIAL")) });
+    }
+    const QStringList columns { QStringLiteral("CODRE"), QStringLiteral("NOMRE"), QStringLiteral("ORCADO") };
+    return groupedAsEngine({ levelTwoGroups, SqlRows(columns, { 0, 0, 2 }, std::move(items)) },
+        { QStringLiteral("CODRE"), QStringLiteral("NOMRE") }, { QStringLiteral("ORCADO") });
 }
 
 const QList<DocumentLevel> &contasAnexo02Nest()
@@ -116,9 +174,51 @@ const DocumentLevel &contasAnexo09Nest()
     return nest;
 }
 
-DocumentLevel anexo10Nest(const QString &year)
+AnnualExecution::AnnualExecution(QSqlDatabase db, QString year)
+    : m_db(std::move(db))
+    , m_year(std::move(year))
+{ }
+
+const SqlRows &AnnualExecution::revenueByItem()
 {
-    return nestLevel(
+    if (!m_revenue)
+        m_revenue = std::make_unique<SqlRows>(
+            select(QStringLiteral("SELECT A.FICHA, A.N2, A.NOME2, A.ORCADA_INICIAL, A.ATUAL FROM RECEITA_NIVEL(")
+                + period(m_year) + QStringLiteral(") A")));
+    return *m_revenue;
+}
+
+const SqlRows &AnnualExecution::expenseByLine()
+{
+    if (!m_expense)
+        m_expense = std::make_unique<SqlRows>(
+            select(QStringLiteral("SELECT A.FICHA, A.DOTAC, A.ALTDO, A.EMPATUAL, A.LIQATUAL FROM DESPESA_NIVEL(")
+                + period(m_year) + QStringLiteral(") A")));
+    return *m_expense;
+}
+
+SqlRows AnnualExecution::select(const QString &sql)
+{
+    return SqlPreparedSelect(m_db, sql, true).select();
+}
+
+QString anexo10ItemCodesSql()
+{
+    return QStringLiteral("SELECT B.FICHA, REPLACE(B.CODRE,'.','') AS CODRE FROM RECDIS B");
+}
+
+SqlRows anexo10Rows(const SqlRows &revenueByItem, const SqlRows &itemCodes)
+{
+    const SqlRows items = joinedByLine(itemCodes, { QStringLiteral("CODRE") }, revenueByItem,
+        { { QStringLiteral("ORCADA_INICIAL"), QStringLiteral("ORCADO") },
+            { QStringLiteral("ATUAL"), QStringLiteral("ARRECADADO") } });
+    return groupedAsEngine({ items }, { QStringLiteral("CODRE") },
+        { QStringLiteral("ORCADO"), QStringLiteral("ARRECADADO") });
+}
+
+DocumentLevel anexo10Nest(const QString &year, std::shared_ptr<AnnualExecution> execution)
+{
+    DocumentLevel level = nestLevel(
         QStringLiteral("SELECT REPLACE(B.CODRE,'.','') AS CODRE, SUM(A.ORCADA_INICIAL) AS ORCADO, "
                        "SUM(A.ATUAL) AS ARRECADADO FROM RECEITA_NIVEL(")
             + period(year)
@@ -128,9 +228,27 @@ DocumentLevel anexo10Nest(const QString &year)
         { firstTenOf(QStringLiteral("codigoReceita"), QStringLiteral("CODRE")),
             amountOf(QStringLiteral("valorOrcado"), QStringLiteral("ORCADO")),
             amountOf(QStringLiteral("valorArrecadado"), QStringLiteral("ARRECADADO")) });
+    if (execution) {
+        level.computedRows = [execution] {
+            return anexo10Rows(execution->revenueByItem(), execution->select(anexo10ItemCodesSql()));
+        };
+    }
+    return level;
 }
 
 namespace {
+
+const QString kAnexo11Decrees = QStringLiteral("FROM DESALD Z INNER JOIN CADDECRETO A ON A.DECRETO = Z.DECRETO "
+                                               "INNER JOIN DESDIS X ON X.FICHA = Z.FICHA "
+                                               "WHERE (Z.IE >= 1 AND Z.IE < 5) AND Z.VALOR > 0 ");
+const QString kAnexo11Supplementary = QStringLiteral("AND ((X.DOTAC > 0) OR (X.DOTAC = 0 AND X.CREDITO NOT IN ('ES','EX')))");
+const QString kAnexo11SpecialOrExtraordinary = QStringLiteral("AND (X.DOTAC = 0 AND X.CREDITO IN ('ES','EX'))");
+
+QString anexo11Nature(bool whole)
+{
+    const QString keys = whole ? QStringLiteral("X.PODER, X.ORGAO, X.UNIDADE, ") : QString();
+    return keys + QStringLiteral("SUBSTRING(REPLACE(X.CATEC,'.','') FROM 1 FOR 6)||'00' AS CATEC, ");
+}
 
 // The natures of one unit (`whole` false: its keys bound) or of every unit (keyed by PODER,
 // ORGAO and UNIDADE) with the supplementary and the special or extraordinary credits opened
@@ -140,19 +258,13 @@ QString anexo11NaturesSql(const QString &year, bool whole)
     const QString unit = whole ? QStringLiteral(" ")
                                : keyFilter(structureKeys(3), QStringLiteral(" AND "))
                                      .replace(QStringLiteral("A."), QStringLiteral("X."));
-    const QString keys = whole ? QStringLiteral("X.PODER, X.ORGAO, X.UNIDADE, ") : QString();
     const QString groups = whole ? QStringLiteral("GROUP BY 1, 2, 3, 4 ") : QStringLiteral("GROUP BY 1 ");
-    const QString nature = keys + QStringLiteral("SUBSTRING(REPLACE(X.CATEC,'.','') FROM 1 FOR 6)||'00' AS CATEC, ");
-    const QString decrees = QStringLiteral("FROM DESALD Z INNER JOIN CADDECRETO A ON A.DECRETO = Z.DECRETO "
-                                           "INNER JOIN DESDIS X ON X.FICHA = Z.FICHA "
-                                           "WHERE (Z.IE >= 1 AND Z.IE < 5) AND Z.VALOR > 0 ");
+    const QString nature = anexo11Nature(whole);
     return QStringLiteral("WITH RECURSIVE TABELA AS ( SELECT ") + nature
-        + QStringLiteral("SUM(Z.VALOR) AS SUPLEMENTAR, 0 AS ESPECIAL_EXTRA, 0 AS REALIZADO ") + decrees
-        + QStringLiteral("AND ((X.DOTAC > 0) OR (X.DOTAC = 0 AND X.CREDITO NOT IN ('ES','EX')))") + unit + groups
-        + QStringLiteral("UNION ALL SELECT ") + nature
-        + QStringLiteral("0 AS SUPLEMENTAR, SUM(Z.VALOR) AS ESPECIAL_EXTRA, 0 AS REALIZADO ") + decrees
-        + QStringLiteral("AND (X.DOTAC = 0 AND X.CREDITO IN ('ES','EX'))") + unit + groups
-        + QStringLiteral("UNION ALL SELECT ") + nature
+        + QStringLiteral("SUM(Z.VALOR) AS SUPLEMENTAR, 0 AS ESPECIAL_EXTRA, 0 AS REALIZADO ") + kAnexo11Decrees
+        + kAnexo11Supplementary + unit + groups + QStringLiteral("UNION ALL SELECT ") + nature
+        + QStringLiteral("0 AS SUPLEMENTAR, SUM(Z.VALOR) AS ESPECIAL_EXTRA, 0 AS REALIZADO ") + kAnexo11Decrees
+        + kAnexo11SpecialOrExtraordinary + unit + groups + QStringLiteral("UNION ALL SELECT ") + nature
         + QStringLiteral("0 AS SUPLEMENTAR, 0 AS ESPECIAL_EXTRA, SUM(W.EMPATUAL) AS REALIZADO FROM DESPESA_NIVEL(")
         + period(year) + QStringLiteral(") W INNER JOIN DESDIS X ON X.FICHA = W.FICHA WHERE 1 = 1") + unit + groups
         + QStringLiteral(") SELECT ") + (whole ? QStringLiteral("PODER, ORGAO, UNIDADE, ") : QString())
@@ -161,19 +273,53 @@ QString anexo11NaturesSql(const QString &year, bool whole)
         + (whole ? QStringLiteral("GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4") : QStringLiteral("GROUP BY 1 ORDER BY 1"));
 }
 
+QStringList anexo11Keys()
+{
+    return { QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE"), QStringLiteral("CATEC") };
+}
+
 } // namespace
 
-DocumentLevel anexo11Nest(const QString &year)
+QString anexo11DecreesSql()
 {
-    const DocumentLevel naturezas = readOnce(nestLevel(anexo11NaturesSql(year, false), structureKeys(3),
-                                                 { QStringLiteral("despesasA11") }, QStringLiteral("despesaA11"),
-                                                 { textOf(QStringLiteral("codigoDespesa"), QStringLiteral("CATEC")),
-                                                     amountOf(QStringLiteral("valorCreditosOrcamentariosSuplementares"),
-                                                         QStringLiteral("SUPLEMENTAR")),
-                                                     amountOf(QStringLiteral("valorCreditosEspeciaisExtraordinarios"),
-                                                         QStringLiteral("ESPECIAL_EXTRA")),
-                                                     amountOf(QStringLiteral("valorRealizada"), QStringLiteral("REALIZADO")) }),
+    const QString nature = anexo11Nature(true);
+    const QString groups = QStringLiteral("GROUP BY 1, 2, 3, 4 ");
+    return QStringLiteral("SELECT ") + nature + QStringLiteral("SUM(Z.VALOR) AS SUPLEMENTAR, 0 AS ESPECIAL_EXTRA ")
+        + kAnexo11Decrees + kAnexo11Supplementary + u' ' + groups + QStringLiteral("UNION ALL SELECT ") + nature
+        + QStringLiteral("0 AS SUPLEMENTAR, SUM(Z.VALOR) AS ESPECIAL_EXTRA ") + kAnexo11Decrees
+        + kAnexo11SpecialOrExtraordinary + u' ' + groups;
+}
+
+QString anexo11LineNaturesSql()
+{
+    return QStringLiteral("SELECT X.FICHA, ") + anexo11Nature(true).chopped(2) + QStringLiteral(" FROM DESDIS X");
+}
+
+SqlRows anexo11NatureRows(const SqlRows &decrees, const SqlRows &lineNatures, const SqlRows &expenseByLine)
+{
+    const SqlRows committed = joinedByLine(
+        lineNatures, anexo11Keys(), expenseByLine, { { QStringLiteral("EMPATUAL"), QStringLiteral("REALIZADO") } });
+    return groupedAsEngine({ decrees, committed }, anexo11Keys(),
+        { QStringLiteral("SUPLEMENTAR"), QStringLiteral("ESPECIAL_EXTRA"), QStringLiteral("REALIZADO") });
+}
+
+DocumentLevel anexo11Nest(const QString &year, std::shared_ptr<AnnualExecution> execution)
+{
+    DocumentLevel naturezas = readOnce(nestLevel(anexo11NaturesSql(year, false), structureKeys(3),
+                                           { QStringLiteral("despesasA11") }, QStringLiteral("despesaA11"),
+                                           { textOf(QStringLiteral("codigoDespesa"), QStringLiteral("CATEC")),
+                                               amountOf(QStringLiteral("valorCreditosOrcamentariosSuplementares"),
+                                                   QStringLiteral("SUPLEMENTAR")),
+                                               amountOf(QStringLiteral("valorCreditosEspeciaisExtraordinarios"),
+                                                   QStringLiteral("ESPECIAL_EXTRA")),
+                                               amountOf(QStringLiteral("valorRealizada"), QStringLiteral("REALIZADO")) }),
         anexo11NaturesSql(year, true));
+    if (execution) {
+        naturezas.computedRows = [execution] {
+            return anexo11NatureRows(execution->select(anexo11DecreesSql()),
+                execution->select(anexo11LineNaturesSql()), execution->expenseByLine());
+        };
+    }
     return nestLevel(
         QStringLiteral("SELECT DISTINCT A.PODER, A.ORGAO, A.UNIDADE, B.NOME AS UNIDADENOME FROM DESDIS A "
                        "INNER JOIN TABUNIDADE B ON B.PODER = A.PODER AND B.ORGAO = A.ORGAO AND B.UNIDADE = A.UNIDADE "
@@ -183,6 +329,53 @@ DocumentLevel anexo11Nest(const QString &year)
         { textOf(QStringLiteral("codigoUnidadeOrcamentaria"), structureKeys(3)),
             textOf(QStringLiteral("nomeUnidadeOrcamentaria"), QStringLiteral("UNIDADENOME")) },
         { naturezas });
+}
+
+QString quadro12LineActionsSql()
+{
+    return QStringLiteral("SELECT B.FICHA, B.PROGRAMA, D.PROJATIV, D.NOME AS ACAO FROM DESDIS B "
+                          "INNER JOIN TABPROJATIV D ON D.PROJATIV = B.PROJATIV WHERE B.PROGRAMA IS NOT NULL");
+}
+
+QString quadro12PlanActionsSql(const QString &lastDay)
+{
+    // The plan rows count once while a new plan law ('NV', 'PPA') exists, however many such
+    // rows there are.
+    return QStringLiteral("SELECT Z.PROGRAMA, Z.PROJATIV, Z.NOMEPROJATIV AS ACAO, COALESCE(F.INDICEDEZ, 0) AS META_REALIZADA "
+                          "FROM PPA_LISTA_ACOES('A', '")
+        + lastDay
+        + QStringLiteral("') Z INNER JOIN TABPROJATIV D ON D.PROJATIV = Z.PROJATIV "
+                         "LEFT JOIN PPA_ACOES_EXEC F ON F.CODACAO = Z.CODACAO "
+                         "LEFT JOIN PPA_CADUNIMEDIDA G ON G.CODIGO = D.CODCADUNIMEDIDA "
+                         "WHERE Z.PROGRAMA IS NOT NULL AND EXISTS (SELECT 1 FROM PPA_CADASTRO E "
+                         "WHERE E.TIPO_LANC = 'NV' AND E.MODULO = 'PPA')");
+}
+
+SqlRows quadro12ActionRows(const SqlRows &planActions, const SqlRows &lineActions, const SqlRows &expenseByLine)
+{
+    const QStringList keys { QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"), QStringLiteral("ACAO") };
+    const SqlRows byAction = groupedAsEngine({ joinedByLine(lineActions, keys, expenseByLine,
+                                                 { { QStringLiteral("DOTAC"), QStringLiteral("DOTAC") },
+                                                     { QStringLiteral("ALTDO"), QStringLiteral("ALTDO") },
+                                                     { QStringLiteral("LIQATUAL"), QStringLiteral("LIQUIDADO") } }) },
+        keys, { QStringLiteral("DOTAC"), QStringLiteral("ALTDO"), QStringLiteral("LIQUIDADO") });
+    // The updated appropriation is the sum of the two sums: NULL when either is.
+    QList<QVariantList> lines;
+    for (qsizetype r = 0; r < byAction.size(); ++r) {
+        const QVariant &initial = byAction.value(r, 3);
+        const QVariant &changes = byAction.value(r, 4);
+        const QVariant updated = initial.isNull() || changes.isNull()
+            ? QVariant()
+            : QVariant(Money::fromUnits(scaledInteger(initial, Money::kDecimals)
+                                        + scaledInteger(changes, Money::kDecimals))
+                           .toString(Money::kDecimals));
+        lines.append({ byAction.value(r, 0), byAction.value(r, 1), byAction.value(r, 2), updated, byAction.value(r, 5) });
+    }
+    const SqlRows lineRows(keys + QStringList { QStringLiteral("DOTAC_ATUAL"), QStringLiteral("LIQUIDADO") },
+        { byAction.columnScale(0), byAction.columnScale(1), byAction.columnScale(2), Money::kDecimals, Money::kDecimals },
+        std::move(lines));
+    return groupedAsEngine({ lineRows, planActions }, keys,
+        { QStringLiteral("DOTAC_ATUAL"), QStringLiteral("LIQUIDADO"), QStringLiteral("META_REALIZADA") });
 }
 
 } // namespace vqt::xml

@@ -4,7 +4,9 @@
 #include "xml/export/loa_annexes.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
+#include <memory>
 
 namespace vqt::xml {
 
@@ -12,11 +14,59 @@ namespace vqt::xml {
 // nests along the program structure are the budget law's (budget_nests.h) in the annual
 // accounts' form; the data lives as long as the program.
 
+// The budget execution procedures over the exercise (RECEITA_NIVEL and DESPESA_NIVEL from
+// 1 January to 31 December), each read at most once per document run: anexo01 and anexo10
+// share the revenue, anexo11 and quadro12 the expense, and each merges the rows it needs in
+// memory (a call per statement ran each procedure four times over the year).
+class AnnualExecution
+{
+public:
+    AnnualExecution(QSqlDatabase db, QString year);
+    // FICHA, N2, NOME2, ORCADA_INICIAL, ATUAL: the procedure's rows as it gives them.
+    const SqlRows &revenueByItem();
+    // FICHA, DOTAC, ALTDO, EMPATUAL, LIQATUAL.
+    const SqlRows &expenseByLine();
+    // Any other statement of these sections, on the same connection.
+    SqlRows select(const QString &sql);
+
+private:
+    QSqlDatabase m_db;
+    QString m_year;
+    std::unique_ptr<SqlRows> m_revenue;
+    std::unique_ptr<SqlRows> m_expense;
+};
+
 // anexo01: its 24 elements in order (Anexo01Element of the budget law, "70" the
-// intra-budget revenue), and its revenue statement (the expense one is the budget law's,
-// loaAnexo01ExpenseSql).
+// intra-budget revenue), and its revenue rows (CODRE, NOMRE, ORCADO) as a statement would
+// give them: every level-2 revenue group outside the intra-budget ones (7, 8) with 0
+// (`levelTwoGroups`, contasAnexo01GroupsSql), the initial forecast of the exercise's items
+// by group and name, and the intra-budget items' forecast as "70", grouped by code and name
+// in that order. The expense statement is the budget law's (loaAnexo01ExpenseSql).
 const QList<Anexo01Element> &contasAnexo01Elements();
-QString contasAnexo01RevenueSql(const QString &year);
+QString contasAnexo01GroupsSql();
+SqlRows contasAnexo01RevenueRows(const SqlRows &levelTwoGroups, const SqlRows &revenueByItem);
+
+// anexo10's rows (CODRE without points, ORCADO, ARRECADADO by code, in code order): the
+// items' forecast and receipts joined to their registry code (`itemCodes`,
+// anexo10ItemCodesSql: FICHA, CODRE).
+QString anexo10ItemCodesSql();
+SqlRows anexo10Rows(const SqlRows &revenueByItem, const SqlRows &itemCodes);
+
+// anexo11's natures of every unit (PODER, ORGAO, UNIDADE, CATEC, SUPLEMENTAR,
+// ESPECIAL_EXTRA, REALIZADO, in key order): the decrees' credits grouped by the engine
+// (`decrees`, anexo11DecreesSql) and the amount committed in the exercise of each line
+// (`lineNatures`, anexo11LineNaturesSql: FICHA and the line's keys).
+QString anexo11DecreesSql();
+QString anexo11LineNaturesSql();
+SqlRows anexo11NatureRows(const SqlRows &decrees, const SqlRows &lineNatures, const SqlRows &expenseByLine);
+
+// quadro12's actions of every programme (PROGRAMA, PROJATIV, ACAO, DOTAC_ATUAL, LIQUIDADO,
+// META_REALIZADA, in key order): each line's updated appropriation and liquidations
+// (`lineActions`, quadro12LineActionsSql: FICHA, PROGRAMA, PROJATIV, ACAO) beside the plan's
+// actions with their target reached (`planActions`, quadro12PlanActionsSql(lastDay)).
+QString quadro12LineActionsSql();
+QString quadro12PlanActionsSql(const QString &lastDay);
+SqlRows quadro12ActionRows(const SqlRows &planActions, const SqlRows &lineActions, const SqlRows &expenseByLine);
 
 // The flat and nested sections. anexo09, anexo10 and anexo11 hold a justification in place
 // of their data when their outermost level has no rows: their nests start at the data
@@ -27,8 +77,9 @@ const QList<DocumentLevel> &contasAnexo07Nest();
 const QList<DocumentLevel> &contasAnexo08Nest();
 const DocumentLevel &contasAnexo09Nest();
 // anexo10 and anexo11 carry the (checked) year in their statements: the generator makes
-// them once per run.
-DocumentLevel anexo10Nest(const QString &year);
-DocumentLevel anexo11Nest(const QString &year);
+// them once per run. Given the run's execution, the walker takes their rows from it (its
+// procedures read once); without, it runs their statements.
+DocumentLevel anexo10Nest(const QString &year, std::shared_ptr<AnnualExecution> execution = {});
+DocumentLevel anexo11Nest(const QString &year, std::shared_ptr<AnnualExecution> execution = {});
 
 } // namespace vqt::xml

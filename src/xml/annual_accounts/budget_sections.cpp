@@ -12,8 +12,9 @@ namespace vqt::xml {
 // and RECEITA_NIVEL, giving two rows) and the sum rounded once, halves to even.
 void TdmXML_Contas_Anuais::GERA_ANEXO01()
 {
-    const auto amounts = anexo01WholeAmounts(
-        contasAnexo01Elements(), select(contasAnexo01RevenueSql(_Exercicio)), select(loaAnexo01ExpenseSql()));
+    const auto amounts = anexo01WholeAmounts(contasAnexo01Elements(),
+        contasAnexo01RevenueRows(select(contasAnexo01GroupsSql()), m_execution->revenueByItem()),
+        select(loaAnexo01ExpenseSql()));
     xml().beginTag(QStringLiteral("anexo01")).beginTag(QStringLiteral("anexoDados01"));
     for (const auto &[element, amount] : amounts)
         writeText(element, QString::number(amount));

@@ -4,6 +4,7 @@
 #include "platform/db/sql_rows.h"
 
 #include <QHash>
+#include "xml/annual_accounts/annual_budget_nests.h"
 #include "xml/annual_accounts/tdm_xml_contas_anuais.h"
 #include "platform/text/engine_text.h"
 
@@ -76,33 +77,11 @@ void TdmXML_Contas_Anuais::GERA_QUADRO12()
         "ORDER BY A.DESCRICAO");
     // The actions of every programme, read once and shared out by programme (a statement
     // per programme ran the expense procedure once per programme): the budget lines of the
-    // year (appropriation and changes, liquidated) beside the plan's actions with the
-    // target reached by December, added up per action. The plan rows count once while a
-    // new plan law ('NV', 'PPA') exists, however many such rows there are.
-    const SqlRows actions = select(QStringLiteral(
-        "WITH RECURSIVE TABELA AS (SELECT B.PROGRAMA, D.PROJATIV, D.NOME AS ACAO, "
-        "SUM(A.DOTAC) + SUM(A.ALTDO) AS DOTAC_ATUAL, SUM(A.LIQATUAL) AS LIQUIDADO, "
-        "0 AS META_REALIZADA     FROM DESPESA_NIVEL('")
-        + firstDay() + QStringLiteral("','") + lastDay()
-        + QStringLiteral("') A "
-                         "    INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-                         "    INNER JOIN TABPROJATIV D ON D.PROJATIV = B.PROJATIV "
-                         "    WHERE B.PROGRAMA IS NOT NULL "
-                         "    GROUP BY 1, 2, 3 "
-                         "    UNION ALL "
-                         "    SELECT Z.PROGRAMA, Z.PROJATIV, Z.NOMEPROJATIV AS ACAO, 0 AS DOTAC_ATUAL, 0 AS LIQUIDADO, "
-                         "COALESCE(F.INDICEDEZ, 0) AS META_REALIZADA "
-                         "    FROM PPA_LISTA_ACOES('A', '")
-        + lastDay()
-        + QStringLiteral("') Z "
-                         "    INNER JOIN TABPROJATIV D ON D.PROJATIV = Z.PROJATIV "
-                         "    LEFT JOIN PPA_ACOES_EXEC F ON F.CODACAO = Z.CODACAO "
-                         "    LEFT JOIN PPA_CADUNIMEDIDA G ON G.CODIGO = D.CODCADUNIMEDIDA "
-                         "    WHERE Z.PROGRAMA IS NOT NULL AND EXISTS (SELECT 1 FROM PPA_CADASTRO E "
-                         "WHERE E.TIPO_LANC = 'NV' AND E.MODULO = 'PPA')) "
-                         "sELECT PROGRAMA, PROJATIV, ACAO, SUM(DOTAC_ATUAL) AS DOTAC_ATUAL, SUM(LIQUIDADO) AS LIQUIDADO, "
-                         "SUM(META_REALIZADA) AS META_REALIZADA "
-                         "FROM TABELA GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
+    // year (appropriation and changes, liquidated, from the run's one read of the expense
+    // procedure) beside the plan's actions with the target reached by December, added up
+    // per action.
+    const SqlRows actions = quadro12ActionRows(
+        select(quadro12PlanActionsSql(lastDay())), select(quadro12LineActionsSql()), m_execution->expenseByLine());
     // By programme as the engine compares codes (trailing blanks do not count).
     const auto programmeKey = withoutTrailingBlanks;
     QHash<QString, QList<qsizetype>> actionsOf;

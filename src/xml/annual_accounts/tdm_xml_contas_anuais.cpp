@@ -58,8 +58,9 @@ void TdmXML_Contas_Anuais::writeDocument(const SqlRow &entity, const QString &pa
     ARQUIVO = path;
     m_walker = std::make_unique<LevelWalker>(conexao());
     m_commitmentSituation.reset();
-    m_anexo10 = anexo10Nest(_Exercicio);
-    m_anexo11 = anexo11Nest(_Exercicio);
+    m_execution = std::make_shared<AnnualExecution>(conexao(), _Exercicio);
+    m_anexo10 = anexo10Nest(_Exercicio, m_execution);
+    m_anexo11 = anexo11Nest(_Exercicio, m_execution);
 
     vXMLContasAnuais = std::make_unique<TJivXmlSaxBuilder>(ARQUIVO);
     xml().setEncoding(XmlEncoding::Utf8).useIndent();

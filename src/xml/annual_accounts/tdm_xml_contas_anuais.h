@@ -21,6 +21,8 @@ class TdmQuadro5;
 
 namespace vqt::xml {
 
+class AnnualExecution;
+
 struct ContributionQuadro;
 
 // The annual-accounts document "Contas_Anuais.XML": the header and twenty-six sections,
@@ -192,6 +194,9 @@ private:
     // before the walker sees them (levels are told apart by address).
     DocumentLevel m_anexo10;
     DocumentLevel m_anexo11;
+    // The budget execution procedures' rows, read once per run for anexo01, anexo10,
+    // anexo11 and quadro12.
+    std::shared_ptr<AnnualExecution> m_execution;
     // quadro05's statement module: it lives, its tables open, until the generator goes.
     std::unique_ptr<TdmQuadro5> m_quadro5;
     std::optional<SqlRows> m_commitmentSituation;

@@ -115,8 +115,10 @@ qint64 LevelWalker::statementsRun() const
     qint64 runs = 0;
     for (const auto &[level, statement] : m_statements)
         runs += statement->runs();
-    for (const auto &[level, whole] : m_whole)
-        runs += whole->statement->runs();
+    for (const auto &[level, whole] : m_whole) {
+        if (whole->statement)
+            runs += whole->statement->runs();
+    }
     return runs;
 }
 
@@ -133,8 +135,12 @@ const LevelWalker::WholeRows &LevelWalker::wholeRows(const DocumentLevel &level)
     std::unique_ptr<WholeRows> &whole = m_whole[&level];
     if (!whole) {
         auto read = std::make_unique<WholeRows>();
-        read->statement = std::make_unique<SqlPreparedSelect>(m_db, level.wholeSql, true);
-        read->rows = read->statement->select();
+        if (level.computedRows) {
+            read->rows = level.computedRows();
+        } else {
+            read->statement = std::make_unique<SqlPreparedSelect>(m_db, level.wholeSql, true);
+            read->rows = read->statement->select();
+        }
         QList<int> keyColumns;
         for (const QString &key : level.keys) {
             const int column = read->rows.columnIndex(key);
@@ -173,7 +179,7 @@ void LevelWalker::walk(
     SqlRows ownRows;
     const SqlRows *rows = &ownRows;
     QList<qsizetype> picked;
-    if (!level.wholeSql.isEmpty()) {
+    if (!level.wholeSql.isEmpty() || level.computedRows) {
         const WholeRows &whole = wholeRows(level);
         rows = &whole.rows;
         if (const std::optional<QString> key = keyText(keyValues))

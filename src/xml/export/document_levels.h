@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/sql_row.h"
+#include "platform/db/sql_rows.h"
 #include "platform/text/money.h"
 
 #include <QList>
@@ -96,6 +97,10 @@ struct DocumentLevel
     // equal its own (a NULL key equals nothing, as in `sql`), so a level costs one pass
     // over its tables instead of one statement per enclosing row.
     QString wholeSql;
+    // Set: the rows for every enclosing row at once, in wholeSql's shape, computed in memory
+    // (from rows a document run reads once for several sections) instead of read with
+    // wholeSql; the walker calls it once per run. `sql` stays the level's meaning.
+    std::function<SqlRows()> computedRows;
 };
 
 // A level from its parts (the nests' data files read better so).

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace vqt::xml::test {
 namespace {
 
@@ -19,6 +21,7 @@ namespace {
 DocumentLevel perEnclosingRow(DocumentLevel level)
 {
     level.wholeSql.clear();
+    level.computedRows = nullptr;
     for (DocumentLevel &child : level.children)
         child = perEnclosingRow(child);
     return level;
@@ -56,7 +59,7 @@ struct NamedNest
     QList<DocumentLevel> levels;
 };
 
-QList<NamedNest> budgetNestsToCompare()
+QList<NamedNest> budgetNestsToCompare(const QSqlDatabase &db)
 {
     QList<NamedNest> nests;
     for (const LoaWalkedAnnex &annex : loaWalkedAnnexes())
@@ -66,6 +69,10 @@ QList<NamedNest> budgetNestsToCompare()
     nests.append({ "anexo08", contasAnexo08Nest() });
     nests.append({ "anexo09", { contasAnexo09Nest() } });
     nests.append({ "anexo11", { anexo11Nest(QStringLiteral("2019")) } });
+    // With the run's one read of the execution procedures.
+    const auto execution = std::make_shared<AnnualExecution>(db, QStringLiteral("2019"));
+    nests.append({ "anexo10 of the run", { anexo10Nest(QStringLiteral("2019"), execution) } });
+    nests.append({ "anexo11 of the run", { anexo11Nest(QStringLiteral("2019"), execution) } });
     return nests;
 }
 
@@ -94,7 +101,7 @@ TEST(ReadOnceBudgetNests, WriteWhatTheStatementsPerEnclosingRowWriteInOneRunPerL
     XmlFixture fx;
     fx.db.execScript(QString::fromUtf8(kContasBudget));
     fx.db.execScript(QString::fromUtf8(kReadOnceExtraRows));
-    for (const NamedNest &nest : budgetNestsToCompare()) {
+    for (const NamedNest &nest : budgetNestsToCompare(fx.db.database())) {
         QList<DocumentLevel> perRow;
         qsizetype levels = 0;
         for (const DocumentLevel &level : nest.levels) {
