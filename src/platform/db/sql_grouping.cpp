@@ -16,22 +16,6 @@
 namespace vqt {
 namespace {
 
-bool isNumeric(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
-    }
-}
-
 int comparePaddedBytes(const QByteArray &a, const QByteArray &b)
 {
     const qsizetype common = std::min(a.size(), b.size());
@@ -52,34 +36,81 @@ template <typename T> int threeWay(const T &a, const T &b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-struct GroupKeyLess
-{
-    bool operator()(const QVariantList &a, const QVariantList &b) const
-    {
-        for (qsizetype i = 0; i < a.size(); ++i) {
-            if (const int c = compareAsEngine(a.at(i), b.at(i)); c != 0)
-                return c < 0;
-        }
-        return false;
-    }
-};
-
 } // namespace
+
+EngineKey::EngineKey(const QVariant &value)
+    : m_value(value)
+{
+    if (value.isNull())
+        return;
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        m_kind = Kind::Date;
+        m_integer = value.toDate().toJulianDay();
+        break;
+    case QMetaType::QDateTime:
+        m_kind = Kind::DateTime;
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        m_kind = Kind::Integer;
+        m_integer = value.toLongLong();
+        m_real = value.toDouble();
+        break;
+    case QMetaType::Double:
+        m_kind = Kind::Real;
+        m_real = value.toDouble();
+        break;
+    default:
+        m_kind = Kind::Other;
+        m_text = cp1252::encode(value.toString());
+        break;
+    }
+}
+
+QByteArray EngineKey::text() const
+{
+    return m_kind == Kind::Other ? m_text : cp1252::encode(m_value.toString());
+}
+
+int compareAsEngine(const EngineKey &a, const EngineKey &b)
+{
+    using Kind = EngineKey::Kind;
+    if (a.m_kind == Kind::Null || b.m_kind == Kind::Null)
+        return threeWay(a.m_kind != Kind::Null, b.m_kind != Kind::Null);
+    const bool aNumber = a.m_kind == Kind::Integer || a.m_kind == Kind::Real;
+    const bool bNumber = b.m_kind == Kind::Integer || b.m_kind == Kind::Real;
+    if (aNumber && bNumber) {
+        if (a.m_kind == Kind::Real || b.m_kind == Kind::Real)
+            return threeWay(a.m_real, b.m_real);
+        return threeWay(a.m_integer, b.m_integer);
+    }
+    if (a.m_kind == Kind::Date && b.m_kind == Kind::Date)
+        return threeWay(a.m_integer, b.m_integer);
+    if (a.m_kind == Kind::DateTime && b.m_kind == Kind::DateTime)
+        return threeWay(a.m_value.toDateTime(), b.m_value.toDateTime());
+    // Texts, and cells of two kinds, by their text.
+    if (a.m_kind == Kind::Other && b.m_kind == Kind::Other)
+        return comparePaddedBytes(a.m_text, b.m_text);
+    return comparePaddedBytes(a.text(), b.text());
+}
 
 int compareAsEngine(const QVariant &a, const QVariant &b)
 {
-    if (a.isNull() || b.isNull())
-        return threeWay(!a.isNull(), !b.isNull());
-    if (a.typeId() == QMetaType::QDate && b.typeId() == QMetaType::QDate)
-        return threeWay(a.toDate(), b.toDate());
-    if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime)
-        return threeWay(a.toDateTime(), b.toDateTime());
-    if (isNumeric(a) && isNumeric(b)) {
-        if (a.typeId() == QMetaType::Double || b.typeId() == QMetaType::Double)
-            return threeWay(a.toDouble(), b.toDouble());
-        return threeWay(a.toLongLong(), b.toLongLong());
+    return compareAsEngine(EngineKey(a), EngineKey(b));
+}
+
+bool EngineKeysLess::operator()(const std::vector<EngineKey> &a, const std::vector<EngineKey> &b) const
+{
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (const int c = compareAsEngine(a[i], b[i]); c != 0)
+            return c < 0;
     }
-    return comparePaddedBytes(cp1252::encode(a.toString()), cp1252::encode(b.toString()));
+    return false;
 }
 
 SqlRows groupedAsEngine(const QList<SqlRows> &members, const QStringList &keys, const QStringList &sums)
@@ -89,7 +120,7 @@ SqlRows groupedAsEngine(const QList<SqlRows> &members, const QStringList &keys, 
         QVariantList keyCells;
         std::vector<std::optional<Money>> sums;
     };
-    std::map<QVariantList, Group, GroupKeyLess> groups;
+    std::map<std::vector<EngineKey>, Group, EngineKeysLess> groups;
     QList<int> keyScales(keys.size(), 0);
     QList<bool> scaleSeen(keys.size(), false);
     for (const SqlRows &member : members) {
@@ -108,11 +139,16 @@ SqlRows groupedAsEngine(const QList<SqlRows> &members, const QStringList &keys, 
         for (const QString &sum : sums)
             sumColumns.append(member.columnIndex(sum));
         for (qsizetype r = 0; r < member.size(); ++r) {
-            QVariantList key;
-            key.reserve(keyColumns.size());
-            for (const int column : keyColumns)
-                key.append(member.value(r, column));
-            auto [it, added] = groups.try_emplace(key, Group { key, std::vector<std::optional<Money>>(size_t(sums.size())) });
+            QVariantList cells;
+            std::vector<EngineKey> key;
+            cells.reserve(keyColumns.size());
+            key.reserve(size_t(keyColumns.size()));
+            for (const int column : keyColumns) {
+                cells.append(member.value(r, column));
+                key.emplace_back(cells.last());
+            }
+            auto [it, added] = groups.try_emplace(
+                std::move(key), Group { cells, std::vector<std::optional<Money>>(size_t(sums.size())) });
             for (qsizetype s = 0; s < sums.size(); ++s) {
                 std::optional<Money> &total = it->second.sums[size_t(s)];
                 const int column = sumColumns.at(s);

@@ -5,8 +5,8 @@
 #include "core/data/tdm.h"
 #include "core/field_format.h"
 #include "platform/db/scaled_integer.h"
+#include "platform/db/sql_grouping.h"
 #include "platform/db/sql_rows.h"
-#include "platform/text/cp1252.h"
 #include "xml/annual_accounts/tdm_xml_contas_anuais.h"
 
 #include <QHash>
@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 
 #include <array>
-#include <cstring>
 #include <map>
 #include <vector>
 
@@ -153,75 +152,6 @@ QString situation(const QString &date)
 // the unpaid-commitments accounts.
 const QString kCarriedItem = QStringLiteral("(C.EXTRA = 'S' AND C.BALCO LIKE '3211%')");
 
-// A key cell as the engine's grouping and sorting compare it: nulls first, numbers and
-// dates by value, text by its Windows-1252 bytes as if padded with blanks (so trailing
-// blanks do not count).
-struct CommitmentKeyCell
-{
-    int rank = 0; // 0 null, 1 number or date, 2 text
-    qint64 number = 0;
-    QByteArray text;
-};
-
-CommitmentKeyCell commitmentKeyCell(const QVariant &value)
-{
-    CommitmentKeyCell cell;
-    if (value.isNull())
-        return cell;
-    switch (value.typeId()) {
-    case QMetaType::QDate:
-        cell.rank = 1;
-        cell.number = value.toDate().toJulianDay();
-        break;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        cell.rank = 1;
-        cell.number = value.toLongLong();
-        break;
-    default:
-        cell.rank = 2;
-        cell.text = cp1252::encode(value.toString());
-        break;
-    }
-    return cell;
-}
-
-int comparePadded(const QByteArray &a, const QByteArray &b)
-{
-    const qsizetype common = std::min(a.size(), b.size());
-    if (const int c = std::memcmp(a.constData(), b.constData(), size_t(common)); c != 0)
-        return c < 0 ? -1 : 1;
-    const bool aLonger = a.size() > b.size();
-    const QByteArray &longer = aLonger ? a : b;
-    for (qsizetype i = common; i < longer.size(); ++i) {
-        const auto c = static_cast<unsigned char>(longer.at(i));
-        if (c != ' ')
-            return (c > ' ') == aLonger ? 1 : -1;
-    }
-    return 0;
-}
-
-struct CommitmentKeyLess
-{
-    bool operator()(const std::vector<CommitmentKeyCell> &a, const std::vector<CommitmentKeyCell> &b) const
-    {
-        for (size_t i = 0; i < a.size(); ++i) {
-            const CommitmentKeyCell &x = a[i];
-            const CommitmentKeyCell &y = b[i];
-            if (x.rank != y.rank)
-                return x.rank < y.rank;
-            const int c = x.rank == 2 ? comparePadded(x.text, y.text)
-                                      : (x.number < y.number ? -1 : (x.number > y.number ? 1 : 0));
-            if (c != 0)
-                return c < 0;
-        }
-        return false;
-    }
-};
-
 // quadro02's commitments grouped as a GROUP BY of their keys (every column before
 // INSCRICAO) and kind (INSCRICAO: 1 a registration of the year, 0 a carried commitment)
 // would: the groups in the keys' order, each with the first row's key values and its
@@ -242,14 +172,14 @@ SqlRows commitmentGroups(const SqlRows &rows)
         bool registration;
         std::array<Money, 6> amounts;
     };
-    std::map<std::vector<CommitmentKeyCell>, Group, CommitmentKeyLess> groups;
+    std::map<std::vector<EngineKey>, Group, EngineKeysLess> groups;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         if (rows.value(r, listed).toInt() != 1)
             continue;
-        std::vector<CommitmentKeyCell> key;
+        std::vector<EngineKey> key;
         key.reserve(size_t(kindColumn + 1));
         for (int c = 0; c <= kindColumn; ++c)
-            key.push_back(commitmentKeyCell(rows.value(r, c)));
+            key.emplace_back(rows.value(r, c));
         const bool registration = rows.value(r, kindColumn).toInt() == 1;
         Group &group = groups.try_emplace(std::move(key), Group { r, registration, {} }).first->second;
         for (int n = 0; n < 6; ++n)
@@ -306,12 +236,12 @@ SqlRows organUnits(const SqlRows &opening, const SqlRows &situation)
         QVariantList keys;
         std::array<Money, 8> amounts;
     };
-    std::map<std::vector<CommitmentKeyCell>, Unit, CommitmentKeyLess> units;
+    std::map<std::vector<EngineKey>, Unit, EngineKeysLess> units;
     const auto unitOf = [&units](const SqlRows &rows, qsizetype r, const std::array<int, 4> &keyColumns) -> Unit & {
-        std::vector<CommitmentKeyCell> key;
+        std::vector<EngineKey> key;
         QVariantList values;
         for (const int c : keyColumns) {
-            key.push_back(commitmentKeyCell(rows.value(r, c)));
+            key.emplace_back(rows.value(r, c));
             values << rows.value(r, c);
         }
         return units.try_emplace(std::move(key), Unit { values, {} }).first->second;
