@@ -2,6 +2,7 @@
 
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/annex_sql.h"
+#include "annexes/engine/sql_condition.h"
 #include "platform/db/connection.h"
 #include "platform/text/engine_text.h"
 
@@ -306,7 +307,12 @@ ExpenseAmounts::Passes &ExpenseAmounts::passesFor(const ExpenseStatement &s, boo
     const auto key = [](const SqlRows &rows, qsizetype r) -> QString {
         return rows.value(r, 0).toString() + u'|' + natureKey(rows.value(r, 1));
     };
+    const auto nature = [&](const QString &k, const SqlRows &rows, qsizetype r) {
+        if (m_keysInMemory && !p.natures.contains(k))
+            p.natures.insert(k, rows.value(r, 1));
+    };
     for (qsizetype r = 0; r < committed.size(); ++r) {
+        nature(key(committed, r), committed, r);
         KeyAmounts &k = p.keys[key(committed, r)];
         k.committed = k.committed + exactCell(committed, r, 2);
         k.committedInPeriod = k.committedInPeriod + exactCell(committed, r, 3);
@@ -318,6 +324,7 @@ ExpenseAmounts::Passes &ExpenseAmounts::passesFor(const ExpenseStatement &s, boo
     };
     for (qsizetype r = 0; r < liquidated.size(); ++r) {
         if (budgetRow(liquidated, r)) {
+            nature(key(liquidated, r), liquidated, r);
             KeyAmounts &k = p.keys[key(liquidated, r)];
             k.liquidated = k.liquidated + exactCell(liquidated, r, 2);
             k.liquidatedInPeriod = k.liquidatedInPeriod + exactCell(liquidated, r, 3);
@@ -330,6 +337,7 @@ ExpenseAmounts::Passes &ExpenseAmounts::passesFor(const ExpenseStatement &s, boo
     }
     for (qsizetype r = 0; r < paid.size(); ++r) {
         if (budgetRow(paid, r)) {
+            nature(key(paid, r), paid, r);
             KeyAmounts &k = p.keys[key(paid, r)];
             k.paid = k.paid + exactCell(paid, r, 2);
         }
@@ -352,7 +360,11 @@ SqlRows ExpenseAmounts::totals(const ExpenseStatement &s)
     const QHash<QString, CarriedAmounts> *carriedKeys = &p.carried;
     const QString matchingSql = matchingKeys(s);
     const auto prepared = m_prepared.constFind(matchingSql);
-    const SqlRows matching = prepared != m_prepared.constEnd() ? *prepared : m_select(matchingSql);
+    std::optional<SqlRows> inMemory;
+    if (prepared == m_prepared.constEnd() && m_keysInMemory)
+        inMemory = matchingInMemory(s, p);
+    const SqlRows matching
+        = prepared != m_prepared.constEnd() ? *prepared : (inMemory ? *inMemory : m_select(matchingSql));
 
     const DecimalDigits zero = DecimalDigits::fromInteger(0);
     DecimalDigits initial = zero, updated = zero, changes = zero;
@@ -433,6 +445,126 @@ SqlRows ExpenseAmounts::totals(const ExpenseStatement &s)
         record << ((sum.committed - sum.paid) - (sum.liquidated - sum.paid)).toString();
     }
     return SqlRows(columns, QList<int>(columns.size(), 2), { record });
+}
+
+const ExpenseAmounts::LineColumns &ExpenseAmounts::lineColumns(const QStringList &columns)
+{
+    QStringList wanted = m_lineColumns.columns;
+    for (const QString &c : columns) {
+        if (!wanted.contains(c))
+            wanted << c;
+    }
+    if (wanted.size() == m_lineColumns.columns.size() && !m_lineColumns.lines.isEmpty())
+        return m_lineColumns;
+    // Read again with every column asked so far: a run's conditions read the same few.
+    LineColumns l;
+    l.columns = wanted;
+    QString select = QStringLiteral("SELECT D.FICHA");
+    for (const QString &c : wanted)
+        select += QStringLiteral(", ") + c;
+    const SqlRows rows = m_select(select + QStringLiteral(" FROM DESDIS D WHERE ") + kBudget);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QVariantList values;
+        values.reserve(wanted.size());
+        for (int c = 0; c < wanted.size(); ++c)
+            values << rows.value(r, c + 1);
+        const int line = rows.value(r, 0).toInt();
+        l.lines << line;
+        l.byLine.insert(line, values);
+    }
+    m_lineColumns = std::move(l);
+    return m_lineColumns;
+}
+
+std::optional<SqlRows> ExpenseAmounts::matchingInMemory(const ExpenseStatement &s, const Passes &p)
+{
+    static const QRegularExpression onCommitment(QStringLiteral("\\bY\\."));
+    const Reads reads = readsOf(s);
+    if (reads.carried)
+        return std::nullopt;
+    const bool totals = s.shape == Shape::Totals;
+    const QString text = AnnexSql::withoutLeadingAnd(s.condition);
+    // The nature token stays a column of its own, bound to the nature each place reads.
+    const std::optional<SqlCondition> condition = SqlCondition::parse(text.isEmpty() ? QStringLiteral("1 = 1") : text);
+    const std::optional<SqlCondition> lineNature
+        = SqlCondition::parseValue(AnnexSql::onAlias(s.lineNature, QStringLiteral("Y"), QStringLiteral("D")));
+    const bool throughCommitments = s.commitmentNature.contains(onCommitment);
+    const std::optional<SqlCondition> keyNature = throughCommitments
+        ? std::optional<SqlCondition>(SqlCondition::parse(QStringLiteral("1 = 1")))
+        : SqlCondition::parseValue(s.commitmentNature);
+    if (!condition || !lineNature || !keyNature)
+        return std::nullopt;
+    const QString token = ExpenseStatement::kNature.toUpper();
+    QStringList columns;
+    for (const SqlCondition *c : { &*condition, &*lineNature, &*keyNature }) {
+        for (const QString &column : c->columns()) {
+            if (c == &*condition && column == token)
+                continue;
+            if (!column.startsWith(QLatin1String("D.")))
+                return std::nullopt;
+            columns << column;
+        }
+    }
+    const LineColumns &lines = lineColumns(columns);
+    const auto indexes = [&](const SqlCondition &c) {
+        QList<int> at;
+        for (const QString &column : c.columns())
+            at << (column == token && &c == &*condition ? -1 : int(lines.columns.indexOf(column)));
+        return at;
+    };
+    const QList<int> conditionAt = indexes(*condition);
+    const QList<int> lineNatureAt = indexes(*lineNature);
+    const QList<int> keyNatureAt = indexes(*keyNature);
+    const auto valuesOf = [](const QVariantList &line, const QList<int> &at, const QVariant &nature) {
+        QVariantList v;
+        v.reserve(at.size());
+        for (const int i : at)
+            v << (i < 0 ? nature : line.value(i));
+        return v;
+    };
+    bool failed = false;
+    const auto meets = [&](const QVariantList &line, const QVariant &nature) {
+        const SqlCondition::Truth t = condition->test(valuesOf(line, conditionAt, nature));
+        failed = failed || t == SqlCondition::Truth::Error;
+        return t == SqlCondition::Truth::True;
+    };
+    const auto valueOn = [&](const SqlCondition &value, const QList<int> &at, const QVariantList &line) {
+        const std::optional<QVariant> v = value.value(valuesOf(line, at, QVariant()));
+        failed = failed || !v;
+        return v.value_or(QVariant());
+    };
+
+    QList<QVariantList> rows;
+    if (!totals || reads.lines) {
+        for (const int line : lines.lines) {
+            const QVariantList &values = *lines.byLine.constFind(line);
+            if (meets(values, valueOn(*lineNature, lineNatureAt, values)))
+                rows << QVariantList { line, QVariant(), 0 };
+        }
+    }
+    if (reads.commitments) {
+        if (!throughCommitments) {
+            // A nature read on the line: the keys are the lines themselves.
+            for (const int line : lines.lines) {
+                const QVariantList &values = *lines.byLine.constFind(line);
+                const QVariant n = valueOn(*keyNature, keyNatureAt, values);
+                if (meets(values, n))
+                    rows << QVariantList { line, n, 1 };
+            }
+        } else {
+            // The keys the passes read (a key without entries adds nothing), each with the
+            // nature as its commitments hold it.
+            for (auto k = p.natures.constBegin(); k != p.natures.constEnd(); ++k) {
+                const int line = k.key().section(u'|', 0, 0).toInt();
+                const auto values = lines.byLine.constFind(line);
+                if (values != lines.byLine.constEnd() && meets(*values, k.value()))
+                    rows << QVariantList { line, k.value(), 1 };
+            }
+        }
+    }
+    if (failed)
+        return std::nullopt;
+    return SqlRows({ QStringLiteral("FICHA"), QStringLiteral("N"), QStringLiteral("KIND") }, { 0, 0, 0 }, rows);
 }
 
 bool ExpenseAmounts::mergeable(const RevenueStatement &s)

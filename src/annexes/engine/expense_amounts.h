@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace vqt {
 
@@ -55,6 +56,12 @@ public:
     // 2, the line and the carried nature N) meet the statement's condition.
     static QString matchingKeys(const ExpenseStatement &statement);
 
+    // Tests each row's condition in memory on the run's budget lines (read once) and on the
+    // keys of the grouped passes, instead of asking the database per row which keys meet
+    // it: the same keys (SqlCondition follows the database's rules). A condition it cannot
+    // read, and the earlier years' keys, are asked of the database as before.
+    void setKeysInMemory(bool inMemory) { m_keysInMemory = inMemory; }
+
     SqlRows totals(const RevenueStatement &statement);
     static bool mergeable(const RevenueStatement &statement);
 
@@ -91,6 +98,14 @@ private:
         QHash<int, LineAmounts> lines;
         QHash<QString, KeyAmounts> keys; // "line|nature"
         QHash<QString, CarriedAmounts> carried; // "line|carried nature", when asked
+        QHash<QString, QVariant> natures; // each key's nature as read, for the keys in memory
+    };
+    // The budget lines' columns the conditions tested in memory read, by line.
+    struct LineColumns
+    {
+        QStringList columns; // "D.CFPRO"...
+        QHash<int, QVariantList> byLine;
+        QList<int> lines; // in the order read
     };
 
     // Revenue movements of one item, or of one item deducting another.
@@ -110,12 +125,18 @@ private:
     Passes &passesFor(const ExpenseStatement &statement, bool withCarried);
     RevenuePasses &revenuePassesFor(const RevenueStatement &statement);
     static QString natureKey(const QVariant &nature);
+    // matchingKeys' rows found in memory; none when the statement must ask the database.
+    std::optional<SqlRows> matchingInMemory(const ExpenseStatement &statement, const Passes &passes);
+    // The budget lines with at least `columns` read.
+    const LineColumns &lineColumns(const QStringList &columns);
 
     Connection &m_connection;
     std::function<SqlRows(const QString &)> m_select;
     QHash<QString, Passes> m_passes;
     QHash<QString, RevenuePasses> m_revenue; // by end and start date
     QHash<QString, SqlRows> m_prepared; // matchingKeys' rows, by its text
+    bool m_keysInMemory = false;
+    LineColumns m_lineColumns;
 };
 
 } // namespace vqt

@@ -147,9 +147,12 @@ QList<AnnexSection> TDM_RREO_ANEXO8::sections() const
 
 ExpenseAmounts &TDM_RREO_ANEXO8::expenseAmounts()
 {
-    if (!m_expenseAmounts)
+    if (!m_expenseAmounts) {
         m_expenseAmounts = std::make_unique<ExpenseAmounts>(
             *m_ctx.connection, [this](const QString &sql) { return query(*m_ctx.connection, sql); });
+        // The rows' long code lists cost more to compile than the lines take to test here.
+        m_expenseAmounts->setKeysInMemory(true);
+    }
     return *m_expenseAmounts;
 }
 
