@@ -646,7 +646,13 @@ ExpenseAmounts::RevenuePasses &ExpenseAmounts::revenuePassesFor(const RevenueSta
             m.collectedInPeriod = m.collectedInPeriod + period;
         });
     }
+    p.collections = collections;
     return *m_revenue.insert(id, std::move(p));
+}
+
+const SqlRows &ExpenseAmounts::collections(const RevenueStatement &s)
+{
+    return revenuePassesFor(s).collections;
 }
 
 SqlRows ExpenseAmounts::totals(const RevenueStatement &s)

@@ -69,6 +69,10 @@ public:
     // (KIND 0: FICHA, V) and the deduction part's (deduction item, planned deduction) pairs
     // with the planned amount (KIND 1: FICHA, DEDUZ, V).
     static QString matchingItems(const RevenueStatement &statement);
+    // The receipts the revenue rows like `statement` read, summed once per run by item and
+    // deducted item (FICHA, DEDUZ, A1 up to the end date, A2 in the period), for a row of
+    // the run that sums receipts its own way.
+    const SqlRows &collections(const RevenueStatement &statement);
 
 private:
     struct KeyAmounts
@@ -119,6 +123,7 @@ private:
     {
         QHash<int, Movements> items; // every movement of the item
         QHash<QString, Movements> deducting; // "item|deducted item"
+        SqlRows collections; // the receipts' grouped pass as read
     };
 
     // `withCarried`: the earlier years' amounts too, read in the same passes.
