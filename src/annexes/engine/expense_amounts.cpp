@@ -606,6 +606,140 @@ QString ExpenseAmounts::matchingItems(const RevenueStatement &s)
     return sql;
 }
 
+const ExpenseAmounts::ItemColumns &ExpenseAmounts::itemColumns(const QStringList &columns)
+{
+    QStringList wanted = m_itemColumns.columns;
+    if (wanted.isEmpty())
+        wanted << QStringLiteral("TOTOR") << QStringLiteral("CODRE");
+    for (const QString &c : columns) {
+        if (!wanted.contains(c))
+            wanted << c;
+    }
+    if (wanted.size() == m_itemColumns.columns.size())
+        return m_itemColumns;
+    ItemColumns l;
+    l.columns = wanted;
+    QString select = QStringLiteral("SELECT R.FICHA");
+    for (const QString &c : wanted)
+        select += QStringLiteral(", R.") + c;
+    const SqlRows rows = m_select(select + QStringLiteral(" FROM RECDIS R"));
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QVariantList values;
+        values.reserve(wanted.size());
+        for (int c = 0; c < wanted.size(); ++c)
+            values << rows.value(r, c + 1);
+        const int item = rows.value(r, 0).toInt();
+        l.items << item;
+        l.byItem.insert(item, values);
+    }
+    m_itemColumns = std::move(l);
+    return m_itemColumns;
+}
+
+const QMultiHash<QString, std::pair<int, QVariant>> &ExpenseAmounts::plannedDeductions()
+{
+    if (!m_plannedDeductions) {
+        QMultiHash<QString, std::pair<int, QVariant>> d;
+        const SqlRows rows = m_select(QStringLiteral("SELECT B.CODRE_REF, B.FICHA, B.VALOR FROM RECORC_DEDUCOES B"));
+        // Joined by "=": trailing blanks do not count.
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            d.insert(withoutTrailingBlanks(rows.value(r, 0).toString()), { rows.value(r, 1).toInt(), rows.value(r, 2) });
+        m_plannedDeductions = std::move(d);
+    }
+    return *m_plannedDeductions;
+}
+
+std::optional<SqlRows> ExpenseAmounts::matchingItemsInMemory(const RevenueStatement &s)
+{
+    if (!s.lineJoin.trimmed().isEmpty())
+        return std::nullopt;
+    const QString budget = QStringLiteral("A.EXTRA = 'N'");
+    const std::optional<SqlCondition> items = SqlCondition::parse(
+        AnnexSql::conjunction({ budget, AnnexSql::onAlias(s.lineCondition, QStringLiteral("Y"), QStringLiteral("A")) }));
+    std::optional<SqlCondition> deductions;
+    if (s.deductionCondition) {
+        deductions = SqlCondition::parse(AnnexSql::conjunction({ budget,
+            AnnexSql::onAlias(AnnexSql::onAlias(*s.deductionCondition, QStringLiteral("Y"), QStringLiteral("A")),
+                QStringLiteral("X"), QStringLiteral("C")) }));
+        if (!deductions)
+            return std::nullopt;
+    }
+    if (!items)
+        return std::nullopt;
+    QStringList columns;
+    const SqlCondition *onDeductions = deductions ? &*deductions : nullptr;
+    for (const SqlCondition *c : std::initializer_list<const SqlCondition *> { &*items, onDeductions }) {
+        for (const QString &column : c ? c->columns() : QStringList()) {
+            // The item A; the deduction item C only in the deductions' condition.
+            if (!column.startsWith(QLatin1String("A.")) && !(c == onDeductions && column.startsWith(QLatin1String("C."))))
+                return std::nullopt;
+            columns << column.mid(2);
+        }
+    }
+    const ItemColumns &all = itemColumns(columns);
+    const auto at = [&](const SqlCondition &c) {
+        QList<std::pair<bool, int>> to; // (of C, index)
+        for (const QString &column : c.columns())
+            to << std::pair { column.startsWith(u'C'), int(all.columns.indexOf(column.mid(2))) };
+        return to;
+    };
+    const QList<std::pair<bool, int>> itemsAt = at(*items);
+    const QList<std::pair<bool, int>> deductionsAt = deductions ? at(*deductions) : QList<std::pair<bool, int>>();
+    bool failed = false;
+    const auto meets = [&](const SqlCondition &c, const QList<std::pair<bool, int>> &to, const QVariantList &a,
+                           const QVariantList &other) {
+        QVariantList values;
+        values.reserve(to.size());
+        for (const auto &[ofC, i] : to)
+            values << (ofC ? other : a).value(i);
+        const SqlCondition::Truth t = c.test(values);
+        failed = failed || t == SqlCondition::Truth::Error;
+        return t == SqlCondition::Truth::True;
+    };
+    const int totor = int(all.columns.indexOf(QStringLiteral("TOTOR")));
+    const int codre = int(all.columns.indexOf(QStringLiteral("CODRE")));
+    QList<QVariantList> rows;
+    for (const int item : all.items) {
+        const QVariantList &a = *all.byItem.constFind(item);
+        if (!meets(*items, itemsAt, a, a))
+            continue;
+        // SUM over the one row of the item: null stays null.
+        const QVariant forecast = a.value(totor);
+        rows << QVariantList { item, QVariant(),
+            forecast.isNull() ? QVariant() : QVariant((s.grossSign < 0 ? -AnnexAmount::exact(forecast) : AnnexAmount::exact(forecast)).toString()),
+            0 };
+    }
+    if (deductions) {
+        // Each item's planned deductions (by its code) on deduction items C meeting the
+        // condition, summed by (item, deduction item).
+        const QMultiHash<QString, std::pair<int, QVariant>> &planned = plannedDeductions();
+        for (const int item : all.items) {
+            const QVariantList &a = *all.byItem.constFind(item);
+            if (a.value(codre).isNull())
+                continue;
+            QHash<int, DecimalDigits> byDeduction;
+            QList<int> order;
+            for (auto d = planned.constFind(withoutTrailingBlanks(a.value(codre).toString()));
+                 d != planned.constEnd() && d.key() == withoutTrailingBlanks(a.value(codre).toString()); ++d) {
+                const auto c = all.byItem.constFind(d->first);
+                if (c == all.byItem.constEnd() || !meets(*deductions, deductionsAt, a, *c))
+                    continue;
+                if (!byDeduction.contains(d->first)) {
+                    order << d->first;
+                    byDeduction.insert(d->first, DecimalDigits::fromInteger(0));
+                }
+                byDeduction[d->first] = byDeduction[d->first] + AnnexAmount::exact(d->second);
+            }
+            for (const int deduction : order)
+                rows << QVariantList { item, deduction, byDeduction.value(deduction).toString(), 1 };
+        }
+    }
+    if (failed)
+        return std::nullopt;
+    return SqlRows({ QStringLiteral("FICHA"), QStringLiteral("DEDUZ"), QStringLiteral("V"), QStringLiteral("KIND") },
+        { 0, 0, 2, 0 }, rows);
+}
+
 ExpenseAmounts::RevenuePasses &ExpenseAmounts::revenuePassesFor(const RevenueStatement &s)
 {
     const QString end = AnnexSql::date(s.endDate);
@@ -660,7 +794,10 @@ SqlRows ExpenseAmounts::totals(const RevenueStatement &s)
     if (!mergeable(s))
         return m_select(s.sql());
     const RevenuePasses &p = revenuePassesFor(s);
-    const SqlRows matching = m_select(matchingItems(s));
+    std::optional<SqlRows> inMemory;
+    if (m_keysInMemory)
+        inMemory = matchingItemsInMemory(s);
+    const SqlRows matching = inMemory ? *inMemory : m_select(matchingItems(s));
 
     // Each record of the statement: its forecast (a null one leaves the record out of the
     // forecast columns, changes included, as SUM skips a null VALORINICIAL + ALTERACAO)

@@ -6,9 +6,11 @@
 #include "platform/text/decimal_digits.h"
 
 #include <QHash>
+#include <QMultiHash>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace vqt {
 
@@ -58,8 +60,9 @@ public:
 
     // Tests each row's condition in memory on the run's budget lines (read once) and on the
     // keys of the grouped passes, instead of asking the database per row which keys meet
-    // it: the same keys (SqlCondition follows the database's rules). A condition it cannot
-    // read, and the earlier years' keys, are asked of the database as before.
+    // it: the same keys (SqlCondition follows the database's rules). So too the revenue
+    // rows' items and planned deductions. A condition it cannot read, a revenue line join
+    // and the earlier years' keys are asked of the database as before.
     void setKeysInMemory(bool inMemory) { m_keysInMemory = inMemory; }
 
     SqlRows totals(const RevenueStatement &statement);
@@ -130,6 +133,18 @@ private:
     Passes &passesFor(const ExpenseStatement &statement, bool withCarried);
     RevenuePasses &revenuePassesFor(const RevenueStatement &statement);
     static QString natureKey(const QVariant &nature);
+    // matchingItems' rows found in memory; none when the statement must ask the database.
+    std::optional<SqlRows> matchingItemsInMemory(const RevenueStatement &statement);
+    // The revenue items' columns (FICHA, TOTOR, CODRE and those asked), by item.
+    struct ItemColumns
+    {
+        QStringList columns; // without the alias: "CODRE", "FONTE_STN"...
+        QHash<int, QVariantList> byItem;
+        QList<int> items; // in the order read
+    };
+    const ItemColumns &itemColumns(const QStringList &columns);
+    // The planned deductions (RECORC_DEDUCOES): item and amount by the code they refer to.
+    const QMultiHash<QString, std::pair<int, QVariant>> &plannedDeductions();
     // matchingKeys' rows found in memory; none when the statement must ask the database.
     std::optional<SqlRows> matchingInMemory(const ExpenseStatement &statement, const Passes &passes);
     // The budget lines with at least `columns` read.
@@ -142,6 +157,8 @@ private:
     QHash<QString, SqlRows> m_prepared; // matchingKeys' rows, by its text
     bool m_keysInMemory = false;
     LineColumns m_lineColumns;
+    ItemColumns m_itemColumns;
+    std::optional<QMultiHash<QString, std::pair<int, QVariant>>> m_plannedDeductions;
 };
 
 } // namespace vqt

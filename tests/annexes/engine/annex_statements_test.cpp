@@ -1024,6 +1024,39 @@ TEST_F(RevenueAmountsMerge, MergedRowsEqualTheRowStatements)
     EXPECT_EQ(statements, 2 * 2 + 2 * int(std::size(kRevenueMergeCases)));
 }
 
+TEST_F(RevenueAmountsMerge, ItemsTestedInMemoryEqualTheRowStatements)
+{
+    // The items and planned deductions of every case tested in memory, and the null
+    // forecast's items: the rows of each statement as it stands, no row asking the
+    // database for its items (the joined table's rows run as they stand).
+    QList<RevenueMergeCase> cases(std::begin(kRevenueMergeCases), std::end(kRevenueMergeCases));
+    cases << RevenueMergeCase { "a null forecast", "(Y.FICHA IN (12, 13))", RevenueStatement::DeductionCodes::Any, 1, "" }
+          << RevenueMergeCase { "a null forecast reversed", "(Y.FICHA IN (12, 13))", std::nullopt, -1, "" };
+    int itemStatements = 0;
+    ExpenseAmounts amounts(s_revenueDb->connection(), [&](const QString &sql) {
+        itemStatements += sql.contains(QStringLiteral(" AS KIND")) ? 1 : 0;
+        return s_revenueDb->query(sql);
+    });
+    amounts.setKeysInMemory(true);
+    for (const bool period : { false, true }) {
+        for (const RevenueMergeCase &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (period ? " (with the period)" : ""));
+            const RevenueStatement s = revenueMergeStatement(c, period);
+            const SqlRows expected = s_revenueDb->query(s.sql());
+            const SqlRows merged = amounts.totals(s);
+            ASSERT_EQ(merged.size(), 1);
+            ASSERT_EQ(merged.columns().size(), expected.columns().size());
+            for (const QString &column : expected.columns()) {
+                EXPECT_EQ(merged.value(0, column).isNull(), expected.value(0, column).isNull()) << column.toStdString();
+                EXPECT_EQ(AnnexAmount::exact(merged.value(0, column)).toString().toStdString(),
+                    AnnexAmount::exact(expected.value(0, column)).toString().toStdString())
+                    << column.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(itemStatements, 0);
+}
+
 TEST_F(RevenueAmountsMerge, KnownFiguresOfTheNullForecastAndTheItemWithoutMovements)
 {
     // Item 12's changes leave the updated forecast with its null forecast; its receipts
