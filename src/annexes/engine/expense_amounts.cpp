@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <vector>
+
 namespace vqt {
 
 namespace {
@@ -308,8 +310,10 @@ ExpenseAmounts::Passes &ExpenseAmounts::passesFor(const ExpenseStatement &s, boo
         return rows.value(r, 0).toString() + u'|' + natureKey(rows.value(r, 1));
     };
     const auto nature = [&](const QString &k, const SqlRows &rows, qsizetype r) {
-        if (m_keysInMemory && !p.natures.contains(k))
+        if (m_keysInMemory && !p.natures.contains(k)) {
             p.natures.insert(k, rows.value(r, 1));
+            p.natureKeys.append({ rows.value(r, 0).toInt(), rows.value(r, 1) });
+        }
     };
     for (qsizetype r = 0; r < committed.size(); ++r) {
         nature(key(committed, r), committed, r);
@@ -513,52 +517,67 @@ std::optional<SqlRows> ExpenseAmounts::matchingInMemory(const ExpenseStatement &
         return at;
     };
     const QList<int> conditionAt = indexes(*condition);
-    const QList<int> lineNatureAt = indexes(*lineNature);
-    const QList<int> keyNatureAt = indexes(*keyNature);
-    const auto valuesOf = [](const QVariantList &line, const QList<int> &at, const QVariant &nature) {
-        QVariantList v;
-        v.reserve(at.size());
-        for (const int i : at)
-            v << (i < 0 ? nature : line.value(i));
-        return v;
-    };
     bool failed = false;
+    std::vector<const QVariant *> values(size_t(conditionAt.size()));
     const auto meets = [&](const QVariantList &line, const QVariant &nature) {
-        const SqlCondition::Truth t = condition->test(valuesOf(line, conditionAt, nature));
+        for (qsizetype i = 0; i < conditionAt.size(); ++i)
+            values[size_t(i)] = conditionAt[i] < 0 ? &nature : &line.at(conditionAt[i]);
+        const SqlCondition::Truth t = condition->test(values.data());
         failed = failed || t == SqlCondition::Truth::Error;
         return t == SqlCondition::Truth::True;
     };
-    const auto valueOn = [&](const SqlCondition &value, const QList<int> &at, const QVariantList &line) {
-        const std::optional<QVariant> v = value.value(valuesOf(line, at, QVariant()));
-        failed = failed || !v;
-        return v.value_or(QVariant());
+    // A nature expression's value on every line, worked out once per run.
+    const auto naturesOn = [&](const QString &text, const SqlCondition &value) -> const QVariantList & {
+        auto found = m_lineColumns.natures.constFind(text);
+        if (found != m_lineColumns.natures.constEnd())
+            return *found;
+        const QList<int> at = indexes(value);
+        QVariantList byLine;
+        byLine.reserve(lines.lines.size());
+        for (const int line : lines.lines) {
+            const QVariantList &l = *lines.byLine.constFind(line);
+            QVariantList own;
+            for (const int i : at)
+                own << l.at(i);
+            const std::optional<QVariant> v = value.value(own);
+            failed = failed || !v;
+            byLine << v.value_or(QVariant());
+        }
+        static const QVariantList none;
+        if (failed)
+            return none; // not kept: the statement asks the database
+        return *m_lineColumns.natures.insert(text, byLine);
     };
 
     QList<QVariantList> rows;
     if (!totals || reads.lines) {
-        for (const int line : lines.lines) {
-            const QVariantList &values = *lines.byLine.constFind(line);
-            if (meets(values, valueOn(*lineNature, lineNatureAt, values)))
+        const QVariantList &natures = naturesOn(QStringLiteral("L:") + s.lineNature, *lineNature);
+        if (failed)
+            return std::nullopt;
+        for (qsizetype i = 0; i < lines.lines.size(); ++i) {
+            const int line = lines.lines[i];
+            if (meets(*lines.byLine.constFind(line), natures[i]))
                 rows << QVariantList { line, QVariant(), 0 };
         }
     }
     if (reads.commitments) {
         if (!throughCommitments) {
             // A nature read on the line: the keys are the lines themselves.
-            for (const int line : lines.lines) {
-                const QVariantList &values = *lines.byLine.constFind(line);
-                const QVariant n = valueOn(*keyNature, keyNatureAt, values);
-                if (meets(values, n))
-                    rows << QVariantList { line, n, 1 };
+            const QVariantList &natures = naturesOn(QStringLiteral("K:") + s.commitmentNature, *keyNature);
+            if (failed)
+                return std::nullopt;
+            for (qsizetype i = 0; i < lines.lines.size(); ++i) {
+                const int line = lines.lines[i];
+                if (meets(*lines.byLine.constFind(line), natures[i]))
+                    rows << QVariantList { line, natures[i], 1 };
             }
         } else {
             // The keys the passes read (a key without entries adds nothing), each with the
             // nature as its commitments hold it.
-            for (auto k = p.natures.constBegin(); k != p.natures.constEnd(); ++k) {
-                const int line = k.key().section(u'|', 0, 0).toInt();
-                const auto values = lines.byLine.constFind(line);
-                if (values != lines.byLine.constEnd() && meets(*values, k.value()))
-                    rows << QVariantList { line, k.value(), 1 };
+            for (const auto &[line, nature] : p.natureKeys) {
+                const auto found = lines.byLine.constFind(line);
+                if (found != lines.byLine.constEnd() && meets(*found, nature))
+                    rows << QVariantList { line, nature, 1 };
             }
         }
     }
@@ -686,13 +705,13 @@ std::optional<SqlRows> ExpenseAmounts::matchingItemsInMemory(const RevenueStatem
     const QList<std::pair<bool, int>> itemsAt = at(*items);
     const QList<std::pair<bool, int>> deductionsAt = deductions ? at(*deductions) : QList<std::pair<bool, int>>();
     bool failed = false;
+    std::vector<const QVariant *> values;
     const auto meets = [&](const SqlCondition &c, const QList<std::pair<bool, int>> &to, const QVariantList &a,
                            const QVariantList &other) {
-        QVariantList values;
-        values.reserve(to.size());
-        for (const auto &[ofC, i] : to)
-            values << (ofC ? other : a).value(i);
-        const SqlCondition::Truth t = c.test(values);
+        values.resize(size_t(to.size()));
+        for (qsizetype k = 0; k < to.size(); ++k)
+            values[size_t(k)] = &(to[k].first ? other : a).at(to[k].second);
+        const SqlCondition::Truth t = c.test(values.data());
         failed = failed || t == SqlCondition::Truth::Error;
         return t == SqlCondition::Truth::True;
     };

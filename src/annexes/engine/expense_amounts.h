@@ -106,6 +106,7 @@ private:
         QHash<QString, KeyAmounts> keys; // "line|nature"
         QHash<QString, CarriedAmounts> carried; // "line|carried nature", when asked
         QHash<QString, QVariant> natures; // each key's nature as read, for the keys in memory
+        QList<std::pair<int, QVariant>> natureKeys; // the same keys: line and nature
     };
     // The budget lines' columns the conditions tested in memory read, by line.
     struct LineColumns
@@ -113,6 +114,7 @@ private:
         QStringList columns; // "D.CFPRO"...
         QHash<int, QVariantList> byLine;
         QList<int> lines; // in the order read
+        QHash<QString, QVariantList> natures; // a nature expression's value on each line, in order
     };
 
     // Revenue movements of one item, or of one item deducting another.

@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+#include <algorithm>
+
 namespace vqt {
 
 struct SqlCondition::Node
@@ -301,6 +303,12 @@ bool isText(const QVariant &v)
     return v.typeId() == QMetaType::QString;
 }
 
+// The text a QString variant holds, not copied.
+const QString &textOf(const QVariant &v)
+{
+    return *static_cast<const QString *>(v.constData());
+}
+
 bool isNumber(const QVariant &v)
 {
     switch (v.typeId()) {
@@ -360,24 +368,27 @@ Truth negate(Truth t)
     }
 }
 
+const QVariant kNullValue;
+
 struct Evaluator
 {
-    const QVariantList &values;
+    const QVariant *const *values;
     bool error = false;
 
-    QVariant value(const Node &n)
+    // The value, where it is held (a column's, a literal's or the null one).
+    const QVariant &value(const Node &n)
     {
         switch (n.kind) {
-        case Node::Kind::Column: return values.value(n.column);
+        case Node::Kind::Column: return *values[n.column];
         case Node::Kind::Literal: return n.literal;
         case Node::Kind::Coalesce:
             for (const NodePtr &c : n.children) {
-                QVariant v = value(*c);
+                const QVariant &v = value(*c);
                 if (!v.isNull())
                     return v;
             }
-            return {};
-        default: error = true; return {};
+            return kNullValue;
+        default: error = true; return kNullValue;
         }
     }
 
@@ -387,7 +398,7 @@ struct Evaluator
         if (a.isNull() || b.isNull())
             return Truth::Unknown;
         if (isText(a) && isText(b))
-            return fromBool(trimmedRight(a.toString()) == trimmedRight(b.toString()));
+            return fromBool(trimmedRight(textOf(a)) == trimmedRight(textOf(b)));
         if (isNumber(a) && isNumber(b))
             return fromBool(a.toDouble() == b.toDouble());
         error = true;
@@ -429,15 +440,15 @@ struct Evaluator
             return fromBool(n.negated ? !isNull : isNull);
         }
         case Node::Kind::Like: {
-            const QVariant v = value(*n.children[0]);
-            const QVariant p = value(*n.children[1]);
+            const QVariant &v = value(*n.children[0]);
+            const QVariant &p = value(*n.children[1]);
             if (v.isNull() || p.isNull())
                 return Truth::Unknown;
             if (!isText(v) || !isText(p)) {
                 error = true;
                 return Truth::Error;
             }
-            const bool m = likeMatch(v.toString(), p.toString());
+            const bool m = likeMatch(textOf(v), textOf(p));
             return fromBool(n.negated ? !m : m);
         }
         case Node::Kind::Equal:
@@ -447,7 +458,7 @@ struct Evaluator
         }
         case Node::Kind::In: {
             // An OR of "=" over the list.
-            const QVariant v = value(*n.children[0]);
+            const QVariant &v = value(*n.children[0]);
             Truth r = Truth::False;
             for (size_t i = 1; i < n.children.size() && r != Truth::True; ++i) {
                 const Truth t = equal(v, value(*n.children[i]));
@@ -464,6 +475,14 @@ struct Evaluator
         }
     }
 };
+
+std::vector<const QVariant *> pointersTo(const QVariantList &values, qsizetype columns)
+{
+    std::vector<const QVariant *> p(size_t(std::max<qsizetype>(columns, 0)), &kNullValue);
+    for (qsizetype i = 0; i < columns && i < values.size(); ++i)
+        p[size_t(i)] = &values[i];
+    return p;
+}
 
 } // namespace
 
@@ -494,6 +513,12 @@ std::optional<SqlCondition> SqlCondition::parseValue(const QString &value)
 
 SqlCondition::Truth SqlCondition::test(const QVariantList &values) const
 {
+    const std::vector<const QVariant *> p = pointersTo(values, m_columns.size());
+    return test(p.data());
+}
+
+SqlCondition::Truth SqlCondition::test(const QVariant *const *values) const
+{
     if (m_isValue)
         return Truth::Error;
     Evaluator e { values };
@@ -505,7 +530,8 @@ std::optional<QVariant> SqlCondition::value(const QVariantList &values) const
 {
     if (!m_isValue)
         return std::nullopt;
-    Evaluator e { values };
+    const std::vector<const QVariant *> p = pointersTo(values, m_columns.size());
+    Evaluator e { p.data() };
     QVariant v = e.value(*m_root);
     if (e.error)
         return std::nullopt;

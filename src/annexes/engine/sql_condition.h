@@ -38,6 +38,9 @@ public:
 
     // The condition on one row: `values` holds the columns() in order (null: SQL NULL).
     Truth test(const QVariantList &values) const;
+    // The same on values held elsewhere (`values[i]` for columns()[i]), nothing copied:
+    // for conditions tested on many rows.
+    Truth test(const QVariant *const *values) const;
     // The value of a parseValue() text on one row; nullopt for an Error.
     std::optional<QVariant> value(const QVariantList &values) const;
 
