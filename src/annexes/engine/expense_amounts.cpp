@@ -499,6 +499,10 @@ std::optional<SqlRows> ExpenseAmounts::matchingInMemory(const ExpenseStatement &
     if (!condition || !lineNature || !keyNature)
         return std::nullopt;
     const QString token = ExpenseStatement::kNature.toUpper();
+    // The passes group the natures, "a" and "a " as one: a condition telling them apart is
+    // asked of the database, commitment by commitment.
+    if (throughCommitments && !condition->blankBlind(token))
+        return std::nullopt;
     QStringList columns;
     for (const SqlCondition *c : { &*condition, &*lineNature, &*keyNature }) {
         for (const QString &column : c->columns()) {

@@ -511,6 +511,43 @@ std::optional<SqlCondition> SqlCondition::parseValue(const QString &value)
     return c;
 }
 
+namespace {
+
+bool reads(const Node &n, int column)
+{
+    if (n.kind == Node::Kind::Column)
+        return n.column == column;
+    for (const NodePtr &c : n.children) {
+        if (reads(*c, column))
+            return true;
+    }
+    return false;
+}
+
+bool blankBlindIn(const Node &n, int column)
+{
+    if (n.kind == Node::Kind::Like && reads(*n.children[0], column)) {
+        const Node &pattern = *n.children[1];
+        if (pattern.kind != Node::Kind::Literal || !isText(pattern.literal) || !textOf(pattern.literal).endsWith(u'%'))
+            return false;
+    }
+    if (n.kind == Node::Kind::Like && reads(*n.children[1], column))
+        return false;
+    for (const NodePtr &c : n.children) {
+        if (!blankBlindIn(*c, column))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool SqlCondition::blankBlind(const QString &column) const
+{
+    const int at = int(m_columns.indexOf(column));
+    return at < 0 || blankBlindIn(*m_root, at);
+}
+
 SqlCondition::Truth SqlCondition::test(const QVariantList &values) const
 {
     const std::vector<const QVariant *> p = pointersTo(values, m_columns.size());

@@ -41,6 +41,12 @@ public:
     // The same on values held elsewhere (`values[i]` for columns()[i]), nothing copied:
     // for conditions tested on many rows.
     Truth test(const QVariant *const *values) const;
+    // Whether trailing blanks of `column` (as columns() names it) never change the result:
+    // "=", IN and IS NULL ignore them, a LIKE only when its pattern is a text ending in
+    // "%". A value read through a grouping ("a" and "a " are one group) may be tested here
+    // only then.
+    bool blankBlind(const QString &column) const;
+
     // The value of a parseValue() text on one row; nullopt for an Error.
     std::optional<QVariant> value(const QVariantList &values) const;
 

@@ -805,8 +805,9 @@ TEST_F(ExpenseAmountsMerge, KeysTestedInMemoryEqualTheRowStatements)
                     AnnexAmount::exact(expected.value(0, column)).toString().toStdString())
                     << column.toStdString();
         }
-        // Only the condition with SUBSTRING asks the database for its keys.
-        EXPECT_EQ(keyStatements, 1);
+        // Only the condition with SUBSTRING and the whole pattern on the nature (the passes
+        // group "a" and "a " as one nature) ask the database for their keys.
+        EXPECT_EQ(keyStatements, 2);
     }
 }
 
@@ -887,6 +888,18 @@ TEST(SqlCondition, NamesItsColumnsOnceInOrderAndReadsValues)
     ASSERT_TRUE(v.has_value());
     EXPECT_EQ(v->value({ kSqlNull, sqlText("3.1") }).value_or(QVariant()), sqlText("3.1"));
     EXPECT_TRUE(v->value({ kSqlNull, kSqlNull }).value_or(QVariant(1)).isNull());
+}
+
+TEST(SqlCondition, TellsWhetherTrailingBlanksCount)
+{
+    const std::optional<SqlCondition> c = SqlCondition::parse(
+        QStringLiteral("(COALESCE(Y.N, D.C) LIKE '3.1%') AND (D.F LIKE '_.540') AND (D.T = 'EF') AND (D.A IN ('1'))"));
+    ASSERT_TRUE(c.has_value());
+    EXPECT_TRUE(c->blankBlind(QStringLiteral("Y.N")));
+    EXPECT_FALSE(c->blankBlind(QStringLiteral("D.F")));
+    EXPECT_TRUE(c->blankBlind(QStringLiteral("D.T")));
+    EXPECT_TRUE(c->blankBlind(QStringLiteral("D.A")));
+    EXPECT_FALSE(SqlCondition::parse(QStringLiteral("D.A LIKE D.B"))->blankBlind(QStringLiteral("D.B")));
 }
 
 TEST(SqlCondition, LeavesWhatItDoesNotReadToTheDatabase)
