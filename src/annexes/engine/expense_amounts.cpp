@@ -2,11 +2,14 @@
 
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/annex_sql.h"
+#include "annexes/engine/sql_condition.h"
 #include "platform/db/connection.h"
 #include "platform/text/engine_text.h"
 
 #include <QRegularExpression>
 #include <QSet>
+
+#include <vector>
 
 namespace vqt {
 
@@ -306,7 +309,14 @@ ExpenseAmounts::Passes &ExpenseAmounts::passesFor(const ExpenseStatement &s, boo
     const auto key = [](const SqlRows &rows, qsizetype r) -> QString {
         return rows.value(r, 0).toString() + u'|' + natureKey(rows.value(r, 1));
     };
+    const auto nature = [&](const QString &k, const SqlRows &rows, qsizetype r) {
+        if (m_keysInMemory && !p.natures.contains(k)) {
+            p.natures.insert(k, rows.value(r, 1));
+            p.natureKeys.append({ rows.value(r, 0).toInt(), rows.value(r, 1) });
+        }
+    };
     for (qsizetype r = 0; r < committed.size(); ++r) {
+        nature(key(committed, r), committed, r);
         KeyAmounts &k = p.keys[key(committed, r)];
         k.committed = k.committed + exactCell(committed, r, 2);
         k.committedInPeriod = k.committedInPeriod + exactCell(committed, r, 3);
@@ -318,6 +328,7 @@ ExpenseAmounts::Passes &ExpenseAmounts::passesFor(const ExpenseStatement &s, boo
     };
     for (qsizetype r = 0; r < liquidated.size(); ++r) {
         if (budgetRow(liquidated, r)) {
+            nature(key(liquidated, r), liquidated, r);
             KeyAmounts &k = p.keys[key(liquidated, r)];
             k.liquidated = k.liquidated + exactCell(liquidated, r, 2);
             k.liquidatedInPeriod = k.liquidatedInPeriod + exactCell(liquidated, r, 3);
@@ -330,6 +341,7 @@ ExpenseAmounts::Passes &ExpenseAmounts::passesFor(const ExpenseStatement &s, boo
     }
     for (qsizetype r = 0; r < paid.size(); ++r) {
         if (budgetRow(paid, r)) {
+            nature(key(paid, r), paid, r);
             KeyAmounts &k = p.keys[key(paid, r)];
             k.paid = k.paid + exactCell(paid, r, 2);
         }
@@ -352,7 +364,11 @@ SqlRows ExpenseAmounts::totals(const ExpenseStatement &s)
     const QHash<QString, CarriedAmounts> *carriedKeys = &p.carried;
     const QString matchingSql = matchingKeys(s);
     const auto prepared = m_prepared.constFind(matchingSql);
-    const SqlRows matching = prepared != m_prepared.constEnd() ? *prepared : m_select(matchingSql);
+    std::optional<SqlRows> inMemory;
+    if (prepared == m_prepared.constEnd() && m_keysInMemory)
+        inMemory = matchingInMemory(s, p);
+    const SqlRows matching
+        = prepared != m_prepared.constEnd() ? *prepared : (inMemory ? *inMemory : m_select(matchingSql));
 
     const DecimalDigits zero = DecimalDigits::fromInteger(0);
     DecimalDigits initial = zero, updated = zero, changes = zero;
@@ -435,6 +451,145 @@ SqlRows ExpenseAmounts::totals(const ExpenseStatement &s)
     return SqlRows(columns, QList<int>(columns.size(), 2), { record });
 }
 
+const ExpenseAmounts::LineColumns &ExpenseAmounts::lineColumns(const QStringList &columns)
+{
+    QStringList wanted = m_lineColumns.columns;
+    for (const QString &c : columns) {
+        if (!wanted.contains(c))
+            wanted << c;
+    }
+    if (wanted.size() == m_lineColumns.columns.size() && !m_lineColumns.lines.isEmpty())
+        return m_lineColumns;
+    // Read again with every column asked so far: a run's conditions read the same few.
+    LineColumns l;
+    l.columns = wanted;
+    QString select = QStringLiteral("SELECT D.FICHA");
+    for (const QString &c : wanted)
+        select += QStringLiteral(", ") + c;
+    const SqlRows rows = m_select(select + QStringLiteral(" FROM DESDIS D WHERE ") + kBudget);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QVariantList values;
+        values.reserve(wanted.size());
+        for (int c = 0; c < wanted.size(); ++c)
+            values << rows.value(r, c + 1);
+        const int line = rows.value(r, 0).toInt();
+        l.lines << line;
+        l.byLine.insert(line, values);
+    }
+    m_lineColumns = std::move(l);
+    return m_lineColumns;
+}
+
+std::optional<SqlRows> ExpenseAmounts::matchingInMemory(const ExpenseStatement &s, const Passes &p)
+{
+    static const QRegularExpression onCommitment(QStringLiteral("\\bY\\."));
+    const Reads reads = readsOf(s);
+    if (reads.carried)
+        return std::nullopt;
+    const bool totals = s.shape == Shape::Totals;
+    const QString text = AnnexSql::withoutLeadingAnd(s.condition);
+    // The nature token stays a column of its own, bound to the nature each place reads.
+    const std::optional<SqlCondition> condition = SqlCondition::parse(text.isEmpty() ? QStringLiteral("1 = 1") : text);
+    const std::optional<SqlCondition> lineNature
+        = SqlCondition::parseValue(AnnexSql::onAlias(s.lineNature, QStringLiteral("Y"), QStringLiteral("D")));
+    const bool throughCommitments = s.commitmentNature.contains(onCommitment);
+    const std::optional<SqlCondition> keyNature = throughCommitments
+        ? std::optional<SqlCondition>(SqlCondition::parse(QStringLiteral("1 = 1")))
+        : SqlCondition::parseValue(s.commitmentNature);
+    if (!condition || !lineNature || !keyNature)
+        return std::nullopt;
+    const QString token = ExpenseStatement::kNature.toUpper();
+    // The passes group the natures, "a" and "a " as one: a condition telling them apart is
+    // asked of the database, commitment by commitment.
+    if (throughCommitments && !condition->blankBlind(token))
+        return std::nullopt;
+    QStringList columns;
+    for (const SqlCondition *c : { &*condition, &*lineNature, &*keyNature }) {
+        for (const QString &column : c->columns()) {
+            if (c == &*condition && column == token)
+                continue;
+            if (!column.startsWith(QLatin1String("D.")))
+                return std::nullopt;
+            columns << column;
+        }
+    }
+    const LineColumns &lines = lineColumns(columns);
+    const auto indexes = [&](const SqlCondition &c) {
+        QList<int> at;
+        for (const QString &column : c.columns())
+            at << (column == token && &c == &*condition ? -1 : int(lines.columns.indexOf(column)));
+        return at;
+    };
+    const QList<int> conditionAt = indexes(*condition);
+    bool failed = false;
+    std::vector<const QVariant *> values(size_t(conditionAt.size()));
+    const auto meets = [&](const QVariantList &line, const QVariant &nature) {
+        for (qsizetype i = 0; i < conditionAt.size(); ++i)
+            values[size_t(i)] = conditionAt[i] < 0 ? &nature : &line.at(conditionAt[i]);
+        const SqlCondition::Truth t = condition->test(values.data());
+        failed = failed || t == SqlCondition::Truth::Error;
+        return t == SqlCondition::Truth::True;
+    };
+    // A nature expression's value on every line, worked out once per run.
+    const auto naturesOn = [&](const QString &text, const SqlCondition &value) -> const QVariantList & {
+        auto found = m_lineColumns.natures.constFind(text);
+        if (found != m_lineColumns.natures.constEnd())
+            return *found;
+        const QList<int> at = indexes(value);
+        QVariantList byLine;
+        byLine.reserve(lines.lines.size());
+        for (const int line : lines.lines) {
+            const QVariantList &l = *lines.byLine.constFind(line);
+            QVariantList own;
+            for (const int i : at)
+                own << l.at(i);
+            const std::optional<QVariant> v = value.value(own);
+            failed = failed || !v;
+            byLine << v.value_or(QVariant());
+        }
+        static const QVariantList none;
+        if (failed)
+            return none; // not kept: the statement asks the database
+        return *m_lineColumns.natures.insert(text, byLine);
+    };
+
+    QList<QVariantList> rows;
+    if (!totals || reads.lines) {
+        const QVariantList &natures = naturesOn(QStringLiteral("L:") + s.lineNature, *lineNature);
+        if (failed)
+            return std::nullopt;
+        for (qsizetype i = 0; i < lines.lines.size(); ++i) {
+            const int line = lines.lines[i];
+            if (meets(*lines.byLine.constFind(line), natures[i]))
+                rows << QVariantList { line, QVariant(), 0 };
+        }
+    }
+    if (reads.commitments) {
+        if (!throughCommitments) {
+            // A nature read on the line: the keys are the lines themselves.
+            const QVariantList &natures = naturesOn(QStringLiteral("K:") + s.commitmentNature, *keyNature);
+            if (failed)
+                return std::nullopt;
+            for (qsizetype i = 0; i < lines.lines.size(); ++i) {
+                const int line = lines.lines[i];
+                if (meets(*lines.byLine.constFind(line), natures[i]))
+                    rows << QVariantList { line, natures[i], 1 };
+            }
+        } else {
+            // The keys the passes read (a key without entries adds nothing), each with the
+            // nature as its commitments hold it.
+            for (const auto &[line, nature] : p.natureKeys) {
+                const auto found = lines.byLine.constFind(line);
+                if (found != lines.byLine.constEnd() && meets(*found, nature))
+                    rows << QVariantList { line, nature, 1 };
+            }
+        }
+    }
+    if (failed)
+        return std::nullopt;
+    return SqlRows({ QStringLiteral("FICHA"), QStringLiteral("N"), QStringLiteral("KIND") }, { 0, 0, 0 }, rows);
+}
+
 bool ExpenseAmounts::mergeable(const RevenueStatement &s)
 {
     if (!s.endDate.isValid() || s.outputs.isEmpty())
@@ -472,6 +627,140 @@ QString ExpenseAmounts::matchingItems(const RevenueStatement &s)
             + joinA + AnnexSql::where({ QStringLiteral("A.EXTRA = 'N'"), onAC }) + QStringLiteral(" GROUP BY A.FICHA, B.FICHA");
     }
     return sql;
+}
+
+const ExpenseAmounts::ItemColumns &ExpenseAmounts::itemColumns(const QStringList &columns)
+{
+    QStringList wanted = m_itemColumns.columns;
+    if (wanted.isEmpty())
+        wanted << QStringLiteral("TOTOR") << QStringLiteral("CODRE");
+    for (const QString &c : columns) {
+        if (!wanted.contains(c))
+            wanted << c;
+    }
+    if (wanted.size() == m_itemColumns.columns.size())
+        return m_itemColumns;
+    ItemColumns l;
+    l.columns = wanted;
+    QString select = QStringLiteral("SELECT R.FICHA");
+    for (const QString &c : wanted)
+        select += QStringLiteral(", R.") + c;
+    const SqlRows rows = m_select(select + QStringLiteral(" FROM RECDIS R"));
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QVariantList values;
+        values.reserve(wanted.size());
+        for (int c = 0; c < wanted.size(); ++c)
+            values << rows.value(r, c + 1);
+        const int item = rows.value(r, 0).toInt();
+        l.items << item;
+        l.byItem.insert(item, values);
+    }
+    m_itemColumns = std::move(l);
+    return m_itemColumns;
+}
+
+const QMultiHash<QString, std::pair<int, QVariant>> &ExpenseAmounts::plannedDeductions()
+{
+    if (!m_plannedDeductions) {
+        QMultiHash<QString, std::pair<int, QVariant>> d;
+        const SqlRows rows = m_select(QStringLiteral("SELECT B.CODRE_REF, B.FICHA, B.VALOR FROM RECORC_DEDUCOES B"));
+        // Joined by "=": trailing blanks do not count.
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            d.insert(withoutTrailingBlanks(rows.value(r, 0).toString()), { rows.value(r, 1).toInt(), rows.value(r, 2) });
+        m_plannedDeductions = std::move(d);
+    }
+    return *m_plannedDeductions;
+}
+
+std::optional<SqlRows> ExpenseAmounts::matchingItemsInMemory(const RevenueStatement &s)
+{
+    if (!s.lineJoin.trimmed().isEmpty())
+        return std::nullopt;
+    const QString budget = QStringLiteral("A.EXTRA = 'N'");
+    const std::optional<SqlCondition> items = SqlCondition::parse(
+        AnnexSql::conjunction({ budget, AnnexSql::onAlias(s.lineCondition, QStringLiteral("Y"), QStringLiteral("A")) }));
+    std::optional<SqlCondition> deductions;
+    if (s.deductionCondition) {
+        deductions = SqlCondition::parse(AnnexSql::conjunction({ budget,
+            AnnexSql::onAlias(AnnexSql::onAlias(*s.deductionCondition, QStringLiteral("Y"), QStringLiteral("A")),
+                QStringLiteral("X"), QStringLiteral("C")) }));
+        if (!deductions)
+            return std::nullopt;
+    }
+    if (!items)
+        return std::nullopt;
+    QStringList columns;
+    const SqlCondition *onDeductions = deductions ? &*deductions : nullptr;
+    for (const SqlCondition *c : std::initializer_list<const SqlCondition *> { &*items, onDeductions }) {
+        for (const QString &column : c ? c->columns() : QStringList()) {
+            // The item A; the deduction item C only in the deductions' condition.
+            if (!column.startsWith(QLatin1String("A.")) && !(c == onDeductions && column.startsWith(QLatin1String("C."))))
+                return std::nullopt;
+            columns << column.mid(2);
+        }
+    }
+    const ItemColumns &all = itemColumns(columns);
+    const auto at = [&](const SqlCondition &c) {
+        QList<std::pair<bool, int>> to; // (of C, index)
+        for (const QString &column : c.columns())
+            to << std::pair { column.startsWith(u'C'), int(all.columns.indexOf(column.mid(2))) };
+        return to;
+    };
+    const QList<std::pair<bool, int>> itemsAt = at(*items);
+    const QList<std::pair<bool, int>> deductionsAt = deductions ? at(*deductions) : QList<std::pair<bool, int>>();
+    bool failed = false;
+    std::vector<const QVariant *> values;
+    const auto meets = [&](const SqlCondition &c, const QList<std::pair<bool, int>> &to, const QVariantList &a,
+                           const QVariantList &other) {
+        values.resize(size_t(to.size()));
+        for (qsizetype k = 0; k < to.size(); ++k)
+            values[size_t(k)] = &(to[k].first ? other : a).at(to[k].second);
+        const SqlCondition::Truth t = c.test(values.data());
+        failed = failed || t == SqlCondition::Truth::Error;
+        return t == SqlCondition::Truth::True;
+    };
+    const int totor = int(all.columns.indexOf(QStringLiteral("TOTOR")));
+    const int codre = int(all.columns.indexOf(QStringLiteral("CODRE")));
+    QList<QVariantList> rows;
+    for (const int item : all.items) {
+        const QVariantList &a = *all.byItem.constFind(item);
+        if (!meets(*items, itemsAt, a, a))
+            continue;
+        // SUM over the one row of the item: null stays null.
+        const QVariant forecast = a.value(totor);
+        rows << QVariantList { item, QVariant(),
+            forecast.isNull() ? QVariant() : QVariant((s.grossSign < 0 ? -AnnexAmount::exact(forecast) : AnnexAmount::exact(forecast)).toString()),
+            0 };
+    }
+    if (deductions) {
+        // Each item's planned deductions (by its code) on deduction items C meeting the
+        // condition, summed by (item, deduction item).
+        const QMultiHash<QString, std::pair<int, QVariant>> &planned = plannedDeductions();
+        for (const int item : all.items) {
+            const QVariantList &a = *all.byItem.constFind(item);
+            if (a.value(codre).isNull())
+                continue;
+            QHash<int, DecimalDigits> byDeduction;
+            QList<int> order;
+            for (auto d = planned.constFind(withoutTrailingBlanks(a.value(codre).toString()));
+                 d != planned.constEnd() && d.key() == withoutTrailingBlanks(a.value(codre).toString()); ++d) {
+                const auto c = all.byItem.constFind(d->first);
+                if (c == all.byItem.constEnd() || !meets(*deductions, deductionsAt, a, *c))
+                    continue;
+                if (!byDeduction.contains(d->first)) {
+                    order << d->first;
+                    byDeduction.insert(d->first, DecimalDigits::fromInteger(0));
+                }
+                byDeduction[d->first] = byDeduction[d->first] + AnnexAmount::exact(d->second);
+            }
+            for (const int deduction : order)
+                rows << QVariantList { item, deduction, byDeduction.value(deduction).toString(), 1 };
+        }
+    }
+    if (failed)
+        return std::nullopt;
+    return SqlRows({ QStringLiteral("FICHA"), QStringLiteral("DEDUZ"), QStringLiteral("V"), QStringLiteral("KIND") },
+        { 0, 0, 2, 0 }, rows);
 }
 
 ExpenseAmounts::RevenuePasses &ExpenseAmounts::revenuePassesFor(const RevenueStatement &s)
@@ -514,7 +803,13 @@ ExpenseAmounts::RevenuePasses &ExpenseAmounts::revenuePassesFor(const RevenueSta
             m.collectedInPeriod = m.collectedInPeriod + period;
         });
     }
+    p.collections = collections;
     return *m_revenue.insert(id, std::move(p));
+}
+
+const SqlRows &ExpenseAmounts::collections(const RevenueStatement &s)
+{
+    return revenuePassesFor(s).collections;
 }
 
 SqlRows ExpenseAmounts::totals(const RevenueStatement &s)
@@ -522,7 +817,10 @@ SqlRows ExpenseAmounts::totals(const RevenueStatement &s)
     if (!mergeable(s))
         return m_select(s.sql());
     const RevenuePasses &p = revenuePassesFor(s);
-    const SqlRows matching = m_select(matchingItems(s));
+    std::optional<SqlRows> inMemory;
+    if (m_keysInMemory)
+        inMemory = matchingItemsInMemory(s);
+    const SqlRows matching = inMemory ? *inMemory : m_select(matchingItems(s));
 
     // Each record of the statement: its forecast (a null one leaves the record out of the
     // forecast columns, changes included, as SUM skips a null VALORINICIAL + ALTERACAO)

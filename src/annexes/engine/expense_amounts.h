@@ -6,8 +6,11 @@
 #include "platform/text/decimal_digits.h"
 
 #include <QHash>
+#include <QMultiHash>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace vqt {
 
@@ -55,6 +58,13 @@ public:
     // 2, the line and the carried nature N) meet the statement's condition.
     static QString matchingKeys(const ExpenseStatement &statement);
 
+    // Tests each row's condition in memory on the run's budget lines (read once) and on the
+    // keys of the grouped passes, instead of asking the database per row which keys meet
+    // it: the same keys (SqlCondition follows the database's rules). So too the revenue
+    // rows' items and planned deductions. A condition it cannot read, a revenue line join
+    // and the earlier years' keys are asked of the database as before.
+    void setKeysInMemory(bool inMemory) { m_keysInMemory = inMemory; }
+
     SqlRows totals(const RevenueStatement &statement);
     static bool mergeable(const RevenueStatement &statement);
 
@@ -62,6 +72,10 @@ public:
     // (KIND 0: FICHA, V) and the deduction part's (deduction item, planned deduction) pairs
     // with the planned amount (KIND 1: FICHA, DEDUZ, V).
     static QString matchingItems(const RevenueStatement &statement);
+    // The receipts the revenue rows like `statement` read, summed once per run by item and
+    // deducted item (FICHA, DEDUZ, A1 up to the end date, A2 in the period), for a row of
+    // the run that sums receipts its own way.
+    const SqlRows &collections(const RevenueStatement &statement);
 
 private:
     struct KeyAmounts
@@ -91,6 +105,16 @@ private:
         QHash<int, LineAmounts> lines;
         QHash<QString, KeyAmounts> keys; // "line|nature"
         QHash<QString, CarriedAmounts> carried; // "line|carried nature", when asked
+        QHash<QString, QVariant> natures; // each key's nature as read, for the keys in memory
+        QList<std::pair<int, QVariant>> natureKeys; // the same keys: line and nature
+    };
+    // The budget lines' columns the conditions tested in memory read, by line.
+    struct LineColumns
+    {
+        QStringList columns; // "D.CFPRO"...
+        QHash<int, QVariantList> byLine;
+        QList<int> lines; // in the order read
+        QHash<QString, QVariantList> natures; // a nature expression's value on each line, in order
     };
 
     // Revenue movements of one item, or of one item deducting another.
@@ -104,18 +128,39 @@ private:
     {
         QHash<int, Movements> items; // every movement of the item
         QHash<QString, Movements> deducting; // "item|deducted item"
+        SqlRows collections; // the receipts' grouped pass as read
     };
 
     // `withCarried`: the earlier years' amounts too, read in the same passes.
     Passes &passesFor(const ExpenseStatement &statement, bool withCarried);
     RevenuePasses &revenuePassesFor(const RevenueStatement &statement);
     static QString natureKey(const QVariant &nature);
+    // matchingItems' rows found in memory; none when the statement must ask the database.
+    std::optional<SqlRows> matchingItemsInMemory(const RevenueStatement &statement);
+    // The revenue items' columns (FICHA, TOTOR, CODRE and those asked), by item.
+    struct ItemColumns
+    {
+        QStringList columns; // without the alias: "CODRE", "FONTE_STN"...
+        QHash<int, QVariantList> byItem;
+        QList<int> items; // in the order read
+    };
+    const ItemColumns &itemColumns(const QStringList &columns);
+    // The planned deductions (RECORC_DEDUCOES): item and amount by the code they refer to.
+    const QMultiHash<QString, std::pair<int, QVariant>> &plannedDeductions();
+    // matchingKeys' rows found in memory; none when the statement must ask the database.
+    std::optional<SqlRows> matchingInMemory(const ExpenseStatement &statement, const Passes &passes);
+    // The budget lines with at least `columns` read.
+    const LineColumns &lineColumns(const QStringList &columns);
 
     Connection &m_connection;
     std::function<SqlRows(const QString &)> m_select;
     QHash<QString, Passes> m_passes;
     QHash<QString, RevenuePasses> m_revenue; // by end and start date
     QHash<QString, SqlRows> m_prepared; // matchingKeys' rows, by its text
+    bool m_keysInMemory = false;
+    LineColumns m_lineColumns;
+    ItemColumns m_itemColumns;
+    std::optional<QMultiHash<QString, std::pair<int, QVariant>>> m_plannedDeductions;
 };
 
 } // namespace vqt

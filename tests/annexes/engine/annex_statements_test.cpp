@@ -1,6 +1,7 @@
 // The revenue, expense and ledger statements the annexes' row queries are built from, run
 // on one Firebird fixture with rows on both sides of every condition; and the expense rows
-// read set-based (grouped passes merged by line and nature) against their own statements.
+// read set-based (grouped passes merged by line and nature, their keys tested in memory)
+// against their own statements.
 #include "annexes/engine/annex_amount.h"
 #include "annexes/engine/annex_sql.h"
 #include "annexes/engine/code_filter.h"
@@ -8,6 +9,7 @@
 #include "annexes/engine/expense_statement.h"
 #include "annexes/engine/ledger_statement.h"
 #include "annexes/engine/revenue_statement.h"
+#include "annexes/engine/sql_condition.h"
 #include "core/app_error.h"
 #include "platform/db/sql_rows.h"
 #include "support/accounting_rows.h"
@@ -759,6 +761,158 @@ TEST_F(ExpenseAmountsMerge, OnlyTheMergeableShapesAreMerged)
     EXPECT_FALSE(ExpenseAmounts::mergeable(s));
 }
 
+TEST_F(ExpenseAmountsMerge, KeysTestedInMemoryEqualTheRowStatements)
+{
+    // Every case of the table and the conditions where a reader of its own could go wrong
+    // (null and empty natures, NOT over a null, IN, IS NULL, "_", a number, the line's
+    // columns beside the nature, the natures read on the line), in both shapes, with the
+    // keys tested in memory: the rows of each statement as it stands.
+    QList<ExpenseMergeCase> cases(std::begin(kExpenseMergeCases), std::end(kExpenseMergeCases));
+    cases << ExpenseMergeCase { "NOT over null natures", "NOT (Y.CATEC_STN LIKE '3.1%')", nullptr, nullptr, true, true }
+          << ExpenseMergeCase { "a list of natures", "(Y.CATEC_STN IN ('3.1.90.04.00', '3.3.90.39.00'))", nullptr,
+                 nullptr, false, false }
+          << ExpenseMergeCase { "no nature", "(Y.CATEC_STN IS NULL)", nullptr, nullptr, false, true }
+          << ExpenseMergeCase { "the empty nature", "(Y.CATEC_STN = '')", nullptr, nullptr, false, false }
+          << ExpenseMergeCase { "one character any", "(Y.CATEC_STN LIKE '3._.90.0_%')", nullptr, nullptr, true, false }
+          << ExpenseMergeCase { "whole pattern", "(Y.CATEC_STN LIKE '3.1.90.11.00') OR (D.EMPRESA = 2)", nullptr,
+                 nullptr, true, true }
+          << ExpenseMergeCase { "nature or line source, nulls apart",
+                 "(COALESCE(D.FONTE_STN, '0') NOT IN ('1.540')) AND ((Y.CATEC_STN NOT LIKE '3.3%') OR (D.CATEC "
+                 "LIKE '3.3%'))",
+                 "COALESCE(Y.CATEC_STN, Y.CATEC)", nullptr, false, true }
+          << ExpenseMergeCase { "the line's nature as the key", "(Y.CATEC_STN <> '3.1.90.11.00')",
+                 "COALESCE(D.CATEC_STN, D.CATEC)", nullptr, true, false }
+          << ExpenseMergeCase { "a function it does not read (asked of the database)",
+                 "(SUBSTRING(D.CATEC FROM 1 FOR 3) = '3.1')", nullptr, nullptr, true, false };
+    for (const bool totalsShape : { false, true }) {
+        int keyStatements = 0;
+        ExpenseAmounts amounts(s_expenseDb->connection(), [&](const QString &sql) {
+            keyStatements += sql.contains(QStringLiteral(" AS KIND")) ? 1 : 0;
+            return s_expenseDb->query(sql);
+        });
+        amounts.setKeysInMemory(true);
+        for (const ExpenseMergeCase &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (totalsShape ? " (totals)" : ""));
+            ExpenseStatement s = expenseMergeStatement(c);
+            if (totalsShape)
+                s.shape = ExpenseStatement::Shape::Totals;
+            const SqlRows expected = s_expenseDb->query(s.sql());
+            const SqlRows merged = amounts.totals(s);
+            ASSERT_EQ(merged.size(), 1);
+            ASSERT_EQ(merged.columns().size(), expected.columns().size());
+            for (const QString &column : expected.columns())
+                EXPECT_EQ(AnnexAmount::exact(merged.value(0, column)).toString().toStdString(),
+                    AnnexAmount::exact(expected.value(0, column)).toString().toStdString())
+                    << column.toStdString();
+        }
+        // Only the condition with SUBSTRING and the whole pattern on the nature (the passes
+        // group "a" and "a " as one nature) ask the database for their keys.
+        EXPECT_EQ(keyStatements, 2);
+    }
+}
+
+// ---- Row conditions tested in memory: the database's three-valued logic, LIKE and "=";
+// and the texts the reader leaves to the database.
+
+using SqlTruth = SqlCondition::Truth;
+
+struct SqlConditionCase
+{
+    const char *condition;
+    QVariantList values; // in the order of the columns as first named
+    SqlTruth expected;
+};
+
+const QVariant kSqlNull;
+
+QVariant sqlText(const char *t)
+{
+    return QString::fromLatin1(t);
+}
+
+const SqlConditionCase kSqlConditionCases[] = {
+    { "D.CFPRO LIKE '12.361%'", { sqlText("12.361.0001") }, SqlTruth::True },
+    { "D.CFPRO LIKE '12.361%'", { sqlText("12.36") }, SqlTruth::False },
+    { "D.CFPRO LIKE '12.361%'", { kSqlNull }, SqlTruth::Unknown },
+    // LIKE counts case and trailing blanks; "=" ignores the blanks only.
+    { "D.CFPRO LIKE '_.540'", { sqlText("1.540 ") }, SqlTruth::False },
+    { "D.CFPRO LIKE '_.540%'", { sqlText("2.540.0001") }, SqlTruth::True },
+    { "D.CFPRO LIKE 'a%'", { sqlText("A1") }, SqlTruth::False },
+    { "D.CFPRO = '1.540'", { sqlText("1.540  ") }, SqlTruth::True },
+    { "D.CFPRO <> '1.540'", { sqlText("1.540") }, SqlTruth::False },
+    { "D.CFPRO LIKE '%.5_0'", { sqlText("1.540") }, SqlTruth::True },
+    { "D.CFPRO LIKE '1%4%0'", { sqlText("1.5410") }, SqlTruth::True },
+    // NOT and OR and AND over nulls.
+    { "NOT (D.A LIKE '3%')", { kSqlNull }, SqlTruth::Unknown },
+    { "D.A NOT LIKE '3%'", { kSqlNull }, SqlTruth::Unknown },
+    { "(D.A LIKE '3%') OR (D.B = 'EF')", { kSqlNull, sqlText("EF") }, SqlTruth::True },
+    { "(D.A LIKE '3%') OR (D.B = 'EF')", { kSqlNull, sqlText("EM") }, SqlTruth::Unknown },
+    { "(D.A LIKE '3%') AND (D.B = 'EF')", { kSqlNull, sqlText("EM") }, SqlTruth::False },
+    { "(D.A LIKE '3%') AND NOT (D.B = 'EF')", { sqlText("3.1"), kSqlNull }, SqlTruth::Unknown },
+    // COALESCE, IN, IS NULL, numbers, a leading AND's absence of precedence: AND before OR.
+    { "(COALESCE(D.A, '0') = '0')", { kSqlNull }, SqlTruth::True },
+    { "COALESCE(D.A, D.B) LIKE '4%'", { kSqlNull, sqlText("4.4.90") }, SqlTruth::True },
+    { "D.A IN ('576', '599')", { sqlText("599") }, SqlTruth::True },
+    { "D.A IN ('576', NULL)", { sqlText("599") }, SqlTruth::Unknown },
+    { "D.A NOT IN ('576', '599')", { sqlText("598") }, SqlTruth::True },
+    { "D.A IS NULL", { kSqlNull }, SqlTruth::True },
+    { "D.A IS NOT NULL", { kSqlNull }, SqlTruth::False },
+    { "D.EMPRESA = 2", { 2 }, SqlTruth::True },
+    { "1 = 1", {}, SqlTruth::True },
+    { "D.A = 'x' OR D.B = 'y' AND D.C = 'z'", { sqlText("x"), sqlText("n"), sqlText("n") }, SqlTruth::True },
+    { "D.A = 'It''s'", { sqlText("It's") }, SqlTruth::True },
+    // A kind it does not compare here: left to the database.
+    { "D.EMPRESA = '2'", { 2 }, SqlTruth::Error },
+    { "D.EMPRESA LIKE '2%'", { 2 }, SqlTruth::Error },
+};
+
+TEST(SqlCondition, TestsRowsAsTheDatabaseDoes)
+{
+    for (const SqlConditionCase &c : kSqlConditionCases) {
+        SCOPED_TRACE(c.condition);
+        const std::optional<SqlCondition> parsed = SqlCondition::parse(QString::fromLatin1(c.condition));
+        ASSERT_TRUE(parsed.has_value());
+        ASSERT_EQ(parsed->columns().size(), c.values.size());
+        EXPECT_EQ(int(parsed->test(c.values)), int(c.expected));
+    }
+}
+
+TEST(SqlCondition, NamesItsColumnsOnceInOrderAndReadsValues)
+{
+    const std::optional<SqlCondition> c
+        = SqlCondition::parse(QStringLiteral("(d.cfpro LIKE '12%') AND ((D.TIPO = 'EF') OR (D.CFPRO LIKE '13%'))"));
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->columns(), (QStringList { QStringLiteral("D.CFPRO"), QStringLiteral("D.TIPO") }));
+
+    const std::optional<SqlCondition> v = SqlCondition::parseValue(QStringLiteral("COALESCE(D.CATEC_STN, D.CATEC)"));
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->value({ kSqlNull, sqlText("3.1") }).value_or(QVariant()), sqlText("3.1"));
+    EXPECT_TRUE(v->value({ kSqlNull, kSqlNull }).value_or(QVariant(1)).isNull());
+}
+
+TEST(SqlCondition, TellsWhetherTrailingBlanksCount)
+{
+    const std::optional<SqlCondition> c = SqlCondition::parse(
+        QStringLiteral("(COALESCE(Y.N, D.C) LIKE '3.1%') AND (D.F LIKE '_.540') AND (D.T = 'EF') AND (D.A IN ('1'))"));
+    ASSERT_TRUE(c.has_value());
+    EXPECT_TRUE(c->blankBlind(QStringLiteral("Y.N")));
+    EXPECT_FALSE(c->blankBlind(QStringLiteral("D.F")));
+    EXPECT_TRUE(c->blankBlind(QStringLiteral("D.T")));
+    EXPECT_TRUE(c->blankBlind(QStringLiteral("D.A")));
+    EXPECT_FALSE(SqlCondition::parse(QStringLiteral("D.A LIKE D.B"))->blankBlind(QStringLiteral("D.B")));
+}
+
+TEST(SqlCondition, LeavesWhatItDoesNotReadToTheDatabase)
+{
+    for (const char *text : { "SUBSTRING(D.A FROM 3 FOR 3) IN ('576')", "D.A LIKE 'x%' ESCAPE '\\'",
+             "D.DATAE <= '30.04.2022'", "D.A IN (SELECT X.A FROM X)", "D.A BETWEEN 'a' AND 'b'", "(D.A = 'x'",
+             "D.A = 'x')", "D.A LIKE 'x", "CFPRO LIKE 'x%'", "D.A || 'x' = 'y'", "D.A = \"x\"", "" }) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(SqlCondition::parse(QString::fromLatin1(text)).has_value());
+    }
+    EXPECT_FALSE(SqlCondition::parseValue(QStringLiteral("D.A = 'x'")).has_value());
+}
+
 // ---- The revenue rows merged by item and deducted item.
 
 class RevenueAmountsMerge : public ::testing::Test
@@ -881,6 +1035,39 @@ TEST_F(RevenueAmountsMerge, MergedRowsEqualTheRowStatements)
     }
     // Two grouped passes per end and start date, then one statement per row.
     EXPECT_EQ(statements, 2 * 2 + 2 * int(std::size(kRevenueMergeCases)));
+}
+
+TEST_F(RevenueAmountsMerge, ItemsTestedInMemoryEqualTheRowStatements)
+{
+    // The items and planned deductions of every case tested in memory, and the null
+    // forecast's items: the rows of each statement as it stands, no row asking the
+    // database for its items (the joined table's rows run as they stand).
+    QList<RevenueMergeCase> cases(std::begin(kRevenueMergeCases), std::end(kRevenueMergeCases));
+    cases << RevenueMergeCase { "a null forecast", "(Y.FICHA IN (12, 13))", RevenueStatement::DeductionCodes::Any, 1, "" }
+          << RevenueMergeCase { "a null forecast reversed", "(Y.FICHA IN (12, 13))", std::nullopt, -1, "" };
+    int itemStatements = 0;
+    ExpenseAmounts amounts(s_revenueDb->connection(), [&](const QString &sql) {
+        itemStatements += sql.contains(QStringLiteral(" AS KIND")) ? 1 : 0;
+        return s_revenueDb->query(sql);
+    });
+    amounts.setKeysInMemory(true);
+    for (const bool period : { false, true }) {
+        for (const RevenueMergeCase &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (period ? " (with the period)" : ""));
+            const RevenueStatement s = revenueMergeStatement(c, period);
+            const SqlRows expected = s_revenueDb->query(s.sql());
+            const SqlRows merged = amounts.totals(s);
+            ASSERT_EQ(merged.size(), 1);
+            ASSERT_EQ(merged.columns().size(), expected.columns().size());
+            for (const QString &column : expected.columns()) {
+                EXPECT_EQ(merged.value(0, column).isNull(), expected.value(0, column).isNull()) << column.toStdString();
+                EXPECT_EQ(AnnexAmount::exact(merged.value(0, column)).toString().toStdString(),
+                    AnnexAmount::exact(expected.value(0, column)).toString().toStdString())
+                    << column.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(itemStatements, 0);
 }
 
 TEST_F(RevenueAmountsMerge, KnownFiguresOfTheNullForecastAndTheItemWithoutMovements)

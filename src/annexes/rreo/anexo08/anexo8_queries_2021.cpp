@@ -434,6 +434,19 @@ QStringList salarySources(const Anexo8Context &ctx)
     return is2022(ctx) ? list({ "_.550" }) : list({ "_.120" });
 }
 
+// The revenue codes of row 103's receipts: the fund's and the education salary's.
+struct ReceivedCodes
+{
+    QStringList fundeb, salary;
+};
+
+ReceivedCodes receivedCodes(const Anexo8Context &ctx)
+{
+    const bool codes2021 = !is2022(ctx) || rs(ctx);
+    return { codes2021 ? list({ "1758.01.1.1", "1718.09.1.1", "1321" }) : list({ "1751.50", "1715.5", "1321" }),
+        codes2021 ? list({ "1718.05.1.1", "2418.05", "1321" }) : list({ "1714.50", "1321" }) };
+}
+
 // Rows 106 (positive adjustments: retentions and other extra-budgetary values) and 107
 // (negative: amounts to recover).
 QString adjustments(const Anexo8Context &ctx, bool positive)
@@ -561,12 +574,10 @@ QString Anexo8Queries2021::cash(const Anexo8Context &ctx, int code)
             .arg(anexo8::accountBalance(CodeFilter(sf).on(QStringLiteral("D.FONTE_STN")), openingDay(ctx)),
                 anexo8::accountBalance(CodeFilter(se).on(QStringLiteral("D.FONTE_STN")), openingDay(ctx)));
     case 103: {
-        const bool codes2021 = !is2022(ctx) || rs(ctx);
-        const QStringList cf = codes2021 ? list({ "1758.01.1.1", "1718.09.1.1", "1321" }) : list({ "1751.50", "1715.5", "1321" });
-        const QStringList ce = codes2021 ? list({ "1718.05.1.1", "2418.05", "1321" }) : list({ "1714.50", "1321" });
+        const ReceivedCodes c = receivedCodes(ctx);
         return QStringLiteral("WITH RECURSIVE RECURSO AS (SELECT %1 AS FUNDEB, %2 AS SALARIO_EDUCACAO FROM RDB$DATABASE) "
                               "SELECT * FROM RECURSO")
-            .arg(anexo8::collections(cf, sf, end, true), anexo8::collections(ce, se, end, false));
+            .arg(anexo8::collections(c.fundeb, sf, end, true), anexo8::collections(c.salary, se, end, false));
     }
     case 104: {
         // The year's budget lines and the lines carrying earlier years' commitments.
@@ -579,6 +590,15 @@ QString Anexo8Queries2021::cash(const Anexo8Context &ctx, int code)
     case 107: return adjustments(ctx, false);
     default: return {};
     }
+}
+
+std::optional<Anexo8Queries2021::Received> Anexo8Queries2021::received(const Anexo8Context &ctx, int code)
+{
+    if (code != 103)
+        return std::nullopt;
+    const ReceivedCodes c = receivedCodes(ctx);
+    return Received { anexo8::collectionsCondition(c.fundeb, fundSources(ctx), true),
+        anexo8::collectionsCondition(c.salary, salarySources(ctx), false) };
 }
 
 QString Anexo8Queries2021::adjustmentsTogether(const Anexo8Context &ctx)

@@ -47,6 +47,15 @@ public:
     // exactly as `cash` does. None for another code.
     static QString adjustmentsTogether(const Anexo8Context &context);
     static std::optional<SqlRows> adjustment(const SqlRows &together, int code);
+    // Row 103 of `cash` (the receipts of the fund and of the education salary): the
+    // conditions its two sums put on the receipts grouped by item R and deducted item X
+    // (`anexo8::collectionsCondition`), for a run that merges the receipts it already read.
+    // None for another code.
+    struct Received
+    {
+        QString fundeb, salary;
+    };
+    static std::optional<Received> received(const Anexo8Context &context, int code);
     static QString surplus(const Anexo8Context &context, int code);
     static QString surplusApplied(const Anexo8Context &context, int code);
     // What `surplusApplied` reads: the liquidations (DESPESA_NIVEL's LIQMES) of two windows

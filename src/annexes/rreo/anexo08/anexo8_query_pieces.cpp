@@ -51,8 +51,8 @@ QString accountBalance(const QString &accountCondition, const QString &upTo)
         .arg(upTo, accountCondition);
 }
 
-QString collections(
-    const QStringList &codes, const QStringList &sources, const QString &end, bool budgetOnly, bool withDeductions)
+QString collectionsCondition(
+    const QStringList &codes, const QStringList &sources, bool budgetOnly, bool withDeductions)
 {
     const auto item = [&](const char *alias) {
         const QString a = QString::fromLatin1(alias);
@@ -62,13 +62,19 @@ QString collections(
     const QString which = withDeductions
         ? QStringLiteral("((%1) OR (%2 AND %3))").arg(item("R"), ordinaryDeduction("R"), item("X"))
         : QStringLiteral("(%1)").arg(item("R"));
+    return which + (budgetOnly ? QStringLiteral(" AND (R.EXTRA IS NULL OR R.EXTRA = 'N')") : QString());
+}
+
+QString collections(
+    const QStringList &codes, const QStringList &sources, const QString &end, bool budgetOnly, bool withDeductions)
+{
     // The receipts up to `end` summed once by item and deducted item, then each sum matched
     // to its items: joined per receipt, the engine met the date range once per item.
     return QStringLiteral("COALESCE((SELECT SUM(A.VAREC) FROM (SELECT G.FICHA, G.FICHADEDUZ, SUM(G.VAREC) AS VAREC "
                           "FROM RECEIT G WHERE G.DTLAN <= %2 GROUP BY G.FICHA, G.FICHADEDUZ) A "
-                          "INNER JOIN RECDIS R ON R.FICHA = A.FICHA%1 WHERE %3%4), 0)")
-        .arg(withDeductions ? QStringLiteral(" LEFT JOIN RECDIS X ON X.FICHA = A.FICHADEDUZ") : QString(), end, which,
-            budgetOnly ? QStringLiteral(" AND (R.EXTRA IS NULL OR R.EXTRA = 'N')") : QString());
+                          "INNER JOIN RECDIS R ON R.FICHA = A.FICHA%1 WHERE %3), 0)")
+        .arg(withDeductions ? QStringLiteral(" LEFT JOIN RECDIS X ON X.FICHA = A.FICHADEDUZ") : QString(), end,
+            collectionsCondition(codes, sources, budgetOnly, withDeductions));
 }
 
 QString paymentsFrom(const QStringList &sources, const QString &end, const QString &lineCondition)

@@ -37,6 +37,10 @@ QString accountBalance(const QString &accountCondition, const QString &upTo);
 // leaves out R flagged extra-budgetary. Empty sources: any source.
 QString collections(const QStringList &codes, const QStringList &sources, const QString &end, bool budgetOnly,
     bool withDeductions = true);
+// Which receipt groups `collections` sums: its condition on the item R and the deducted
+// item X (null columns when the receipt deducts none).
+QString collectionsCondition(
+    const QStringList &codes, const QStringList &sources, bool budgetOnly, bool withDeductions = true);
 
 // Payments (RATEIO_PAGAMENTO R, up to `end`) from the sub-accounts DE with `sources`, of
 // commitments E on lines F meeting `lineCondition`; as DOUBLE PRECISION, 0 for none.

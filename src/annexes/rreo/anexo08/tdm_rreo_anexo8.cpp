@@ -5,6 +5,8 @@
 #include "annexes/engine/annex_sql.h"
 #include "annexes/engine/expense_amounts.h"
 #include "annexes/engine/expense_statement.h"
+#include "annexes/engine/sql_condition.h"
+#include "annexes/rreo/anexo08/anexo8_query_pieces.h"
 #include "annexes/rreo/anexo08/anexo8_carried_commitments.h"
 #include "annexes/rreo/anexo08/anexo8_queries_2020.h"
 #include "annexes/rreo/anexo08/anexo8_queries_2021.h"
@@ -147,9 +149,12 @@ QList<AnnexSection> TDM_RREO_ANEXO8::sections() const
 
 ExpenseAmounts &TDM_RREO_ANEXO8::expenseAmounts()
 {
-    if (!m_expenseAmounts)
+    if (!m_expenseAmounts) {
         m_expenseAmounts = std::make_unique<ExpenseAmounts>(
             *m_ctx.connection, [this](const QString &sql) { return query(*m_ctx.connection, sql); });
+        // The rows' long code lists cost more to compile than the lines take to test here.
+        m_expenseAmounts->setKeysInMemory(true);
+    }
     return *m_expenseAmounts;
 }
 
@@ -158,6 +163,8 @@ void TDM_RREO_ANEXO8::computeRows()
     // The merged amounts are the run's own: a later run reads the entries anew.
     m_expenseAmounts.reset();
     m_liquidatedByWindow.clear();
+    m_surplusLines.reset();
+    m_surplusColumns.clear();
     const QList<Step> steps = m_ctx.upTo2020() ? sequence2020() : sequence();
     const bool mergedExpense = m_ctx.statement() == Anexo8Context::Layout::Fundeb2021;
     for (const Step &step : steps) {
@@ -204,6 +211,10 @@ void TDM_RREO_ANEXO8::computeRows()
                             together = query(*m_ctx.connection, Anexo8Queries2021::adjustmentsTogether(m_ctx));
                         return Anexo8Queries2021::adjustment(*together, code);
                     }
+                    if (const std::optional<Anexo8Queries2021::Received> r = Anexo8Queries2021::received(m_ctx, code)) {
+                        if (std::optional<SqlRows> merged = receivedRow(*r))
+                            return merged;
+                    }
                     const QString sql = TDmMontaAnexo8::GetFiltro(m_ctx, code, 4);
                     if (sql.trimmed().isEmpty())
                         return std::nullopt;
@@ -236,7 +247,7 @@ std::optional<SqlRows> TDM_RREO_ANEXO8::surplusAppliedRow(int code)
     const std::optional<Q::SurplusApplied> p = Q::surplusAppliedParts(m_ctx, code);
     if (!p)
         return std::nullopt;
-    const SqlRows lines = query(*m_ctx.connection, QStringLiteral("SELECT D.FICHA FROM DESDIS D WHERE ") + p->lines);
+    const SqlRows lines = surplusLines(p->lines);
     const auto id = [](const QDate &from, const QDate &to) -> QString {
         return from.toString(Qt::ISODate) + u'|' + to.toString(Qt::ISODate);
     };
@@ -276,6 +287,90 @@ std::optional<SqlRows> TDM_RREO_ANEXO8::surplusAppliedRow(int code)
     };
     return SqlRows({ QStringLiteral("VLATUALIZADO"), QStringLiteral("VLACUMULADO") }, { 2, 2 },
         { { window(first), window(second) } });
+}
+
+SqlRows TDM_RREO_ANEXO8::surplusLines(const QString &condition)
+{
+    // Both rows' conditions tested in memory on the lines read once: as statements of their
+    // own, their code lists cost more to compile than the lines take to test.
+    const std::optional<SqlCondition> c = SqlCondition::parse(condition);
+    bool known = c.has_value();
+    for (const QString &column : known ? c->columns() : QStringList()) {
+        known = known && column.startsWith(QLatin1String("D."));
+        if (known && !m_surplusColumns.contains(column)) {
+            m_surplusColumns << column;
+            m_surplusLines.reset();
+        }
+    }
+    if (known && !m_surplusLines)
+        m_surplusLines = query(*m_ctx.connection,
+            QStringLiteral("SELECT %1 FROM DESDIS D")
+                .arg((QStringList { QStringLiteral("D.FICHA") } + m_surplusColumns).join(QStringLiteral(", "))));
+    QList<QVariantList> matching;
+    for (qsizetype r = 0; known && r < m_surplusLines->size(); ++r) {
+        QVariantList values;
+        for (const QString &column : c->columns())
+            values << m_surplusLines->value(r, 1 + int(m_surplusColumns.indexOf(column)));
+        const SqlCondition::Truth t = c->test(values);
+        known = t != SqlCondition::Truth::Error;
+        if (t == SqlCondition::Truth::True)
+            matching << QVariantList { m_surplusLines->value(r, 0) };
+    }
+    if (!known)
+        return query(*m_ctx.connection, QStringLiteral("SELECT D.FICHA FROM DESDIS D WHERE ") + condition);
+    return SqlRows({ QStringLiteral("FICHA") }, { 0 }, matching);
+}
+
+std::optional<SqlRows> TDM_RREO_ANEXO8::receivedRow(const Anexo8Queries2021::Received &r)
+{
+    // The receipts the revenue rows read (grouped by item and deducted item up to the end),
+    // each group's item and deducted item tested in memory: the statement of its own sums
+    // the receipts twice more.
+    std::optional<SqlCondition> conditions[] = { SqlCondition::parse(r.fundeb), SqlCondition::parse(r.salary) };
+    QStringList columns; // on RECDIS, without the alias
+    for (const std::optional<SqlCondition> &c : conditions) {
+        if (!c)
+            return std::nullopt;
+        for (const QString &column : c->columns()) {
+            if (!column.startsWith(QLatin1String("R.")) && !column.startsWith(QLatin1String("X.")))
+                return std::nullopt;
+            if (!columns.contains(column.mid(2)))
+                columns << column.mid(2);
+        }
+    }
+    QString select = QStringLiteral("SELECT R.FICHA");
+    for (const QString &column : columns)
+        select += QStringLiteral(", R.") + column;
+    const SqlRows items = query(*m_ctx.connection, select + QStringLiteral(" FROM RECDIS R"));
+    QHash<int, QVariantList> byItem;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QVariantList values;
+        for (int c = 0; c < columns.size(); ++c)
+            values << items.value(i, c + 1);
+        byItem.insert(items.value(i, 0).toInt(), values);
+    }
+    const SqlRows &groups = expenseAmounts().collections(anexo8::revenueStatement(m_ctx));
+    DecimalDigits sums[] = { DecimalDigits::fromInteger(0), DecimalDigits::fromInteger(0) };
+    const QVariantList noItem(columns.size()); // the deducted item of a receipt that deducts none
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        const auto item = byItem.constFind(groups.value(g, 0).toInt());
+        if (item == byItem.constEnd())
+            continue; // joined to its item
+        const QVariant deducted = groups.value(g, 1);
+        const auto x = deducted.isNull() ? byItem.constEnd() : byItem.constFind(deducted.toInt());
+        const QVariantList &xValues = x == byItem.constEnd() ? noItem : *x;
+        for (int i = 0; i < 2; ++i) {
+            QVariantList values;
+            for (const QString &column : conditions[i]->columns())
+                values << (column.startsWith(u'R') ? *item : xValues).value(int(columns.indexOf(column.mid(2))));
+            const SqlCondition::Truth t = conditions[i]->test(values);
+            if (t == SqlCondition::Truth::Error)
+                return std::nullopt;
+            if (t == SqlCondition::Truth::True)
+                sums[i] = sums[i] + AnnexAmount::exact(groups.value(g, 2));
+        }
+    }
+    return SqlRows({ kFundeb, kSalarioEducacao }, { 2, 2 }, { { sums[0].toString(), sums[1].toString() } });
 }
 
 QList<TDM_RREO_ANEXO8::Step> TDM_RREO_ANEXO8::sequence2020()

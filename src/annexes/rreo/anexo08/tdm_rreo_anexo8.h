@@ -3,10 +3,13 @@
 #include "annexes/engine/bimonthly_statement.h"
 #include "annexes/engine/sectioned_annex_calculation.h"
 #include "annexes/rreo/anexo08/anexo8_context.h"
+#include "annexes/rreo/anexo08/anexo8_queries_2021.h"
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace vqt {
@@ -148,6 +151,13 @@ private:
     // The surplus rows' liquidations by line, read once per window ("from|to").
     QHash<QString, QHash<int, QString>> m_liquidatedByWindow;
     std::optional<SqlRows> surplusAppliedRow(int code);
+    // The budget lines (FICHA) meeting a surplus row's condition on D.
+    SqlRows surplusLines(const QString &condition);
+    QStringList m_surplusColumns; // the lines' columns read so far
+    std::optional<SqlRows> m_surplusLines; // FICHA and m_surplusColumns of every line
+    // Row 103 from the receipts the revenue rows read; none when a condition is not one
+    // SqlCondition tests (the row's own statement then runs).
+    std::optional<SqlRows> receivedRow(const Anexo8Queries2021::Received &received);
     Report statement(bool from2021);
 };
 

@@ -32,7 +32,7 @@ QVariantMap carriedColumns(const char *source, const char *nature, const char *c
 // Carried lines of two entities and a budget line, with commitments meeting one row's
 // condition, another's, or none: annulled, cancelled, paid and liquidated before and after
 // the end date (30 April 2022), a null nature, a line whose only matching commitment is
-// annulled, one dated after the end.
+// annulled, one dated after the end, a source with a trailing blank.
 void carriedRows(Anexo8Fixture &f)
 {
     test::AccountingRows &r = f.rows;
@@ -87,6 +87,16 @@ void carriedRows(Anexo8Fixture &f)
     onlyAnnulment.insert(carriedText("PKEMPA"), only);
     r.commitment({ .ficha = 92, .date = QDate(2022, 2, 10), .amount = -5, .tpem = carriedText("AN"), .columns = onlyAnnulment });
 
+    // Line 94: the same source with and without a trailing blank (one value to a grouping,
+    // two to a LIKE without "%"), no nature.
+    r.carriedLine(94, false);
+    const int exact = r.commitment({ .ficha = 94, .date = QDate(2021, 6, 1), .amount = 40,
+        .columns = carriedColumns("2.540", nullptr) });
+    r.payment(exact, r.liquidation(exact, QDate(2022, 2, 1), 40), QDate(2022, 2, 2), 30);
+    const int blank = r.commitment({ .ficha = 94, .date = QDate(2021, 6, 1), .amount = 8,
+        .columns = carriedColumns("2.540 ", nullptr) });
+    r.payment(blank, r.liquidation(blank, QDate(2022, 2, 1), 8), QDate(2022, 2, 2), 8);
+
     // Line 93 on another account and a budget line: commitments of the fund's source, out.
     const int elsewhere = r.commitment({ .ficha = 93, .date = QDate(2021, 6, 1), .amount = 99,
         .columns = carriedColumns("2.540", "3.3.90.39.00") });
@@ -113,6 +123,7 @@ QList<anexo8::CarriedCommitmentsReader::RowCondition> carriedConditions(int year
     rows.append({ 1, QString() });
     rows.append({ 2, carriedText("(Y.FONTE_STN LIKE '9.999%')") });
     rows.append({ 3, carriedText("(Y.CATEC IS NULL) OR (D.EMPRESA = 2)") });
+    rows.append({ 4, carriedText("(Y.FONTE_STN LIKE '_.540')") });
     return rows;
 }
 

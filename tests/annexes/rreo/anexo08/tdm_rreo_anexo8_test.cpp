@@ -327,6 +327,67 @@ TEST(Anexo8Collections, ReceiptsGroupedByItemEqualTheReceiptByReceiptSum)
     }
 }
 
+// Receipts on both sides of row 103's two sums (the fund's, budget items only; the
+// education salary's): both years' codes, an extra-budgetary item and one with no flag,
+// another entity, annulled and late receipts, deductions of a counted item, of another, of
+// none, and the fund's share (never counted).
+void receivedRows(Anexo8Fixture &f)
+{
+    test::AccountingRows &r = f.rows;
+    r.entity({ .empresa = 2, .tipo = 2 });
+    const int fund = r.revenueLine({ .codre = a8("1751.50.0.1.01"), .fonteStn = a8("1.540") });
+    r.receipt(fund, QDate(2022, 1, 10), 100.10);
+    r.receipt(fund, QDate(2022, 4, 2), -30);
+    r.receipt(fund, QDate(2022, 5, 3), 999); // after the end
+    const int fund2021 = r.revenueLine({ .codre = a8("1718.09.1.1.01"), .fonteStn = a8("1.541") });
+    r.receipt(fund2021, QDate(2022, 2, 10), 64.32);
+    const int extra = r.revenueLine({ .codre = a8("1321.00.1.1.01"), .fonteStn = a8("1.540"), .extra = a8("S") });
+    r.receipt(extra, QDate(2022, 2, 1), 50);
+    const int noFlag = r.revenueLine({ .codre = a8("1321.00.1.1.02"), .fonteStn = a8("1.542"), .extra = {} });
+    r.receipt(noFlag, QDate(2022, 2, 1), 11);
+    const int salary = r.revenueLine({ .codre = a8("1714.50.0.1.01"), .empresa = 2, .fonteStn = a8("1.550") });
+    r.receipt(salary, QDate(2022, 3, 1), 300.55);
+    const int salary2021 = r.revenueLine({ .codre = a8("1718.05.1.1.01"), .fonteStn = a8("2.550") });
+    r.receipt(salary2021, QDate(2022, 3, 1), 40);
+    const int salaryExtra
+        = r.revenueLine({ .codre = a8("1321.00.1.1.03"), .fonteStn = a8("1.550"), .extra = a8("S") });
+    r.receipt(salaryExtra, QDate(2022, 3, 2), 17);
+    const int otherSource = r.revenueLine({ .codre = a8("1751.50.0.1.03"), .fonteStn = a8("1.500") });
+    r.receipt(otherSource, QDate(2022, 2, 1), 70);
+    const int ordinary = r.revenueLine({ .codre = a8("9171.50.0.1.01"), .fonteStn = a8("1.500") });
+    r.receipt(ordinary, QDate(2022, 2, 8), -20, fund);
+    r.receipt(ordinary, QDate(2022, 2, 9), -4, salary);
+    r.receipt(ordinary, QDate(2022, 2, 9), -5, otherSource);
+    r.receipt(ordinary, QDate(2022, 2, 9), -3); // deducts from no item
+    const int fundebShare = r.revenueLine({ .codre = a8("9551.50.0.1.01"), .fonteStn = a8("1.540") });
+    r.receipt(fundebShare, QDate(2022, 2, 9), -7, fund);
+}
+
+TEST(Anexo8National2022, ReceivedRowFromTheRunsReceiptsEqualsItsStatement)
+{
+    // Row 103 sums the receipts the revenue rows already read, testing each group's items
+    // in memory: the stored values are the row's own statement's, in both code families.
+    for (const char *state : { "MG", "RS" }) {
+        SCOPED_TRACE(state);
+        Anexo8Fixture f(2022, a8(state));
+        receivedRows(f);
+        ASSERT_TRUE(f.annex()->CALCULA_ANEXO8(false, false)) << f.errors.join(u'\n').toStdString();
+        Anexo8Context ctx;
+        ctx.year = 2022;
+        ctx.layout = a8("S");
+        ctx.state = a8(state);
+        ctx.period = a8("2");
+        ctx.dataFim = QDate(2022, 4, 30);
+        const SqlRows statement = f.db.query(Anexo8Queries2021::cash(ctx, 103));
+        ASSERT_EQ(statement.size(), 1);
+        for (const char *column : { "FUNDEB", "SALARIO_EDUCACAO" }) {
+            const DecimalDigits expected = AnnexAmount::exact(statement.value(0, a8(column)));
+            EXPECT_FALSE(expected.isZero()) << column;
+            EXPECT_EQ(AnnexAmount::exact(f.stored(103, a8(column))).toString(), expected.toString()) << column;
+        }
+    }
+}
+
 TEST(Anexo8National2022, ASecondRunOfTheSameModuleReadsTheNewEntries)
 {
     // The amounts merged in memory belong to one run: entries made between two runs of the
