@@ -185,10 +185,13 @@ Anexo25Writer::Accountabilities Anexo25Writer::readAccountabilities() const
 {
     TDmGerarArquivos &r = m_run;
     Accountabilities all;
+    // "+ 0" keeps the commitments' line index out of the join: the engine would otherwise
+    // read every line's commitments through it, page by page over again once the table
+    // outgrows the page cache, where one pass over the commitments reads each page once.
     all.returns = r.select(
         QStringLiteral("SELECT A.NEMPG, A.PROC AS PROC, '30' AS PRAZO, -SUM(A.VADEM) AS SALDO, A.DATAE AS DEVOLUCAO, "
                        "B.DTPRESTACAO AS PRESTACAO "
-                       "FROM DESPES A INNER JOIN DESDIS C ON (C.FICHA = A.FICHA) "
+                       "FROM DESPES A INNER JOIN DESDIS C ON (C.FICHA = A.FICHA + 0) "
                        "LEFT JOIN DESPESAD B ON (B.PKEMP = A.PKEMP) "
                        "WHERE A.TPEM = 'DA' AND A.NEMPG IS NOT NULL AND C.EXTRA = 'N' ")
             + r.filtroComAlias(QStringLiteral("C"))
