@@ -15,6 +15,24 @@
 namespace vqt {
 namespace {
 
+// A kept record against the one the driver reads afresh: every field described alike.
+void expectSameRecord(const QSqlRecord &kept, const QSqlRecord &fresh)
+{
+    ASSERT_EQ(kept.count(), fresh.count());
+    for (int i = 0; i < fresh.count(); ++i) {
+        SCOPED_TRACE(fresh.fieldName(i).toStdString());
+        const QSqlField a = kept.field(i);
+        const QSqlField b = fresh.field(i);
+        EXPECT_EQ(a.name(), b.name());
+        EXPECT_EQ(a.metaType(), b.metaType());
+        EXPECT_EQ(a.typeID(), b.typeID());
+        EXPECT_EQ(a.length(), b.length());
+        EXPECT_EQ(a.precision(), b.precision());
+        EXPECT_EQ(a.requiredStatus(), b.requiredStatus());
+        EXPECT_EQ(a.tableName(), b.tableName());
+    }
+}
+
 // A table of its own with a scaled amount, a CHAR code and a plain text, one row.
 class SqlShapeCacheTest : public ::testing::Test
 {
@@ -60,19 +78,7 @@ TEST_F(SqlShapeCacheTest, ACachedLayoutIsTheFreshOne)
     ASSERT_TRUE(query.exec(probeSelect()));
     const QSqlRecord cached = SqlShapeCache::recordOf(query);
     const QSqlRecord fresh = freshRecord(probeSelect());
-    ASSERT_EQ(cached.count(), fresh.count());
-    for (int i = 0; i < fresh.count(); ++i) {
-        SCOPED_TRACE(fresh.fieldName(i).toStdString());
-        const QSqlField a = cached.field(i);
-        const QSqlField b = fresh.field(i);
-        EXPECT_EQ(a.name(), b.name());
-        EXPECT_EQ(a.metaType(), b.metaType());
-        EXPECT_EQ(a.typeID(), b.typeID());
-        EXPECT_EQ(a.length(), b.length());
-        EXPECT_EQ(a.precision(), b.precision());
-        EXPECT_EQ(a.requiredStatus(), b.requiredStatus());
-        EXPECT_EQ(a.tableName(), b.tableName());
-    }
+    expectSameRecord(cached, fresh);
 
     ASSERT_EQ(second.size(), 1);
     EXPECT_EQ(second.columns(), first.columns());
@@ -118,18 +124,7 @@ TEST_F(SqlShapeCacheTest, TextsWithOneDescribedOutputShareTheirRecord)
         const QSqlRecord kept = SqlShapeCache::recordOf(query);
         EXPECT_EQ(SqlShapeCache::describedOutputs(), c.sharesWithPrevious ? outputs : outputs + 1);
         const QSqlRecord fresh = freshRecord(sql);
-        ASSERT_EQ(kept.count(), fresh.count());
-        for (int i = 0; i < fresh.count(); ++i) {
-            const QSqlField a = kept.field(i);
-            const QSqlField b = fresh.field(i);
-            EXPECT_EQ(a.name(), b.name());
-            EXPECT_EQ(a.metaType(), b.metaType());
-            EXPECT_EQ(a.typeID(), b.typeID());
-            EXPECT_EQ(a.length(), b.length());
-            EXPECT_EQ(a.precision(), b.precision());
-            EXPECT_EQ(a.requiredStatus(), b.requiredStatus());
-            EXPECT_EQ(a.tableName(), b.tableName());
-        }
+        expectSameRecord(kept, fresh);
     }
 }
 
