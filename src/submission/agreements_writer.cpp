@@ -55,11 +55,14 @@ void Anexo21Writer::write(GeneratedFilesList &list)
     r.AbrirArquivo(QStringLiteral("A21_") + r.vAno + r.vBim, r.choices.vLocal, 1, list);
     r.DefinirMesesBimestre(r.vBim.toInt());
 
+    // "+ 0" as in the advances' returns below: one pass over the commitments, each line,
+    // agreement and supplier read by its key, rather than every line's commitments
+    // through the line index, page by page over again once the table outgrows the cache.
     const SqlRows agreements = rows(QStringLiteral(
         "SELECT DISTINCT A.PROCESSO, C.INSMF, A.NUMERO, A.ESPECIF, "
         "TRIM(COALESCE(B.FONINDUSO, '')) || TRIM(COALESCE(B.VINGRUPO, '')) || '0' || TRIM(COALESCE(B.VINCODIGO, '')) "
         "AS FONTE, A.VALOR, A.DATA, A.DTVENC, A.DTPUB, A.CONVENIO "
-        "FROM DESPES D INNER JOIN DESDIS B ON (B.FICHA = D.FICHA) "
+        "FROM DESPES D INNER JOIN DESDIS B ON (B.FICHA = D.FICHA + 0) "
         "INNER JOIN CADCONV A ON (A.CONVENIO = D.CONVENIO) "
         "INNER JOIN DESFOR C ON (C.CODIF = D.CODIF) "
         "WHERE EXTRACT(MONTH FROM A.DATA) IN (:M1, :M2) "

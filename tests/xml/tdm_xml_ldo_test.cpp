@@ -590,6 +590,31 @@ TEST_F(LdoTest, ProgressStepsOncePerProgram)
     EXPECT_EQ(reports, 0);
 }
 
+// A program of two plans, used by several budget rows of both tables and by a line of an
+// unregistered entity, is one step and one program; one used only by that entity is none.
+TEST_F(LdoTest, AProgramInUseIsReadOnceWhateverItsRows)
+{
+    fx.db.exec(QStringLiteral("INSERT INTO PPA_CADASTRO (CODLEI, ANOINI, ANOFIM) VALUES (1, 2018, 2021)"));
+    fx.db.exec(QStringLiteral("INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES ('0001', 'P')"));
+    fx.db.exec(QStringLiteral("INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES ('0002', 'Q')"));
+    fx.db.exec(QStringLiteral("INSERT INTO PPA_PROGRAMA (CODPROG, PROGRAMA, LDO) VALUES (1, '0001', 'S')"));
+    fx.db.exec(QStringLiteral("INSERT INTO PPA_PROGRAMA (CODPROG, PROGRAMA, LDO) VALUES (2, '0001', 'S')"));
+    fx.db.exec(QStringLiteral("INSERT INTO PPA_PROGRAMA (CODPROG, PROGRAMA, LDO) VALUES (3, '0002', 'S')"));
+    for (int row = 1; row <= 3; ++row) {
+        fx.db.exec(QStringLiteral("INSERT INTO DESORC (EMPRESA, PROGRAMA) VALUES (1, '0001')"));
+        fx.db.exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PROGRAMA) VALUES (?, 1, '0001')"), { row });
+    }
+    fx.db.exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PROGRAMA) VALUES (4, 9, '0001')"));
+    fx.db.exec(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PROGRAMA) VALUES (5, 9, '0002')"));
+    auto ldo = generator();
+    QStringList bars;
+    ldo->OnBar1 = [&bars](bool inc, int total) { bars << (inc ? QStringLiteral("+") : QString::number(total)); };
+    ldo->OnErro = [](const QString &, const QString &, const QString &, const QString &, const QString &, int,
+                      int) { };
+    ldo->GERA_LDO_XML();
+    EXPECT_EQ(bars, (QStringList { "0", "1", "+" }));
+}
+
 // The texts of every element of that name in an LDO document, in document order.
 QStringList ldoTextsOf(const QByteArray &document, const QString &name)
 {

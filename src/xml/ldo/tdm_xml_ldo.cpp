@@ -17,16 +17,19 @@ const QString kNomeArq = QStringLiteral("LDO");
 
 // The programs marked for the law that a budget line or an allocation of a registered
 // entity uses, each once. Ordered by program, so the document is the same on every run.
+// The programs in use come from one pass over each table grouped by program: joined to
+// the marked programs, the engine read every budget row of each program through the
+// program index, page by page over again once the table outgrows its cache ("|| ''"
+// keeps the grouping off that index too).
 const QString kProgramas = QStringLiteral(
     "SELECT DISTINCT A.PROGRAMA, C.NOME FROM PPA_PROGRAMA A "
-    "INNER JOIN DESORC B ON A.PROGRAMA = B.PROGRAMA "
-    "INNER JOIN TABEMPRESA ENT ON ENT.EMPRESA = B.EMPRESA "
-    "INNER JOIN TABPROGRAMA C ON C.PROGRAMA = A.PROGRAMA WHERE A.LDO = 'S' "
+    "INNER JOIN TABPROGRAMA C ON C.PROGRAMA = A.PROGRAMA "
+    "INNER JOIN (SELECT B.PROGRAMA || '' AS PROGRAMA FROM DESORC B "
+    "INNER JOIN TABEMPRESA ENT ON ENT.EMPRESA = B.EMPRESA GROUP BY 1 "
     "UNION "
-    "SELECT DISTINCT A.PROGRAMA, C.NOME FROM PPA_PROGRAMA A "
-    "INNER JOIN DESDIS B ON A.PROGRAMA = B.PROGRAMA "
-    "INNER JOIN TABEMPRESA ENT ON ENT.EMPRESA = B.EMPRESA "
-    "INNER JOIN TABPROGRAMA C ON C.PROGRAMA = A.PROGRAMA WHERE A.LDO = 'S' "
+    "SELECT B.PROGRAMA || '' FROM DESDIS B "
+    "INNER JOIN TABEMPRESA ENT ON ENT.EMPRESA = B.EMPRESA GROUP BY 1) U ON U.PROGRAMA = A.PROGRAMA "
+    "WHERE A.LDO = 'S' "
     "ORDER BY 1");
 
 // A program's indicators with the estimate of the exercise's year of the plan. Unlike the
