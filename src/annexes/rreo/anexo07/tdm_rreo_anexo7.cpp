@@ -89,6 +89,20 @@ const QString kRecordsTable = QStringLiteral(
     "INNER JOIN TABORGAO T ON T.PODER = SUBSTRING(Z.CODLO_ANT FROM 1 FOR 2) AND T.ORGAO = SUBSTRING(Z.CODLO_ANT FROM 3 FOR 2) "
     "INNER JOIN TABEMPRESA TB ON TB.EMPRESA = Y.EMPRESA WHERE Y.BALCO LIKE '3211%') ");
 
+// The same records' table, its keys grouped before the names join: the distinct of every
+// carried commitment's row with both names sorted those wide rows, three times over (the
+// unions read the table three times), where the keys are a few short groups.
+const QString kRecordsTableByKeys = QStringLiteral(
+    "WITH RECURSIVE RESTOS_CHAVES AS (SELECT SUBSTRING(Z.CODLO_ANT FROM 1 FOR 2) AS PODER, "
+    "SUBSTRING(Z.CODLO_ANT FROM 1 FOR 4) AS ORGAO, SUBSTRING(Z.CODLO_ANT FROM 3 FOR 2) AS ORGAO_DO_PODER, "
+    "TB.TIPO AS TIPO_EMPRESA "
+    "FROM DESPES Z INNER JOIN DESDIS Y ON Y.FICHA = Z.FICHA "
+    "INNER JOIN TABEMPRESA TB ON TB.EMPRESA = Y.EMPRESA WHERE Y.BALCO LIKE '3211%' GROUP BY 1, 2, 3, 4), "
+    "RESTOS_PAGAR AS (SELECT DISTINCT K.PODER, K.ORGAO, TP.NOME AS NOME_PODER, T.NOME AS NOME_ORGAO, "
+    "CASE WHEN K.TIPO_EMPRESA = 2 OR TP.NOME LIKE '%LEGIS%' THEN 'L' ELSE 'E' END AS TIPO "
+    "FROM RESTOS_CHAVES K INNER JOIN TABPODER TP ON TP.PODER = K.PODER "
+    "INNER JOIN TABORGAO T ON T.PODER = K.PODER AND T.ORGAO = K.ORGAO_DO_PODER) ");
+
 enum class CarriedAmount { EarlierYears, PreviousYear, Cancelled, Liquidated, Paid };
 constexpr int kCarriedAmounts = 5;
 
@@ -195,7 +209,7 @@ SqlRows TDM_RREO_ANEXO7::restosRecords() const
     // order), with whether the record's branch is named legislative.
     const QString legis = QStringLiteral("CASE WHEN A.NOME_PODER LIKE '%LEGIS%' THEN 1 ELSE 0 END");
     const SqlRows records = query(connection,
-        kRecordsTable
+        kRecordsTableByKeys
             + QStringLiteral("SELECT 'EXCETO' MODALIDADE, A.PODER, A.ORGAO, A.NOME_ORGAO AS NOME, A.TIPO AS TIPO, ")
             + legis
             + QStringLiteral(" AS LEGIS FROM RESTOS_PAGAR A UNION ALL SELECT 'EXCETO' MODALIDADE, A.PODER, '' AS ORGAO, "
