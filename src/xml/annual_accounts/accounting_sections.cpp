@@ -342,15 +342,18 @@ QString commitmentSituationSql(const QString &date)
     // quadro02 lists a commitment whose unit (by its line's three parts) and creditor are
     // found (LISTA02); quadro01 groups a registration of a line with a unit code whose unit
     // is found, and a carried commitment whose own unit code is found (LISTA01), under its
-    // organ (ORGAO01) and that unit's name (UNIDADENOME01). The units and creditors are
-    // joined by their keys, so each commitment is one row.
-    const QString sql = QStringLiteral("SELECT A.NEMPG, B.DATAE, D.NOME AS DESFORNOME, %1 AS UNIDADE, U.NOME AS "
+    // organ (ORGAO01) and that unit's name (UNIDADENOME01). The units are joined by their
+    // keys, so each commitment is one row. The creditor is not joined: DESFORNOME and
+    // LISTA02 carry the creditor's code and the unit's part of the test here, and
+    // withCreditors() puts the name in and completes the test (looked up per commitment,
+    // the creditors' pages were read over again once the tables outgrow the page cache).
+    const QString sql = QStringLiteral("SELECT A.NEMPG, B.DATAE, A.CODIF AS DESFORNOME, %1 AS UNIDADE, U.NOME AS "
                                        "UNIDADENOME, REPLACE(C.FONTE_STN, '.', '') AS FONTE, %2 AS FUNCIONAL, %3 AS "
                                        "CATEC, IIF(%4, 1, 0) AS INSCRICAO, ")
                             .arg(byKind(QStringLiteral("C.CODLO"), QStringLiteral("B.CODLO_ANT")), funcional, catec,
                                 kRegistration)
         + columns.join(QStringLiteral(", "))
-        + QStringLiteral(", IIF(U.PODER IS NOT NULL AND D.CODIF IS NOT NULL, 1, 0) AS LISTA02, %1 AS ORGAO01, %2 AS "
+        + QStringLiteral(", IIF(U.PODER IS NOT NULL, 1, 0) AS LISTA02, %1 AS ORGAO01, %2 AS "
                          "UNIDADENOME01, IIF((%3 AND C.CODLO IS NOT NULL AND U.PODER IS NOT NULL) OR (%4 AND "
                          "B.CODLO_ANT IS NOT NULL AND UC.CODLO IS NOT NULL), 1, 0) AS LISTA01")
               .arg(byKind(QStringLiteral("SUBSTRING(C.CODLO FROM 1 FOR 4)"),
@@ -358,13 +361,39 @@ QString commitmentSituationSql(const QString &date)
                   byKind(QStringLiteral("U.NOME"), QStringLiteral("UC.NOME")), kRegistration, kCarriedItem)
         + situation(date)
         + QStringLiteral("LEFT JOIN TABUNIDADE U ON U.PODER = C.PODER AND U.ORGAO = C.ORGAO AND U.UNIDADE = C.UNIDADE "
-                         "LEFT JOIN TABUNIDADE UC ON UC.CODLO = B.CODLO_ANT LEFT JOIN DESFOR D ON D.CODIF = A.CODIF ")
+                         "LEFT JOIN TABUNIDADE UC ON UC.CODLO = B.CODLO_ANT ")
         + QStringLiteral("LEFT JOIN TABFUNCAO TF ON TF.FUNCAO = %1 LEFT JOIN TABSUBFUNCAO TS ON TS.SUBFUNCAO = %2 ")
               .arg(byKind(QStringLiteral("C.FUNCAO"), QStringLiteral("CAST(SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2) AS VARCHAR(2))")),
                   byKind(QStringLiteral("C.SUBFUNCAO"),
                       QStringLiteral("CAST(SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3) AS VARCHAR(3))")))
         + QStringLiteral("WHERE (%1) OR %2").arg(kRegistration, kCarriedItem);
     return sql;
+}
+
+// The rows of commitmentSituationSql with each creditor's name (`names`, by code) in
+// DESFORNOME, where the statement left the code, as the creditor's join would give it: a
+// commitment whose creditor is not registered has no name and is not listed (LISTA02 0).
+SqlRows withCreditors(SqlRows rows, const QHash<qint64, QVariant> &names)
+{
+    const int creditor = rows.columnIndex(QStringLiteral("DESFORNOME"));
+    const int listed = rows.columnIndex(QStringLiteral("LISTA02"));
+    QStringList columns = rows.columns();
+    QList<int> scales;
+    for (int c = 0; c < columns.size(); ++c)
+        scales << (c == creditor ? 0 : rows.columnScale(c));
+    QList<QVariantList> data = std::move(rows).data();
+    const QVariant noName(QMetaType::fromType<QString>());
+    for (QVariantList &row : data) {
+        QVariant &cell = row[creditor];
+        const auto found = cell.isNull() ? names.cend() : names.constFind(cell.toLongLong());
+        if (found == names.cend()) {
+            cell = noName;
+            row[listed] = 0;
+        } else {
+            cell = *found;
+        }
+    }
+    return SqlRows(std::move(columns), std::move(scales), std::move(data));
 }
 
 } // namespace
@@ -567,8 +596,19 @@ void TdmXML_Contas_Anuais::GERA_QUADRO01()
 
 const SqlRows &TdmXML_Contas_Anuais::commitmentSituation()
 {
-    if (!m_commitmentSituation)
-        m_commitmentSituation = select(commitmentSituationSql(lastDay()));
+    if (!m_commitmentSituation) {
+        SqlRows rows = select(commitmentSituationSql(lastDay()));
+        // Every creditor in one pass, merged by code.
+        const SqlRows creditors = select(QStringLiteral("SELECT CODIF, NOME FROM DESFOR"));
+        QHash<qint64, QVariant> names;
+        names.reserve(creditors.size());
+        for (qsizetype i = 0; i < creditors.size(); ++i) {
+            const QVariant &code = creditors.value(i, 0);
+            if (!code.isNull())
+                names.insert(code.toLongLong(), creditors.value(i, 1));
+        }
+        m_commitmentSituation = withCreditors(std::move(rows), names);
+    }
     return *m_commitmentSituation;
 }
 

@@ -509,6 +509,30 @@ TEST_F(ContasAnuaisAccounting, Quadro02MergesCommitmentsOfOneKeyInTheKeysOrder)
     EXPECT_EQ(listed, expected);
 }
 
+// A commitment is listed only with a registered creditor: one whose creditor code is in
+// no creditor row, or who has none, is left out; a registered creditor without a name is
+// listed with an empty one.
+TEST_F(ContasAnuaisAccounting, Quadro02ListsOnlyCommitmentsOfRegisteredCreditors)
+{
+    fx.db.exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (7, 'F')"));
+    fx.db.exec(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (8, NULL)"));
+    unit("01", "02", "3", "U");
+    const int ficha = line("02", "3", "1.500.0000");
+    const QVariant none;
+    for (const auto &[pkemp, codif] : { std::pair { 1, QVariant(7) }, std::pair { 2, QVariant(8) },
+             std::pair { 3, QVariant(99) }, std::pair { 4, none } }) {
+        rows.commitment({ .ficha = ficha, .date = rows.day(3, 5), .amount = 10.0 * pkemp, .pkemp = pkemp,
+            .columns = { { QStringLiteral("NEMPG"), pkemp }, { QStringLiteral("CODIF"), codif } } });
+    }
+    run();
+
+    EXPECT_EQ(under(QStringLiteral("quadro02/quadroDados02/inscritosQ02/unidadesQ02/unidadeQ02/"))
+                  .filter(QRegularExpression(QStringLiteral("^(numeroEmpenho|credor|valorNaoProcessado)"))),
+        (QStringList { QStringLiteral("numeroEmpenho=1"), QStringLiteral("credor=F"),
+            QStringLiteral("valorNaoProcessado=10.00"), QStringLiteral("numeroEmpenho=2"), QStringLiteral("credor="),
+            QStringLiteral("valorNaoProcessado=20.00") }));
+}
+
 // ---- quadro03
 
 TEST_F(ContasAnuaisAccounting, Quadro03SplitsEachAccountsBalanceAtTheYearsEnd)
