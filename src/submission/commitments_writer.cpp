@@ -2,6 +2,7 @@
 
 #include "core/text_helpers.h"
 #include "platform/text/date_format.h"
+#include "platform/text/engine_text.h"
 #include "submission/dm_gerar_arquivos.h"
 #include "submission/document_check.h"
 #include "submission/fixed_width_format.h"
@@ -19,6 +20,72 @@ QString processOf(const char *alias)
                           "ELSE %1.PROC END")
         .arg(a);
 }
+
+// The suppliers' document (INSMF) and kind (CODTIP) by code, read in one pass and put
+// into the statements' rows in memory: joined per row, each statement read the suppliers'
+// pages over again once the tables outgrow the engine's page cache.
+class SupplierRegistry
+{
+public:
+    explicit SupplierRegistry(const SqlRows &suppliers)
+    {
+        m_byCode.reserve(suppliers.size());
+        for (qsizetype i = 0; i < suppliers.size(); ++i) {
+            const QVariant &code = suppliers.value(i, 0);
+            if (!code.isNull())
+                m_byCode.insert(code.toLongLong(), { suppliers.value(i, 1), suppliers.value(i, 2) });
+        }
+    }
+
+    // In `column` of every row, which holds a supplier's code, that supplier's document,
+    // or null (no code, or one no supplier has) as the join left it.
+    void putDocument(SqlRows &rows, const QString &column) const
+    {
+        const int c = rows.columnIndex(column);
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const Supplier *s = find(rows.value(r, c));
+            rows.setValue(r, c, s ? s->document : kNone);
+        }
+    }
+
+    // In `column`, which holds a supplier's code, the supplier's own kind (`asCode` false)
+    // or its court code as "CASE CODTIP WHEN '01' THEN '1' WHEN '02' THEN '0' ELSE
+    // <otherwise> END" gave it (a literal of one character: '' came as a blank).
+    void putKind(SqlRows &rows, const QString &column, bool asCode, const QString &otherwise = QString()) const
+    {
+        const int c = rows.columnIndex(column);
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const Supplier *s = find(rows.value(r, c));
+            if (!asCode) {
+                rows.setValue(r, c, s ? s->kind : kNone);
+                continue;
+            }
+            const QString kind = s && !s->kind.isNull() ? withoutTrailingBlanks(s->kind.toString()) : QString();
+            rows.setValue(r, c,
+                kind == u"01"       ? QStringLiteral("1")
+                    : kind == u"02" ? QStringLiteral("0")
+                                    : otherwise.leftJustified(1, u' '));
+        }
+    }
+
+private:
+    struct Supplier
+    {
+        QVariant document;
+        QVariant kind;
+    };
+    inline static const QVariant kNone { QMetaType::fromType<QString>() };
+
+    const Supplier *find(const QVariant &code) const
+    {
+        if (code.isNull())
+            return nullptr;
+        const auto it = m_byCode.constFind(code.toLongLong());
+        return it == m_byCode.cend() ? nullptr : &*it;
+    }
+
+    QHash<qint64, Supplier> m_byCode;
+};
 
 QString text(const SqlRows &rows, int row, const char *column, int width)
 {
@@ -159,11 +226,11 @@ void Anexo14Writer::write(GeneratedFilesList &list)
     SqlBinds ownBinds = r.vFiltroBinds;
     ownBinds.add(QStringLiteral("DESDE"), parseDate(bimester.DtInicial, QStringLiteral("dd.mm.yyyy")));
     ownBinds.add(QStringLiteral("ATE"), parseDate(bimester.DtFinal, QStringLiteral("dd.mm.yyyy")));
-    const Grouped written = grouped(QStringLiteral("SELECT ") + processOf("A")
+    Grouped written = grouped(QStringLiteral("SELECT ") + processOf("A")
             + QStringLiteral(" AS PROCESSO, A.PROC AS PROC_PROPRIO, A.NEMPG AS EMPENHO, A.PKEMP, A.PKEMPA, "
                              "CASE WHEN TB.CATEC IS NOT NULL THEN TB.COD_VQT ELSE TB2.COD_VQT END AS CATEC, "
-                             "A.PRODU AS PRODU, B.FONINDUSO, VG.VINGRUPO, VG.VINCODIGO, D.CODTIP AS TIPOFOR, "
-                             "D.INSMF AS N_DOCUMENTO, A.DATAE AS DATA_EMP, A.LICITACAO_VQT AS ANEXO38, A.LICIT, "
+                             "A.PRODU AS PRODU, B.FONINDUSO, VG.VINGRUPO, VG.VINCODIGO, A.CODIF AS TIPOFOR, "
+                             "A.CODIF AS N_DOCUMENTO, A.DATAE AS DATA_EMP, A.LICITACAO_VQT AS ANEXO38, A.LICIT, "
                              "A.TPEM, TE.CPF_ADMIN1, CL.DATAE AS DTLIC, A.VADEM AS VALOR_EMP, "
                              "B.CODLO AS CLASS_INSTITUCIONAL, TF.FUNCAO_VQT AS FUNCAO, TSF.SUBFUNCAO_VQT AS SUBFUNCAO, "
                              "'0' || TRIM(COALESCE(B.PROGRAMA, '')) || '0' || TRIM(COALESCE(B.PROJATIV, '')) "
@@ -171,7 +238,6 @@ void Anexo14Writer::write(GeneratedFilesList &list)
                              "FROM DESPES A INNER JOIN DESDIS B ON (B.FICHA = A.FICHA) "
                              "LEFT JOIN TABCATEC TB ON (TB.CATEC = A.CATEC) "
                              "LEFT JOIN TABCATEC TB2 ON (TB2.CATEC = A.CATEC_ANT) "
-                             "LEFT JOIN DESFOR D ON (D.CODIF = A.CODIF) "
                              "LEFT JOIN TABEMPRESA TE ON (TE.EMPRESA = B.EMPRESA) "
                              "LEFT JOIN TABFUNCAO TF ON (TF.FUNCAO = B.FUNCAO) "
                              "LEFT JOIN TABSUBFUNCAO TSF ON (TSF.SUBFUNCAO = B.SUBFUNCAO) "
@@ -186,13 +252,10 @@ void Anexo14Writer::write(GeneratedFilesList &list)
 
     const SqlBinds binds = bimesterBinds();
     m_liquidations = grouped(QStringLiteral("SELECT ") + processOf("D")
-            + QStringLiteral(" AS PROC, D.NEMPG, B.CODLO, V.PKEMP, V.NUMSUB, V.DATAE, V.VADEM, DF.INSMF, "
-                             "DE.INSMF AS CPF, CASE DF.CODTIP WHEN '01' THEN '1' WHEN '02' THEN '0' ELSE '' END "
-                             "AS CODTIP, V.DOC AS TIPONOTA "
+            + QStringLiteral(" AS PROC, D.NEMPG, B.CODLO, V.PKEMP, V.NUMSUB, V.DATAE, V.VADEM, D.CODIF AS INSMF, "
+                             "V.CODIF_RESPATESTO AS CPF, D.CODIF AS CODTIP, V.DOC AS TIPONOTA "
                              "FROM VIEWLIQ V INNER JOIN DESPES D ON (D.PKEMP = V.PKEMP) "
-                             "LEFT JOIN DESFOR DF ON (DF.CODIF = D.CODIF) "
                              "INNER JOIN DESDIS B ON (B.FICHA = D.FICHA AND B.EXTRA <> 'S') "
-                             "LEFT JOIN DESFOR DE ON (DE.CODIF = V.CODIF_RESPATESTO) "
                              "WHERE V.DATAE BETWEEN :INICIO AND :FIM AND CAST(V.VADEM AS NUMERIC(14,2)) > 0.00 ")
             + f + QStringLiteral(" ORDER BY V.PKEMP, V.NUMSUB"),
         QStringLiteral("PKEMP"), binds);
@@ -209,13 +272,12 @@ void Anexo14Writer::write(GeneratedFilesList &list)
         QStringLiteral("LIQUIDACAO"), periodOnly);
     m_payments = grouped(QStringLiteral("SELECT ") + processOf("D")
             + QStringLiteral(" AS PROC, B.CODLO, R.ORDPG, R.PKEMP, R.NEMPG, R.NUMSUB, DS.NUMLIQ, DC.BANCO, DC.AGENCIA, "
-                             "R.CONTA, R.CHEQN, R.VALOR, R.DTLAN, R.TIPODOCFINAN, R.FICHAREC, DF.INSMF, "
-                             "CASE DF.CODTIP WHEN '01' THEN '1' WHEN '02' THEN '0' ELSE '9' END AS CODTIP, "
+                             "R.CONTA, R.CHEQN, R.VALOR, R.DTLAN, R.TIPODOCFINAN, R.FICHAREC, D.CODIF AS INSMF, "
+                             "D.CODIF AS CODTIP, "
                              "CASE WHEN R.FICHAREC IS NULL THEN '000' ELSE RD.SUBTIPO_VQT END AS TIPORETENCAO, "
                              "O.JUSTIFICATIVA, ENT.CPF_ORDENA AS ORDENADOR "
                              "FROM RATEIO_PAGAMENTO R INNER JOIN DESPES D ON (D.PKEMP = R.PKEMP) "
                              "LEFT JOIN DESSUB DS ON (DS.PKEMP = R.PKEMP AND DS.NUMSUB = R.NUMSUB) "
-                             "LEFT JOIN DESFOR DF ON (DF.CODIF = D.CODIF) "
                              "INNER JOIN DESDIS B ON (B.FICHA = D.FICHA AND B.EXTRA <> 'S') "
                              "LEFT JOIN RECDIS RD ON (RD.FICHA = R.FICHAREC) "
                              "LEFT JOIN DESCON DC ON (DC.CONTA = R.CONTA) "
@@ -237,11 +299,10 @@ void Anexo14Writer::write(GeneratedFilesList &list)
         QStringLiteral("PKEMP"), binds);
     m_liquidationAnnulments = grouped(QStringLiteral("SELECT ") + processOf("D")
             + QStringLiteral(" AS PROC, D.NEMPG, B.CODLO, V.PKEMP, V.NUMSUB, V.DATAE, "
-                             "CAST(V.VADEM * -1 AS NUMERIC(18,2)) AS VADEM, DF.INSMF, V.NUMSUBA, "
+                             "CAST(V.VADEM * -1 AS NUMERIC(18,2)) AS VADEM, D.CODIF AS INSMF, V.NUMSUBA, "
                              "SUBSTRING(V.PRODU FROM 1 FOR 50) AS MOTIVO "
                              "FROM VIEWLIQ V INNER JOIN VIEWLIQ A ON (A.PKEMP = V.PKEMP AND A.NUMSUB = V.NUMSUBA) "
                              "INNER JOIN DESPES D ON (D.PKEMP = V.PKEMP) "
-                             "LEFT JOIN DESFOR DF ON (DF.CODIF = D.CODIF) "
                              "INNER JOIN DESDIS B ON (B.FICHA = D.FICHA AND B.EXTRA <> 'S') "
                              "WHERE V.DATAE BETWEEN :INICIO AND :FIM AND CAST(V.VADEM AS NUMERIC(14,2)) < 0.00 ")
             + f + QStringLiteral(" ORDER BY V.PKEMP, V.NUMSUB"),
@@ -260,6 +321,16 @@ void Anexo14Writer::write(GeneratedFilesList &list)
             + QStringLiteral(" AND R.DTLAN BETWEEN :INICIO AND :FIM AND CAST(R.VALOR AS NUMERIC(14,2)) < 0.00 "
                              "ORDER BY R.PKEMP, R.DTLAN, R.ID"),
         QStringLiteral("PKEMP"), binds);
+
+    const SupplierRegistry suppliers(r.select(QStringLiteral("SELECT CODIF, INSMF, CODTIP FROM DESFOR"), SqlBinds {}));
+    suppliers.putKind(written.rows, QStringLiteral("TIPOFOR"), false);
+    suppliers.putDocument(written.rows, QStringLiteral("N_DOCUMENTO"));
+    suppliers.putDocument(m_liquidations.rows, QStringLiteral("INSMF"));
+    suppliers.putDocument(m_liquidations.rows, QStringLiteral("CPF"));
+    suppliers.putKind(m_liquidations.rows, QStringLiteral("CODTIP"), true);
+    suppliers.putDocument(m_payments.rows, QStringLiteral("INSMF"));
+    suppliers.putKind(m_payments.rows, QStringLiteral("CODTIP"), true, QStringLiteral("9"));
+    suppliers.putDocument(m_liquidationAnnulments.rows, QStringLiteral("INSMF"));
 
     r.progressoArquivo(false, false, int(commitments.size()) + 2);
     const QDateTime now = r.now();

@@ -215,6 +215,47 @@ TEST(CommitmentsFile, CommitmentsOfTheBimesterEndOnItsLastDay)
     EXPECT_EQ(processes, QByteArrayList({ "P-0301", "P-0430" }));
 }
 
+// The supplier's document and kind on every record that carries them, for suppliers of
+// each kind: a company (01), a person (02), another kind, none, a supplier without a
+// document and a code no supplier row has; the liquidations' responsible likewise. The
+// file and its log are as they were when each statement joined the suppliers itself.
+TEST(CommitmentsFile, SuppliersOfEveryKindOnEveryRecord)
+{
+    SubmissionFixture f;
+    f.db.execScript(QStringLiteral(
+        "INSERT INTO DESFOR (CODIF, NOMEFOR, INSMF, CODTIP) VALUES (1, 'ALFA LTDA', '11.222.333/0001-81', '01');"
+        "INSERT INTO DESFOR (CODIF, NOMEFOR, INSMF, CODTIP) VALUES (2, 'JOSÉ', '111.444.777-35', '02');"
+        "INSERT INTO DESFOR (CODIF, NOMEFOR, INSMF, CODTIP) VALUES (3, 'CONSÓRCIO', '22.333.444/0001-55', '03');"
+        "INSERT INTO DESFOR (CODIF, NOMEFOR, INSMF, CODTIP) VALUES (4, 'SEM TIPO', '333.444.555-66', NULL);"
+        "INSERT INTO DESFOR (CODIF, NOMEFOR, INSMF, CODTIP) VALUES (5, 'SEM DOCUMENTO', NULL, '02');"
+        "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV) "
+        "  VALUES (1, 1, 'N', '010201', '4', '122', '0001', '2001');"
+        "INSERT INTO DESCON (CONTA, BANCO, AGENCIA) VALUES ('1', '001', '1234');"
+        "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR) VALUES (1, 1, 1, 'S', '2019-03-15', 1);"));
+    // Commitment k of supplier k (6: a code without a supplier row, 7: none), liquidated
+    // with supplier k + 1 as responsible, paid, and the liquidation annulled in part.
+    for (int k = 1; k <= 7; ++k) {
+        const QString supplier = k == 7 ? QStringLiteral("NULL") : QString::number(k);
+        const QString responsible = k == 7 ? QStringLiteral("NULL") : QString::number(k % 7 + 1);
+        f.db.execScript(QStringLiteral(
+            "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, PROC) "
+            "  VALUES (%1, %1, 1, %2, '2019-03-05', 'OR', 100, 'P-%1');"
+            "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC, CODIF_RESPATESTO) "
+            "  VALUES (%1, 1, 1, '2019-03-10', 60, 'OUTROS', %3);"
+            "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, NUMSUBA, PRODU) "
+            "  VALUES (%1, 2, 2, '2019-03-20', -10, 1, 'Devolução');"
+            "INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, DTLAN, VALOR, EMPRESA, CONTA) "
+            "  VALUES (0, 1, %1, 1, %1, '2019-03-15', 40, 1, '1');")
+                .arg(k)
+                .arg(supplier, responsible));
+    }
+    SubmissionChoices c = f.choices();
+    c.CkAnexo14 = true;
+    f.run(c, 2);
+    f.expectGolden(QStringLiteral("A14_201902.TXT"), QStringLiteral("A14_201902_fornecedores.TXT"));
+    f.expectGolden(QStringLiteral("log_erro_A14_201902.dat"), QStringLiteral("log_erro_A14_201902_fornecedores.dat"));
+}
+
 TEST(CommitmentsFile, EmptyBimesterHasHeaderAndTrailer)
 {
     SubmissionFixture f;

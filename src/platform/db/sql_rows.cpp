@@ -33,6 +33,12 @@ const QVariant &SqlRows::value(qsizetype row, int column) const
     return m_rows.at(row).at(column);
 }
 
+void SqlRows::setValue(qsizetype row, int column, QVariant value)
+{
+    (void)this->value(row, column); // the same bounds
+    m_rows[row][column] = std::move(value);
+}
+
 const QVariant &SqlRows::value(qsizetype row, const QString &column) const
 {
     const int index = columnIndex(column);

@@ -38,6 +38,10 @@ public:
     qint64 scaled(qsizetype row, const QString &column, int scale) const;
     qint64 cents(qsizetype row, const QString &column) const { return scaled(row, column, 2); }
 
+    // Replaces a cell, where a registry's column is merged into the rows by key in memory
+    // rather than joined per row. Raises DbError outside the result.
+    void setValue(qsizetype row, int column, QVariant value);
+
     // Taken by value from a temporary, so `for (row : db.query(...).data())` is safe.
     const QList<QVariantList> &data() const & { return m_rows; }
     QList<QVariantList> data() && { return std::move(m_rows); }

@@ -345,7 +345,7 @@ QString commitmentSituationSql(const QString &date)
     // organ (ORGAO01) and that unit's name (UNIDADENOME01). The units are joined by their
     // keys, so each commitment is one row. The creditor is not joined: DESFORNOME and
     // LISTA02 carry the creditor's code and the unit's part of the test here, and
-    // withCreditors() puts the name in and completes the test (looked up per commitment,
+    // putCreditors() puts the name in and completes the test (looked up per commitment,
     // the creditors' pages were read over again once the tables outgrow the page cache).
     const QString sql = QStringLiteral("SELECT A.NEMPG, B.DATAE, A.CODIF AS DESFORNOME, %1 AS UNIDADE, U.NOME AS "
                                        "UNIDADENOME, REPLACE(C.FONTE_STN, '.', '') AS FONTE, %2 AS FUNCIONAL, %3 AS "
@@ -373,27 +373,21 @@ QString commitmentSituationSql(const QString &date)
 // The rows of commitmentSituationSql with each creditor's name (`names`, by code) in
 // DESFORNOME, where the statement left the code, as the creditor's join would give it: a
 // commitment whose creditor is not registered has no name and is not listed (LISTA02 0).
-SqlRows withCreditors(SqlRows rows, const QHash<qint64, QVariant> &names)
+void putCreditors(SqlRows &rows, const QHash<qint64, QVariant> &names)
 {
     const int creditor = rows.columnIndex(QStringLiteral("DESFORNOME"));
     const int listed = rows.columnIndex(QStringLiteral("LISTA02"));
-    QStringList columns = rows.columns();
-    QList<int> scales;
-    for (int c = 0; c < columns.size(); ++c)
-        scales << (c == creditor ? 0 : rows.columnScale(c));
-    QList<QVariantList> data = std::move(rows).data();
     const QVariant noName(QMetaType::fromType<QString>());
-    for (QVariantList &row : data) {
-        QVariant &cell = row[creditor];
-        const auto found = cell.isNull() ? names.cend() : names.constFind(cell.toLongLong());
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QVariant &code = rows.value(r, creditor);
+        const auto found = code.isNull() ? names.cend() : names.constFind(code.toLongLong());
         if (found == names.cend()) {
-            cell = noName;
-            row[listed] = 0;
+            rows.setValue(r, creditor, noName);
+            rows.setValue(r, listed, 0);
         } else {
-            cell = *found;
+            rows.setValue(r, creditor, *found);
         }
     }
-    return SqlRows(std::move(columns), std::move(scales), std::move(data));
 }
 
 } // namespace
@@ -607,7 +601,8 @@ const SqlRows &TdmXML_Contas_Anuais::commitmentSituation()
             if (!code.isNull())
                 names.insert(code.toLongLong(), creditors.value(i, 1));
         }
-        m_commitmentSituation = withCreditors(std::move(rows), names);
+        putCreditors(rows, names);
+        m_commitmentSituation = std::move(rows);
     }
     return *m_commitmentSituation;
 }
