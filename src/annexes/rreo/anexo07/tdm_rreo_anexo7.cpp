@@ -8,12 +8,14 @@
 #include "core/report_printing.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_binds.h"
+#include "platform/db/sql_grouping.h"
 #include "platform/db/sql_rows.h"
 #include "platform/report/memory_data_source.h"
 #include "platform/text/engine_text.h"
 #include "platform/text/money.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace vqt {
@@ -102,6 +104,41 @@ const QString kRecordsTableByKeys = QStringLiteral(
     "CASE WHEN K.TIPO_EMPRESA = 2 OR TP.NOME LIKE '%LEGIS%' THEN 'L' ELSE 'E' END AS TIPO "
     "FROM RESTOS_CHAVES K INNER JOIN TABPODER TP ON TP.PODER = K.PODER "
     "INNER JOIN TABORGAO T ON T.PODER = K.PODER AND T.ORGAO = K.ORGAO_DO_PODER) ");
+
+// The records' unions put together from the table's rows (`keys`: PODER, ORGAO, NOME_PODER,
+// NOME_ORGAO, TIPO, LEGIS, in the table's order) as the engine gives them: every row as a
+// record of its body, then for each modality every branch, name and kind once, in a
+// GROUP BY's order, LEGIS its rows' greatest. `except` and `intra` are the modalities as
+// the union types them.
+SqlRows recordsOf(const SqlRows &keys, const QVariant &except, const QVariant &intra)
+{
+    QList<QVariantList> rows;
+    rows.reserve(keys.size() * 3);
+    for (qsizetype r = 0; r < keys.size(); ++r)
+        rows << QVariantList { except, keys.value(r, 0), keys.value(r, 1), keys.value(r, 3), keys.value(r, 4),
+            keys.value(r, 5) };
+    struct Branch
+    {
+        qsizetype first; // the group's first row gives its key cells
+        int legislative;
+    };
+    std::map<std::vector<EngineKey>, Branch, EngineKeysLess> branches;
+    for (qsizetype r = 0; r < keys.size(); ++r) {
+        std::vector<EngineKey> key { EngineKey(keys.value(r, 0)), EngineKey(keys.value(r, 2)), EngineKey(keys.value(r, 4)) };
+        const int legislative = keys.value(r, 5).toInt();
+        const auto [at, added] = branches.try_emplace(std::move(key), Branch { r, legislative });
+        if (!added)
+            at->second.legislative = std::max(at->second.legislative, legislative);
+    }
+    for (const QVariant &modality : { except, intra }) {
+        for (const auto &[key, branch] : branches)
+            rows << QVariantList { modality, keys.value(branch.first, 0), QVariant(QStringLiteral("")),
+                keys.value(branch.first, 2), keys.value(branch.first, 4), branch.legislative };
+    }
+    const QStringList columns { QStringLiteral("MODALIDADE"), QStringLiteral("PODER"), QStringLiteral("ORGAO"),
+        QStringLiteral("NOME"), QStringLiteral("TIPO"), QStringLiteral("LEGIS") };
+    return SqlRows(columns, QList<int>(columns.size(), 0), rows);
+}
 
 enum class CarriedAmount { EarlierYears, PreviousYear, Cancelled, Liquidated, Paid };
 constexpr int kCarriedAmounts = 5;
@@ -207,17 +244,17 @@ SqlRows TDM_RREO_ANEXO7::restosRecords() const
     Connection &connection = *m_ctx.connection;
     // The records as SQL_RESTOS gives them (the same unions, so the same rows in the same
     // order), with whether the record's branch is named legislative.
-    const QString legis = QStringLiteral("CASE WHEN A.NOME_PODER LIKE '%LEGIS%' THEN 1 ELSE 0 END");
-    const SqlRows records = query(connection,
-        kRecordsTableByKeys
-            + QStringLiteral("SELECT 'EXCETO' MODALIDADE, A.PODER, A.ORGAO, A.NOME_ORGAO AS NOME, A.TIPO AS TIPO, ")
-            + legis
-            + QStringLiteral(" AS LEGIS FROM RESTOS_PAGAR A UNION ALL SELECT 'EXCETO' MODALIDADE, A.PODER, '' AS ORGAO, "
-                             "A.NOME_PODER AS NOME, A.TIPO AS TIPO, MAX(")
-            + legis
-            + QStringLiteral(") FROM RESTOS_PAGAR A GROUP BY 1,2,3,4,5 UNION ALL SELECT 'INTRA' MODALIDADE, A.PODER, "
-                             "'' AS ORGAO, A.NOME_PODER AS NOME, A.TIPO AS TIPO, MAX(")
-            + legis + QStringLiteral(") FROM RESTOS_PAGAR A GROUP BY 1,2,3,4,5"));
+    // The table is read once and the unions are put together here: in one statement the
+    // engine evaluates the table once per union. The modalities are read as the unions
+    // type them (a fixed-length text, which the driver may return padded).
+    const SqlRows modalities = query(connection,
+        QStringLiteral("SELECT 'EXCETO' AS MODALIDADE FROM RDB$DATABASE UNION ALL SELECT 'INTRA' FROM RDB$DATABASE"));
+    const SqlRows records = recordsOf(query(connection,
+                                          kRecordsTableByKeys
+                                              + QStringLiteral("SELECT A.PODER, A.ORGAO, A.NOME_PODER, A.NOME_ORGAO, A.TIPO, "
+                                                               "CASE WHEN A.NOME_PODER LIKE '%LEGIS%' THEN 1 ELSE 0 END "
+                                                               "AS LEGIS FROM RESTOS_PAGAR A")),
+        modalities.value(0, 0), modalities.value(1, 0));
 
     // The carried commitments, liquidations and payments, each read once grouped by what a
     // record selects on, and merged into the records below.

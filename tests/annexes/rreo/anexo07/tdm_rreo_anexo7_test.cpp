@@ -268,6 +268,15 @@ TEST(Anexo7, GroupedPassesGiveTheRowsOfTheStatement)
     // The fixture reaches every value column with an amount.
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(expected.size(), 10) << expected.join(u'\n').toStdString();
+
+    // The keys as stored, blanks and all (the unions pad the modality).
+    const SqlRows own = f.db.query(annex->SQL_RESTOS());
+    const SqlRows merged = annex->restosRecords();
+    ASSERT_EQ(merged.size(), own.size());
+    for (qsizetype r = 0; r < own.size(); ++r)
+        for (const char *column : { "MODALIDADE", "PODER", "ORGAO", "NOME", "TIPO" })
+            EXPECT_EQ(merged.value(r, QLatin1String(column)).toString(), own.value(r, QLatin1String(column)).toString())
+                << column << " of row " << r;
 }
 
 TEST(Anexo7, CreationRefusesMalformedParameters)
