@@ -1,6 +1,7 @@
 #include "submission/commitments_writer.h"
 
 #include "core/text_helpers.h"
+#include "platform/db/code_registry.h"
 #include "platform/text/date_format.h"
 #include "platform/text/engine_text.h"
 #include "submission/dm_gerar_arquivos.h"
@@ -27,64 +28,46 @@ QString processOf(const char *alias)
 class SupplierRegistry
 {
 public:
-    explicit SupplierRegistry(const SqlRows &suppliers)
-    {
-        m_byCode.reserve(suppliers.size());
-        for (qsizetype i = 0; i < suppliers.size(); ++i) {
-            const QVariant &code = suppliers.value(i, 0);
-            if (!code.isNull())
-                m_byCode.insert(code.toLongLong(), { suppliers.value(i, 1), suppliers.value(i, 2) });
-        }
-    }
+    explicit SupplierRegistry(SqlRows suppliers)
+        : m_suppliers(std::move(suppliers))
+    { }
 
     // In `column` of every row, which holds a supplier's code, that supplier's document,
     // or null (no code, or one no supplier has) as the join left it.
-    void putDocument(SqlRows &rows, const QString &column) const
-    {
-        const int c = rows.columnIndex(column);
-        for (qsizetype r = 0; r < rows.size(); ++r) {
-            const Supplier *s = find(rows.value(r, c));
-            rows.setValue(r, c, s ? s->document : kNone);
-        }
-    }
+    void putDocument(SqlRows &rows, const QString &column) const { put(rows, column, 1); }
+    // The same with the supplier's own kind.
+    void putKind(SqlRows &rows, const QString &column) const { put(rows, column, 2); }
 
-    // In `column`, which holds a supplier's code, the supplier's own kind (`asCode` false)
-    // or its court code as "CASE CODTIP WHEN '01' THEN '1' WHEN '02' THEN '0' ELSE
-    // <otherwise> END" gave it (a literal of one character: '' came as a blank).
-    void putKind(SqlRows &rows, const QString &column, bool asCode, const QString &otherwise = QString()) const
+    // In `column`, which holds a supplier's code, the supplier's court code as "CASE CODTIP
+    // WHEN '01' THEN '1' WHEN '02' THEN '0' ELSE <otherwise> END" gave it (a literal of one
+    // character: '' came as a blank).
+    void putKindCode(SqlRows &rows, const QString &column, const QString &otherwise) const
     {
         const int c = rows.columnIndex(column);
         for (qsizetype r = 0; r < rows.size(); ++r) {
-            const Supplier *s = find(rows.value(r, c));
-            if (!asCode) {
-                rows.setValue(r, c, s ? s->kind : kNone);
-                continue;
-            }
-            const QString kind = s && !s->kind.isNull() ? withoutTrailingBlanks(s->kind.toString()) : QString();
+            const qsizetype s = m_suppliers.find(rows.value(r, c));
+            const QVariant &kind = s < 0 ? kNone : m_suppliers.value(s, 2);
+            const QString text = kind.isNull() ? QString() : withoutTrailingBlanks(kind.toString());
             rows.setValue(r, c,
-                kind == u"01"       ? QStringLiteral("1")
-                    : kind == u"02" ? QStringLiteral("0")
+                text == u"01"       ? QStringLiteral("1")
+                    : text == u"02" ? QStringLiteral("0")
                                     : otherwise.leftJustified(1, u' '));
         }
     }
 
 private:
-    struct Supplier
-    {
-        QVariant document;
-        QVariant kind;
-    };
     inline static const QVariant kNone { QMetaType::fromType<QString>() };
 
-    const Supplier *find(const QVariant &code) const
+    void put(SqlRows &rows, const QString &column, int registryColumn) const
     {
-        if (code.isNull())
-            return nullptr;
-        const auto it = m_byCode.constFind(code.toLongLong());
-        return it == m_byCode.cend() ? nullptr : &*it;
+        const int c = rows.columnIndex(column);
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const qsizetype s = m_suppliers.find(rows.value(r, c));
+            rows.setValue(r, c, s < 0 ? kNone : m_suppliers.value(s, registryColumn));
+        }
     }
 
-    QHash<qint64, Supplier> m_byCode;
+    CodeRegistry m_suppliers;
 };
 
 QString text(const SqlRows &rows, int row, const char *column, int width)
@@ -323,13 +306,13 @@ void Anexo14Writer::write(GeneratedFilesList &list)
         QStringLiteral("PKEMP"), binds);
 
     const SupplierRegistry suppliers(r.select(QStringLiteral("SELECT CODIF, INSMF, CODTIP FROM DESFOR"), SqlBinds {}));
-    suppliers.putKind(written.rows, QStringLiteral("TIPOFOR"), false);
+    suppliers.putKind(written.rows, QStringLiteral("TIPOFOR"));
     suppliers.putDocument(written.rows, QStringLiteral("N_DOCUMENTO"));
     suppliers.putDocument(m_liquidations.rows, QStringLiteral("INSMF"));
     suppliers.putDocument(m_liquidations.rows, QStringLiteral("CPF"));
-    suppliers.putKind(m_liquidations.rows, QStringLiteral("CODTIP"), true);
+    suppliers.putKindCode(m_liquidations.rows, QStringLiteral("CODTIP"), QString());
     suppliers.putDocument(m_payments.rows, QStringLiteral("INSMF"));
-    suppliers.putKind(m_payments.rows, QStringLiteral("CODTIP"), true, QStringLiteral("9"));
+    suppliers.putKindCode(m_payments.rows, QStringLiteral("CODTIP"), QStringLiteral("9"));
     suppliers.putDocument(m_liquidationAnnulments.rows, QStringLiteral("INSMF"));
 
     r.progressoArquivo(false, false, int(commitments.size()) + 2);

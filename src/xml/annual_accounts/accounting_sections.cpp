@@ -4,6 +4,7 @@
 #include "core/app_error.h"
 #include "core/data/tdm.h"
 #include "core/field_format.h"
+#include "platform/db/code_registry.h"
 #include "platform/db/scaled_integer.h"
 #include "platform/db/sql_grouping.h"
 #include "platform/db/sql_rows.h"
@@ -370,22 +371,21 @@ QString commitmentSituationSql(const QString &date)
     return sql;
 }
 
-// The rows of commitmentSituationSql with each creditor's name (`names`, by code) in
+// The rows of commitmentSituationSql with each creditor's name (`names`: code, name) in
 // DESFORNOME, where the statement left the code, as the creditor's join would give it: a
 // commitment whose creditor is not registered has no name and is not listed (LISTA02 0).
-void putCreditors(SqlRows &rows, const QHash<qint64, QVariant> &names)
+void putCreditors(SqlRows &rows, const CodeRegistry &names)
 {
     const int creditor = rows.columnIndex(QStringLiteral("DESFORNOME"));
     const int listed = rows.columnIndex(QStringLiteral("LISTA02"));
     const QVariant noName(QMetaType::fromType<QString>());
     for (qsizetype r = 0; r < rows.size(); ++r) {
-        const QVariant &code = rows.value(r, creditor);
-        const auto found = code.isNull() ? names.cend() : names.constFind(code.toLongLong());
-        if (found == names.cend()) {
+        const qsizetype found = names.find(rows.value(r, creditor));
+        if (found < 0) {
             rows.setValue(r, creditor, noName);
             rows.setValue(r, listed, 0);
         } else {
-            rows.setValue(r, creditor, *found);
+            rows.setValue(r, creditor, names.value(found, 1));
         }
     }
 }
@@ -593,15 +593,7 @@ const SqlRows &TdmXML_Contas_Anuais::commitmentSituation()
     if (!m_commitmentSituation) {
         SqlRows rows = select(commitmentSituationSql(lastDay()));
         // Every creditor in one pass, merged by code.
-        const SqlRows creditors = select(QStringLiteral("SELECT CODIF, NOME FROM DESFOR"));
-        QHash<qint64, QVariant> names;
-        names.reserve(creditors.size());
-        for (qsizetype i = 0; i < creditors.size(); ++i) {
-            const QVariant &code = creditors.value(i, 0);
-            if (!code.isNull())
-                names.insert(code.toLongLong(), creditors.value(i, 1));
-        }
-        putCreditors(rows, names);
+        putCreditors(rows, CodeRegistry(select(QStringLiteral("SELECT CODIF, NOME FROM DESFOR"))));
         m_commitmentSituation = std::move(rows);
     }
     return *m_commitmentSituation;
