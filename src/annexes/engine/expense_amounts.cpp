@@ -646,15 +646,19 @@ const ExpenseAmounts::ItemColumns &ExpenseAmounts::itemColumns(const QStringList
     for (const QString &c : wanted)
         select += QStringLiteral(", R.") + c;
     const SqlRows rows = m_select(select + QStringLiteral(" FROM RECDIS R"));
+    const int codre = int(wanted.indexOf(QStringLiteral("CODRE")));
     for (qsizetype r = 0; r < rows.size(); ++r) {
         QVariantList values;
         values.reserve(wanted.size());
         for (int c = 0; c < wanted.size(); ++c)
             values << rows.value(r, c + 1);
         const int item = rows.value(r, 0).toInt();
+        l.at.insert(item, l.items.size());
         l.items << item;
-        l.byItem.insert(item, values);
+        l.codes << (values.at(codre).isNull() ? QString() : withoutTrailingBlanks(values.at(codre).toString()));
+        l.values << std::move(values);
     }
+    l.generation = m_itemColumns.generation + 1;
     m_itemColumns = std::move(l);
     return m_itemColumns;
 }
@@ -672,9 +676,42 @@ const QMultiHash<QString, std::pair<int, QVariant>> &ExpenseAmounts::plannedDedu
     return *m_plannedDeductions;
 }
 
+const ExpenseAmounts::EntityColumns &ExpenseAmounts::entityColumns(const QStringList &columns)
+{
+    QStringList wanted = m_entityColumns.columns;
+    for (const QString &c : columns) {
+        if (!wanted.contains(c))
+            wanted << c;
+    }
+    if (m_entityColumns.read && wanted.size() == m_entityColumns.columns.size())
+        return m_entityColumns;
+    EntityColumns e;
+    e.read = true;
+    e.columns = wanted;
+    QString select = QStringLiteral("SELECT T.EMPRESA");
+    for (const QString &c : wanted)
+        select += QStringLiteral(", T.") + c;
+    const SqlRows rows = m_select(select + QStringLiteral(" FROM TABEMPRESA T"));
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QVariantList values;
+        values.reserve(wanted.size());
+        for (int c = 0; c < wanted.size(); ++c)
+            values << rows.value(r, c + 1);
+        e.byEntity.insert(rows.value(r, 0).toLongLong(), values);
+    }
+    e.generation = m_entityColumns.generation + 1;
+    m_entityColumns = std::move(e);
+    return m_entityColumns;
+}
+
 std::optional<SqlRows> ExpenseAmounts::matchingItemsInMemory(const RevenueStatement &s)
 {
-    if (!s.lineJoin.trimmed().isEmpty())
+    // The one join read here: the item's entity, looked up by its key (an item of no known
+    // entity meets nothing; the entity's columns may be named as TABEMPRESA's).
+    static const QString entityJoin = QStringLiteral("INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = Y.EMPRESA");
+    const QString join = s.lineJoin.simplified();
+    const bool byEntity = !join.isEmpty();
+    if (byEntity && join.compare(entityJoin, Qt::CaseInsensitive) != 0)
         return std::nullopt;
     const QString budget = QStringLiteral("A.EXTRA = 'N'");
     const std::optional<SqlCondition> items = SqlCondition::parse(
@@ -689,72 +726,118 @@ std::optional<SqlRows> ExpenseAmounts::matchingItemsInMemory(const RevenueStatem
     }
     if (!items)
         return std::nullopt;
+    static const QLatin1String entityAlias("TABEMPRESA.");
     QStringList columns;
+    QStringList ofEntity;
+    if (byEntity)
+        columns << QStringLiteral("EMPRESA");
     const SqlCondition *onDeductions = deductions ? &*deductions : nullptr;
     for (const SqlCondition *c : std::initializer_list<const SqlCondition *> { &*items, onDeductions }) {
         for (const QString &column : c ? c->columns() : QStringList()) {
-            // The item A; the deduction item C only in the deductions' condition.
-            if (!column.startsWith(QLatin1String("A.")) && !(c == onDeductions && column.startsWith(QLatin1String("C."))))
+            // The item A, its entity; the deduction item C only in the deductions' condition.
+            if (byEntity && column.startsWith(entityAlias))
+                ofEntity << column.mid(entityAlias.size());
+            else if (column.startsWith(QLatin1String("A.")) || (c == onDeductions && column.startsWith(QLatin1String("C."))))
+                columns << column.mid(2);
+            else
                 return std::nullopt;
-            columns << column.mid(2);
         }
     }
     const ItemColumns &all = itemColumns(columns);
+    const EntityColumns *entities = byEntity ? &entityColumns(ofEntity) : nullptr;
+    // Where each column of a condition is read: the item A, the deduction item C or A's entity.
+    enum class From { A, C, Entity };
     const auto at = [&](const SqlCondition &c) {
-        QList<std::pair<bool, int>> to; // (of C, index)
-        for (const QString &column : c.columns())
-            to << std::pair { column.startsWith(u'C'), int(all.columns.indexOf(column.mid(2))) };
+        QList<std::pair<From, int>> to;
+        for (const QString &column : c.columns()) {
+            if (byEntity && column.startsWith(entityAlias))
+                to << std::pair { From::Entity, int(entities->columns.indexOf(column.mid(entityAlias.size()))) };
+            else
+                to << std::pair { column.startsWith(u'C') ? From::C : From::A, int(all.columns.indexOf(column.mid(2))) };
+        }
         return to;
     };
-    const QList<std::pair<bool, int>> itemsAt = at(*items);
-    const QList<std::pair<bool, int>> deductionsAt = deductions ? at(*deductions) : QList<std::pair<bool, int>>();
+    const QList<std::pair<From, int>> itemsAt = at(*items);
+    const QList<std::pair<From, int>> deductionsAt = deductions ? at(*deductions) : QList<std::pair<From, int>>();
+    const int empresa = int(all.columns.indexOf(QStringLiteral("EMPRESA")));
     bool failed = false;
     std::vector<const QVariant *> values;
-    const auto meets = [&](const SqlCondition &c, const QList<std::pair<bool, int>> &to, const QVariantList &a,
-                           const QVariantList &other) {
+    const auto meets = [&](const SqlCondition &c, const QList<std::pair<From, int>> &to, const QVariantList &a,
+                           const QVariantList &other, const QVariantList *entity) {
         values.resize(size_t(to.size()));
-        for (qsizetype k = 0; k < to.size(); ++k)
-            values[size_t(k)] = &(to[k].first ? other : a).at(to[k].second);
+        for (qsizetype k = 0; k < to.size(); ++k) {
+            const QVariantList &from = to[k].first == From::Entity ? *entity : to[k].first == From::C ? other : a;
+            values[size_t(k)] = &from.at(to[k].second);
+        }
         const SqlCondition::Truth t = c.test(values.data());
         failed = failed || t == SqlCondition::Truth::Error;
         return t == SqlCondition::Truth::True;
     };
+    // Each item's entity row (none: the join leaves the item out) and planned deductions
+    // (on the items read), worked out once for the items and entities read.
+    ItemLinks &links = m_itemLinks;
+    if (links.items != all.generation || links.entities != (entities ? entities->generation : 0)) {
+        links = ItemLinks();
+        links.items = all.generation;
+        links.entities = entities ? entities->generation : 0;
+        links.entity.assign(size_t(all.items.size()), nullptr);
+        for (qsizetype i = 0; byEntity && i < all.items.size(); ++i) {
+            const QVariant &e = all.values.at(i).at(empresa);
+            const auto found = e.isNull() ? entities->byEntity.constEnd() : entities->byEntity.constFind(e.toLongLong());
+            if (found != entities->byEntity.constEnd())
+                links.entity[size_t(i)] = &*found;
+        }
+    }
+    if (deductions && !links.plannedRead) {
+        const QMultiHash<QString, std::pair<int, QVariant>> &planned = plannedDeductions();
+        links.planned.assign(size_t(all.items.size()), {});
+        for (qsizetype i = 0; i < all.items.size(); ++i) {
+            if (all.codes.at(i).isNull())
+                continue;
+            for (auto d = planned.constFind(all.codes.at(i)); d != planned.constEnd() && d.key() == all.codes.at(i); ++d) {
+                const auto c = all.at.constFind(d->first);
+                if (c != all.at.constEnd())
+                    links.planned[size_t(i)].push_back({ *c, d->second });
+            }
+        }
+        links.plannedRead = true;
+    }
     const int totor = int(all.columns.indexOf(QStringLiteral("TOTOR")));
-    const int codre = int(all.columns.indexOf(QStringLiteral("CODRE")));
     QList<QVariantList> rows;
-    for (const int item : all.items) {
-        const QVariantList &a = *all.byItem.constFind(item);
-        if (!meets(*items, itemsAt, a, a))
+    for (qsizetype i = 0; i < all.items.size(); ++i) {
+        const QVariantList &a = all.values.at(i);
+        const QVariantList *entity = links.entity[size_t(i)];
+        if ((byEntity && !entity) || !meets(*items, itemsAt, a, a, entity))
             continue;
         // SUM over the one row of the item: null stays null.
         const QVariant forecast = a.value(totor);
-        rows << QVariantList { item, QVariant(),
+        rows << QVariantList { all.items.at(i), QVariant(),
             forecast.isNull() ? QVariant() : QVariant((s.grossSign < 0 ? -AnnexAmount::exact(forecast) : AnnexAmount::exact(forecast)).toString()),
             0 };
     }
     if (deductions) {
         // Each item's planned deductions (by its code) on deduction items C meeting the
         // condition, summed by (item, deduction item).
-        const QMultiHash<QString, std::pair<int, QVariant>> &planned = plannedDeductions();
-        for (const int item : all.items) {
-            const QVariantList &a = *all.byItem.constFind(item);
-            if (a.value(codre).isNull())
+        for (qsizetype i = 0; i < all.items.size(); ++i) {
+            const std::vector<std::pair<qsizetype, QVariant>> &planned = links.planned[size_t(i)];
+            const QVariantList *entity = links.entity[size_t(i)];
+            if (planned.empty() || (byEntity && !entity))
                 continue;
+            const QVariantList &a = all.values.at(i);
             QHash<int, DecimalDigits> byDeduction;
             QList<int> order;
-            for (auto d = planned.constFind(withoutTrailingBlanks(a.value(codre).toString()));
-                 d != planned.constEnd() && d.key() == withoutTrailingBlanks(a.value(codre).toString()); ++d) {
-                const auto c = all.byItem.constFind(d->first);
-                if (c == all.byItem.constEnd() || !meets(*deductions, deductionsAt, a, *c))
+            for (const auto &[c, amount] : planned) {
+                if (!meets(*deductions, deductionsAt, a, all.values.at(c), entity))
                     continue;
-                if (!byDeduction.contains(d->first)) {
-                    order << d->first;
-                    byDeduction.insert(d->first, DecimalDigits::fromInteger(0));
+                const int deduction = all.items.at(c);
+                if (!byDeduction.contains(deduction)) {
+                    order << deduction;
+                    byDeduction.insert(deduction, DecimalDigits::fromInteger(0));
                 }
-                byDeduction[d->first] = byDeduction[d->first] + AnnexAmount::exact(d->second);
+                byDeduction[deduction] = byDeduction[deduction] + AnnexAmount::exact(amount);
             }
             for (const int deduction : order)
-                rows << QVariantList { item, deduction, byDeduction.value(deduction).toString(), 1 };
+                rows << QVariantList { all.items.at(i), deduction, byDeduction.value(deduction).toString(), 1 };
         }
     }
     if (failed)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace vqt {
 
@@ -61,8 +62,9 @@ public:
     // Tests each row's condition in memory on the run's budget lines (read once) and on the
     // keys of the grouped passes, instead of asking the database per row which keys meet
     // it: the same keys (SqlCondition follows the database's rules). So too the revenue
-    // rows' items and planned deductions. A condition it cannot read, a revenue line join
-    // and the earlier years' keys are asked of the database as before.
+    // rows' items and planned deductions (with their entity when the row joins it). A
+    // condition it cannot read, another revenue line join and the earlier years' keys are
+    // asked of the database as before.
     void setKeysInMemory(bool inMemory) { m_keysInMemory = inMemory; }
 
     SqlRows totals(const RevenueStatement &statement);
@@ -141,10 +143,32 @@ private:
     struct ItemColumns
     {
         QStringList columns; // without the alias: "CODRE", "FONTE_STN"...
-        QHash<int, QVariantList> byItem;
         QList<int> items; // in the order read
+        QList<QVariantList> values; // each item's columns
+        QStringList codes; // each item's CODRE without trailing blanks (null: none)
+        QHash<int, qsizetype> at; // an item's place in `items`
+        int generation = 0; // which reading
     };
     const ItemColumns &itemColumns(const QStringList &columns);
+    // The entities' columns (TABEMPRESA, without the alias) by entity, for the items' join.
+    struct EntityColumns
+    {
+        bool read = false;
+        QStringList columns;
+        QHash<qint64, QVariantList> byEntity;
+        int generation = 0; // which reading
+    };
+    const EntityColumns &entityColumns(const QStringList &columns);
+    // What the items read link to: each one's entity and planned deductions, for one
+    // reading of the items and of the entities.
+    struct ItemLinks
+    {
+        int items = -1;
+        int entities = -1;
+        std::vector<const QVariantList *> entity; // by place in the items; none: no known entity
+        bool plannedRead = false;
+        std::vector<std::vector<std::pair<qsizetype, QVariant>>> planned; // (deduction item's place, amount)
+    };
     // The planned deductions (RECORC_DEDUCOES): item and amount by the code they refer to.
     const QMultiHash<QString, std::pair<int, QVariant>> &plannedDeductions();
     // matchingKeys' rows found in memory; none when the statement must ask the database.
@@ -160,6 +184,8 @@ private:
     bool m_keysInMemory = false;
     LineColumns m_lineColumns;
     ItemColumns m_itemColumns;
+    EntityColumns m_entityColumns;
+    ItemLinks m_itemLinks;
     std::optional<QMultiHash<QString, std::pair<int, QVariant>>> m_plannedDeductions;
 };
 

@@ -14,6 +14,7 @@ struct SqlCondition::Node
     int column = -1; // Column: the index in columns()
     QVariant literal; // Literal: a QString or a qlonglong/double
     std::vector<std::shared_ptr<const Node>> children;
+    int weight = 1; // the nodes of the subtree: what testing it costs, roughly
 };
 
 namespace {
@@ -129,6 +130,13 @@ private:
         auto n = std::make_shared<Node>();
         n->kind = kind;
         n->negated = negated;
+        // The cheaper terms of an AND or OR first: a short code filter decides most rows
+        // before a long list is read. The truth is the same in any order.
+        if (kind == Node::Kind::And || kind == Node::Kind::Or)
+            std::stable_sort(children.begin(), children.end(),
+                [](const NodePtr &a, const NodePtr &b) { return a->weight < b->weight; });
+        for (const NodePtr &c : children)
+            n->weight += c->weight;
         n->children = std::move(children);
         return n;
     }

@@ -2,6 +2,8 @@
 #include "annexes/rreo/anexo04/anexo4_expense_amounts.h"
 
 #include "annexes/engine/annex_amount.h"
+#include "annexes/engine/annex_sql.h"
+#include "annexes/engine/sql_condition.h"
 #include "platform/text/engine_text.h"
 
 #include <QSet>
@@ -96,6 +98,29 @@ Anexo4ExpenseAmounts::Passes &Anexo4ExpenseAmounts::passesFor(const QString &end
         return *found;
     const QString end = Anexo4Queries::quoted(endDate);
     Passes p;
+    const auto keyOf = [&p](const SqlRows &rows, qsizetype r) -> KeyAmounts & {
+        const QString key = keyText(rows, r);
+        auto at = p.keys.find(key);
+        if (at == p.keys.end()) {
+            KeyAmounts k;
+            k.line = rows.value(r, 0).isNull() ? -1 : rows.value(r, 0).toInt();
+            k.courtNature = rows.value(r, 1);
+            k.budgetNature = rows.value(r, 2);
+            at = p.keys.insert(key, std::move(k));
+        }
+        return *at;
+    };
+    // What each key committed up to the end date (annulments are negative amounts); a key
+    // here has a commitment so dated. Only the lines read below count.
+    const SqlRows committed = m_select(
+        QStringLiteral("SELECT FICHA, CATEC_STN, CATEC, SUM(VADEM) AS EMP FROM DESPES WHERE DATAE <= %1 "
+                       "GROUP BY FICHA, CATEC_STN, CATEC")
+            .arg(end));
+    for (qsizetype r = 0; r < committed.size(); ++r) {
+        KeyAmounts &k = keyOf(committed, r);
+        k.committed = k.committed + exactCell(committed, r, 3);
+        k.committedUpToEnd = true;
+    }
     // Liquidations and payments up to the end date, on the key of their commitment,
     // whatever the commitment's date. Summed by commitment first, then by key: each
     // commitment is looked up once, in its own order, rather than once per entry in date
@@ -106,7 +131,7 @@ Anexo4ExpenseAmounts::Passes &Anexo4ExpenseAmounts::passesFor(const QString &end
                        "GROUP BY Y.FICHA, Y.CATEC_STN, Y.CATEC")
             .arg(end));
     for (qsizetype r = 0; r < liquidated.size(); ++r) {
-        KeyAmounts &k = p.keys[keyText(liquidated, r)];
+        KeyAmounts &k = keyOf(liquidated, r);
         k.liquidated = k.liquidated + exactCell(liquidated, r, 3);
     }
     const SqlRows paid = m_select(
@@ -115,7 +140,7 @@ Anexo4ExpenseAmounts::Passes &Anexo4ExpenseAmounts::passesFor(const QString &end
                        "G.PKEMP GROUP BY Y.FICHA, Y.CATEC_STN, Y.CATEC")
             .arg(end));
     for (qsizetype r = 0; r < paid.size(); ++r) {
-        KeyAmounts &k = p.keys[keyText(paid, r)];
+        KeyAmounts &k = keyOf(paid, r);
         k.paid = k.paid + exactCell(paid, r, 3);
     }
     const SqlRows changes = m_select(
@@ -125,6 +150,79 @@ Anexo4ExpenseAmounts::Passes &Anexo4ExpenseAmounts::passesFor(const QString &end
         c = c + exactCell(changes, r, 1);
     }
     return *m_passes.insert(endDate, std::move(p));
+}
+
+QHash<QString, QList<bool>> Anexo4ExpenseAmounts::natureFlags(const QStringList &conditions, const Passes &p)
+{
+    // The conditions read the court's nature, the budget nature or the one that decides;
+    // a key's natures come through a grouping, so only a condition blind to trailing blanks
+    // may be tested here. Each distinct pair of natures is tested once: a year has
+    // thousands of keys but a few hundred natures.
+    static const QStringList readable { kKeyNature, QStringLiteral("Y.CATEC_STN"), QStringLiteral("Y.CATEC") };
+    QList<std::optional<SqlCondition>> tests; // none: no element term, every key
+    bool inMemory = true;
+    for (const QString &text : conditions) {
+        const QString condition = AnnexSql::conjunction({ text });
+        if (condition.isEmpty()) {
+            tests << std::nullopt;
+            continue;
+        }
+        std::optional<SqlCondition> c = SqlCondition::parse(condition);
+        inMemory = inMemory && c.has_value();
+        for (const QString &column : c ? c->columns() : QStringList())
+            inMemory = inMemory && readable.contains(column) && c->blankBlind(column);
+        if (!inMemory)
+            break;
+        tests << std::move(c);
+    }
+    QHash<QString, QList<bool>> flags;
+    if (inMemory) {
+        std::vector<const QVariant *> values;
+        for (const KeyAmounts &k : p.keys) {
+            const QString natures = natureText(k.courtNature) + u'|' + natureText(k.budgetNature);
+            if (flags.contains(natures))
+                continue;
+            const QVariant decisive = k.courtNature.isNull() ? k.budgetNature : k.courtNature;
+            QList<bool> meets;
+            for (const std::optional<SqlCondition> &c : tests) {
+                if (!c) {
+                    meets << true;
+                    continue;
+                }
+                values.clear();
+                for (const QString &column : c->columns())
+                    values.push_back(column == kKeyNature ? &decisive
+                            : column == QLatin1String("Y.CATEC_STN") ? &k.courtNature
+                                                                     : &k.budgetNature);
+                const SqlCondition::Truth t = c->test(values.data());
+                if (t == SqlCondition::Truth::Error) {
+                    inMemory = false;
+                    break;
+                }
+                meets << (t == SqlCondition::Truth::True);
+            }
+            if (!inMemory)
+                break;
+            flags.insert(natures, meets);
+        }
+    }
+    if (inMemory)
+        return flags;
+    // The database tests them, on each pair of natures its commitments hold.
+    flags.clear();
+    QStringList columns;
+    for (int t = 0; t < conditions.size(); ++t)
+        columns << flag(conditions.at(t), t);
+    const SqlRows rows = m_select(QStringLiteral("SELECT Y.CATEC_STN, Y.CATEC, ") + columns.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM (SELECT CATEC_STN, CATEC, COALESCE(CATEC_STN, CATEC) AS NATUREZA_EMP FROM DESPES "
+                         "GROUP BY CATEC_STN, CATEC) Y"));
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QList<bool> meets;
+        for (int t = 0; t < conditions.size(); ++t)
+            meets << (rows.value(r, 2 + t).toInt() != 0);
+        flags.insert(natureText(rows.value(r, 0)) + u'|' + natureText(rows.value(r, 1)), meets);
+    }
+    return flags;
 }
 
 QList<SqlRows> Anexo4ExpenseAmounts::totals(const QList<Anexo4Queries::Expense> &statements)
@@ -176,14 +274,13 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
     const DecimalDigits zero = DecimalDigits::fromInteger(0);
     const int n = int(statements.size());
 
-    // Every commitment key of a line outside the extra-budgetary ones (its entity known),
-    // with what it committed up to the end date (annulments are negative amounts), whether
-    // any of its commitments is dated so, whether it meets each element condition and
-    // whether its line meets each fund; the lines with their
-    // dotations and whether they meet each dotation condition and each fund. A row's
-    // conditions are its element (or dotation) terms AND its fund terms: each distinct text
-    // is evaluated once per key or line (the plans share their element terms, the rows
-    // their funds), which keeps the statements short.
+    // Every budget line outside the extra-budgetary ones (its entity known), with its
+    // dotation, whether it meets each dotation condition and whether it meets each fund;
+    // the run's commitment keys count on those lines only, with the fund of their line and
+    // the element conditions tested on their natures. A row's conditions are its element
+    // (or dotation) terms AND its fund terms: each distinct text is evaluated once per
+    // nature or line (the plans share their element terms, the rows their funds), which
+    // keeps the statement short.
     QStringList natureTexts, fundTexts, dotationTexts;
     QList<int> natureOf, fundOf, dotationOf;
     const auto indexOf = [](QStringList &texts, const QString &text) {
@@ -207,20 +304,33 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
             columns << flag(texts.at(t), first + t);
         return columns.join(QStringLiteral(", "));
     };
-    // The nature flags first, then the fund flags.
-    const int keyFunds = 5 + int(natureTexts.size());
-    const SqlRows keys = m_select(QStringLiteral("SELECT Y.FICHA, Y.CATEC_STN, Y.CATEC, Y.EMP, Y.N, ")
-        + flags(natureTexts, 0) + QStringLiteral(", ") + flags(fundTexts, int(natureTexts.size()))
-        + QStringLiteral(" FROM (SELECT FICHA, CATEC_STN, CATEC, COALESCE(CATEC_STN, CATEC) AS NATUREZA_EMP, "
-                         "SUM(CASE WHEN DATAE <= %1 THEN VADEM END) AS EMP, SUM(CASE WHEN DATAE <= %1 THEN 1 ELSE 0 "
-                         "END) AS N FROM DESPES GROUP BY FICHA, CATEC_STN, CATEC) Y INNER JOIN DESDIS D ON D.FICHA = Y.FICHA "
-                         "INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N'")
-              .arg(Anexo4Queries::quoted(endDate)));
     const int lineFunds = 2 + int(dotationTexts.size()); // the first fund column of `lines`
     const SqlRows lines = m_select(QStringLiteral("SELECT D.FICHA, D.DOTAC, ") + flags(dotationTexts, 0)
         + QStringLiteral(", ") + flags(fundTexts, int(dotationTexts.size()))
         + QStringLiteral(" FROM (SELECT L.*, COALESCE(L.CATEC_STN, L.CATEC) AS NATUREZA_DOT FROM DESDIS L) D INNER JOIN "
                          "TABEMPRESA ON TABEMPRESA.EMPRESA = D.EMPRESA WHERE D.EXTRA = 'N'"));
+    const Passes &p = passesFor(endDate);
+    const QHash<QString, QList<bool>> natures = natureFlags(natureTexts, p);
+
+    // Each key on a line read above: the line's row and its natures' flags.
+    struct Key
+    {
+        const KeyAmounts *amounts;
+        qsizetype line; // row of `lines`
+        const QList<bool> *natures;
+    };
+    std::vector<Key> keys;
+    {
+        QHash<int, qsizetype> lineRow;
+        for (qsizetype r = 0; r < lines.size(); ++r)
+            lineRow.insert(lines.value(r, 0).toInt(), r);
+        for (const KeyAmounts &k : p.keys) {
+            const auto line = lineRow.constFind(k.line);
+            const auto flagged = natures.constFind(natureText(k.courtNature) + u'|' + natureText(k.budgetNature));
+            if (k.line >= 0 && line != lineRow.constEnd() && flagged != natures.constEnd())
+                keys.push_back({ &k, *line, &*flagged });
+        }
+    }
 
     // The auxiliary table's split of the generic elements, by plan: a total per row, zero
     // when none of its sub-elements meets the condition.
@@ -272,7 +382,6 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
     QList<SqlRows> results;
     for (int i = 0; i < n; ++i) {
         const Anexo4Queries::Expense &s = statements.at(i);
-        const Passes &p = passesFor(endDate);
 
         // Dotations: each line of the row with its changes up to the end date.
         DecimalDigits initial = zero, updated = zero;
@@ -292,17 +401,15 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
         // the end date; then its liquidations and payments count whatever their
         // commitment's date.
         QHash<int, KeyAmounts> byLine;
-        for (qsizetype r = 0; r < keys.size(); ++r) {
-            if (keys.value(r, keyFunds + fundOf.at(i)).toInt() == 0 || keys.value(r, 5 + natureOf.at(i)).toInt() == 0)
+        for (const Key &key : keys) {
+            if (!key.natures->at(natureOf.at(i)) || lines.value(key.line, lineFunds + fundOf.at(i)).toInt() == 0)
                 continue;
-            KeyAmounts &line = byLine[keys.value(r, 0).toInt()];
-            line.committed = line.committed + exactCell(keys, r, 3);
-            line.committedUpToEnd = line.committedUpToEnd || keys.value(r, 4).toLongLong() > 0;
-            const auto found = p.keys.constFind(keyText(keys, r));
-            if (found == p.keys.constEnd())
-                continue;
-            line.liquidated = line.liquidated + found->liquidated;
-            line.paid = line.paid + found->paid;
+            const KeyAmounts &k = *key.amounts;
+            KeyAmounts &line = byLine[k.line];
+            line.committed = line.committed + k.committed;
+            line.committedUpToEnd = line.committedUpToEnd || k.committedUpToEnd;
+            line.liquidated = line.liquidated + k.liquidated;
+            line.paid = line.paid + k.paid;
         }
         DecimalDigits committed = zero, liquidated = zero, paid = zero;
         for (const KeyAmounts &line : std::as_const(byLine)) {

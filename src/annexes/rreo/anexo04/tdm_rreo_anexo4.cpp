@@ -328,6 +328,8 @@ void TDM_RREO_ANEXO4::prefetchMergedSections()
                 m_prefetched.insert(p.expenseKeys.at(i), expenses.at(i));
         }
         ExpenseAmounts revenue(conn, select);
+        // Dozens of rows each name their items: tested in memory on the items read once.
+        revenue.setKeysInMemory(true);
         for (int i = 0; i < p.revenues.size(); ++i)
             m_prefetched.insert(p.revenueKeys.at(i), revenue.totals(p.revenues.at(i)));
         if (!p.assetConditions.isEmpty()) {

@@ -109,6 +109,55 @@ struct ExpenseMergeCase
     QString endDate;
 };
 
+// Every expense row of sections 2, 7 and 10 of the case, each with `extraTerm` added to its
+// element condition.
+QList<Anexo4Queries::Expense> expenseRows(const ExpenseMergeCase &k, QStringList &names, const QString &extraTerm = {})
+{
+    const Anexo4Context c = expenseContext(k.year, k.plan, k.bimester);
+    QList<Anexo4Queries::Expense> statements;
+    for (const int section : { 2, 7, 10 })
+        for (int code = 1; code <= 45; ++code)
+            if (auto s = TDmMontaAnexo4::expenseStatement(c, code, section, k.ant, k.endDate)) {
+                s->commitment += extraTerm;
+                statements << *s;
+                names << QStringLiteral("%1/%2").arg(section).arg(code);
+            }
+    return statements;
+}
+
+// Reads the statements merged, then each on its own, and compares every amount. Gives how
+// many statements the merge ran and how many amounts were not zero.
+std::pair<int, int> expectMergedEqualOwn(
+    Connection &conn, const QList<Anexo4Queries::Expense> &statements, const QStringList &names)
+{
+    int selects = 0;
+    int nonZero = 0;
+    Anexo4ExpenseAmounts amounts([&](const QString &sql) {
+        ++selects;
+        return conn.select(sql);
+    });
+    const QList<SqlRows> merged = amounts.totals(statements);
+    EXPECT_EQ(merged.size(), statements.size());
+    for (int i = 0; i < statements.size() && i < merged.size(); ++i) {
+        SCOPED_TRACE(names.at(i).toStdString());
+        const SqlRows own = conn.select(Anexo4Queries::expense(statements.at(i)));
+        EXPECT_EQ(merged.at(i).columns(), own.columns());
+        EXPECT_EQ(merged.at(i).size(), 1);
+        if (merged.at(i).columns() != own.columns() || merged.at(i).size() != 1)
+            continue;
+        for (int col = 0; col < own.columns().size(); ++col) {
+            const DecimalDigits expected = AnnexAmount::exact(own.value(0, col));
+            const DecimalDigits actual = AnnexAmount::exact(merged.at(i).value(0, col));
+            EXPECT_TRUE((expected - actual).isZero()) << own.columns().at(col).toStdString() << ": "
+                                                     << actual.toString().toStdString() << " instead of "
+                                                     << expected.toString().toStdString();
+            if (!expected.isZero())
+                ++nonZero;
+        }
+    }
+    return { selects, nonZero };
+}
+
 TEST(Anexo4ExpenseAmounts, MergedRowsEqualTheirOwnStatements)
 {
     Anexo4Fixture f(2022);
@@ -135,47 +184,41 @@ TEST(Anexo4ExpenseAmounts, MergedRowsEqualTheirOwnStatements)
     int nonZero = 0;
     for (const ExpenseMergeCase &k : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(k.year).arg(k.ant).arg(k.plan, k.bimester).toStdString());
-        const Anexo4Context c = expenseContext(k.year, k.plan, k.bimester);
         Connection &conn = k.year == 2022 && !k.ant ? f.db.connection() : *f.db.previous();
-        QList<Anexo4Queries::Expense> statements;
         QStringList names;
-        for (const int section : { 2, 7, 10 })
-            for (int code = 1; code <= 45; ++code)
-                if (auto s = TDmMontaAnexo4::expenseStatement(c, code, section, k.ant, k.endDate)) {
-                    statements << *s;
-                    names << QStringLiteral("%1/%2").arg(section).arg(code);
-                }
+        const QList<Anexo4Queries::Expense> statements = expenseRows(k, names);
         ASSERT_GE(statements.size(), 6);
-
-        int selects = 0;
-        Anexo4ExpenseAmounts amounts([&](const QString &sql) {
-            ++selects;
-            return conn.select(sql);
-        });
-        const QList<SqlRows> merged = amounts.totals(statements);
-        ASSERT_EQ(merged.size(), statements.size());
-        // The grouped passes once, then one statement each for the natures, the keys, the
-        // lines and the auxiliary split: not one per row.
+        const auto [selects, amounts] = expectMergedEqualOwn(conn, statements, names);
+        // The grouped passes once (commitments, liquidations, payments, changes), then one
+        // statement for the lines and one per plan for the auxiliary split: not one per row.
+        // The element conditions are tested in memory.
         EXPECT_LE(selects, 7);
-
-        for (int i = 0; i < statements.size(); ++i) {
-            SCOPED_TRACE(names.at(i).toStdString());
-            const SqlRows own = conn.select(Anexo4Queries::expense(statements.at(i)));
-            ASSERT_EQ(merged.at(i).columns(), own.columns());
-            ASSERT_EQ(merged.at(i).size(), 1);
-            for (int col = 0; col < own.columns().size(); ++col) {
-                const DecimalDigits expected = AnnexAmount::exact(own.value(0, col));
-                const DecimalDigits actual = AnnexAmount::exact(merged.at(i).value(0, col));
-                EXPECT_TRUE((expected - actual).isZero()) << own.columns().at(col).toStdString() << ": "
-                                                         << actual.toString().toStdString() << " instead of "
-                                                         << expected.toString().toStdString();
-                if (!expected.isZero())
-                    ++nonZero;
-            }
-        }
+        nonZero += amounts;
     }
     // The fixture reaches the amounts, not only zeros.
     EXPECT_GT(nonZero, 60);
+}
+
+// Element conditions that cannot be tested in memory (an ordering comparison; a LIKE whose
+// pattern makes trailing blanks count, on natures read through a grouping) are tested by
+// the database once per pair of natures: the same records.
+TEST(Anexo4ExpenseAmounts, ElementConditionsTheDatabaseTestsGiveTheSameRecords)
+{
+    Anexo4Fixture f(2022);
+    pensionExpenses(f.rows, { "1.800", "1.801", "1.802" });
+    auxiliarySplit(f.rows);
+    const ExpenseMergeCase k { 2022, false, "P", "2", "30.04.2022" };
+    int nonZero = 0;
+    for (const QString &term : { QStringLiteral(" AND (COALESCE(Y.CATEC_STN, Y.CATEC) >= '3.1.90.01')"),
+             QStringLiteral(" AND ((Y.CATEC_STN LIKE '3.1.90.01.01') OR (Y.CATEC LIKE '3.1.90.0_.01'))") }) {
+        SCOPED_TRACE(term.toStdString());
+        QStringList names;
+        const QList<Anexo4Queries::Expense> statements = expenseRows(k, names, term);
+        const auto [selects, amounts] = expectMergedEqualOwn(f.db.connection(), statements, names);
+        EXPECT_LE(selects, 8); // the natures' statement besides
+        nonZero += amounts;
+    }
+    EXPECT_GT(nonZero, 10);
 }
 
 } // namespace

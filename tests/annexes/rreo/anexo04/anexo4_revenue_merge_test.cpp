@@ -120,9 +120,12 @@ TEST(Anexo4RevenueMerge, MergedRowsEqualTheirOwnStatements)
 
     int nonZero = 0;
     int nulls = 0;
+    // The items asked of the database row by row, and tested in memory (with their entity)
+    // on the items read once.
+    for (const bool inMemory : { false, true })
     for (const A4rmCase &k : kA4rmCases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3 plan %4").arg(k.year).arg(QString::fromLatin1(k.state)).arg(k.ant)
-                         .arg(QString::fromLatin1(k.plan))
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 plan %4%5").arg(k.year).arg(QString::fromLatin1(k.state)).arg(k.ant)
+                         .arg(QString::fromLatin1(k.plan), inMemory ? QStringLiteral(" in memory") : QString())
                          .toStdString());
         const Anexo4Context c = a4rmContext(k);
         Connection &conn = k.year == 2022 && !k.ant ? f.db.connection() : *f.db.previous();
@@ -131,6 +134,7 @@ TEST(Anexo4RevenueMerge, MergedRowsEqualTheirOwnStatements)
             ++selects;
             return conn.select(sql);
         });
+        amounts.setKeysInMemory(inMemory);
         int rows = 0;
         for (const int section : { 1, 6, 9 }) {
             for (int code = 0; code <= 45; ++code) {
@@ -165,8 +169,13 @@ TEST(Anexo4RevenueMerge, MergedRowsEqualTheirOwnStatements)
             }
         }
         EXPECT_GT(rows, 3);
-        // The two grouped passes of the exercise, then one statement per row.
-        EXPECT_EQ(selects, 2 + rows);
+        // The two grouped passes of the exercise, then one statement per row; in memory the
+        // items (again when a row names a column not read yet), their entities and the
+        // planned deductions.
+        if (inMemory)
+            EXPECT_LE(selects, 2 + 5);
+        else
+            EXPECT_EQ(selects, 2 + rows);
     }
     // The fixture reaches the amounts and the empty selections, not only zeros.
     EXPECT_GT(nonZero, 100);
