@@ -103,7 +103,8 @@ Anexo4ExpenseAmounts::Passes &Anexo4ExpenseAmounts::passesFor(const QString &end
         auto at = p.keys.find(key);
         if (at == p.keys.end()) {
             KeyAmounts k;
-            k.line = rows.value(r, 0).isNull() ? -1 : rows.value(r, 0).toInt();
+            k.hasLine = !rows.value(r, 0).isNull();
+            k.line = rows.value(r, 0).toInt();
             k.courtNature = rows.value(r, 1);
             k.budgetNature = rows.value(r, 2);
             at = p.keys.insert(key, std::move(k));
@@ -327,7 +328,7 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
         for (const KeyAmounts &k : p.keys) {
             const auto line = lineRow.constFind(k.line);
             const auto flagged = natures.constFind(natureText(k.courtNature) + u'|' + natureText(k.budgetNature));
-            if (k.line >= 0 && line != lineRow.constEnd() && flagged != natures.constEnd())
+            if (k.hasLine && line != lineRow.constEnd() && flagged != natures.constEnd())
                 keys.push_back({ &k, *line, &*flagged });
         }
     }

@@ -38,7 +38,8 @@ private:
     // one end date.
     struct KeyAmounts
     {
-        int line = -1; // none: -1
+        bool hasLine = false; // FICHA not null
+        int line = 0;
         QVariant courtNature; // CATEC_STN
         QVariant budgetNature; // CATEC
         DecimalDigits committed = DecimalDigits::fromInteger(0); // dated up to the end date
