@@ -683,10 +683,9 @@ const ExpenseAmounts::EntityColumns &ExpenseAmounts::entityColumns(const QString
         if (!wanted.contains(c))
             wanted << c;
     }
-    if (m_entityColumns.read && wanted.size() == m_entityColumns.columns.size())
+    if (m_entityColumns.generation > 0 && wanted.size() == m_entityColumns.columns.size())
         return m_entityColumns;
     EntityColumns e;
-    e.read = true;
     e.columns = wanted;
     QString select = QStringLiteral("SELECT T.EMPRESA");
     for (const QString &c : wanted)

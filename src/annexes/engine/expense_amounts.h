@@ -153,10 +153,9 @@ private:
     // The entities' columns (TABEMPRESA, without the alias) by entity, for the items' join.
     struct EntityColumns
     {
-        bool read = false;
         QStringList columns;
         QHash<qint64, QVariantList> byEntity;
-        int generation = 0; // which reading
+        int generation = 0; // which reading; 0: none yet
     };
     const EntityColumns &entityColumns(const QStringList &columns);
     // What the items read link to: each one's entity and planned deductions, for one

@@ -30,6 +30,12 @@ QString natureText(const QVariant &nature)
     return nature.isNull() ? QStringLiteral("-") : u'+' + withoutTrailingBlanks(nature.toString());
 }
 
+// A key's pair of natures (the court's, the budget's), as the element flags are kept by.
+QString naturesText(const QVariant &court, const QVariant &budget)
+{
+    return natureText(court) + u'|' + natureText(budget);
+}
+
 // The commitment key: the budget line, the court's nature and the budget nature.
 QString keyText(const SqlRows &rows, qsizetype r)
 {
@@ -180,7 +186,7 @@ QHash<QString, QList<bool>> Anexo4ExpenseAmounts::natureFlags(const QStringList 
     if (inMemory) {
         std::vector<const QVariant *> values;
         for (const KeyAmounts &k : p.keys) {
-            const QString natures = natureText(k.courtNature) + u'|' + natureText(k.budgetNature);
+            const QString natures = naturesText(k.courtNature, k.budgetNature);
             if (flags.contains(natures))
                 continue;
             const QVariant decisive = k.courtNature.isNull() ? k.budgetNature : k.courtNature;
@@ -221,7 +227,7 @@ QHash<QString, QList<bool>> Anexo4ExpenseAmounts::natureFlags(const QStringList 
         QList<bool> meets;
         for (int t = 0; t < conditions.size(); ++t)
             meets << (rows.value(r, 2 + t).toInt() != 0);
-        flags.insert(natureText(rows.value(r, 0)) + u'|' + natureText(rows.value(r, 1)), meets);
+        flags.insert(naturesText(rows.value(r, 0), rows.value(r, 1)), meets);
     }
     return flags;
 }
@@ -327,7 +333,7 @@ QList<SqlRows> Anexo4ExpenseAmounts::mergedChunk(const QList<Anexo4Queries::Expe
             lineRow.insert(lines.value(r, 0).toInt(), r);
         for (const KeyAmounts &k : p.keys) {
             const auto line = lineRow.constFind(k.line);
-            const auto flagged = natures.constFind(natureText(k.courtNature) + u'|' + natureText(k.budgetNature));
+            const auto flagged = natures.constFind(naturesText(k.courtNature, k.budgetNature));
             if (k.hasLine && line != lineRow.constEnd() && flagged != natures.constEnd())
                 keys.push_back({ &k, *line, &*flagged });
         }

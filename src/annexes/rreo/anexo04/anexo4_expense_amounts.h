@@ -54,7 +54,7 @@ private:
         QHash<int, DecimalDigits> changes; // by line
     };
     Passes &passesFor(const QString &endDate);
-    // Whether each pair of natures of the keys (natureText(CATEC_STN)|natureText(CATEC))
+    // Whether each pair of natures of the keys (naturesText(CATEC_STN, CATEC))
     // meets each element condition, in the order given.
     QHash<QString, QList<bool>> natureFlags(const QStringList &conditions, const Passes &passes);
     QList<SqlRows> mergedChunk(const QList<Anexo4Queries::Expense> &statements, const QString &endDate);
