@@ -58,6 +58,8 @@ void Anexo21Writer::write(GeneratedFilesList &list)
     // "+ 0" as in the advances' returns below: one pass over the commitments, each line,
     // agreement and supplier read by its key, rather than every line's commitments
     // through the line index, page by page over again once the table outgrows the cache.
+    // "IS NOT NULL" keeps the engine from probing the agreements' key for each of the many
+    // commitments without an agreement; they could never join.
     const SqlRows agreements = rows(QStringLiteral(
         "SELECT DISTINCT A.PROCESSO, C.INSMF, A.NUMERO, A.ESPECIF, "
         "TRIM(COALESCE(B.FONINDUSO, '')) || TRIM(COALESCE(B.VINGRUPO, '')) || '0' || TRIM(COALESCE(B.VINCODIGO, '')) "
@@ -65,7 +67,7 @@ void Anexo21Writer::write(GeneratedFilesList &list)
         "FROM DESPES D INNER JOIN DESDIS B ON (B.FICHA = D.FICHA + 0) "
         "INNER JOIN CADCONV A ON (A.CONVENIO = D.CONVENIO) "
         "INNER JOIN DESFOR C ON (C.CODIF = D.CODIF) "
-        "WHERE EXTRACT(MONTH FROM A.DATA) IN (:M1, :M2) "
+        "WHERE D.CONVENIO IS NOT NULL AND EXTRACT(MONTH FROM A.DATA) IN (:M1, :M2) "
         "ORDER BY A.PROCESSO, A.CONVENIO, C.INSMF, 5"));
 
     r.progressoArquivo(false, false, int(agreements.size()) + 2);
@@ -105,7 +107,7 @@ void Anexo21Writer::write(GeneratedFilesList &list)
         "ORDER BY Q.DTLAN, Q.VALOR) AS PRESTACAO, B.CONVENIO "
         "FROM DESPES D INNER JOIN CONTRATOS A ON (A.CODIGO = D.CONTRATO) "
         "INNER JOIN CADCONV B ON (B.CONVENIO = D.CONVENIO) "
-        "WHERE EXTRACT(MONTH FROM B.DATA) IN (:M1, :M2) "
+        "WHERE D.CONVENIO IS NOT NULL AND D.CONTRATO IS NOT NULL AND EXTRACT(MONTH FROM B.DATA) IN (:M1, :M2) "
         "ORDER BY B.PROCESSO, B.CONVENIO, D.DATAE, B.CONTA"));
     numero = 1;
     const QString rec2 = QStringLiteral("2");

@@ -292,11 +292,17 @@ TEST(Quadro4, UnpaidCommitmentsReadEachDateOnce)
     f.liquidation(510, "2020-12-01", 100);
     f.commitment(511, 31, "2021-05-01", -30, { { "PKEMPA", 510 }, { "TPEM", "AN" } });
     f.payment(510, "2021-06-01", 60);
+    // Payments summed by commitment: a second payment counts, one after the year does not,
+    // one without an amount adds nothing.
+    f.payment(310, "2021-05-01", 15);
+    f.payment(310, "2022-01-05", 10);
+    f.insert("RATEIO_PAGAMENTO", { { "ORDPG", 300 }, { "PKEMP", 300 }, { "NUMSUB", 1 },
+                                     { "DTLAN", QDate(2021, 8, 1) }, { "VALOR", QVariant() } });
 
     const QStringList expected {
         "2018 010102 GABINETE: 0/0/0/0",
         "2019 010101 SECRETARIA DE ADMINISTRAÇÃO: 100000/0/50000/50000",
-        "2020 010201 SECRETARIA DE SAÚDE: 95000/0/26000/69000",
+        "2020 010201 SECRETARIA DE SAÚDE: 95000/0/27500/67500",
         "2021 010101 SECRETARIA DE ADMINISTRAÇÃO: 0/45000/0/45000",
         "2021 010201 SECRETARIA DE SAÚDE: 0/12500/3000/9500",
     };

@@ -719,4 +719,39 @@ TEST_F(CourtExportTest, FundingSourcesReplaceTheNextBimestersReference)
         QStringList { QStringLiteral("101010000000") });
 }
 
+// The commitments of a line of earlier years' unpaid commitments name their source when
+// they fall in the bimester's months or in an earlier year; without their own source the
+// line's stands for it. A line without its group and code in VINCODIGO writes nothing.
+TEST_F(CourtExportTest, FundingSourcesOfCarriedCommitmentsByDate)
+{
+    AccountingRows acc(f.db.connection(), 2019);
+    for (const char *code : { "300", "301", "302", "303" })
+        f.db.exec(QStringLiteral("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('01', '%1', 'F%1')")
+                      .arg(QLatin1String(code)));
+    const int carried = acc.carriedLine(0, false, { { "FONINDUSO", "9" }, { "VINGRUPO", "01" }, { "VINCODIGO", "303" } });
+    const auto commitment = [&](const QDate &date, const QVariant &fri, const char *code) {
+        acc.commitment({ .ficha = carried,
+            .date = date,
+            .amount = 10,
+            .columns = { { "FRI", fri }, { "VINGRUPO", "01" }, { "VINCODIGO", QString::fromLatin1(code) },
+                { "CFPRO_ANT", "04.122.0001.2001" }, { "CATEC_ANT", "33903900" } } });
+    };
+    commitment(QDate(2019, 3, 5), "3", "300"); // in the bimester
+    commitment(QDate(2019, 7, 1), "4", "301"); // later in the year: left out
+    commitment(QDate(2018, 6, 1), "5", "302"); // an earlier year
+    commitment(QDate(2019, 4, 2), QVariant(), "303"); // the line's source
+    commitment(QDate(2019, 7, 2), "6", "303"); // later in the year again
+    commitment(QDate(2019, 3, 6), "7", "999"); // no VINCODIGO entry
+
+    SubmissionChoices c = f.choices();
+    c.CkFonteRecurso = true;
+    f.run(c, 2);
+    EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT A.codigo, A.descricao FROM FontesGovernoMunicipal A INNER JOIN FONTES B ON "
+                                  "B.FontesGovernoMunicipal_idFontesGovernoMunicipal = A.idFontesGovernoMunicipal "
+                                  "WHERE B.BimReferencia = '201903' ORDER BY A.codigo")),
+        QStringList({ QStringLiteral("301030000000|F300"), QStringLiteral("501030200000|F302"),
+            QStringLiteral("901030300000|F303") }));
+}
+
 } // namespace

@@ -15,7 +15,9 @@
    and each keeps its own sum, nulls included, as when each called the procedure itself.
    Likewise the payments and the annulments of the carried commitments are one pass each,
    grouped by RPROC as well, so the rows of the processed and the not processed ones stay
-   apart. */
+   apart. The payments are summed by commitment before their commitment is looked up: one
+   look-up per commitment in key order, where one per payment in date order read the
+   commitments' pages over and over once they outgrew the page cache. */
 WITH SALDOS AS (
   SELECT PASSO, ANO_RESTO, ANO_EMPENHO, CODLO, RPROC, INSCRITO,
          SUM(APAGAR) AS APAGAR, SUM(NPROCESSADO) AS NPROCESSADO, SUM(PROCESSADO) AS PROCESSADO
@@ -60,11 +62,11 @@ TABELA AS (
          0, 0, 0, 0,
          IIF(MIN(COALESCE(EXTRA.RPROC, 'N')) = 'N', SUM(a.VAPAG), 0), IIF(MIN(COALESCE(EXTRA.RPROC, 'N')) = 'S', SUM(a.VAPAG), 0),
          0, 0, 0
-  FROM VIEWVAPAG a
+  FROM (SELECT PKEMP, SUM(VAPAG) AS VAPAG FROM VIEWVAPAG WHERE DTPAG <= :termino GROUP BY PKEMP) a
   INNER JOIN despes ON despes.pkemp = a.pkemp
   INNER JOIN desdis ON desdis.ficha = despes.ficha
   INNER JOIN extra ON extra.extra = desdis.ficha_extra and extra.empresa = desdis.empresa
-  WHERE EXTRA.balco LIKE '3211%' AND a.DTPAG <= :termino AND COALESCE(EXTRA.RPROC, 'N') IN ('N', 'S')
+  WHERE EXTRA.balco LIKE '3211%' AND COALESCE(EXTRA.RPROC, 'N') IN ('N', 'S')
   GROUP BY 1, 2, COALESCE(EXTRA.RPROC, 'N')
   UNION
   SELECT coalesce(A.ano_RESTO, extract(year from A.datae)), coalesce(a.CODLO_ANT, desdis.CODLO),

@@ -51,14 +51,19 @@ CourtExport::Outcome FundingSourcesExport::copiar()
         = [&](const QString &alias) { return QString(limite).replace(QStringLiteral("X."), alias + u'.'); };
     const QString meses
         = QString::number(run.M1.toInt()) + QStringLiteral(", ") + QString::number(run.M2.toInt());
+    // The commitments are reduced to their distinct line, source and date term in one
+    // pass before their line is joined: reading each line's commitments through the line
+    // index read the commitments' pages over and over once they outgrew the page cache.
+    const QString compromissos = QStringLiteral(
+        "(SELECT DISTINCT FICHA, FRI, VINGRUPO, VINCODIGO, IIF(EXTRACT(MONTH FROM DATAE) IN (")
+        + meses + QStringLiteral(") OR EXTRACT(YEAR FROM DATAE) < ") + QString::number(run.vAno.toInt())
+        + QStringLiteral(", 1, 0) AS NO_PERIODO FROM DESPES) Z");
     const QStringList membros = {
         membro(QStringLiteral("COALESCE(Z.FRI, A.FONINDUSO)"), QStringLiteral("Z"),
-            QStringLiteral("DESPES Z INNER JOIN DESDIS A ON (A.FICHA = Z.FICHA) "
-                           "INNER JOIN TABEMPRESA B ON (B.EMPRESA = A.EMPRESA)"),
-            QStringLiteral("(A.EXTRA = 'N' OR (A.EXTRA = 'S' AND A.BALCO LIKE '3211%' AND "
-                           "(EXTRACT(MONTH FROM Z.DATAE) IN (")
-                + meses + QStringLiteral(") OR EXTRACT(YEAR FROM Z.DATAE) < ")
-                + QString::number(run.vAno.toInt()) + QStringLiteral(")))"),
+            compromissos
+                + QStringLiteral(" INNER JOIN DESDIS A ON (A.FICHA = Z.FICHA) "
+                                 "INNER JOIN TABEMPRESA B ON (B.EMPRESA = A.EMPRESA)"),
+            QStringLiteral("(A.EXTRA = 'N' OR (A.EXTRA = 'S' AND A.BALCO LIKE '3211%' AND Z.NO_PERIODO = 1))"),
             limitePara(QStringLiteral("A"))),
         membro(QStringLiteral("E.FONINDUSO"), QStringLiteral("E"),
             QStringLiteral("DESDIS E INNER JOIN TABEMPRESA B ON (B.EMPRESA = E.EMPRESA)"),
