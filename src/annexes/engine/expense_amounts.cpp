@@ -304,8 +304,15 @@ ExpenseAmounts::Passes &ExpenseAmounts::passesFor(const ExpenseStatement &s, boo
         false));
     const SqlRows liquidated = m_select(grouped(QStringLiteral("V.VADEM AS A1, %1 AS A2").arg(liquidatedInPeriod),
         QStringLiteral("FROM VIEWLIQ V ") + viaCommitment, QStringLiteral("V.DATAE <= ") + end, withCarried));
+    // The payments are summed by commitment before their commitment is looked up: one
+    // look-up per commitment in key order, where one per payment in date order read the
+    // commitments' pages over and over once they outgrew the page cache.
     const SqlRows paid = m_select(grouped(QStringLiteral("V.VALOR AS A1, 0 AS A2"),
-        QStringLiteral("FROM RATEIO_PAGAMENTO V ") + viaCommitment, QStringLiteral("V.DTLAN <= ") + end, withCarried));
+        QStringLiteral("FROM (SELECT V.PKEMP, SUM(V.VALOR) AS VALOR FROM RATEIO_PAGAMENTO V WHERE V.DTLAN <= %1 "
+                       "GROUP BY V.PKEMP) V ")
+                .arg(end)
+            + viaCommitment,
+        QStringLiteral("1 = 1"), withCarried));
     const auto key = [](const SqlRows &rows, qsizetype r) -> QString {
         return rows.value(r, 0).toString() + u'|' + natureKey(rows.value(r, 1));
     };
@@ -531,8 +538,8 @@ std::optional<SqlRows> ExpenseAmounts::matchingInMemory(const ExpenseStatement &
         return t == SqlCondition::Truth::True;
     };
     // A nature expression's value on every line, worked out once per run.
-    const auto naturesOn = [&](const QString &text, const SqlCondition &value) -> const QVariantList & {
-        auto found = m_lineColumns.natures.constFind(text);
+    const auto naturesOn = [&](const QString &expression, const SqlCondition &value) -> const QVariantList & {
+        auto found = m_lineColumns.natures.constFind(expression);
         if (found != m_lineColumns.natures.constEnd())
             return *found;
         const QList<int> at = indexes(value);
@@ -550,7 +557,7 @@ std::optional<SqlRows> ExpenseAmounts::matchingInMemory(const ExpenseStatement &
         static const QVariantList none;
         if (failed)
             return none; // not kept: the statement asks the database
-        return *m_lineColumns.natures.insert(text, byLine);
+        return *m_lineColumns.natures.insert(expression, byLine);
     };
 
     QList<QVariantList> rows;
