@@ -13,6 +13,12 @@ namespace {
 
 constexpr int kLength = 460;
 
+// The bimester's payments in their commitments' order: their commitments, liquidations and
+// orders are then read by key in that order, where in date order the same pages of those
+// tables were read over and over once they outgrew the page cache.
+const QString kBimesterPayments = QStringLiteral(
+    "(SELECT P.* FROM RATEIO_PAGAMENTO P WHERE P.DTLAN BETWEEN :INICIO AND :FIM ORDER BY P.PKEMP, P.DTLAN, P.ID) R");
+
 // A commitment's process, else its number.
 QString processOf(const char *alias)
 {
@@ -259,14 +265,16 @@ void Anexo14Writer::write(GeneratedFilesList &list)
                              "D.CODIF AS CODTIP, "
                              "CASE WHEN R.FICHAREC IS NULL THEN '000' ELSE RD.SUBTIPO_VQT END AS TIPORETENCAO, "
                              "O.JUSTIFICATIVA, ENT.CPF_ORDENA AS ORDENADOR "
-                             "FROM RATEIO_PAGAMENTO R INNER JOIN DESPES D ON (D.PKEMP = R.PKEMP) "
+                             "FROM ")
+            + kBimesterPayments
+            + QStringLiteral(" INNER JOIN DESPES D ON (D.PKEMP = R.PKEMP) "
                              "LEFT JOIN DESSUB DS ON (DS.PKEMP = R.PKEMP AND DS.NUMSUB = R.NUMSUB) "
                              "INNER JOIN DESDIS B ON (B.FICHA = D.FICHA AND B.EXTRA <> 'S') "
                              "LEFT JOIN RECDIS RD ON (RD.FICHA = R.FICHAREC) "
                              "LEFT JOIN DESCON DC ON (DC.CONTA = R.CONTA) "
                              "LEFT JOIN ORDPAG O ON (O.ORDPG = R.ORDPG) "
                              "LEFT JOIN TABEMPRESA ENT ON (ENT.EMPRESA = R.EMPRESA) "
-                             "WHERE R.DTLAN BETWEEN :INICIO AND :FIM AND CAST(R.VALOR AS NUMERIC(14,2)) > 0.00 ")
+                             "WHERE CAST(R.VALOR AS NUMERIC(14,2)) > 0.00 ")
             + f + QStringLiteral(" ORDER BY R.PKEMP, R.DTLAN, R.ID"),
         QStringLiteral("PKEMP"), binds);
     m_commitmentAnnulments = grouped(QStringLiteral("SELECT Z.PKEMP AS PKEMP, Z.NEMPG AS EMPENHO_ANULACAO, ")
@@ -297,11 +305,13 @@ void Anexo14Writer::write(GeneratedFilesList &list)
             + QStringLiteral(" AS PROC, B.CODLO, SUBSTRING(A.PRODU FROM 1 FOR 50) AS MOTIVO, "
                              "R.PKEMP || R.NEMPG || DS.NUMLIQ AS NOTAANULA, "
                              "CAST(R.VALOR * -1 AS NUMERIC(18,2)) AS VALORANULA "
-                             "FROM RATEIO_PAGAMENTO R INNER JOIN DESPES A ON (A.PKEMP = R.PKEMP) "
+                             "FROM ")
+            + kBimesterPayments
+            + QStringLiteral(" INNER JOIN DESPES A ON (A.PKEMP = R.PKEMP) "
                              "LEFT JOIN DESSUB DS ON (DS.PKEMP = R.PKEMP AND DS.NUMSUB = R.NUMSUB) "
                              "INNER JOIN DESDIS B ON (B.FICHA = A.FICHA) WHERE B.EXTRA = 'N' ")
             + f
-            + QStringLiteral(" AND R.DTLAN BETWEEN :INICIO AND :FIM AND CAST(R.VALOR AS NUMERIC(14,2)) < 0.00 "
+            + QStringLiteral(" AND CAST(R.VALOR AS NUMERIC(14,2)) < 0.00 "
                              "ORDER BY R.PKEMP, R.DTLAN, R.ID"),
         QStringLiteral("PKEMP"), binds);
 

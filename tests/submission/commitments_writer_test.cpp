@@ -84,6 +84,8 @@ TEST(CommitmentsFile, InvoiceDocumentCodeAndKey)
 // Commitment 100 of March with a liquidation holding three invoices, a liquidation of
 // other documents, a payment from bank "000", and annulments of each kind; commitment 50
 // of January (before the bimester) liquidated in April; commitment 60 of May (after it).
+// Commitment 100's payment of May and payment annulment of February are outside the
+// bimester.
 void insertCommitments(SubmissionFixture &f)
 {
     const QString key44 = QStringLiteral("35190311222333000181550010000001231000001234");
@@ -125,6 +127,10 @@ void insertCommitments(SubmissionFixture &f)
         "  TIPODOCFINAN) VALUES (0, 1, 1, 1, 100, '2019-03-15', 600, 1, '12.345-6', NULL, 2);"
         "INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, DTLAN, VALOR, EMPRESA, CONTA, CHEQN) "
         "  VALUES (0, 1, 1, 1, 100, '2019-03-28', -100, 1, '12.345-6', '777');"
+        "INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, DTLAN, VALOR, EMPRESA, CONTA) "
+        "  VALUES (0, 1, 1, 1, 100, '2019-05-03', 100, 1, '12.345-6');"
+        "INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, DTLAN, VALOR, EMPRESA, CONTA) "
+        "  VALUES (0, 1, 1, 1, 100, '2019-02-27', -5, 1, '12.345-6');"
         "INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, PRODU) "
         "  VALUES (5, 1, 101, 1, 1, '2019-03-20', 'AN', -100, 'Anulação parcial');"
         "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM) VALUES (2, 50, 2, 2, '2019-01-10', 'AD', 30);"
