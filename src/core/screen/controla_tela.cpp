@@ -1,5 +1,6 @@
 #include "core/screen/controla_tela.h"
 
+#include "core/screen/date_edit.h"
 #include "core/text_helpers.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,10 @@ namespace {
 
 QString textOf(QWidget *control)
 {
+    // A date field's text as shown, places not typed as blanks ("/  /" once trimmed when
+    // blank), as the family's masked date edits give it.
+    if (auto *date = qobject_cast<DateEdit *>(control))
+        return date->displayText();
     // A masked edit's text() holds its literal characters and drops unfilled places.
     if (auto *edit = qobject_cast<QLineEdit *>(control))
         return edit->text();
