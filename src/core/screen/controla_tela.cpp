@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,8 +27,6 @@ QString textOf(QWidget *control)
     // A masked edit's text() holds its literal characters and drops unfilled places.
     if (auto *edit = qobject_cast<QLineEdit *>(control))
         return edit->text();
-    if (auto *date = qobject_cast<QDateTimeEdit *>(control))
-        return date->text();
     if (auto *combo = qobject_cast<QComboBox *>(control))
         return combo->currentText();
     if (auto *label = qobject_cast<QLabel *>(control))
@@ -59,8 +56,6 @@ void clear(QWidget *control)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(control))
         edit->clear();
-    else if (auto *date = qobject_cast<QDateTimeEdit *>(control))
-        date->clear();
     else if (auto *combo = qobject_cast<QComboBox *>(control))
         combo->setCurrentIndex(-1);
     else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))
