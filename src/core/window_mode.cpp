@@ -78,7 +78,8 @@ bool applyMode(QWidget *w, bool browse)
 {
     const bool dateEdit = qobject_cast<DateEdit *>(w) != nullptr;
     const bool textEdit = !dateEdit
-        && (qobject_cast<QLineEdit *>(w) || qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w));
+        && (qobject_cast<QLineEdit *>(w) || qobject_cast<QTextEdit *>(w)
+            || qobject_cast<QPlainTextEdit *>(w));
     if ((textEdit || dateEdit) && dataAware(w)) {
         w->setEnabled(!browse);
         setBase(w, browse ? kLightGrey : windowColour(w));

@@ -146,7 +146,8 @@ void DateEdit::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
     // A message box or a pop-up (the calendar) taking the focus is no leaving of the field.
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || isReadOnly() || !isEnabled())
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || isReadOnly()
+        || !isEnabled())
         return;
     if (isNull() || value().isValid()) {
         acceptTyped();

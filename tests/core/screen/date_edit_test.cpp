@@ -52,7 +52,7 @@ TEST(DateEdit, TypedDatesAreReadOnLeaving)
     const struct
     {
         const char *typed;
-        QDate date;        // invalid: none
+        QDate date; // invalid: none
         const char *shown; // after leaving; null when refused
     } cases[] = {
         { "15032021", QDate(2021, 3, 15), "15/03/2021" }, // the mask places the slashes
