@@ -1,11 +1,12 @@
 #include "core/window_mode.h"
 
+#include "core/screen/date_edit.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -75,9 +76,10 @@ void clearText(QWidget *w)
 // the table, whose children are then visited.
 bool applyMode(QWidget *w, bool browse)
 {
-    const bool textEdit
-        = qobject_cast<QLineEdit *>(w) || qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w);
-    const bool dateEdit = qobject_cast<QDateEdit *>(w) != nullptr;
+    const bool dateEdit = qobject_cast<DateEdit *>(w) != nullptr;
+    const bool textEdit = !dateEdit
+        && (qobject_cast<QLineEdit *>(w) || qobject_cast<QTextEdit *>(w)
+            || qobject_cast<QPlainTextEdit *>(w));
     if ((textEdit || dateEdit) && dataAware(w)) {
         w->setEnabled(!browse);
         setBase(w, browse ? kLightGrey : windowColour(w));

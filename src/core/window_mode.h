@@ -6,7 +6,8 @@ namespace vqt {
 
 // Switch a data-entry window between browse mode (DesabilitaCampos) and edit mode
 // (HabilitaCampos). Every widget inside `form` is visited; a control's own inner parts
-// (the line edit of a date edit or a combo box, a table's scroll bars) are not.
+// (the calendar button of a date edit, the line edit of a combo box, a table's scroll
+// bars) are not.
 //
 // Two dynamic properties stand for what the form designer set on each control:
 // - "tag" (int, 0 when absent): the control's tag, which decides the buttons and grids;
@@ -15,14 +16,14 @@ namespace vqt {
 //
 //   control                                   browse mode               edit mode
 //   QLineEdit/QTextEdit/QPlainTextEdit/
-//   QDateEdit with dataAware                  disabled, light grey      enabled, window colour
+//   DateEdit with dataAware                   disabled, light grey      enabled, window colour
 //   QComboBox without dataAware               disabled, light grey,     enabled, window colour
 //                                             selection cleared
 //   QLineEdit (also masked), QTextEdit,
 //   QPlainTextEdit without dataAware          disabled, light grey,     enabled, window colour,
 //                                             text cleared              text cleared
 //   QGroupBox holding only QRadioButtons (a
-//   radio group), QDateEdit without dataAware,
+//   radio group), DateEdit without dataAware,
 //   QCheckBox                                 disabled                  enabled
 //   QPushButton named BtnOk or BtnCancel
 //   (any case)                                enabled only with tag 2   disabled only with tag 2

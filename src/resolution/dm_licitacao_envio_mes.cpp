@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/number_helpers.h"
 #include "core/screen/controla_tela.h"
+#include "core/screen/date_edit.h"
 #include "core/text_helpers.h"
 #include "platform/memtable/filter_expression.h"
 #include "platform/sheet/sheet_writer.h"
@@ -12,7 +13,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTimeEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <exception>

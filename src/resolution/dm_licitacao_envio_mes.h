@@ -5,7 +5,6 @@
 #include <QString>
 
 class QComboBox;
-class QDateTimeEdit;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -14,6 +13,7 @@ class QWidget;
 
 namespace vqt {
 
+class DateEdit;
 class SheetWriter;
 
 // "Gerador XLS": the ratified procurements of the exercise, their search, and for the one
@@ -32,7 +32,7 @@ public:
         QLineEdit *EdNumLic = nullptr;
         QComboBox *CbModal = nullptr;
         QLineEdit *EdNumMod = nullptr;
-        QDateTimeEdit *DtHom = nullptr;
+        DateEdit *DtHom = nullptr;
         QPushButton *BtnPesquisar = nullptr;
         QTableView *DbGrid1 = nullptr;
         QPushButton *BtnCancelar = nullptr;

@@ -156,7 +156,9 @@ void TFrmLicitacaoEnvioMes::buildControls()
         { "Num.Modalidade", edtnummod }, { "Data Homologação", DtHom } };
     int column = 0;
     for (const auto &field : fields) {
-        search->addWidget(new QLabel(QString::fromUtf8(field.caption), this), 0, column);
+        auto *label = new QLabel(QString::fromUtf8(field.caption), this);
+        label->setBuddy(field.field);
+        search->addWidget(label, 0, column);
         search->addWidget(field.field, 1, column);
         field.field->installEventFilter(this);
         ++column;
@@ -283,6 +285,9 @@ void TFrmLicitacaoEnvioMes::BtnLocalClick()
 
 void TFrmLicitacaoEnvioMes::BtnPesquisarClick()
 {
+    // Enter searches from inside the date field, before it is left.
+    if (!DtHom->acceptTyped())
+        return;
     module().Pesquisar();
 }
 

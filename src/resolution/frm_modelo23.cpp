@@ -1,30 +1,19 @@
 #include "resolution/frm_modelo23.h"
 
 #include "core/data/tdm.h"
-#include "core/dialogs/edit_mask.h"
 #include "core/messages.h"
+#include "core/screen/date_edit.h"
 #include "resolution/tm23.h"
 #include "resolution/wait_window.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
-#include <QToolButton>
-#include <QWidgetAction>
 
 namespace vqt {
-
-namespace {
-
-const QString kMascaraData = QStringLiteral("99/99/9999");
-
-} // namespace
 
 TFrmModelo23::TFrmModelo23(QWidget *parent)
     : ReportedForm(parent)
@@ -43,14 +32,9 @@ void TFrmModelo23::buildControls()
     cbent->setMinimumWidth(360);
     connect(cbent, &QComboBox::activated, this, [this] { cbentChange(); });
 
-    DATAE2 = new QLineEdit(this);
+    DATAE2 = new DateEdit(this);
     DATAE2->setObjectName(QStringLiteral("DATAE2"));
-    DATAE2->setInputMask(qtInputMask(kMascaraData) + QStringLiteral("; "));
     DATAE2->installEventFilter(this);
-    btnCalendario = new QToolButton(this);
-    btnCalendario->setObjectName(QStringLiteral("btnCalendario"));
-    btnCalendario->setText(QStringLiteral("..."));
-    connect(btnCalendario, &QToolButton::clicked, this, &TFrmModelo23::pickDate);
 
     CkValor = new QCheckBox(QStringLiteral("Filtrar somente empenhos com valores"), this);
     CkValor->setObjectName(QStringLiteral("CkValor"));
@@ -68,9 +52,10 @@ void TFrmModelo23::buildControls()
     auto *grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Entidade"), this), 0, 0, 1, 3);
     grid->addWidget(cbent, 1, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Situação até"), this), 2, 0, 1, 3);
+    auto *situacao = new QLabel(QStringLiteral("Situação até"), this);
+    situacao->setBuddy(DATAE2);
+    grid->addWidget(situacao, 2, 0, 1, 3);
     grid->addWidget(DATAE2, 3, 0);
-    grid->addWidget(btnCalendario, 3, 1);
     grid->addWidget(CkValor, 4, 0, 1, 3);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -136,23 +121,6 @@ bool TFrmModelo23::eventFilter(QObject *watched, QEvent *event)
     return ReportedForm::eventFilter(watched, event);
 }
 
-void TFrmModelo23::pickDate()
-{
-    QMenu popup(this);
-    auto *calendar = new QCalendarWidget(&popup);
-    const QDate typed = QDate::fromString(DATAE2->text(), QStringLiteral("dd/MM/yyyy"));
-    if (typed.isValid())
-        calendar->setSelectedDate(typed);
-    auto *holder = new QWidgetAction(&popup);
-    holder->setDefaultWidget(calendar);
-    popup.addAction(holder);
-    connect(calendar, &QCalendarWidget::clicked, &popup, [this, &popup](const QDate &date) {
-        DATAE2->setText(date.toString(QStringLiteral("dd/MM/yyyy")));
-        popup.close();
-    });
-    popup.exec(btnCalendario->mapToGlobal(QPoint(0, btnCalendario->height())));
-}
-
 bool TFrmModelo23::confirmar(TM23 &module, const QString &data, const QString &empresa,
     const QString &exercicio, bool ckValor, bool justificativa, QWidget *parent)
 {
@@ -174,6 +142,8 @@ bool TFrmModelo23::confirmar(TM23 &module, const QString &data, const QString &e
 
 void TFrmModelo23::btnokClick()
 {
+    if (!DATAE2->acceptTyped())
+        return;
     if (!m_module)
         m_module = std::make_unique<TM23>();
     // What the edit shows, blanks included: "  /  /    " when nothing is typed.

@@ -6,12 +6,11 @@
 
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 namespace vqt {
 
+class DateEdit;
 class TM23;
 
 // The parameters of Modelo 23 ("  Relação de Restos a Pagar Processados e Não
@@ -43,8 +42,7 @@ public:
     int i = 0;
 
     QComboBox *cbent = nullptr;
-    QLineEdit *DATAE2 = nullptr;
-    QToolButton *btnCalendario = nullptr;
+    DateEdit *DATAE2 = nullptr; // with its calendar button
     QCheckBox *CkValor = nullptr;
     QPushButton *btnok = nullptr;
     QPushButton *btncancel = nullptr;
@@ -55,7 +53,6 @@ protected:
 
 private:
     void buildControls();
-    void pickDate();
 
     std::unique_ptr<TM23> m_module;
 };

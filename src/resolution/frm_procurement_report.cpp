@@ -133,6 +133,10 @@ bool TFrmProcurementReport::periodGiven()
 {
     if (!DtIni)
         return true;
+    // A date typed and not yet taken (the click gives the button no focus, or a shortcut
+    // ran it) is taken first; one that is no date is refused where it was typed.
+    if (!DtIni->acceptTyped() || !DtFim->acceptTyped())
+        return false;
     if (DtIni->isNull() || DtFim->isNull()) {
         Mensagem(QStringLiteral("Especifique o Período!"), MessageKind::Custom);
         if (DtIni->isNull())

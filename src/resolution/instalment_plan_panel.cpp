@@ -100,7 +100,9 @@ InstalmentPlanPanel::InstalmentPlanPanel(MemTable &plans, MemTable &payments, QL
     const int perRow = int(planFields.size() + 1) / 2;
     for (qsizetype i = 0; i < planFields.size(); ++i) {
         const int row = int(i) / perRow * 2;
-        planBoxes->addWidget(new QLabel(planFields.at(i).first, this), row, int(i) % perRow);
+        auto *label = new QLabel(planFields.at(i).first, this);
+        label->setBuddy(planFields.at(i).second);
+        planBoxes->addWidget(label, row, int(i) % perRow);
         planBoxes->addWidget(planFields.at(i).second, row + 1, int(i) % perRow);
     }
     planBoxes->addWidget(BtnInc, 3, perRow);
@@ -111,7 +113,9 @@ InstalmentPlanPanel::InstalmentPlanPanel(MemTable &plans, MemTable &payments, QL
         { QStringLiteral("Parcela"), c.EdParcela }, { QStringLiteral("Data Repasse"), c.EdDataRepasse },
         { QStringLiteral("Valor"), c.EdValor }, { QStringLiteral("Saldo"), c.EdSaldo } };
     for (qsizetype i = 0; i < paymentFields.size(); ++i) {
-        paymentBoxes->addWidget(new QLabel(paymentFields.at(i).first, this), 0, int(i));
+        auto *label = new QLabel(paymentFields.at(i).first, this);
+        label->setBuddy(paymentFields.at(i).second);
+        paymentBoxes->addWidget(label, 0, int(i));
         paymentBoxes->addWidget(paymentFields.at(i).second, 1, int(i));
     }
     paymentBoxes->addWidget(BtnInc2, 1, int(paymentFields.size()));

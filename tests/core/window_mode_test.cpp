@@ -1,9 +1,9 @@
+#include "core/screen/date_edit.h"
 #include "core/window_mode.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -43,14 +43,15 @@ protected:
         panel->setLayout(new QVBoxLayout);
         dbEdit = add<QLineEdit>("edNome", 0, true);
         dbMemo = add<QPlainTextEdit>("mmObs", 0, true);
-        dbDate = add<QDateEdit>("edData", 0, true);
+        dbDate = add<vqt::DateEdit>("edData", 0, true);
         edit = add<QLineEdit>("edBusca");
         masked = add<QLineEdit>("edCodigo");
         masked->setInputMask("9.9.99");
         memo = add<QTextEdit>("mmNota");
         combo = add<QComboBox>("cbTipo");
         combo->addItems({ "A", "B" });
-        date = add<QDateEdit>("edInicio");
+        date = add<vqt::DateEdit>("edInicio");
+        date->setValue(QDate(2000, 1, 1));
         check = add<QCheckBox>("ckAtivo");
         radioGroup = add<QGroupBox>("rgTipo");
         auto *radios = new QVBoxLayout(radioGroup);
@@ -98,7 +99,7 @@ protected:
     QLineEdit *dbEdit, *edit, *masked;
     QPlainTextEdit *dbMemo;
     QTextEdit *memo;
-    QDateEdit *dbDate, *date;
+    vqt::DateEdit *dbDate, *date;
     QComboBox *combo;
     QCheckBox *check;
     QGroupBox *radioGroup;
@@ -128,8 +129,8 @@ TEST_F(EntryForm, BrowseMode)
     EXPECT_EQ(masked->text(), "..");
     EXPECT_EQ(memo->toPlainText(), "");
     EXPECT_EQ(combo->currentIndex(), -1);
-    // the date edit's inner line edit is not touched as a plain edit
-    EXPECT_EQ(date->date(), QDate(2000, 1, 1));
+    // a date field without a record keeps its date
+    EXPECT_EQ(date->value(), QDate(2000, 1, 1));
 
     EXPECT_FALSE(date->isEnabled());
     EXPECT_FALSE(check->isEnabled());

@@ -7,12 +7,15 @@
 
 #include "core/app_error.h"
 #include "core/screen/date_edit.h"
+#include "support/qt_printers.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vqt {
@@ -292,6 +295,44 @@ TEST(ProcurementScreens, ChecksAndOutputs)
     contratos.BtnImprimirClick();
     EXPECT_EQ(SheetReader::sheetNames(dir.path() + "/Contrato.xlsx").size(), 1);
     EXPECT_EQ(capture.count(), 2);
+}
+
+// Quadro 11's period typed with the keys reaches the statement: March's procurement is
+// listed and January's is not; an end that is no date is refused by the period's caption
+// and nothing is printed.
+TEST(ProcurementScreens, TypedPeriodReachesTheReport)
+{
+    ProcurementFixture f;
+    ReportCapture capture;
+    ProcurementModules modules;
+    TFrmProcessosLic screen(modules.dmProcessoLic);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    const auto type = [](DateEdit *edit, const QString &typed) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClicks(edit, typed);
+    };
+
+    type(screen.DtIni, QStringLiteral("01032021"));
+    type(screen.DtFim, QStringLiteral("31/03/2021"));
+    QTest::mouseClick(screen.BtnImprimir, Qt::LeftButton);
+    EXPECT_EQ(f.prompter.texts(), QStringList());
+    ASSERT_EQ(capture.count(), 1);
+    EXPECT_TRUE(capture.printed("000012/21"));
+    EXPECT_TRUE(capture.printed("MARIA"));
+    EXPECT_FALSE(capture.printed("000001/21"));
+
+    QApplication::setActiveWindow(&screen); // the wait window had it
+    screen.DtFim->clear();
+    type(screen.DtFim, QStringLiteral("31/02/2021"));
+    QTest::mouseClick(screen.BtnImprimir, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.prompter.texts(),
+        QStringList { "'31/02/2021' não é uma data válida (campo 'Período de Referência - Data Abertura')." });
+    EXPECT_EQ(screen.focusWidget(), screen.DtFim);
+    EXPECT_EQ(capture.count(), 1);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "resolution/tm23.h"
 #include "resolution_fixture.h"
 
+#include "core/screen/date_edit.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <gtest/gtest.h>

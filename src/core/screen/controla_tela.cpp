@@ -1,11 +1,11 @@
 #include "core/screen/controla_tela.h"
 
+#include "core/screen/date_edit.h"
 #include "core/text_helpers.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,11 +20,13 @@ namespace {
 
 QString textOf(QWidget *control)
 {
+    // A date field's text as shown, places not typed as blanks ("/  /" once trimmed when
+    // blank), as the family's masked date edits give it.
+    if (auto *date = qobject_cast<DateEdit *>(control))
+        return date->displayText();
     // A masked edit's text() holds its literal characters and drops unfilled places.
     if (auto *edit = qobject_cast<QLineEdit *>(control))
         return edit->text();
-    if (auto *date = qobject_cast<QDateTimeEdit *>(control))
-        return date->text();
     if (auto *combo = qobject_cast<QComboBox *>(control))
         return combo->currentText();
     if (auto *label = qobject_cast<QLabel *>(control))
@@ -54,8 +56,6 @@ void clear(QWidget *control)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(control))
         edit->clear();
-    else if (auto *date = qobject_cast<QDateTimeEdit *>(control))
-        date->clear();
     else if (auto *combo = qobject_cast<QComboBox *>(control))
         combo->setCurrentIndex(-1);
     else if (auto *memo = qobject_cast<QPlainTextEdit *>(control))

@@ -23,7 +23,7 @@ namespace vqt {
 //
 // Kinds: "BOTAO", "GRID", "EDIT", "MASKEDIT", "DATE", "COMBO", "LABEL", "MEMO", "LIST". Actions:
 //   "PEGA_TEXTO"   result := the control's text, trimmed (a masked edit's with its literal
-//                  characters)
+//                  characters; a DateEdit's as shown, "/  /" when blank)
 //   "RENOMEIA"     the control's caption := value
 //   "HABILITA"     enabled when value is true, disabled when false
 //   "PEGA_ENABLED" result := whether the control is enabled

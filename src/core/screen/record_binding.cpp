@@ -50,7 +50,10 @@ void RecordBinding::bind(DateEdit *edit, const QString &field)
 {
     const int i = int(m_links.size());
     add({ Kind::Date, edit, nullptr, field });
-    connect(edit, &QDateEdit::dateChanged, this, [this, i] { userChanged(i); });
+    // A text typed that is no date yet still puts the row in Edit state; the date is
+    // written as soon as there is one (or picked in the calendar).
+    connect(edit, &QLineEdit::textEdited, this, [this, i] { userChanged(i); });
+    connect(edit, &DateEdit::dateChanged, this, [this, i] { userChanged(i); });
 }
 
 void RecordBinding::bind(QPlainTextEdit *memo, const QString &field)
@@ -198,8 +201,13 @@ void RecordBinding::write(Link &link)
             value = edit->text();
         break;
     case Kind::Date:
-        if (auto *edit = qobject_cast<DateEdit *>(link.widget))
-            value = edit->value().isValid() ? QVariant(edit->value()) : QVariant();
+        if (auto *edit = qobject_cast<DateEdit *>(link.widget)) {
+            // A blank field is no date; a text that is no date refuses the post, by the
+            // field's caption rather than the field's name.
+            if (!edit->isNull() && !edit->value().isValid())
+                throw MemTableError(edit->refusal());
+            value = edit->isNull() ? QVariant() : QVariant(edit->value());
+        }
         break;
     case Kind::Memo:
         if (auto *memo = qobject_cast<QPlainTextEdit *>(link.widget))

@@ -21,7 +21,8 @@ class MemTable;
 // types goes into that field. Typing in a browsed row puts it in Edit state (an empty
 // table appends one), as the family's edits do. The value is written as soon as the field
 // takes the text; a text it cannot take yet ("12/0" for a date) is written when the edit
-// is left, and when the table posts the row (a refusal then refuses the post).
+// is left, and when the table posts the row (a refusal then refuses the post). A DateEdit
+// holding a text that is no date ("15/03/202") refuses the post naming its caption.
 //
 //   RecordBinding *binding = new RecordBinding(&dm->CdsObra, this);
 //   binding->bind(DbEdit2, "OBJETIVO");

@@ -256,6 +256,11 @@ void TFrmRegistroObra::confirmar()
     // A code typed and not yet checked is checked first; a lookup it opens ends this click.
     if (!verificaPendente())
         return;
+    // A date typed and not yet taken: one that is no date is refused before the required
+    // fields are checked, which would call it missing.
+    for (DateEdit *date : findChildren<DateEdit *>())
+        if (!date->acceptTyped())
+            return;
     if (m_module.Confirmar())
         DesabilitaCampos(this);
 }

@@ -1,4 +1,5 @@
 #include "core/screen/controla_tela.h"
+#include "core/screen/date_edit.h"
 #include "support/qt_printers.h"
 
 #include <QLineEdit>
@@ -90,6 +91,21 @@ TEST(ControlaTela, EditsGiveTrimmedTextWithMaskLiteralsAndClear)
     EXPECT_TRUE(f.EdtContrato->text().isEmpty());
     acompObra("EDIT", "PEGA_TEXTO", result, {}, nullptr); // a field the form does not have
     EXPECT_EQ(result, QVariant("12/2019"));
+}
+
+// A date field gives its text as shown: "/  /" while blank, as the modules test for it.
+TEST(ControlaTela, DateFieldTextAndClear)
+{
+    const ControlaTela quadro08 { { "DATE", { "PEGA_TEXTO", "LIMPAR" } } };
+    DateEdit data;
+    QVariant result;
+    quadro08("DATE", "PEGA_TEXTO", result, {}, &data);
+    EXPECT_EQ(result, QVariant("/  /"));
+    data.setValue(QDate(2021, 3, 15));
+    quadro08("DATE", "PEGA_TEXTO", result, {}, &data);
+    EXPECT_EQ(result, QVariant("15/03/2021"));
+    quadro08("DATE", "LIMPAR", result, {}, &data);
+    EXPECT_TRUE(data.isNull());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -86,7 +87,7 @@ TEST(RecordBinding, TypingEditsTheRowAndPostingTakesWhatIsLeft)
     EXPECT_EQ(f.responsavel->text(), QStringLiteral("ANA-X")); // not shown over while typing
     f.um->click();
     EXPECT_EQ(f.table.fieldByName(QStringLiteral("SITOBRA")).asString(), QStringLiteral("1"));
-    f.data->setDate(QDate(2019, 4, 2));
+    f.data->setValue(QDate(2019, 4, 2));
     EXPECT_EQ(f.table.fieldByName(QStringLiteral("DATAEVENTO")).asDate(), QDate(2019, 4, 2));
     f.data->clear();
     EXPECT_TRUE(f.table.fieldByName(QStringLiteral("DATAEVENTO")).isNull());
@@ -101,6 +102,41 @@ TEST(RecordBinding, TypingEditsTheRowAndPostingTakesWhatIsLeft)
     f.table.post();
     EXPECT_EQ(f.table.changeCount(), 1);
     EXPECT_EQ(f.table.fieldByName(QStringLiteral("RESPONSAVEIS")).asString(), QStringLiteral("ANA-X"));
+}
+
+// Dates typed into a bound date field reach the row, a blank one as null; a text that is
+// no date refuses the post by the field's caption, never by the field's name.
+TEST(RecordBinding, TypedDatesReachTheRow)
+{
+    BindingForm f;
+    (new QLabel(QStringLiteral("Data Evento"), &f.window))->setBuddy(f.data);
+    f.window.show();
+    QApplication::setActiveWindow(&f.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+    const auto dataEvento = [&f] { return f.table.fieldByName(QStringLiteral("DATAEVENTO")); };
+
+    f.data->setFocus();
+    QTest::keyClick(f.data, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.data, Qt::Key_Delete);
+    EXPECT_EQ(f.table.state(), MemTable::State::Edit);
+    EXPECT_TRUE(dataEvento().isNull());
+    QTest::keyClick(f.data, Qt::Key_Home);
+    QTest::keyClicks(f.data, QStringLiteral("02042019"));
+    EXPECT_EQ(dataEvento().asDate(), QDate(2019, 4, 2));
+    f.table.post();
+    EXPECT_EQ(dataEvento().asDate(), QDate(2019, 4, 2));
+
+    QTest::keyClick(f.data, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.data, QStringLiteral("31022021"));
+    try {
+        f.table.post();
+        ADD_FAILURE() << "an impossible date was posted";
+    } catch (const MemTableError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("'31/02/2021' não é uma data válida (campo 'Data Evento')."));
+    }
+    EXPECT_EQ(f.table.state(), MemTable::State::Edit);
+    f.table.cancel();
+    EXPECT_EQ(f.data->value(), QDate(2019, 4, 2));
 }
 
 TEST(EditNavigation, EnterAndDownGoToTheNextEditUpToThePrevious)
