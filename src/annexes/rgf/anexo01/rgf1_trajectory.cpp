@@ -226,9 +226,15 @@ void Rgf1Trajectory::update(Connection &connection, Connection *previous, const 
 
     TransactionGuard guard(connection);
     const bool firstPeriod = run.month == 4 || (run.month == 6 && run.semestral);
-    if (firstPeriod)
+    if (firstPeriod) {
         connection.exec(QStringLiteral("DELETE FROM ANEXO_RGF_01_TRAJETORIA WHERE ANO = :ANO") + kScope,
             scoped({ { QStringLiteral("ANO"), run.year } }));
+        // The year before is the previous exercise's as it stands now: a row it has since
+        // deleted must not stay here. Without its database the stored rows are all there is.
+        if (previous)
+            connection.exec(QStringLiteral("DELETE FROM ANEXO_RGF_01_TRAJETORIA WHERE ANO = :ANO") + kScope,
+                scoped({ { QStringLiteral("ANO"), run.year - 1 } }));
+    }
     // Row by row: a kind or layout the previous database does not hold keeps its rows.
     for (qsizetype i = 0; i < copy.size(); ++i) {
         SqlBinds values;

@@ -79,12 +79,13 @@ public:
     };
 
     // MONTA_TRAJETORIA, in one transaction on `connection`: at the first period of the year
-    // the entity's rows of the year are deleted; each row of the year before that the
-    // previous exercise's database (`previous`, when given) holds is written over the row of
-    // the same QUAD, ANO, ENTIDADE and LAYOUT_STN or added, and no other row is touched;
-    // then, at a period end, the row of the year is inserted, updated, completed at a
-    // deadline or deleted when the excess is gone. Errors are raised (the transaction rolls
-    // back).
+    // the entity kind's and layout's rows of the year are deleted, and, when the previous
+    // exercise's database (`previous`) is given, their rows of the year before too; each row
+    // of the year before that the previous database holds is written over the row of the
+    // same QUAD, ANO, ENTIDADE and LAYOUT_STN or added, and no other row is touched; then,
+    // at a period end, the row of the year is inserted, updated, completed at a deadline or
+    // deleted when the excess is gone. Errors are raised (the transaction rolls back, so a
+    // failing copy leaves the stored rows as they were).
     static void update(Connection &connection, Connection *previous, const Run &run);
 };
 

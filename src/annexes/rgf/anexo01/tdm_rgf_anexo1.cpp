@@ -8,6 +8,7 @@
 #include "annexes/rgf/anexo01/rgf1_table.h"
 #include "annexes/rgf/anexo01/rgf1_trajectory.h"
 #include "annexes/rgf/rgf_rcl.h"
+#include "annexes/rreo/anexo03/anexo3_conditions.h"
 #include "annexes/rreo/anexo03/anexo3_table.h"
 #include "core/app_error.h"
 #include "core/messages.h"
@@ -959,6 +960,14 @@ QString TDM_RGF_ANEXO1::amendmentReceipts(bool bench, int year, bool current) co
         return amendmentCondition(QStringLiteral("3120"));
     }
     const QString byBinding = QStringLiteral(" R.EXTRA = 'N' AND (R.CODRE LIKE '1%') AND (R.VINGRUPO LIKE '800%') ");
+    // GO's 2022 condition reads both exercises, as the court's annex 3 row 28 does, so the
+    // deduction is the amount that row reports for the same months.
+    if (go && year == 2022) {
+        const Anexo3Conditions::Condition amendments = Anexo3Conditions::goIndividualAmendments2022();
+        return QStringLiteral("((") + Anexo3Conditions::predicate(amendments, QStringLiteral("R"))
+            + QStringLiteral(") OR (") + Anexo3Conditions::predicate(amendments, QStringLiteral("T"))
+            + QStringLiteral(")) ");
+    }
     // The previous exercise's receipts are read as its own year's run read them; 2018 has no
     // run, and in 2019 both exercises book the individual amendments on 1718.08.
     const int classification = current || year == 2021 || year == 2019 ? year : year - 1;
@@ -966,16 +975,8 @@ QString TDM_RGF_ANEXO1::amendmentReceipts(bool bench, int year, bool current) co
     case 2019:
         return k2019Individual;
     case 2021:
-        return sp ? byBinding : amendmentCondition(QStringLiteral("3110"));
     case 2022:
-        if (sp)
-            return byBinding;
-        if (go)
-            return QStringLiteral("((((R.CODRE LIKE '171%') AND (R.FONCODIGO IN ('80', '81'))) OR ((R.CODRE LIKE "
-                                  "'172%') AND (R.FONCODIGO IN ('36', '37')))) OR (((T.CODRE LIKE '171%') AND "
-                                  "(T.FONCODIGO IN ('80', '81'))) OR ((T.CODRE LIKE '172%') AND (T.FONCODIGO IN ('36', "
-                                  "'37'))))) ");
-        return amendmentCondition(QStringLiteral("3110"));
+        return sp ? byBinding : amendmentCondition(QStringLiteral("3110"));
     default:
         return amendmentCondition(QStringLiteral("3110"));
     }

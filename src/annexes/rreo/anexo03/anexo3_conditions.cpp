@@ -262,6 +262,12 @@ Condition Anexo3Conditions::entity8(QStringList include)
     return c;
 }
 
+Condition Anexo3Conditions::goIndividualAmendments2022()
+{
+    return codes({ "((Y.CODRE LIKE '171%') AND (Y.FONCODIGO IN ('80', '81')))",
+        "((Y.CODRE LIKE '172%') AND (Y.FONCODIGO IN ('36', '37')))" });
+}
+
 QString Anexo3Conditions::predicate(const Condition &c, const QString &alias)
 {
     const QString code = alias + QStringLiteral(".CODRE");

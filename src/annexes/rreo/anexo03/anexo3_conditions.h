@@ -33,6 +33,9 @@ public:
     static Condition codes(QStringList include, QStringList exclude = {});
     // The same, for entities of type 8 (the own pension regime) only.
     static Condition entity8(QStringList include);
+    // GO's 2022 mandatory Union transfers for individual amendments, on both exercises:
+    // 171 on sources 80 and 81, 172 on 36 and 37. RGF annex 1 deducts the same receipts.
+    static Condition goIndividualAmendments2022();
 
     // The condition as one predicate on the item alias `alias` ("Y", "RR", "X"): the
     // alternatives of `include` in parentheses, then each exclusion, the source complement

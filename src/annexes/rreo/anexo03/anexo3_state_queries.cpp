@@ -497,8 +497,7 @@ std::optional<Q> go2022(int code, bool current)
                        "1215.01.6", "1215.02" })
                            : C::entity8(kPension2020));
     case 28:
-        return own(C::codes({ "((Y.CODRE LIKE '171%') AND (Y.FONCODIGO IN ('80', '81')))",
-            "((Y.CODRE LIKE '172%') AND (Y.FONCODIGO IN ('36', '37')))" }));
+        return own(C::goIndividualAmendments2022());
     case 30:
         return own(with(C::codes({ "171" }), { "(Y.FONCODIGO = '82')" }));
     default:

@@ -178,6 +178,79 @@ TEST(Rgf1Trajectory, TheCopyKeepsTheKindsAndLayoutsThePreviousDatabaseLacks)
     }
 }
 
+// A December excess the previous exercise later deleted: the first period's run (April, or
+// June by semesters) with the previous database drops the kind's and layout's rows of the
+// year before and copies the previous exercise's, so the stale row is gone; another kind,
+// layout or year keeps its rows, and without the previous database nothing of the year
+// before is deleted. A copy that fails leaves every stored row as it was.
+TEST(Rgf1Trajectory, TheFirstPeriodDropsTheYearBeforesRowsThePreviousExerciseDeleted)
+{
+    struct Case
+    {
+        const char *name;
+        int month;
+        bool semestral;
+        bool withPrevious;
+        bool staleGone;
+    };
+    const QList<Case> cases {
+        { "April", 4, false, true, true },
+        { "June by semesters", 6, true, true, true },
+        { "April without the previous database", 4, false, false, false },
+        { "May: no first period", 5, false, true, false },
+        { "June by quadrimesters", 6, false, true, false },
+        { "August", 8, false, true, false },
+    };
+    const auto insert = [](Connection &c, int quad, int year, const QString &kind, const QString &layout,
+                            const QString &prazo) {
+        c.exec("INSERT INTO ANEXO_RGF_01_TRAJETORIA (QUAD, ANO, ENTIDADE, LAYOUT_STN, PRAZO, DTP_E) VALUES "
+               "(?, ?, ?, ?, ?, '60%')",
+            { quad, year, kind, layout, prazo });
+    };
+    const auto stored = [](Rgf1Fixture &f) {
+        QStringList out;
+        const SqlRows rows
+            = f.db.query("SELECT QUAD, ANO, ENTIDADE, LAYOUT_STN, PRAZO FROM ANEXO_RGF_01_TRAJETORIA "
+                         "ORDER BY ANO, ENTIDADE, LAYOUT_STN, QUAD");
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QStringList row;
+            for (const char *column : { "QUAD", "ANO", "ENTIDADE", "LAYOUT_STN", "PRAZO" })
+                row << rows.text(i, QLatin1String(column)).trimmed();
+            out << row.join(u' ');
+        }
+        return out;
+    };
+    for (const Case &c : cases) {
+        Rgf1Fixture f(2022);
+        Connection &current = f.db.connection();
+        insert(current, 3, 2021, "C", "S", "STALE"); // deleted since in the previous exercise
+        insert(current, 2, 2021, "C", "S", "OLD");
+        insert(current, 3, 2021, "L", "S", "CAMARA");
+        insert(current, 3, 2021, "C", "N", "ESTADUAL");
+        insert(current, 3, 2020, "C", "S", "2020");
+        insert(*f.db.previous(), 2, 2021, "C", "S", "32021/12022");
+        Rgf1Trajectory::Run r = run(c.month, 50);
+        r.semestral = c.semestral;
+        Rgf1Trajectory::update(current, c.withPrevious ? f.db.previous() : nullptr, r);
+
+        QStringList expected { "3 2020 C S 2020", "3 2021 C N ESTADUAL",
+            c.withPrevious ? "2 2021 C S 32021/12022" : "2 2021 C S OLD" };
+        if (!c.staleGone)
+            expected << "3 2021 C S STALE";
+        expected << "3 2021 L S CAMARA";
+        EXPECT_EQ(stored(f), expected) << c.name;
+    }
+
+    // A previous row the current table cannot hold makes the copy fail: the deletion goes back.
+    Rgf1Fixture f(2022);
+    insert(f.db.connection(), 3, 2021, "C", "S", "STALE");
+    insert(f.db.connection(), 1, 2022, "C", "S", "22022/32022");
+    f.db.previous()->exec("ALTER TABLE ANEXO_RGF_01_TRAJETORIA ALTER PRAZO TYPE VARCHAR(20)");
+    insert(*f.db.previous(), 2, 2021, "C", "S", "32021/12022 e mais");
+    EXPECT_ANY_THROW(Rgf1Trajectory::update(f.db.connection(), f.db.previous(), run(4, 50)));
+    EXPECT_EQ(stored(f), QStringList({ "3 2021 C S STALE", "1 2022 C S 22022/32022" }));
+}
+
 // The figures of the trajectory tables from a row's texts and the run's limit text.
 TEST(Rgf1Trajectory, ReportFigures)
 {

@@ -471,7 +471,7 @@ TEST(Rgf1States, Goias2022PensionFundNaturesAndAmendments)
     f.current->receipt(line(*f.current, "1719.99.0.1", "80"), QDate(2022, 2, 10), 400);
     f.current->receipt(line(*f.current, "1719.99.0.2", "01", "3110"), QDate(2022, 2, 10), 8888); // not GO's
     f.current->receipt(line(*f.current, "1719.98.0.1", "82"), QDate(2022, 3, 10), 100);
-    f.previous->receipt(line(*f.previous, "1719.99.0.1", "01", "3110"), QDate(2021, 6, 10), 50);
+    f.previous->receipt(line(*f.previous, "1719.99.0.1", "81"), QDate(2021, 6, 10), 50);
 
     auto annex = f.annex();
     ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false)) << (f.errors + f.prompter.texts()).join('\n').toStdString();
@@ -493,6 +493,39 @@ TEST(Rgf1States, Goias2022PensionFundNaturesAndAmendments)
     EXPECT_EQ(f.stored(12, "PERC1"), AnnexAmount::percentage(114, 49450));
     EXPECT_EQ(f.stored(13, "VALOR"), 29670);
     EXPECT_EQ(f.stored(15, "PERC1"), 54);
+}
+
+// GO 2022 with the previous database: the previous exercise's individual amendments are
+// found by GO's source codes too (171 on 80/81, 172 on 36/37, directly or through a
+// deduction), not by the national complement 3110, so row 16 agrees with the court's annex
+// 3 row 28 that the run computes for the same months.
+TEST(Rgf1States, Goias2022PreviousExerciseAmendmentsAgreeWithAnnex3)
+{
+    Rgf1Fixture f(2022, true, 1, "GO");
+    f.layout = "N";
+    const auto line
+        = [](test::AccountingRows &rows, const char *codre, const char *fonte, const QString &compfr = {}) {
+              return rows.revenueLine(
+                  { .codre = codre, .compfrStn = compfr, .columns = { { "FONCODIGO", fonte } } });
+          };
+    f.current->receipt(line(*f.current, "1719.99.0.1", "80"), QDate(2022, 2, 10), 400);
+    const int individual = line(*f.previous, "1719.99.0.1", "80");
+    f.previous->receipt(individual, QDate(2021, 6, 10), 50);
+    f.previous->receipt(individual, QDate(2021, 3, 10), 999); // before the window
+    f.previous->receipt(line(*f.previous, "9171.99.0.1", "01"), QDate(2021, 7, 10), -10, individual);
+    f.previous->receipt(line(*f.previous, "1729.99.0.1", "36"), QDate(2021, 12, 10), 30);
+    f.previous->receipt(
+        line(*f.previous, "1729.99.0.2", "80"), QDate(2021, 8, 10), 77); // 172 on 80: not GO's
+    f.previous->receipt(line(*f.previous, "1719.99.0.2", "01", "3110"), QDate(2021, 6, 10), 8888); // not GO's
+
+    auto annex = f.annex();
+    ASSERT_TRUE(annex->CALCULA_ANEXO_RGF1(false, false))
+        << (f.errors + f.prompter.texts()).join('\n').toStdString();
+    const SqlRows annex3 = f.db.query("SELECT TOTAL FROM ANEXO_RREO_03 WHERE CODIGO = 28 AND MES = '04' AND "
+                                      "ANO = '2022' AND LAYOUT_STN = 'N'");
+    ASSERT_EQ(annex3.size(), 1);
+    EXPECT_EQ(annex3.value(0, 0).toDouble(), 470);
+    EXPECT_EQ(f.stored(16, "VALOR"), 470);
 }
 
 // RO 2021: the three deductions switched on read the previous exercise only (the withheld
