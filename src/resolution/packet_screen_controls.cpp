@@ -122,8 +122,8 @@ QWidget *page(QWidget *parent, const QString &headingText, QWidget *content)
 
 namespace {
 
-// Brings the tab pages holding the box to the front and gives it the focus.
-void focusBox(QWidget *box)
+// Brings the tab pages holding the box to the front.
+void showBox(QWidget *box)
 {
     for (QWidget *w = box->parentWidget(); w; w = w->parentWidget()) {
         auto *tabs = qobject_cast<QTabWidget *>(w);
@@ -133,7 +133,6 @@ void focusBox(QWidget *box)
             if (tabs->widget(i)->isAncestorOf(box))
                 tabs->setCurrentIndex(i);
     }
-    box->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace
@@ -143,9 +142,13 @@ bool confirm(QWidget *form, PacketScreenModule &module, const ConfirmSteps &step
     try {
         module.postarTodos();
     } catch (...) {
+        // The box in sight while its message is read, and in focus afterwards.
+        QWidget *box = steps.refusedBox ? steps.refusedBox() : nullptr;
+        if (box)
+            showBox(box);
         reportException(std::current_exception());
-        if (QWidget *box = steps.refusedBox ? steps.refusedBox() : nullptr)
-            focusBox(box);
+        if (box)
+            box->setFocus(Qt::OtherFocusReason);
         return false;
     }
     DesabilitaCampos(form);

@@ -223,12 +223,13 @@ TEST_P(PacketScreens, AFailedStoreKeepsEditing)
     t.first();
     t.edit();
     t.fieldByName(c.firstField).setAsString(QStringLiteral("77,5"));
-    f.db.execScript(QStringLiteral("CREATE EXCEPTION E_PACOTE_RECUSADO 'pacote recusado';\n"
-                                   "SET TERM ^ ;\n"
-                                   "CREATE TRIGGER PACOTE_RECUSADO FOR XMLFORFILES BEFORE INSERT OR UPDATE AS BEGIN\n"
-                                   "  EXCEPTION E_PACOTE_RECUSADO;\n"
-                                   "END^\n"
-                                   "SET TERM ; ^\n"));
+    f.db.execScript(
+        QStringLiteral("CREATE EXCEPTION E_PACOTE_RECUSADO 'pacote recusado';\n"
+                       "SET TERM ^ ;\n"
+                       "CREATE TRIGGER PACOTE_RECUSADO FOR XMLFORFILES BEFORE INSERT OR UPDATE AS BEGIN\n"
+                       "  EXCEPTION E_PACOTE_RECUSADO;\n"
+                       "END^\n"
+                       "SET TERM ; ^\n"));
     f.prompter.clear();
     button(*screen, c.confirmar)->click();
     ASSERT_FALSE(f.prompter.texts().isEmpty());
