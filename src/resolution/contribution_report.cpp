@@ -165,11 +165,10 @@ SubReport &addPlanBlock(ReportBand &band, const QString &name, MemTable &plans, 
     ps.height = 7;
     ps.addLine(QRectF(0, 0.5, 240, 0));
     ps.addLabel(QRectF(0.5, 1, 59, 3.5), QStringLiteral("TOTAL")).setFont(7, true);
+    // The balance is what is still owed after each payment: adding the balances up makes
+    // no debt total, so that cell of the TOTAL line stays empty.
     amountSum(ps, QRectF(120.5, 1, 59, 3.5), QStringLiteral("VALOR"))
         .setName(name + QStringLiteral("_TOTAL_VALOR"))
-        .setFont(7, true);
-    amountSum(ps, QRectF(180.5, 1, 59, 3.5), QStringLiteral("SALDO"))
-        .setName(name + QStringLiteral("_TOTAL_SALDO"))
         .setFont(7, true);
     return sub;
 }

@@ -27,8 +27,9 @@ double addHeading(ReportBand &band, const QString &title);
 // `secondCaption` over `secondField`) and the totals.
 SubReport &addMonthBlock(ReportBand &band, const QString &name, MemTable &table, const QString &bloco,
     const QString &heading, const QString &secondCaption, const QString &secondField);
-// The plans and, under each, its payments with their totals. Every payment is read, not
-// only those of the plan the screen shows.
+// The plans and, under each, its payments with the total of their amounts (the debt's
+// balance, a running one, is not added up). Every payment is read, not only those of the
+// plan the screen shows.
 SubReport &addPlanBlock(ReportBand &band, const QString &name, MemTable &plans, MemTable &payments,
     const QString &bloco, const QString &heading);
 

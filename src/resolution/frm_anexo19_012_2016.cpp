@@ -111,8 +111,8 @@ void TFrmAnexo19_012_2016::btnEditarClick()
 
 void TFrmAnexo19_012_2016::btnokClick()
 {
-    DesabilitaCampos(this);
-    PacketScreenControls::guarded([this] { DMAnexo19->Gravar(); });
+    PacketScreenControls::confirm(
+        this, *DMAnexo19, { [this] { DMAnexo19->Gravar(); }, [this] { btnEditarClick(); } });
 }
 
 void TFrmAnexo19_012_2016::BTNCANCELClick()

@@ -180,25 +180,24 @@ QWidget *TFrmQuadro08_012_2016::buildPrincipal()
     EdDtRepasse = new DateEdit(w);
     EdDtRepasse->setObjectName(QStringLiteral("EdDtRepasse"));
 
-    m_binding = new RecordBinding(&DMQuadro08->CdsPrinc, this);
-    m_binding->bind(EdLei, QStringLiteral("LEI"));
-    m_binding->bind(EdDtLei, QStringLiteral("DTLEI"));
-    m_binding->bind(EdAlAtivos, QStringLiteral("AL_Ativos"));
-    m_binding->bind(EdAlInativos, QStringLiteral("AL_INATIVOS"));
-    m_binding->bind(EdAlPensioni, QStringLiteral("AL_PENSIONI"));
-    m_binding->bind(EdContrNormal, QStringLiteral("CONTR_NORMAL"));
-    m_binding->bind(EdContrAdicional, QStringLiteral("CONTR_ADICIONAL"));
-    m_binding->bind(EdDtRepasse, QStringLiteral("DTREPASSE"));
-
+    // Each box under its caption, bound to its field; a value the field refuses is
+    // explained under the caption the user reads, not the field's name.
+    MemTable &principal = DMQuadro08->CdsPrinc;
+    m_binding = new RecordBinding(&principal, this);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Lei Nº"), EdLei);
-    form->addRow(QStringLiteral("Data Lei"), EdDtLei);
-    form->addRow(QStringLiteral("Alíq. Ativos"), EdAlAtivos);
-    form->addRow(QStringLiteral("Alíq. Inativos"), EdAlInativos);
-    form->addRow(QStringLiteral("Alíq. Pensionista"), EdAlPensioni);
-    form->addRow(QStringLiteral("Contr. Normal"), EdContrNormal);
-    form->addRow(QStringLiteral("Contr. Adicional"), EdContrAdicional);
-    form->addRow(QStringLiteral("Dt. Repasse (Previsão Legal)"), EdDtRepasse);
+    const auto row = [&](const QString &caption, auto *box, const QString &field) {
+        form->addRow(caption, box);
+        m_binding->bind(box, field);
+        principal.setDisplayLabel(field, caption);
+    };
+    row(QStringLiteral("Lei Nº"), EdLei, QStringLiteral("LEI"));
+    row(QStringLiteral("Data Lei"), EdDtLei, QStringLiteral("DTLEI"));
+    row(QStringLiteral("Alíq. Ativos"), EdAlAtivos, QStringLiteral("AL_Ativos"));
+    row(QStringLiteral("Alíq. Inativos"), EdAlInativos, QStringLiteral("AL_INATIVOS"));
+    row(QStringLiteral("Alíq. Pensionista"), EdAlPensioni, QStringLiteral("AL_PENSIONI"));
+    row(QStringLiteral("Contr. Normal"), EdContrNormal, QStringLiteral("CONTR_NORMAL"));
+    row(QStringLiteral("Contr. Adicional"), EdContrAdicional, QStringLiteral("CONTR_ADICIONAL"));
+    row(QStringLiteral("Dt. Repasse (Previsão Legal)"), EdDtRepasse, QStringLiteral("DTREPASSE"));
     auto *layout = new QVBoxLayout(w);
     layout->addWidget(PacketScreenControls::heading(w, QStringLiteral("Alíquotas de Contribuição")));
     layout->addLayout(form);
@@ -240,8 +239,9 @@ void TFrmQuadro08_012_2016::BtnAlterarClick()
 
 void TFrmQuadro08_012_2016::BtnOkClick()
 {
-    DesabilitaCampos(this);
-    PacketScreenControls::guarded([this] { DMQuadro08->Gravar(); });
+    PacketScreenControls::confirm(this, *DMQuadro08,
+        { [this] { DMQuadro08->Gravar(); }, [this] { BtnAlterarClick(); },
+            [this] { return m_binding->refusedEdit(); } });
 }
 
 void TFrmQuadro08_012_2016::BtnCancelClick()

@@ -164,9 +164,15 @@ void TFrmQuadro09_012_2016::BtnEditarClick()
 
 void TFrmQuadro09_012_2016::BtnOkClick()
 {
-    DesabilitaCampos(this);
-    PacketScreenControls::guarded([this] { DMQuadro09->Gravar(); });
-    datas(false);
+    // "Confirmar" also stores in browse mode; a failed store there stays in browse mode.
+    const bool editing = !BtnEditar->isEnabled();
+    if (PacketScreenControls::confirm(this, *DMQuadro09,
+            { [this] { DMQuadro09->Gravar(); },
+                [this, editing] {
+                    if (editing)
+                        BtnEditarClick();
+                } }))
+        datas(false);
 }
 
 void TFrmQuadro09_012_2016::BtnCancelClick()

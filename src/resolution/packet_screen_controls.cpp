@@ -3,11 +3,14 @@
 #include "core/screen/controla_tela.h"
 #include "core/screen/data_grid.h"
 #include "core/screen/decimal_key_filter.h"
+#include "core/window_mode.h"
+#include "resolution/packet_screen_module.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -115,6 +118,44 @@ QWidget *page(QWidget *parent, const QString &headingText, QWidget *content)
     layout->addWidget(heading(w, headingText));
     layout->addWidget(content, 1);
     return w;
+}
+
+namespace {
+
+// Brings the tab pages holding the box to the front.
+void showBox(QWidget *box)
+{
+    for (QWidget *w = box->parentWidget(); w; w = w->parentWidget()) {
+        auto *tabs = qobject_cast<QTabWidget *>(w);
+        if (!tabs)
+            continue;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(box))
+                tabs->setCurrentIndex(i);
+    }
+}
+
+} // namespace
+
+bool confirm(QWidget *form, PacketScreenModule &module, const ConfirmSteps &steps)
+{
+    try {
+        module.postarTodos();
+    } catch (...) {
+        // The box in sight while its message is read, and in focus afterwards.
+        QWidget *box = steps.refusedBox ? steps.refusedBox() : nullptr;
+        if (box)
+            showBox(box);
+        reportException(std::current_exception());
+        if (box)
+            box->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    DesabilitaCampos(form);
+    if (guarded(steps.store))
+        return true;
+    steps.edit();
+    return false;
 }
 
 void deleteControls(QWidget *form)

@@ -4,6 +4,7 @@
 #include "core/screen/grid_column.h"
 
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -15,6 +16,7 @@ namespace vqt {
 
 class DataGrid;
 class MemTable;
+class PacketScreenModule;
 
 // The controls the packet screens build alike. "tag" is the property the window modes
 // read (DesabilitaCampos/HabilitaCampos).
@@ -43,15 +45,32 @@ QWidget *page(QWidget *parent, const QString &headingText, QWidget *content);
 void deleteControls(QWidget *form);
 
 // Runs a handler's step; what it raises ends the step and is explained by the
-// application's handler, as an event handler's uncaught error is.
-template<typename Step> void guarded(Step &&step)
+// application's handler, as an event handler's uncaught error is. False when it raised.
+template<typename Step> bool guarded(Step &&step)
 {
     try {
         step();
+        return true;
     } catch (...) {
         reportException(std::current_exception());
+        return false;
     }
 }
+
+// What "Confirmar" runs on a screen besides its module's packets.
+struct ConfirmSteps
+{
+    std::function<void()> store; // the module's Gravar
+    std::function<void()> edit; // back to edit mode, as "Alterar" enters it
+    std::function<QWidget *()> refusedBox; // the box holding a value its field refused, if any
+};
+
+// "Confirmar": the pending edits are posted first. A value a field refuses is explained
+// and the screen stays in edit mode with what was typed, the refused box shown and
+// focused. Otherwise the screen switches to browse mode and stores; a store that fails is
+// explained and the screen goes back to edit mode over the values not yet stored. True
+// when the packets were stored.
+bool confirm(QWidget *form, PacketScreenModule &module, const ConfirmSteps &steps);
 
 } // namespace PacketScreenControls
 

@@ -102,6 +102,14 @@ void PacketScreenModule::CARREGAR_XML()
     carregarTodos();
 }
 
+void PacketScreenModule::postarTodos()
+{
+    for (const ScreenPacket &p : m_packets) {
+        if (p.table->isActive())
+            p.table->checkBrowseMode();
+    }
+}
+
 void PacketScreenModule::gravarTodos()
 {
     for (int i = 0; i < m_packets.size(); ++i)

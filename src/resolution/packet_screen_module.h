@@ -62,6 +62,9 @@ public:
     // Refreshes DM's entity row (report headers), creates each missing packet with its
     // default rows and loads them all.
     void CARREGAR_XML();
+    // Posts the pending edit of every table, so a value a field refuses is found before
+    // anything is stored: it raises, that row staying in edit with what was typed.
+    void postarTodos();
     void gravarTodos();
     void carregarTodos();
     // Puts each table holding rows in edit state on its current row (empty or closed

@@ -81,10 +81,20 @@ const std::map<int, std::vector<int>> kLinhasBlocoA = { { 1, { 3, 4, 7 } }, { 2,
     { 3, { 15, 16, 19 } }, { 4, { 21, 22, 25 } }, { 5, { 5, 11, 17, 23 } }, { 6, { 6, 12, 18, 24 } },
     { 7, { 33 } }, { 8, { 36 } }, { 9, { 37 } }, { 10, { 38 } }, { 11, { 39 } }, { 12, { 40 } } };
 const std::map<int, int> kLinhasBlocoC = { { 68, 1 }, { 69, 2 }, { 70, 3 }, { 61, 7 } };
-// Block D: the first seven go into item 1, the last five into the deductions (item 12).
+// Block D: rows 82 to 91 are the spending of item 1, the last five go into the
+// deductions (item 12).
 const std::map<int, int> kLinhasBlocoD = { { 82, 2 }, { 83, 3 }, { 84, 4 }, { 85, 6 }, { 86, 7 }, { 87, 8 },
     { 91, 11 }, { 63, 15 }, { 64, 19 }, { 98, 18 }, { 99, 17 }, { 50, 20 } };
-const int kItensDespesa[] = { 2, 3, 4, 6, 7, 8, 11 };
+// Items 2 (row 82) and 6 (row 85) are the sums of the two items under each (rows 83/84 and
+// 86/87), so item 1 adds the parents only: the items under them would count each amount
+// twice.
+struct Subtotal
+{
+    int item;
+    int parts[2];
+};
+const Subtotal kSubtotaisDespesa[] = { { 2, { 3, 4 } }, { 6, { 7, 8 } } };
+const int kItensDespesa[] = { 2, 6, 11 };
 const int kItensDeducao[] = { 15, 17, 18, 19, 20 };
 
 void createBlock(MemTable &block, const Item *items, size_t count)
@@ -228,6 +238,16 @@ void TDMQuadro06_012_2016::fillBlocoD(const Money &total)
         const auto found = kLinhasBlocoD.find(int(CdsXml.fieldByName(QStringLiteral("LINHA_RN")).asInteger()));
         if (found != kLinhasBlocoD.end())
             setValor(CdsBlocoD, found->second, amountOf(CdsXml, QStringLiteral("ACUMULADO")));
+    }
+    // A packet that leaves a parent row at zero while its sub-rows hold amounts: the
+    // parent shows their sum, and item 1 takes it.
+    for (const Subtotal &subtotal : kSubtotaisDespesa) {
+        if (!valor(CdsBlocoD, subtotal.item).isZero())
+            continue;
+        Money soma;
+        for (const int part : subtotal.parts)
+            soma += valor(CdsBlocoD, part);
+        setValor(CdsBlocoD, subtotal.item, soma);
     }
     Money despesas;
     for (const int item : kItensDespesa)

@@ -244,10 +244,39 @@ TEST(InstalmentPlans, Quadro08ReportOfTwoPlans)
     EXPECT_EQ(at("20/04/2021"), at("20/04/2021", planB)) << "plan B's payment only under plan B";
     EXPECT_GT(at("200,00", planA), planA);
     EXPECT_LT(at("200,00", planA), planB);
-    EXPECT_GT(at("1.700,00", planA), planA) << "plan A's balance total";
+    EXPECT_EQ(at("1.700,00"), -1) << "plan A's balances are not added up";
     EXPECT_GT(at("250,50", planB), planB);
     EXPECT_TRUE(capture.text().contains("REGIME PRÓPRIO DE PREVIÊNCIA SOCIAL (RPPS)"));
     EXPECT_TRUE(capture.printed("Número total deparcelas:"));
+}
+
+// Quadro 09's plan block prints like Quadro 08's: the TOTAL line under a plan's payments
+// adds up their amounts and leaves the running balance's cell empty.
+TEST(InstalmentPlans, Quadro09TotalLineLeavesTheBalanceEmpty)
+{
+    ResolutionFixture f;
+    ReportCapture capture;
+    TFrmQuadro09_012_2016 screen;
+    screen.show();
+    screen.BtnIncluir->click();
+    InstalmentPlanPanel &p = *screen.Parcelamentos;
+    typePlan(p, "7", "TERMO-C", QDate(2019, 8, 1));
+    typePayment(p, "1", QDate(2021, 5, 10), "150", "850");
+    typePayment(p, "2", QDate(2021, 6, 10), "150", "700");
+    screen.BtnOk->click();
+    screen.BtnImp->click();
+    ASSERT_EQ(capture.count(), 1);
+
+    const QStringList texts = capture.texts();
+    const qsizetype plan = texts.indexOf("TERMO-C");
+    ASSERT_GE(plan, 0);
+    EXPECT_GT(texts.indexOf("850,00", plan), plan) << "each payment's balance is printed";
+    EXPECT_GT(texts.indexOf("700,00", plan), plan);
+    // After the payments: "TOTAL" and the amounts' total, then nothing under the balance.
+    const qsizetype total = texts.indexOf("TOTAL", texts.indexOf("700,00", plan));
+    ASSERT_GT(total, plan);
+    EXPECT_EQ(texts.value(total + 1), "300,00");
+    EXPECT_EQ(texts.indexOf("1.550,00"), -1) << texts.join(u'|').toStdString();
 }
 
 } // namespace

@@ -9,9 +9,12 @@
 #include "resolution/packet_screen_module.h"
 #include "resolution_fixture.h"
 #include "support/grid_rules_sweep.h"
+#include "support/qt_printers.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -60,6 +63,11 @@ struct ScreenCase
     QStringList packets; // what the first "Incluir" stores
     QString firstField; // a money field of the first table's first row
 };
+
+void PrintTo(const ScreenCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 QPushButton *button(QDialog &screen, const QString &name)
 {
@@ -202,6 +210,46 @@ TEST_P(PacketScreens, GridsShowAmountsAndNameColumnsByTitle)
         EXPECT_FALSE(f.prompter.texts().at(0).contains(u'\'' + c.firstField + u'\''));
 }
 
+// A store that fails is explained and the screen stays in edit mode over what was typed;
+// once the store takes it, "Confirmar" stores and leaves edit mode.
+TEST_P(PacketScreens, AFailedStoreKeepsEditing)
+{
+    const ScreenCase &c = GetParam();
+    PacketFixture f;
+    std::unique_ptr<QDialog> screen = c.make();
+    screen->show();
+    button(*screen, c.incluir)->click();
+    MemTable &t = c.firstTable(*screen);
+    t.first();
+    t.edit();
+    t.fieldByName(c.firstField).setAsString(QStringLiteral("77,5"));
+    f.db.execScript(
+        QStringLiteral("CREATE EXCEPTION E_PACOTE_RECUSADO 'pacote recusado';\n"
+                       "SET TERM ^ ;\n"
+                       "CREATE TRIGGER PACOTE_RECUSADO FOR XMLFORFILES BEFORE INSERT OR UPDATE AS BEGIN\n"
+                       "  EXCEPTION E_PACOTE_RECUSADO;\n"
+                       "END^\n"
+                       "SET TERM ; ^\n"));
+    f.prompter.clear();
+    button(*screen, c.confirmar)->click();
+    ASSERT_FALSE(f.prompter.texts().isEmpty());
+    EXPECT_TRUE(f.prompter.texts().join(u'\n').contains(QStringLiteral("pacote recusado")))
+        << f.prompter.texts().join(u'\n').toStdString();
+    EXPECT_FALSE(button(*screen, c.alterar)->isEnabled()) << "still in edit mode";
+    EXPECT_TRUE(button(*screen, c.confirmar)->isEnabled());
+    t.first();
+    EXPECT_EQ(t.fieldByName(c.firstField).asString(), "77,5");
+
+    f.db.exec(QStringLiteral("DROP TRIGGER PACOTE_RECUSADO"));
+    f.prompter.clear();
+    button(*screen, c.confirmar)->click();
+    EXPECT_TRUE(f.prompter.texts().isEmpty()) << f.prompter.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(button(*screen, c.alterar)->isEnabled()) << "browse mode";
+    // Read back from the store by the reload that follows storing.
+    t.first();
+    EXPECT_EQ(t.fieldByName(c.firstField).asString(), "77,5");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PacketScreens, ::testing::ValuesIn(screenCases()),
     [](const ::testing::TestParamInfo<ScreenCase> &c) { return std::string(c.param.name); });
 
@@ -330,6 +378,51 @@ TEST(Quadro08Screen, AlterarWithNothingEntered)
     EXPECT_EQ(f.prompter.texts(), QStringList { "Não há Registros para Alterar!" });
     EXPECT_FALSE(screen.BtnOk->isEnabled());
     EXPECT_TRUE(screen.BtnAlterar->isEnabled());
+}
+
+// Quadro 08's "Confirmar" with letters in a rate: the message names the box as the user
+// reads it, nothing is stored and the screen keeps editing what was typed, the box
+// focused; corrected, "Confirmar" stores it and only then leaves edit mode.
+TEST(Quadro08Screen, RefusedRateKeepsTheEdits)
+{
+    PacketFixture f;
+    TFrmQuadro08_012_2016 screen;
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    QTest::mouseClick(screen.BtnIncluir, Qt::LeftButton);
+    ASSERT_TRUE(screen.BtnOk->isEnabled());
+    QTest::keyClicks(screen.EdLei, QStringLiteral("1234"));
+    QTest::keyClicks(screen.EdAlAtivos, QStringLiteral("onze"));
+    QTest::keyClicks(screen.EdAlInativos, QStringLiteral("11,5"));
+    screen.EdLei->setFocus();
+    f.prompter.clear();
+    QTest::mouseClick(screen.BtnOk, Qt::LeftButton);
+
+    ASSERT_EQ(f.prompter.texts().size(), 1) << f.prompter.texts().join(u'\n').toStdString();
+    const QString message = f.prompter.texts().first();
+    EXPECT_TRUE(message.contains(QStringLiteral("Alíq. Ativos"))) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("AL_Ativos"))) << message.toStdString();
+    EXPECT_TRUE(screen.BtnOk->isEnabled()) << "still in edit mode";
+    EXPECT_FALSE(screen.BtnIncluir->isEnabled());
+    EXPECT_TRUE(screen.EdAlAtivos->isEnabled());
+    EXPECT_EQ(screen.EdLei->text(), QStringLiteral("1234"));
+    EXPECT_EQ(screen.EdAlAtivos->text(), QStringLiteral("onze"));
+    EXPECT_EQ(screen.EdAlInativos->text(), QStringLiteral("11,5"));
+    EXPECT_EQ(QApplication::focusWidget(), screen.EdAlAtivos);
+    EXPECT_EQ(f.stored("QUADRO8_012_2016.XML", { "LEI", "AL_Ativos", "AL_INATIVOS" }), QStringList { "||" });
+
+    screen.EdAlAtivos->selectAll();
+    QTest::keyClicks(screen.EdAlAtivos, QStringLiteral("14"));
+    f.prompter.clear();
+    QTest::mouseClick(screen.BtnOk, Qt::LeftButton);
+    EXPECT_TRUE(f.prompter.texts().isEmpty()) << f.prompter.texts().join(u'\n').toStdString();
+    EXPECT_EQ(f.stored("QUADRO8_012_2016.XML", { "LEI", "AL_Ativos", "AL_INATIVOS" }),
+        QStringList { "1234|14|11,5" });
+    EXPECT_FALSE(screen.BtnOk->isEnabled()) << "browse mode";
+    EXPECT_FALSE(screen.BtnIncluir->isEnabled());
+    EXPECT_TRUE(screen.BtnAlterar->isEnabled());
+    EXPECT_EQ(screen.EdAlAtivos->text(), QStringLiteral("14"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "anexo8_packet.h"
 #include "resolution/tdm_quadro06_012_2016.h"
 #include "resolution_fixture.h"
+#include "support/qt_printers.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ TEST(Quadro6, BlocksFromThePacket)
     EXPECT_EQ(item(q.CdsBlocoC, 7), "2500.0000");
     EXPECT_EQ(item(q.CdsBlocoC, 8), "64.8000");
 
-    EXPECT_EQ(item(q.CdsBlocoD, 1), "5850.0000");
+    EXPECT_EQ(item(q.CdsBlocoD, 1), "2950.0000"); // 1.1 + 1.2 + 1.4, their sub-rows inside them
     EXPECT_EQ(item(q.CdsBlocoD, 5), "50.0000"); // the payment's shares, not the commitment twice
     EXPECT_EQ(item(q.CdsBlocoD, 9), "0.0000");
     EXPECT_EQ(item(q.CdsBlocoD, 10), "0.0000");
@@ -101,13 +102,13 @@ TEST(Quadro6, BlocksFromThePacket)
     EXPECT_EQ(item(q.CdsBlocoD, 14), "600.0000");
     EXPECT_EQ(item(q.CdsBlocoD, 16), "0.0000");
     EXPECT_EQ(item(q.CdsBlocoD, 21), "0.0000");
-    EXPECT_EQ(item(q.CdsBlocoD, 22), "5785.0000");
+    EXPECT_EQ(item(q.CdsBlocoD, 22), "2885.0000");
     EXPECT_EQ(item(q.CdsBlocoD, 23), "10138.0000");
-    EXPECT_EQ(item(q.CdsBlocoD, 24), "57.0625");
+    EXPECT_EQ(item(q.CdsBlocoD, 24), "28.4573");
 
     ASSERT_EQ(capture.count(), 1);
     for (const char *text : { "BLOCO A - RECEITAS DO ENSINO", "BLOCO B - RESULTADO DO FUNDEB",
-             "Resultado Líquido da Transferência do FUNDEB", "600,00", "10.138,00", "57,06", "64,80",
+             "Resultado Líquido da Transferência do FUNDEB", "600,00", "10.138,00", "2.950,00", "28,46", "64,80",
              "Receitas destinadas ao FUNDEB", "Multas, Juros de Mora e AtualizaçãoMonetáriadeImpostoseDívidaAtiva (Proveniente de Impostos)." })
         EXPECT_TRUE(capture.printed(QString::fromUtf8(text))) << text;
     EXPECT_FALSE(capture.printed("Outra linha 52"));
@@ -125,6 +126,7 @@ TEST(Quadro6, NegativeResultAndZeroDivisors)
     EXPECT_EQ(item(q.CdsBlocoD, 10), "-100.0000");
     EXPECT_EQ(item(q.CdsBlocoD, 14), "0.0000");
     EXPECT_EQ(item(q.CdsBlocoD, 12), "115.0000"); // item 14 does not enter the deductions
+    EXPECT_EQ(item(q.CdsBlocoD, 1), "2950.0000"); // nor item 10 the spending
 
     f.packet({ { 62, 62, "Transferências recebidas", "250.75" }, { 68, 68, "Magistério", "1800" } });
     TDMQuadro06_012_2016 other;
@@ -133,6 +135,48 @@ TEST(Quadro6, NegativeResultAndZeroDivisors)
     EXPECT_EQ(item(other.CdsBlocoC, 8), "0.0000");
     EXPECT_EQ(item(other.CdsBlocoD, 24), "0.0000");
     EXPECT_EQ(item(other.CdsBlocoA, 13), "0.0000");
+}
+
+// Block D's item 1 counts each amount once, whichever rows of child and basic education
+// the packet fills: parents holding the sums of their sub-rows, parents left at zero (or
+// missing) beside filled sub-rows, parents alone.
+TEST(Quadro6, SpendingItemCountsEachAmountOnce)
+{
+    struct Case
+    {
+        const char *name;
+        QList<Anexo8Row> rows;
+        const char *infantil; // item 2
+        const char *fundamental; // item 6
+        const char *total; // item 1
+        const char *limite; // item 22: item 1 and the 50.00 of unpaid commitments paid (Q2)
+    };
+    const QList<Case> cases = {
+        { "parents are the sums",
+            { { 82, 82, "Educação Infantil", "900" }, { 83, 83, "FUNDEB", "500" },
+                { 84, 84, "Impostos", "400" }, { 85, 85, "Ensino Fundamental", "2000" },
+                { 86, 86, "FUNDEB", "1200" }, { 87, 87, "Impostos", "800" }, { 91, 91, "Outros", "50" } },
+            "900.0000", "2000.0000", "2950.0000", "3000.0000" },
+        { "parents zero or missing",
+            { { 82, 82, "Educação Infantil", "0" }, { 83, 83, "FUNDEB", "500" },
+                { 84, 84, "Impostos", "400" }, { 86, 86, "FUNDEB", "1200" }, { 87, 87, "Impostos", "800.25" },
+                { 91, 91, "Outros", "50" } },
+            "900.0000", "2000.2500", "2950.2500", "3000.2500" },
+        { "parents alone",
+            { { 82, 82, "Educação Infantil", "900" }, { 85, 85, "Ensino Fundamental", "2000" } }, "900.0000",
+            "2000.0000", "2900.0000", "2950.0000" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Quadro6Fixture f;
+        f.packet(c.rows);
+        TDMQuadro06_012_2016 q;
+        ASSERT_TRUE(q.calcular());
+        EXPECT_EQ(item(q.CdsBlocoD, 2), c.infantil);
+        EXPECT_EQ(item(q.CdsBlocoD, 6), c.fundamental);
+        EXPECT_EQ(item(q.CdsBlocoD, 1), c.total);
+        EXPECT_EQ(item(q.CdsBlocoD, 22), c.limite);
+    }
 }
 
 TEST(Quadro6, MissingPacket)

@@ -104,6 +104,14 @@ void RecordBinding::updateRecord()
             write(link);
 }
 
+QWidget *RecordBinding::refusedEdit() const
+{
+    for (const Link &link : m_links)
+        if (link.modified)
+            return link.widget;
+    return nullptr;
+}
+
 void RecordBinding::refresh(int field)
 {
     for (Link &link : m_links) {

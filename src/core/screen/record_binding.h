@@ -49,6 +49,10 @@ public:
 
     // Writes what the edits hold and the table has not taken yet.
     void updateRecord();
+    // The first edit whose text the row has not taken: the one whose value its field
+    // refused when the row was posted (a screen puts the focus there). Null when every
+    // edit's text was taken.
+    QWidget *refusedEdit() const;
 
 private:
     enum class Kind { Line, Date, Buttons, Memo, Combo };

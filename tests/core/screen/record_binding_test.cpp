@@ -98,8 +98,10 @@ TEST(RecordBinding, TypingEditsTheRowAndPostingTakesWhatIsLeft)
     EXPECT_EQ(f.table.fieldByName(QStringLiteral("CODIGO")).asInteger(), 1);
     EXPECT_THROW(f.table.post(), MemTableError);
     EXPECT_EQ(f.table.state(), MemTable::State::Edit);
+    EXPECT_EQ(f.binding.refusedEdit(), f.codigo);
     QTest::keyClick(f.codigo, Qt::Key_Backspace);
     f.table.post();
+    EXPECT_EQ(f.binding.refusedEdit(), nullptr);
     EXPECT_EQ(f.table.changeCount(), 1);
     EXPECT_EQ(f.table.fieldByName(QStringLiteral("RESPONSAVEIS")).asString(), QStringLiteral("ANA-X"));
 }
