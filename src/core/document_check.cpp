@@ -105,8 +105,13 @@ QString typedDocumentProblem(const QString &text, DocumentKind kind)
         return QStringLiteral("o %1 tem %2 dígitos").arg(kindName(actual)).arg(length);
     if (allSameDigit(digits))
         return QStringLiteral("não há %1 de um só dígito repetido").arg(kindName(actual));
-    if (!isValidDocument(digits, actual))
-        return QStringLiteral("os dígitos verificadores do %1 não conferem").arg(kindName(actual));
+    if (!isValidDocument(digits, actual)) {
+        // Where either is taken, say which one the number of digits made it.
+        const QString which = kind == DocumentKind::CpfOrCnpj
+            ? QStringLiteral("%1 (%2 dígitos)").arg(kindName(actual)).arg(length)
+            : kindName(actual);
+        return QStringLiteral("os dígitos verificadores do %1 não conferem").arg(which);
+    }
     return {};
 }
 
