@@ -1,11 +1,11 @@
 #include "submission/commitments_writer.h"
 
+#include "core/document_check.h"
 #include "core/text_helpers.h"
 #include "platform/db/code_registry.h"
 #include "platform/text/date_format.h"
 #include "platform/text/engine_text.h"
 #include "submission/dm_gerar_arquivos.h"
-#include "submission/document_check.h"
 #include "submission/fixed_width_format.h"
 
 namespace vqt {
@@ -379,9 +379,9 @@ void Anexo14Writer::writeCommitment(const SqlRows &c, int i)
         r.logProblem(rec, 4, QStringLiteral("TIPO DE FORNECEDOR INVALIDO DO EMPENHO: ") + empenho, tabela);
     if (limpo.isEmpty())
         r.logProblem(rec, 1, QStringLiteral("DOCUMENTO DO FORNECEDOR DO EMPENHO: ") + empenho, QStringLiteral("FORNECEDOR"));
-    else if (kind == u"0" && !isValidCpf(limpo))
+    else if (kind == u"0" && !isValidDocument(limpo, DocumentKind::Cpf))
         r.logProblem(rec, 7, QStringLiteral(" CPF"), limpo);
-    else if (kind == u"1" && !isValidCnpj(limpo))
+    else if (kind == u"1" && !isValidDocument(limpo, DocumentKind::Cnpj))
         r.logProblem(rec, 7, QStringLiteral(" CNPJ"), documento);
     if (trimBlanks(c.text(i, QStringLiteral("ANEXO38"))).isEmpty() && data > QDate(2016, 8, 7) && modalidade.toInt() < 38)
         r.logProblem(rec, 1, QStringLiteral("Nº RECIBO ANEXO 38"), tabela);

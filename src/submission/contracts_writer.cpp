@@ -1,9 +1,9 @@
 #include "submission/contracts_writer.h"
 
+#include "core/document_check.h"
 #include "core/text_helpers.h"
 #include "platform/db/sql_rows.h"
 #include "submission/dm_gerar_arquivos.h"
-#include "submission/document_check.h"
 #include "submission/fixed_width_format.h"
 
 #include <QHash>
@@ -96,9 +96,9 @@ void Anexo13Writer::writeContract(const SqlRows &c, int i)
         r.logProblem(rec, 1, QStringLiteral("PROCESSO"), contratos);
     if (documento.isEmpty())
         r.logProblem(rec, 1, QStringLiteral("DOCUMENTO"), fornecedor);
-    if (tipo == u"0" && !isValidCpf(documento))
+    if (tipo == u"0" && !isValidDocument(documento, DocumentKind::Cpf))
         r.logProblem(rec, 4, QStringLiteral("CPF"), fornecedor);
-    if (tipo == u"1" && !isValidCnpj(documento))
+    if (tipo == u"1" && !isValidDocument(documento, DocumentKind::Cnpj))
         r.logProblem(rec, 4, QStringLiteral("CNPJ"), fornecedor);
     const QDate inicio = dateOf(c, i, "VIGENI");
     if (!inicio.isValid())

@@ -1,9 +1,9 @@
 #include "submission/pessoas_writer.h"
 
+#include "core/document_check.h"
 #include "core/text_helpers.h"
 #include "platform/text/date_format.h"
 #include "submission/dm_gerar_arquivos.h"
-#include "submission/document_check.h"
 #include "submission/fixed_width_format.h"
 
 namespace vqt {
@@ -64,9 +64,9 @@ void PessoasWriter::checkPerson(const SqlRows &rows, int row)
                 + trimBlanks(rows.text(row, QStringLiteral("NOME"))),
             QStringLiteral("Fornecedor"));
     }
-    if (tipo == u"0" && !isValidCpf(documento))
+    if (tipo == u"0" && !isValidDocument(documento, DocumentKind::Cpf))
         m_run.logProblem(kRecord, 4, QStringLiteral("CPF"), QStringLiteral("Fornecedor"));
-    if (tipo == u"1" && !isValidCnpj(documento))
+    if (tipo == u"1" && !isValidDocument(documento, DocumentKind::Cnpj))
         m_run.logProblem(kRecord, 4, QStringLiteral("CNPJ"), QStringLiteral("Fornecedor"));
 }
 

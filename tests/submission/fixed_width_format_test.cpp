@@ -1,5 +1,4 @@
 #include "core/error_log.h"
-#include "submission/document_check.h"
 #include "submission/fixed_width_format.h"
 #include "support/qt_printers.h"
 
@@ -110,21 +109,6 @@ TEST(FieldRules, FileSizeRoundsHalvesToEven)
     EXPECT_EQ(fileSizeText(3584), QStringLiteral("4 Kb"));
     EXPECT_EQ(fileSizeText(1535), QStringLiteral("1 Kb"));
     EXPECT_EQ(fileSizeText(511), QStringLiteral("0 Kb"));
-}
-
-TEST(DocumentCheck, CpfAndCnpjCheckDigits)
-{
-    EXPECT_TRUE(isValidCpf(QStringLiteral("11144477735")));
-    EXPECT_TRUE(isValidCpf(QStringLiteral("111.444.777-35")));
-    EXPECT_FALSE(isValidCpf(QStringLiteral("11144477736")));
-    EXPECT_FALSE(isValidCpf(QStringLiteral("11111111111")));
-    EXPECT_FALSE(isValidCpf(QStringLiteral("1114447773")));
-    EXPECT_FALSE(isValidCpf(QString()));
-    EXPECT_TRUE(isValidCnpj(QStringLiteral("11222333000181")));
-    EXPECT_TRUE(isValidCnpj(QStringLiteral("11.222.333/0001-81")));
-    EXPECT_FALSE(isValidCnpj(QStringLiteral("11222333000182")));
-    EXPECT_FALSE(isValidCnpj(QStringLiteral("00000000000000")));
-    EXPECT_FALSE(isValidCnpj(QStringLiteral("11144477735")));
 }
 
 TEST(ErrorLog, LineFormsAndCodes)

@@ -30,7 +30,11 @@ TDMContratoObra::TDMContratoObra(TDM &dm)
                 "Erro ao Excluir o Contrato, verifique se existe algum acompanhamento vinculado a ele!!!"),
             QStringLiteral("Contrato Excluído com Sucesso!!!") })
     , CdsContObra(tabela())
-{ }
+{
+    // The contractor's document: the OBRAS file writes it as 14 digits, so an individual
+    // contractor's CPF fits as well as a company's CNPJ.
+    verificacoes().add(QStringLiteral("CNPJ"), ColumnChecks::document(DocumentKind::CpfOrCnpj));
+}
 
 bool TDMContratoObra::ValidaObra()
 {

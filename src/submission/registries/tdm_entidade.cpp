@@ -4,6 +4,7 @@
 #include "core/errors/error_handling.h"
 #include "core/messages.h"
 #include "core/screen/apply_changes.h"
+#include "core/screen/column_checks.h"
 #include "platform/db/transaction_guard.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,11 @@ TDMEntidade::TDMEntidade(TDM &dm)
     , m_dm(dm)
 {
     CdsEntidade.setCommandText(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY NOME ASCENDING"));
+    // The commitments file and the annual accounts carry these CPFs as typed here.
+    ColumnChecks checks;
+    checks.add(QStringLiteral("CPF_ADMIN1"), ColumnChecks::document(DocumentKind::Cpf))
+        .add(QStringLiteral("CPF_ADMIN2"), ColumnChecks::document(DocumentKind::Cpf));
+    CdsEntidade.setBeforePostHandler([checks](MemTable &table) { checks.verify(table); });
 }
 
 QVariant TDMEntidade::controlaTela(const QString &kind, const QString &action, const QVariant &value, QWidget *control)

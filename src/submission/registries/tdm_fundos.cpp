@@ -4,6 +4,7 @@
 #include "core/errors/error_handling.h"
 #include "core/messages.h"
 #include "core/screen/apply_changes.h"
+#include "core/screen/column_checks.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -23,6 +24,10 @@ TDMFundos::TDMFundos(TDM &dm)
     , m_dm(dm)
 {
     CdsFundos.setCommandText(QStringLiteral("SELECT * FROM CADFUNDO ORDER BY NOMEFUNDO ASCENDING"));
+    // The submission files carry the court organ code as digits.
+    ColumnChecks checks;
+    checks.add(QStringLiteral("COD_VQT"), ColumnChecks::digits());
+    CdsFundos.setBeforePostHandler([checks](MemTable &table) { checks.verify(table); });
 }
 
 QVariant TDMFundos::controlaTela(const QString &kind, const QString &action, const QVariant &value, QWidget *control)

@@ -31,6 +31,7 @@ TDMRegistroObra::TDMRegistroObra(TDM &dm, const ControlaTela &controla, const QS
             if (month.size() == 1 && month.at(0).isDigit())
                 field.setAsString(u'0' + month);
         }
+        m_verificacoes.verify(table);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/query_table.h"
+#include "core/screen/column_checks.h"
 #include "core/screen/controla_tela.h"
 #include "submission/registries/frm_loc_registro.h"
 
@@ -30,6 +31,8 @@ class TDM;
 //   module's message after explaining each refused row through TrataErroBanco. A saved
 //   table is read again with the cursor on the saved row, so a new row carries the key
 //   the database gave it. The month fields are stored with two digits ("3" is "03").
+//   What the module's column checks refuse (a CNPJ) is explained when the row is posted,
+//   and nothing is saved.
 // - Cancelar drops the edit and every pending change (the table is read again) and rolls
 //   back a transaction left active.
 // - Excluir asks, deletes the current row and applies it the same way; a refused delete
@@ -98,6 +101,8 @@ protected:
     bool codigoExiste(const QString &sql, const QString &texto) const;
     // Writes a field of the current row, putting a browsed row in Edit first.
     void gravarCampo(const QString &field, const QVariant &value);
+    // The checks of typed values run when the row is posted (a module adds its own).
+    ColumnChecks &verificacoes() { return m_verificacoes; }
     // Opens the lookup; on a choice writes its key into `field`; then focuses `edit` (which
     // does nothing while it is disabled).
     void localizar(const LookupDefinition &definition, const QString &field, QWidget *edit, QWidget *button);
@@ -112,6 +117,7 @@ private:
 
     const ControlaTela &m_controla;
     Definition m_definition;
+    ColumnChecks m_verificacoes;
     QueryTable m_table;
 };
 

@@ -124,12 +124,13 @@ TEST_F(EntityScreen, ConfirmingWithNoChangeStillSwitchesTheTriggerOffAndOn)
 
 TEST_F(EntityScreen, ARefusedRowRollsBackAndEveryEditStaysForTheNextConfirmar)
 {
+    // The database refuses a CPF the screen takes.
     f.db.exec(QStringLiteral("ALTER TABLE TABEMPRESA ADD CONSTRAINT CK_TABEMPRESA_CPF "
-                             "CHECK (CPF_ADMIN2 IS NULL OR CHAR_LENGTH(CPF_ADMIN2) = 11)"));
+                             "CHECK (CPF_ADMIN2 IS NULL OR CPF_ADMIN2 <> '11144477735')"));
     open();
     QTest::mouseClick(form->Alterar, Qt::LeftButton);
     RegistryFixture::typeInCell(*form->DbGrid1, kPrefeitura, CodVqt, QStringLiteral("0111"));
-    RegistryFixture::typeInCell(*form->DbGrid1, kCamara, CpfLiquidacoes, QStringLiteral("123"));
+    RegistryFixture::typeInCell(*form->DbGrid1, kCamara, CpfLiquidacoes, QStringLiteral("11144477735"));
     QTest::mouseClick(form->Confirmar, Qt::LeftButton);
 
     ASSERT_FALSE(f.prompter.texts().isEmpty());
