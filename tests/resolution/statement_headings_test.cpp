@@ -26,8 +26,8 @@
 #include "support/scripted_prompter.h"
 
 #include <QPrinter>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -47,8 +47,7 @@ void PrintTo(const HeadingCase &c, std::ostream *out)
 }
 
 // Procurement statements print their report only.
-template <typename M, typename... Period>
-std::function<void()> procurementPrint(Period... period)
+template<typename M, typename... Period> std::function<void()> procurementPrint(Period... period)
 {
     return [=] {
         M module;
@@ -58,8 +57,7 @@ std::function<void()> procurementPrint(Period... period)
     };
 }
 
-template <typename M>
-std::function<void()> modulePrint()
+template<typename M> std::function<void()> modulePrint()
 {
     return [] {
         M module;
@@ -162,7 +160,8 @@ TEST_P(StatementHeadings, CaptionsClearOfTheRules)
             QTest::qWait(300);
             dialog.grab().save(shots + u'/' + name + QStringLiteral(".png"));
         }
-        return pdfs.isEmpty() || ReportPdfWriter::write(report, pdfs + u'/' + name + QStringLiteral(".pdf"), options);
+        return pdfs.isEmpty()
+            || ReportPdfWriter::write(report, pdfs + u'/' + name + QStringLiteral(".pdf"), options);
     });
     GetParam().print();
     setReportPresenter({});
@@ -187,7 +186,8 @@ TEST(CaptionRules, OutgrownCellsAndGrowingRows)
 
     MemTable rows(QStringLiteral("rows"));
     const QString three = QStringLiteral("Um\nDois\nTrês");
-    const Report table = tableReport(QStringLiteral("T"), ReportPageSetup::a4Portrait(), { QStringLiteral("T") },
+    const Report table = tableReport(QStringLiteral("T"), ReportPageSetup::a4Portrait(),
+        { QStringLiteral("T") },
         { { three, three, QStringLiteral("A"), 20 }, { three, QStringLiteral("B"), QStringLiteral("B"), 20 },
             { {}, QStringLiteral("1\n2\n3\n4\n5\n6\n7"), QStringLiteral("C"), 20 } },
         rows, 7);
