@@ -47,7 +47,7 @@ void PrintTo(const HeadingCase &c, std::ostream *out)
 }
 
 // Procurement statements print their report only.
-template<typename M, typename... Period> std::function<void()> procurementPrint(Period... period)
+template<typename M, typename... Period> std::function<void()> headingProcurementPrint(Period... period)
 {
     return [=] {
         M module;
@@ -57,7 +57,7 @@ template<typename M, typename... Period> std::function<void()> procurementPrint(
     };
 }
 
-template<typename M> std::function<void()> modulePrint()
+template<typename M> std::function<void()> headingModulePrint()
 {
     return [] {
         M module;
@@ -81,24 +81,24 @@ const HeadingCase kHeadingCases[] = {
             q3._Exercicio = QStringLiteral("2021");
             q3.Imprimir();
         } },
-    { "Quadro04", modulePrint<TdmQuadro4>() },
-    { "Quadro05", modulePrint<TdmQuadro5>() },
-    { "Quadro06", modulePrint<TDMQuadro06_012_2016>() },
-    { "Quadro07", modulePrint<TdmQuadro7>() },
-    { "Quadro08", modulePrint<TDMQuadro08_012_2016>() },
-    { "Quadro09", modulePrint<TDMQuadro09_012_2016>() },
-    { "Quadro11", procurementPrint<TdmProcessoLic>("01.01.2021", "31.12.2021") },
-    { "Quadro12", procurementPrint<TdmContrato>("01.01.2021") },
-    { "Quadro13", procurementPrint<TdmAta>("01.01.2021", "31.12.2021") },
-    { "NotasExplicativas", modulePrint<TDMNotaExplicativa>() },
+    { "Quadro04", headingModulePrint<TdmQuadro4>() },
+    { "Quadro05", headingModulePrint<TdmQuadro5>() },
+    { "Quadro06", headingModulePrint<TDMQuadro06_012_2016>() },
+    { "Quadro07", headingModulePrint<TdmQuadro7>() },
+    { "Quadro08", headingModulePrint<TDMQuadro08_012_2016>() },
+    { "Quadro09", headingModulePrint<TDMQuadro09_012_2016>() },
+    { "Quadro11", headingProcurementPrint<TdmProcessoLic>("01.01.2021", "31.12.2021") },
+    { "Quadro12", headingProcurementPrint<TdmContrato>("01.01.2021") },
+    { "Quadro13", headingProcurementPrint<TdmAta>("01.01.2021", "31.12.2021") },
+    { "NotasExplicativas", headingModulePrint<TDMNotaExplicativa>() },
     { "Modelo05",
         [] {
             TdmModelo05_012_2016 m5;
             m5.imprimir();
         } },
-    { "Modelo20", modulePrint<TdmModelo20_012_2016>() },
-    { "Modelo21", modulePrint<TdmModelo21>() },
-    { "Modelo22", modulePrint<TdmModelo22_012_2016>() },
+    { "Modelo20", headingModulePrint<TdmModelo20_012_2016>() },
+    { "Modelo21", headingModulePrint<TdmModelo21>() },
+    { "Modelo22", headingModulePrint<TdmModelo22_012_2016>() },
 };
 
 // The demo installation, made once for all the statements.
@@ -124,7 +124,7 @@ protected:
 };
 
 // The resolution the preview lays its pages out at.
-int previewDpi()
+int headingPreviewDpi()
 {
     ReportPreviewDialog preview(Report {}, ReportOutputOptions {});
     return preview.printer()->resolution();
@@ -132,7 +132,7 @@ int previewDpi()
 
 // A blank pixel at least between a caption and a rule at 100 % (a pixel of a 96 dpi screen
 // is 0.26 mm), beyond the pen's width.
-constexpr double kClearance = 0.3;
+constexpr double kHeadingClearance = 0.3;
 
 // What the statement hands to ImprimirRelatorio, checked there as the PDF lays the captions
 // out and as the preview does. To look at them: VQT_HEADING_PDFS=<folder> writes each
@@ -145,12 +145,12 @@ TEST_P(StatementHeadings, CaptionsClearOfTheRules)
     const QString name = QLatin1String(GetParam().name);
     const QString pdfs = qEnvironmentVariable("VQT_HEADING_PDFS");
     const QString shots = qEnvironmentVariable("VQT_HEADING_SHOTS");
-    const int preview = previewDpi();
+    const int preview = headingPreviewDpi();
     int printed = 0;
     setReportPresenter([&](const Report &report, const ReportOutputOptions &options, QWidget *) {
         ++printed;
         for (const int dpi : { 0, preview }) {
-            const auto found = test::captionsOverRules(report, kClearance, dpi);
+            const auto found = test::captionsOverRules(report, kHeadingClearance, dpi);
             EXPECT_TRUE(found.empty()) << (dpi == 0 ? "PDF" : "preview at 100 %") << ":\n"
                                        << test::describe(found).toStdString();
         }
@@ -179,7 +179,7 @@ TEST(CaptionRules, OutgrownCellsAndGrowingRows)
     headCell(cells.pageHeader, QRectF(40, 0, 30, 6), QStringLiteral("Saldo R$\nEm Conta Corrente"), 7);
     headCell(cells.pageHeader, QRectF(70, 0, 10, 6), QStringLiteral("Administrativo"), 7);
     QStringList found;
-    for (const test::CaptionOverRule &f : test::captionsOverRules(cells, kClearance))
+    for (const test::CaptionOverRule &f : test::captionsOverRules(cells, kHeadingClearance))
         found << f.text;
     found.removeDuplicates();
     EXPECT_EQ(found, QStringList({ "Saldo R$\nEm Conta Corrente", "Administrativo" }));
@@ -191,8 +191,8 @@ TEST(CaptionRules, OutgrownCellsAndGrowingRows)
         { { three, three, QStringLiteral("A"), 20 }, { three, QStringLiteral("B"), QStringLiteral("B"), 20 },
             { {}, QStringLiteral("1\n2\n3\n4\n5\n6\n7"), QStringLiteral("C"), 20 } },
         rows, 7);
-    for (const int dpi : { 0, previewDpi() }) {
-        const auto overRules = test::captionsOverRules(table, kClearance, dpi);
+    for (const int dpi : { 0, headingPreviewDpi() }) {
+        const auto overRules = test::captionsOverRules(table, kHeadingClearance, dpi);
         EXPECT_TRUE(overRules.empty()) << dpi << "\n" << test::describe(overRules).toStdString();
     }
     // The seven lines make the heading at least 5 mm taller than the usual one (a title line,
