@@ -1,9 +1,65 @@
 #include "resolution/statement_layout.h"
 
 #include "platform/report/mem_table_data_source.h"
+#include "platform/report/report_text_metrics.h"
 #include "resolution/statement_module.h"
 
+#include <algorithm>
+
 namespace vqt::StatementLayout {
+
+namespace {
+
+// The height a head cell of `width` needs for its caption: the wrapped lines as the PDF
+// lays them out and as the preview at 100 % does (whose pixels round lines taller), and
+// the cell's insets.
+double captionNeed(const QString &text, double width, double pointSize)
+{
+    ReportFont font;
+    font.pointSize = pointSize;
+    font.bold = true;
+    double lines = 0;
+    for (const int dpi : { 0, ReportTextMetrics::screenDpi() })
+        lines = std::max(lines, ReportTextMetrics::textHeight(text, font, width - 1, true, dpi));
+    return lines + 1;
+}
+
+// The width of the columns from `first` on that share its group.
+double groupSpan(const QList<TableColumn> &columns, qsizetype first)
+{
+    double span = 0;
+    for (qsizetype j = first; j < columns.size() && columns[j].group == columns[first].group; ++j)
+        span += columns[j].width;
+    return span;
+}
+
+bool opensGroup(const QList<TableColumn> &columns, qsizetype i)
+{
+    return !columns[i].group.isEmpty() && (i == 0 || columns[i - 1].group != columns[i].group);
+}
+
+// The captions' rows: the groups' row (0 without groups) and the whole height, each row at
+// least as tall as the statements' usual one and as its tallest caption needs; a column
+// without a group spans both rows.
+std::pair<double, double> captionRows(const QList<TableColumn> &columns, double fontSize)
+{
+    double group = 0;
+    double below = kCaptionHeight / 2;
+    double whole = kCaptionHeight;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const TableColumn &c = columns[i];
+        if (c.group.isEmpty()) {
+            whole = std::max(whole, captionNeed(c.caption, c.width, fontSize));
+            continue;
+        }
+        if (opensGroup(columns, i))
+            group = std::max({ group, kCaptionHeight / 2, captionNeed(c.group, groupSpan(columns, i), fontSize) });
+        below = std::max(below, captionNeed(c.caption, c.width, fontSize));
+    }
+    return { group, group > 0 ? std::max(whole, group + below) : whole };
+}
+
+} // namespace
 
 Report landscapeReport(const QString &name)
 {
@@ -71,22 +127,18 @@ Report tableReport(const QString &name, const ReportPageSetup &page, const QStri
         top += 5;
     }
     const double captionTop = top + 2;
-    h.height = captionTop + kCaptionHeight + 1;
+    const auto [groupRow, captionHeight] = captionRows(columns, fontSize);
+    h.height = captionTop + captionHeight + 1;
 
     ReportBand &d = report.detail;
     d.height = fontSize * 0.6;
     double left = 0;
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const TableColumn &c = columns[i];
-        const bool grouped = !c.group.isEmpty();
-        if (grouped && (i == 0 || columns[i - 1].group != c.group)) {
-            double span = 0;
-            for (qsizetype j = i; j < columns.size() && columns[j].group == c.group; ++j)
-                span += columns[j].width;
-            headCell(h, QRectF(left, captionTop, span, kCaptionHeight / 2), c.group, fontSize);
-        }
-        const double captionAt = grouped ? captionTop + kCaptionHeight / 2 : captionTop;
-        headCell(h, QRectF(left, captionAt, c.width, captionTop + kCaptionHeight - captionAt), c.caption, fontSize);
+        if (opensGroup(columns, i))
+            headCell(h, QRectF(left, captionTop, groupSpan(columns, i), groupRow), c.group, fontSize);
+        const double captionAt = c.group.isEmpty() ? captionTop : captionTop + groupRow;
+        headCell(h, QRectF(left, captionAt, c.width, captionTop + captionHeight - captionAt), c.caption, fontSize);
         if (!c.field.isEmpty()) {
             const QRectF cell(left + 0.3, 0.3, c.width - 0.6, d.height - 0.6);
             if (c.amount)

@@ -63,11 +63,13 @@ struct TableColumn
 
 // The heading line that shows the entity's name (variable "nomeEnt").
 inline const QString kEntityLine = QStringLiteral("{{nomeEnt}}");
+// The least height of the captions' row (half of it for each row under and over a group).
 inline constexpr double kCaptionHeight = 12;
 
 // A statement printed as a table of `table`'s rows: centred heading lines (kEntityLine
-// shows the entity's name), one row of captions in the page header and one line per row,
-// texts wrapped so the line grows. The caller adds groups and a summary.
+// shows the entity's name), one row of captions in the page header, as tall as the
+// captions need to stay clear of the cells' rules, and one line per row, texts wrapped so
+// the line grows. The caller adds groups and a summary.
 Report tableReport(const QString &name, const ReportPageSetup &page, const QStringList &heading,
     const QList<TableColumn> &columns, MemTable &table, double fontSize = 6);
 // The left edge of a column of such a report.

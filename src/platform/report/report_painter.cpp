@@ -85,6 +85,11 @@ void ReportPainter::paintPage(QPainter &painter, const LaidOutPage &page, const 
     }
 }
 
+QRectF ReportPainter::textRect(const LaidOutItem &item, int dpi)
+{
+    return ReportTextMetrics::textRect(item.text, item.font, item.rect, textFlags(item), dpi);
+}
+
 bool ReportPainter::paint(const LaidOutReport &report, QPagedPaintDevice &device, QString *error)
 {
     if (!report.pages.empty())

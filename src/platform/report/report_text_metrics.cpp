@@ -1,7 +1,9 @@
 #include "platform/report/report_text_metrics.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 
 namespace vqt {
 
@@ -10,17 +12,43 @@ namespace {
 constexpr int kMeasureDpi = 1200;
 constexpr double kMmPerInch = 25.4;
 
+QImage deviceOf(int dpi)
+{
+    QImage image(1, 1, QImage::Format_ARGB32);
+    const int dotsPerMeter = int(dpi / kMmPerInch * 1000.0 + 0.5);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
 const QImage &measureDevice()
 {
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32);
-        const int dotsPerMeter = int(kMeasureDpi / kMmPerInch * 1000.0 + 0.5);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        return image;
-    }();
+    static const QImage device = deviceOf(kMeasureDpi);
     return device;
 }
+
+// Font metrics on a device of `dpi` (0: the measuring one), and its pixels per millimetre.
+struct Measure
+{
+    Measure(const ReportFont &font, int dpi)
+        : other(dpi > 0 && dpi != kMeasureDpi ? deviceOf(dpi) : QImage())
+        , metrics(ReportTextMetrics::font(font), other.isNull() ? &measureDevice() : &other)
+        , pxPerMm((other.isNull() ? kMeasureDpi : dpi) / kMmPerInch)
+    { }
+
+    QRectF px(const QRectF &mm) const
+    {
+        return { mm.x() * pxPerMm, mm.y() * pxPerMm, mm.width() * pxPerMm, mm.height() * pxPerMm };
+    }
+    QRectF mm(const QRectF &px) const
+    {
+        return { px.x() / pxPerMm, px.y() / pxPerMm, px.width() / pxPerMm, px.height() / pxPerMm };
+    }
+
+    QImage other;
+    QFontMetricsF metrics;
+    double pxPerMm;
+};
 
 } // namespace
 
@@ -35,14 +63,26 @@ QFont ReportTextMetrics::font(const ReportFont &font)
     return f;
 }
 
-double ReportTextMetrics::textHeight(
-    const QString &text, const ReportFont &font, double widthMm, bool wordWrap)
+double ReportTextMetrics::textHeight(const QString &text, const ReportFont &font, double widthMm, bool wordWrap, int dpi)
 {
-    const QFontMetricsF metrics(ReportTextMetrics::font(font), &measureDevice());
-    const double pxPerMm = kMeasureDpi / kMmPerInch;
+    const Measure m(font, dpi);
     const int flags = wordWrap ? int(Qt::TextWordWrap) : 0;
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, widthMm * pxPerMm, 1e9), flags, text);
-    return std::max(bounds.height(), metrics.height()) / pxPerMm;
+    const QRectF bounds = m.metrics.boundingRect(QRectF(0, 0, widthMm * m.pxPerMm, 1e9), flags, text);
+    return std::max(bounds.height(), m.metrics.height()) / m.pxPerMm;
+}
+
+QRectF ReportTextMetrics::textRect(const QString &text, const ReportFont &font, const QRectF &rectMm, int flags, int dpi)
+{
+    const Measure m(font, dpi);
+    return m.mm(m.metrics.boundingRect(m.px(rectMm), flags, text));
+}
+
+int ReportTextMetrics::screenDpi()
+{
+    // As a printer in screen resolution takes it, which is what the preview paints on.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return qRound(screen->logicalDotsPerInchY());
+    return 96;
 }
 
 } // namespace vqt

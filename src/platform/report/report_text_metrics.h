@@ -3,6 +3,7 @@
 #include "platform/report/report_element.h"
 
 #include <QFont>
+#include <QRectF>
 #include <QSizeF>
 
 namespace vqt {
@@ -13,8 +14,18 @@ class ReportTextMetrics
 {
 public:
     static QFont font(const ReportFont &font);
+
+    // Sizes below are measured at the fixed resolution (`dpi` 0) or as a device of `dpi` dots
+    // per inch lays the text out: the preview, painted at the screen's, rounds lines taller.
+
     // Height the text needs within `widthMm`, wrapped at word boundaries when `wordWrap`.
-    static double textHeight(const QString &text, const ReportFont &font, double widthMm, bool wordWrap);
+    static double textHeight(
+        const QString &text, const ReportFont &font, double widthMm, bool wordWrap, int dpi = 0);
+    // Where the text falls when drawn in `rectMm` with `flags` (Qt alignment and text flags),
+    // in millimetres; it may reach beyond the rectangle when it does not fit.
+    static QRectF textRect(const QString &text, const ReportFont &font, const QRectF &rectMm, int flags, int dpi = 0);
+    // The resolution the preview lays its pages out at.
+    static int screenDpi();
 };
 
 } // namespace vqt

@@ -1,0 +1,207 @@
+// Every printed statement on the demo installation: no caption of its layout runs into a
+// rule of its tables (a caption that needs more lines than its cell has, a word wider than
+// its column), as the PDF lays the text out and as the preview at 100 % does.
+#include "core/config_paths.h"
+#include "core/data/tdm.h"
+#include "core/demo/demo_exercise.h"
+#include "core/report_printing.h"
+#include "platform/memtable/mem_table.h"
+#include "platform/report/report_output_options.h"
+#include "platform/report/report_pdf_writer.h"
+#include "platform/report/report_preview_dialog.h"
+#include "resolution/frm_modelo23.h"
+#include "resolution/procurement_reports.h"
+#include "resolution/statement_layout.h"
+#include "resolution/tdm_bank_accounts.h"
+#include "resolution/tdm_modelos_20_22.h"
+#include "resolution/tdm_nota_explicativa.h"
+#include "resolution/tdm_quadro06_012_2016.h"
+#include "resolution/tdm_quadro08_012_2016.h"
+#include "resolution/tdm_quadro09_012_2016.h"
+#include "resolution/tdm_quadro4.h"
+#include "resolution/tdm_quadro5.h"
+#include "resolution/tdm_quadro7.h"
+#include "resolution/tm23.h"
+#include "support/report_rules.h"
+#include "support/scripted_prompter.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace vqt {
+namespace {
+
+struct HeadingCase
+{
+    const char *name;
+    std::function<void()> print;
+};
+
+void PrintTo(const HeadingCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+// Procurement statements print their report only.
+template<typename M, typename... Period> std::function<void()> headingProcurementPrint(Period... period)
+{
+    return [=] {
+        M module;
+        module._PDF = true;
+        module._Excel = false;
+        module.Imprimir(QString::fromLatin1(period)...);
+    };
+}
+
+template<typename M> std::function<void()> headingModulePrint()
+{
+    return [] {
+        M module;
+        module.Imprimir();
+    };
+}
+
+const HeadingCase kHeadingCases[] = {
+    { "Quadro02", [] { imprimirQuadro02(QStringLiteral("1"), QStringLiteral("2021")); } },
+    { "Modelo23",
+        [] {
+            TM23 m23;
+            m23._Data = QStringLiteral("30/06/2021");
+            m23._Empresa = QStringLiteral("0000");
+            m23._Exercicio = QStringLiteral("2021");
+            m23.Imprimir();
+        } },
+    { "Quadro03",
+        [] {
+            TdmQuadro03 q3;
+            q3._Exercicio = QStringLiteral("2021");
+            q3.Imprimir();
+        } },
+    { "Quadro04", headingModulePrint<TdmQuadro4>() },
+    { "Quadro05", headingModulePrint<TdmQuadro5>() },
+    { "Quadro06", headingModulePrint<TDMQuadro06_012_2016>() },
+    { "Quadro07", headingModulePrint<TdmQuadro7>() },
+    { "Quadro08", headingModulePrint<TDMQuadro08_012_2016>() },
+    { "Quadro09", headingModulePrint<TDMQuadro09_012_2016>() },
+    { "Quadro11", headingProcurementPrint<TdmProcessoLic>("01.01.2021", "31.12.2021") },
+    { "Quadro12", headingProcurementPrint<TdmContrato>("01.01.2021") },
+    { "Quadro13", headingProcurementPrint<TdmAta>("01.01.2021", "31.12.2021") },
+    { "NotasExplicativas", headingModulePrint<TDMNotaExplicativa>() },
+    { "Modelo05",
+        [] {
+            TdmModelo05_012_2016 m5;
+            m5.imprimir();
+        } },
+    { "Modelo20", headingModulePrint<TdmModelo20_012_2016>() },
+    { "Modelo21", headingModulePrint<TdmModelo21>() },
+    { "Modelo22", headingModulePrint<TdmModelo22_012_2016>() },
+};
+
+// The demo installation, made once for all the statements.
+class StatementHeadings : public ::testing::TestWithParam<HeadingCase>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = std::make_unique<QTemporaryDir>();
+        const DemoExercise::Result made
+            = DemoExercise::create(s_dir->filePath("demo"), QStringLiteral(VQT_SOURCE_DIR "/db"));
+        s_programDir = made.programDir;
+    }
+    static void TearDownTestSuite()
+    {
+        setProgramFolder(QString());
+        s_dir.reset();
+    }
+    void SetUp() override { setProgramFolder(s_programDir); }
+
+    static inline std::unique_ptr<QTemporaryDir> s_dir;
+    static inline QString s_programDir;
+};
+
+// The resolution the preview lays its pages out at.
+int headingPreviewDpi()
+{
+    ReportPreviewDialog preview(Report {}, ReportOutputOptions {});
+    return preview.printer()->resolution();
+}
+
+// A blank pixel at least between a caption and a rule at 100 % (a pixel of a 96 dpi screen
+// is 0.26 mm), beyond the pen's width.
+constexpr double kHeadingClearance = 0.3;
+
+// What the statement hands to ImprimirRelatorio, checked there as the PDF lays the captions
+// out and as the preview does. To look at them: VQT_HEADING_PDFS=<folder> writes each
+// statement's PDF there, VQT_HEADING_SHOTS=<folder> a picture of its preview.
+TEST_P(StatementHeadings, CaptionsClearOfTheRules)
+{
+    test::ScriptedPrompter prompter;
+    TDM dm;
+    dm.loadProgramValues();
+    const QString name = QLatin1String(GetParam().name);
+    const QString pdfs = qEnvironmentVariable("VQT_HEADING_PDFS");
+    const QString shots = qEnvironmentVariable("VQT_HEADING_SHOTS");
+    const int preview = headingPreviewDpi();
+    int printed = 0;
+    setReportPresenter([&](const Report &report, const ReportOutputOptions &options, QWidget *) {
+        ++printed;
+        for (const int dpi : { 0, preview }) {
+            const auto found = test::captionsOverRules(report, kHeadingClearance, dpi);
+            EXPECT_TRUE(found.empty()) << (dpi == 0 ? "PDF" : "preview at 100 %") << ":\n"
+                                       << test::describe(found).toStdString();
+        }
+        if (!shots.isEmpty()) {
+            ReportPreviewDialog dialog(report, options);
+            dialog.show();
+            QTest::qWait(300);
+            dialog.grab().save(shots + u'/' + name + QStringLiteral(".png"));
+        }
+        return pdfs.isEmpty()
+            || ReportPdfWriter::write(report, pdfs + u'/' + name + QStringLiteral(".pdf"), options);
+    });
+    GetParam().print();
+    setReportPresenter({});
+    EXPECT_EQ(printed, 1) << prompter.texts().join(u'\n').toStdString();
+}
+
+// The check finds a caption with more lines than its cell holds and a word wider than its
+// column; a table grows its caption rows for tall captions (a group's, a column's under a
+// group and one spanning both rows), so nothing is found there.
+TEST(CaptionRules, OutgrownCellsAndGrowingRows)
+{
+    using namespace StatementLayout;
+    Report cells;
+    headCell(cells.pageHeader, QRectF(0, 0, 40, 6), QStringLiteral("Uma linha"), 7);
+    headCell(cells.pageHeader, QRectF(40, 0, 30, 6), QStringLiteral("Saldo R$\nEm Conta Corrente"), 7);
+    headCell(cells.pageHeader, QRectF(70, 0, 10, 6), QStringLiteral("Administrativo"), 7);
+    QStringList found;
+    for (const test::CaptionOverRule &f : test::captionsOverRules(cells, kHeadingClearance))
+        found << f.text;
+    found.removeDuplicates();
+    EXPECT_EQ(found, QStringList({ "Saldo R$\nEm Conta Corrente", "Administrativo" }));
+
+    MemTable rows(QStringLiteral("rows"));
+    const QString three = QStringLiteral("Um\nDois\nTrês");
+    const Report table = tableReport(QStringLiteral("T"), ReportPageSetup::a4Portrait(),
+        { QStringLiteral("T") },
+        { { three, three, QStringLiteral("A"), 20 }, { three, QStringLiteral("B"), QStringLiteral("B"), 20 },
+            { {}, QStringLiteral("1\n2\n3\n4\n5\n6\n7"), QStringLiteral("C"), 20 } },
+        rows, 7);
+    for (const int dpi : { 0, headingPreviewDpi() }) {
+        const auto overRules = test::captionsOverRules(table, kHeadingClearance, dpi);
+        EXPECT_TRUE(overRules.empty()) << dpi << "\n" << test::describe(overRules).toStdString();
+    }
+    // The seven lines make the heading at least 5 mm taller than the usual one (a title line,
+    // the gap, the captions' least height and 1 mm).
+    EXPECT_GT(table.pageHeader.height, 5 + 2 + kCaptionHeight + 1 + 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStatement, StatementHeadings, ::testing::ValuesIn(kHeadingCases),
+    [](const ::testing::TestParamInfo<HeadingCase> &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vqt
