@@ -56,64 +56,97 @@ bool AnnexCalculation::calculate(AnnexRunContext &context, bool comImpressao, bo
     return run();
 }
 
+namespace {
+
+// The text of the error a step ended with; nullopt when it ended well. SilentAbort passes
+// through: its step already told the user.
+std::optional<QString> errorOf(const std::function<void()> &step)
+{
+    try {
+        step();
+        return std::nullopt;
+    } catch (const DbError &e) {
+        return e.message();
+    } catch (const AppError &e) {
+        return e.message();
+    } catch (const MemTableError &e) {
+        return e.message();
+    } catch (const SilentAbort &) {
+        throw;
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
+} // namespace
+
 bool AnnexCalculation::run()
 {
     QElapsedTimer timer;
     timer.start();
     m_outcome = AnnexRunOutcome();
     m_sqlNanoseconds = 0;
-    const auto finish = [&](bool result) {
-        m_outcome.sqlMilliseconds = m_sqlNanoseconds / 1000000;
-        m_outcome.totalMilliseconds = timer.elapsed();
-        return result;
-    };
+    m_runDeletePending = false;
+    bool done = false;
     try {
-        const AnnexRunContext &ctx = runContext();
-        if (const QString missing = missingVariant(); !missing.isEmpty()) {
-            refuse(missing);
-            return finish(false);
-        }
-        if (const std::optional<QString> refusal = prepare()) {
-            refuse(*refusal);
-            return finish(false);
-        }
-        m_table.clear();
-        m_held.clear();
-        buildRows();
-        computeRows();
-        if (ctx.save) {
-            if (!ctx.connection)
-                throw AppError(QStringLiteral("Nenhuma conexão com a base de dados para gravar o anexo."));
-            QList<const AnnexWorkTable *> tables;
-            for (const AnnexWorkTable &held : m_held)
-                tables << &held;
-            tables << &m_table;
-            QElapsedTimer storeTimer;
-            storeTimer.start();
-            m_outcome.rowsStored
-                = AnnexStore::replace(*ctx.connection, storeScope(), ctx.deleteFirst, tables);
-            m_sqlNanoseconds += storeTimer.nsecsElapsed();
-            m_outcome.status = AnnexRunOutcome::Status::Stored;
-        } else {
-            m_outcome.status = AnnexRunOutcome::Status::Computed;
-        }
-        if (ctx.print)
-            print();
-        return finish(true);
-    } catch (const DbError &e) {
-        fail(e.message());
-    } catch (const AppError &e) {
-        fail(e.message());
-    } catch (const MemTableError &e) {
-        fail(e.message());
+        if (const std::optional<QString> error = errorOf([&] { done = runSteps(); }))
+            fail(*error);
     } catch (const SilentAbort &) {
         // A step inside the run (another annex it computed) already told the user.
         m_outcome.status = AnnexRunOutcome::Status::Failed;
         m_outcome.message.clear();
-    } catch (const std::exception &e) {
-        fail(QString::fromUtf8(e.what()));
     }
-    return finish(false);
+    m_outcome.sqlMilliseconds = m_sqlNanoseconds / 1000000;
+    m_outcome.totalMilliseconds = timer.elapsed();
+    return done;
+}
+
+bool AnnexCalculation::runSteps()
+{
+    const AnnexRunContext &ctx = runContext();
+    if (const QString missing = missingVariant(); !missing.isEmpty()) {
+        refuse(missing);
+        return false;
+    }
+    if (const std::optional<QString> refusal = prepare()) {
+        refuse(*refusal);
+        return false;
+    }
+    m_table.clear();
+    m_held.clear();
+    buildRows();
+    computeRows();
+    if (ctx.save) {
+        QElapsedTimer storeTimer;
+        storeTimer.start();
+        m_outcome.rowsStored
+            = AnnexStore::replace(storeConnection(), storeScope(), ctx.deleteFirst, storeTables());
+        m_sqlNanoseconds += storeTimer.nsecsElapsed();
+        m_outcome.status = AnnexRunOutcome::Status::Stored;
+    } else {
+        m_outcome.status = AnnexRunOutcome::Status::Computed;
+        m_runDeletePending = ctx.deleteFirst;
+    }
+    if (ctx.print)
+        print();
+    return true;
+}
+
+Connection &AnnexCalculation::storeConnection() const
+{
+    Connection *connection = runContext().connection;
+    if (!connection)
+        throw AppError(QStringLiteral("Nenhuma conexão com a base de dados para gravar o anexo."));
+    return *connection;
+}
+
+QList<const AnnexWorkTable *> AnnexCalculation::storeTables() const
+{
+    QList<const AnnexWorkTable *> tables;
+    for (const AnnexWorkTable &held : m_held)
+        tables << &held;
+    tables << &m_table;
+    return tables;
 }
 
 void AnnexCalculation::refuse(const QString &message)
@@ -135,6 +168,33 @@ void AnnexCalculation::holdRowsForStore()
 {
     m_held.append(m_table);
     m_table.clear();
+}
+
+bool AnnexCalculation::loadStoredRows(const AnnexStoreScope &scope, const QString &orderBy)
+{
+    m_table.clear();
+    m_held.clear();
+    m_runDeletePending = false;
+    const std::optional<QString> error
+        = errorOf([&] { AnnexStore::load(storeConnection(), scope, m_table, orderBy); });
+    if (!error)
+        return true;
+    m_table.clear();
+    m_services.showError(*error);
+    return false;
+}
+
+bool AnnexCalculation::storeWorkRows(const QStringList &keyColumns)
+{
+    const std::optional<QString> error = errorOf([&] {
+        AnnexStore::writeOver(storeConnection(), storeScope(), m_runDeletePending, keyColumns, storeTables());
+    });
+    if (error) {
+        m_services.showError(*error);
+        return false;
+    }
+    m_runDeletePending = false;
+    return true;
 }
 
 int AnnexCalculation::divisor() const

@@ -124,6 +124,17 @@ protected:
     // A multi-pass annex (one plan after the other) keeps a finished pass for the store.
     void holdRowsForStore();
 
+    // The work table in place of the stored rows of `scope` (its key conditions: kept rows
+    // are read too), for a module whose public store writes edited rows back. False, the
+    // error shown, when the read failed (the work table is then empty).
+    bool loadStoredRows(const AnnexStoreScope &scope, const QString &orderBy);
+    // SALVA_ANEXO of a module: the work table written over the stored rows of each row's key
+    // (`keyColumns`) in ONE transaction, so a second store replaces rather than adds. After a
+    // run that computed without storing, the run's own delete (storeScope, when deleteFirst)
+    // goes first in the same transaction, as the run's store would have done. False, the
+    // error shown and the stored rows as they were, when the store failed.
+    bool storeWorkRows(const QStringList &keyColumns);
+
     // A SELECT whose time counts as SQL time.
     SqlRows query(Connection &connection, const QString &sql, const SqlBinds &binds) const;
     SqlRows query(Connection &connection, const QString &sql) const;
@@ -157,6 +168,9 @@ protected:
     int divisor() const;
 
 private:
+    bool runSteps(); // the run's steps; false when refused
+    Connection &storeConnection() const; // the run's connection; AppError without one
+    QList<const AnnexWorkTable *> storeTables() const; // held passes, then the work table
     void refuse(const QString &message);
     void fail(const QString &message);
 
@@ -166,6 +180,8 @@ private:
     QList<AnnexWorkTable> m_held;
     AnnexRunOutcome m_outcome;
     mutable qint64 m_sqlNanoseconds = 0;
+    // The work rows are a run's that was not stored: a store still owes the run's delete.
+    bool m_runDeletePending = false;
 };
 
 } // namespace vqt

@@ -1,8 +1,11 @@
 #include "annexes/engine/annex_store.h"
 
 #include "annexes/engine/annex_work_table.h"
+#include "core/app_error.h"
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/sql_binds.h"
+#include "platform/db/sql_rows.h"
 #include "platform/db/transaction_guard.h"
 #include "platform/os/kill_point.h"
 
@@ -76,9 +79,47 @@ namespace {
 int AnnexStore::replace(Connection &connection, const AnnexStoreScope &scope, bool deleteFirst,
     const QList<const AnnexWorkTable *> &tables)
 {
+    return write(connection, scope, deleteFirst, tables, {});
+}
+
+int AnnexStore::writeOver(Connection &connection, const AnnexStoreScope &scope, bool deleteFirst,
+    const QStringList &keyColumns, const QList<const AnnexWorkTable *> &tables)
+{
+    if (keyColumns.isEmpty())
+        throw AppError(QStringLiteral("Nenhuma coluna chave para gravar as linhas do anexo."));
+    return write(connection, scope, deleteFirst, tables, keyColumns);
+}
+
+int AnnexStore::load(
+    Connection &connection, const AnnexStoreScope &scope, AnnexWorkTable &table, const QString &orderBy)
+{
+    const AnnexTableDef &def = table.definition();
+    QStringList names;
+    for (const AnnexColumn &column : def.columns)
+        names << column.name;
+    // Only the key conditions: a kept value is read back like any other row.
+    AnnexStoreScope keyOnly;
+    keyOnly.conditions = scope.conditions;
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                      .arg(names.join(QStringLiteral(", ")), def.tableName, keyOnly.whereClause());
+    if (!orderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + orderBy;
+    const SqlRows rows = connection.select(sql, SqlBinds::fromList(keyOnly.values()));
+    for (const QVariantList &cells : rows.data())
+        table.appendRow(cells);
+    return int(rows.size());
+}
+
+int AnnexStore::write(Connection &connection, const AnnexStoreScope &scope, bool deleteFirst,
+    const QList<const AnnexWorkTable *> &tables, const QStringList &keyColumns)
+{
     if (tables.isEmpty())
         return 0;
     const AnnexTableDef &def = tables.first()->definition();
+    for (const QString &key : keyColumns)
+        if (!def.has(key))
+            throw AppError(
+                QStringLiteral("A coluna chave %1 não existe na tabela %2.").arg(key, def.tableName));
     QSqlDatabase db = connection.database();
     TransactionGuard transaction(connection);
 
@@ -100,9 +141,13 @@ int AnnexStore::replace(Connection &connection, const AnnexStoreScope &scope, bo
         names << column.name;
         marks << QStringLiteral("?");
     }
-    const QString sql
-        = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-              .arg(def.tableName, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(def.tableName, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    // Firebird's own statement: updates every stored row of the key (null keys match), or
+    // inserts when there is none.
+    if (!keyColumns.isEmpty())
+        sql = QStringLiteral("UPDATE OR ") + sql
+            + QStringLiteral(" MATCHING (%1)").arg(keyColumns.join(QStringLiteral(", ")));
     QSqlQuery insert(db);
     if (!insert.prepare(sql))
         fail(QStringLiteral("insert annex rows"), insert, sql);

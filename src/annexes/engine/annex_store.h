@@ -58,6 +58,22 @@ public:
         return replace(connection, scope, deleteFirst, QList<const AnnexWorkTable *> { &table });
     }
     static QString deleteStatement(const QString &tableName, const AnnexStoreScope &scope);
+
+    // The same store with each row written over the stored rows of its key (`keyColumns`,
+    // e.g. CODIGO, TIPO_RELATORIO, BIMESTRE, LAYOUT_STN): a stored row of that key is
+    // updated, a row without one inserted, so rows read back (load), edited and stored again
+    // never become a second copy. Returns the number of rows written.
+    static int writeOver(Connection &connection, const AnnexStoreScope &scope, bool deleteFirst,
+        const QStringList &keyColumns, const QList<const AnnexWorkTable *> &tables);
+
+    // The stored rows of the scope (its kept rows too: the scope's key conditions only)
+    // appended to `table`, ordered by `orderBy` (the module's own column list).
+    static int load(
+        Connection &connection, const AnnexStoreScope &scope, AnnexWorkTable &table, const QString &orderBy);
+
+private:
+    static int write(Connection &connection, const AnnexStoreScope &scope, bool deleteFirst,
+        const QList<const AnnexWorkTable *> &tables, const QStringList &keyColumns);
 };
 
 } // namespace vqt

@@ -68,6 +68,17 @@ int AnnexWorkTable::insertRow(const AnnexRowEntry &entry, const AnnexStamps &sta
     return index;
 }
 
+int AnnexWorkTable::appendRow(const QVariantList &cells)
+{
+    if (cells.size() != m_def.columns.size())
+        throw AppError(QStringLiteral("A linha lida de %1 tem %2 colunas; a tabela tem %3.")
+                           .arg(m_def.tableName)
+                           .arg(cells.size())
+                           .arg(m_def.columns.size()));
+    m_rows.append(cells);
+    return int(m_rows.size()) - 1;
+}
+
 QVariant AnnexWorkTable::value(int row, const QString &column) const
 {
     return m_rows.at(row).at(columnIndex(column));

@@ -53,6 +53,8 @@ public:
     // style, every value column 0 (null for the definition's nullValueColumns), then the
     // stamps. Returns the row's index.
     int insertRow(const AnnexRowEntry &entry, const AnnexStamps &stamps);
+    // A stored row read back: its cells in the definition's column order (AnnexStore::load).
+    int appendRow(const QVariantList &cells);
 
     QVariant value(int row, const QString &column) const;
     double number(int row, const QString &column) const;

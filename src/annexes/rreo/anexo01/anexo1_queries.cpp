@@ -197,15 +197,16 @@ QString Anexo1Queries::expenseFilter(int year, int code)
     case 89:
         return QStringLiteral("Y.CATEC_STN LIKE '4.5%' AND Y.CATEC_STN NOT LIKE '4.5.91%' ");
     case 90:
+        // A budget line without a subfunction is in no refinancing row, so here (a null
+        // subfunction would fail every NOT LIKE and drop the amount from both).
         if (year <= 2020)
             return QStringLiteral(
                 " (((Y.CATEC_STN LIKE '4.6%') AND (Y.CATEC_STN NOT LIKE '4.6.__.76%') AND (Y.CATEC_STN NOT LIKE "
                 "'4.6.__.77%'))  OR (((Y.CATEC_STN LIKE '4.6.__.76%') OR (Y.CATEC_STN LIKE '4.6.__.77%'))  AND "
-                "((D.SUBFUNCAO NOT LIKE '841%') AND (D.SUBFUNCAO NOT LIKE '842%') AND (D.SUBFUNCAO NOT LIKE '843') "
-                "AND (D.SUBFUNCAO NOT LIKE '844%') AND (D.SUBFUNCAO NOT LIKE '846%')))) AND Y.CATEC_STN NOT LIKE "
-                "'4.6.91%' ");
-        // Every element 76 or 77 amount falls in a refinancing row or here, never both; a
-        // budget line without a subfunction is in no refinancing row, so here.
+                "((COALESCE(D.SUBFUNCAO, '') NOT LIKE '841%') AND (COALESCE(D.SUBFUNCAO, '') NOT LIKE '842%') AND "
+                "(COALESCE(D.SUBFUNCAO, '') NOT LIKE '843') AND (COALESCE(D.SUBFUNCAO, '') NOT LIKE '844%') AND "
+                "(COALESCE(D.SUBFUNCAO, '') NOT LIKE '846%')))) AND Y.CATEC_STN NOT LIKE '4.6.91%' ");
+        // Every element 76 or 77 amount falls in a refinancing row or here, never both.
         return QStringLiteral(
             " (((Y.CATEC_STN LIKE '4.6%') AND (Y.CATEC_STN NOT LIKE '4.6.__.76%') AND (Y.CATEC_STN NOT LIKE "
             "'4.6.__.77%'))  OR ((Y.CATEC_STN LIKE '4.6.__.76%') AND (COALESCE(D.SUBFUNCAO, '') NOT IN ('841', "

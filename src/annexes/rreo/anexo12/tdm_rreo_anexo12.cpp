@@ -405,8 +405,9 @@ void TDM_RREO_ANEXO12::CALCULA_TOTAL_RESTOS()
 {
     AnnexWorkTable &t = table();
     // 1. Row 63: the negative balances (column v) of the stored execution rows, which the
-    // delete-first run keeps.
-    if (m_ctx.deleteFirst) {
+    // delete-first run keeps. Work rows that hold them (loaded and edited) have already
+    // given row 63 their own, newer balances.
+    if (m_ctx.deleteFirst && execucaoRestosRows().isEmpty()) {
         const SqlRows r = query(*m_ctx.connection,
             QStringLiteral("select RP_NAO_PROCESSADO from anexo_rreo_12 where TIPO_RELATORIO = ? AND LAYOUT_STN = ? "
                            "AND BIMESTRE = ?"),
@@ -612,6 +613,18 @@ void TDM_RREO_ANEXO12::subfunctions2019()
 }
 
 // ---- Editing aids of the execution of unpaid commitments --------------------------------
+
+bool TDM_RREO_ANEXO12::loadStored()
+{
+    return loadStoredRows(SectionedAnnexCalculation::storeScope(), QStringLiteral("CODIGO, TIPO_RELATORIO"));
+}
+
+bool TDM_RREO_ANEXO12::SALVA_ANEXO()
+{
+    // The key the stored rows are told apart by.
+    return storeWorkRows({ QStringLiteral("CODIGO"), QStringLiteral("TIPO_RELATORIO"),
+        QStringLiteral("BIMESTRE"), QStringLiteral("LAYOUT_STN") });
+}
 
 QList<int> TDM_RREO_ANEXO12::execucaoRestosRows() const
 {

@@ -76,17 +76,31 @@ public:
     // The health listing (TDmMontaAnexo12::retornaSaudeFiltro) of the module's year.
     QString RETORNA_SAUDE(int linha, const QString &dataFim) const;
 
+    // The work rows in place of every row stored for the bimester and layout (the typed
+    // execution rows too), in code order, for the editing aids and SALVA_ANEXO. False, the
+    // error shown, when they could not be read.
+    bool loadStored();
+    // Stores the work rows, each written over the stored row of its key (CODIGO,
+    // TIPO_RELATORIO, BIMESTRE, LAYOUT_STN) in one transaction: edited rows replace their
+    // stored selves, never a second copy. After a run that did not store, the run's own
+    // delete (with APAGA, the bimester's rows but the execution rows) goes first in the same
+    // transaction. False, the error shown and the stored rows as they were, when the store
+    // failed.
+    bool SALVA_ANEXO();
+
     // Editing aids of the execution of unpaid commitments by year of commitment (from 2020:
     // the "EXECUCAO_RESTOS" rows 58 to 62, columns (m) to (v), which the user types), over
-    // the work rows of the last run. A run with APAGA clear builds those rows; with APAGA set
-    // they stay stored and the work rows have none. Each aid touches the execution rows only
-    // (a statement without them is left as it is) and stores nothing.
+    // the work rows: the stored ones (loadStored) or the last run's. A run with APAGA clear
+    // builds those rows; with APAGA set they stay stored and the run's rows have none. Each
+    // aid touches the execution rows only (a statement without them is left as it is) and
+    // stores nothing; SALVA_ANEXO stores what they changed.
     //
-    //   annex.CALCULA_ANEXO12(false, true);  // the rows, not stored
+    //   annex.loadStored();                  // the stored rows of the bimester
     //   annex.zeraRegistros();               // labelled by year, zeroed, (q) of row 58
     //   annex.workRows().setValue(...);      // (m), (n), (p), (s), (t), (u) typed
     //   annex.calculaCampos();               // (o), (r), (v)
     //   annex.calculaTotalRestosNegativos(); // rows 63 to 69 again
+    //   annex.SALVA_ANEXO();                 // stored over their keys
     //
     // The number columns shown with "#,###,##0.00" (displayText).
     void formataCds();
@@ -99,10 +113,10 @@ public:
     // The execution rows labelled with their years (58 the exercise's, 62 the fifth year
     // back "e anteriores"), their amounts (m) to (v) set to 0; then localizaRestos.
     void zeraRegistros();
-    // Row 63 from the negative (v) of the execution rows (with APAGA set, of the stored
-    // ones, as a run reads them), then the rest of the cancelled commitments' rows (64 to
-    // 69) as a run computes them; the stored rows are not touched. False, the error shown,
-    // when a query failed.
+    // Row 63 from the negative (v) of the execution rows (the work rows' when they hold
+    // them, else, with APAGA set, the stored ones, as a run reads them), then the rest of
+    // the cancelled commitments' rows (64 to 69) as a run computes them; the stored rows are
+    // not touched. False, the error shown, when a query failed.
     bool calculaTotalRestosNegativos();
 
     // The work rows as an editing grid changes them.

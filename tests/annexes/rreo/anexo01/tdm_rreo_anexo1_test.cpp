@@ -698,14 +698,17 @@ TEST(Anexo1Assembler, AmortisationAgainstRefinancingByYear)
     }
 }
 
-// 2021 and 2022: an element 76 or 77 amount of a budget line without a subfunction is in no
-// refinancing row, so it is amortisation (row 88 in 2021, 90 in 2022).
+// Every year: an element 76 or 77 amount of a budget line without a subfunction is in no
+// refinancing row, so it is amortisation (row 88 up to 2021, 90 in 2022), its appropriation
+// and its commitments alike.
 TEST(Anexo1Assembler, AmortisationTakesALineWithoutSubfunction)
 {
     Anexo1Db f(2022);
     const QVariantMap noSubfunction { { QStringLiteral("SUBFUNCAO"), QVariant(QMetaType::fromType<QString>()) } };
-    f.rows.budgetLine({ .catec = QStringLiteral("4.6.90.76.00"), .catecStn = QStringLiteral("4.6.90.76.00"),
-        .dotac = 1, .columns = noSubfunction });
+    const int withoutSubfunction = f.rows.budgetLine({ .catec = QStringLiteral("4.6.90.76.00"),
+        .catecStn = QStringLiteral("4.6.90.76.00"), .dotac = 1, .columns = noSubfunction });
+    f.rows.commitment({ .ficha = withoutSubfunction, .date = f.rows.day(5, 10), .amount = 10,
+        .catecStn = QStringLiteral("4.6.90.76.00") });
     f.rows.budgetLine({ .catec = QStringLiteral("4.6.90.77.00"), .catecStn = QStringLiteral("4.6.90.77.00"),
         .dotac = 2, .columns = noSubfunction });
     f.rows.budgetLine({ .catec = QStringLiteral("4.6.90.76.00"), .catecStn = QStringLiteral("4.6.90.76.00"),
@@ -720,13 +723,19 @@ TEST(Anexo1Assembler, AmortisationTakesALineWithoutSubfunction)
         int year;
         int amortisation;
         QList<int> refinancing;
-    } cases[] = { { 2021, 88, { 94, 95, 97, 98 } }, { 2022, 90, { 96, 97, 99, 100 } } };
+    } cases[] = { { 2019, 88, { 94, 95, 97, 98 } }, { 2020, 88, { 94, 95, 97, 98 } },
+        { 2021, 88, { 94, 95, 97, 98 } }, { 2022, 90, { 96, 97, 99, 100 } } };
     for (const auto &c : cases) {
         ctx.year = c.year;
         const auto initial = [&](int code) {
             return f.db.query(TDmMontaAnexo1::GetFiltro(ctx, code, 2)).value(0, QStringLiteral("DOT_INICIAL")).toDouble();
         };
         EXPECT_DOUBLE_EQ(initial(c.amortisation), 3) << c.year;
+        EXPECT_DOUBLE_EQ(f.db.query(TDmMontaAnexo1::GetFiltro(ctx, c.amortisation, 2))
+                             .value(0, QStringLiteral("DEMP_ACUMULADA"))
+                             .toDouble(),
+            10)
+            << c.year;
         double refinanced = 0;
         for (const int code : c.refinancing)
             refinanced += initial(code);

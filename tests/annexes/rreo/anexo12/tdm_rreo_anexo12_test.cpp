@@ -356,6 +356,108 @@ TEST(Anexo12ExecucaoRestos, StoredExecutionRowsAndAFailingRead)
     EXPECT_EQ(f.errors.size(), 1);
 }
 
+// Every stored row of ANEXO_RREO_12, in key order, to tell whether a store touched any.
+QList<QVariantList> anexo12StoredTable(const Anexo12Fixture &f)
+{
+    return f.db
+        .query(s("SELECT * FROM ANEXO_RREO_12 ORDER BY BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, CODIGO, DESCRICAO"))
+        .data();
+}
+
+// The year-end statement stored with its execution rows, read back, edited with the aids and
+// stored over its keys: the edits are what is stored, a second store replaces rather than
+// adds, and a store that fails on one row leaves every stored row as it was. A later run
+// that stores through SALVA_ANEXO keeps the typed rows and drops what it no longer has.
+TEST(Anexo12ExecucaoRestos, StoredRowsEditedAndStoredOverTheirKeys)
+{
+    Anexo12Fixture f(2021);
+    unpaidBeyondCash2021(f);
+    f.bimester = 6;
+    f.controles[4] = 500; // total cancelled commitments of the previous year
+    f.apaga = false; // builds the execution rows
+    ASSERT_TRUE(f.annex()->CALCULA_ANEXO12(false, false)) << f.errors.join(u'\n').toStdString();
+    const int stored = f.storedRows();
+    ASSERT_TRUE(f.has(58));
+
+    // As the export creates the module (APAGA set): row 63 must still come from the edited
+    // rows, not from the stored ones they replace.
+    f.apaga = true;
+    auto annex = f.annex();
+    ASSERT_TRUE(annex->loadStored()) << f.errors.join(u'\n').toStdString();
+    AnnexWorkTable &t = annex->workRows();
+    ASSERT_EQ(t.rowCount(), stored);
+    EXPECT_DOUBLE_EQ(t.valueOf(23, s("DEMP_ACUMULADA")), 1000);
+    const auto row = [&t](int code) { return t.find(code, s("EXECUCAO_RESTOS")); };
+    ASSERT_GE(row(62), 0);
+    annex->zeraRegistros();
+    // (m), (n), (p), (u) typed; (q) of 2021 is row 45's 150.
+    const struct
+    {
+        int code;
+        double m, n, p, u;
+    } typed[] = { { 58, 1000, 1200.5, 900, 0 }, { 59, 1000, 800, 300, 50 } };
+    for (const auto &k : typed) {
+        t.setValue(row(k.code), s("DOT_INICIAL"), k.m);
+        t.setValue(row(k.code), s("DOT_ATUAL"), k.n);
+        t.setValue(row(k.code), s("DEMP_ACUMULADA"), k.p);
+        t.setValue(row(k.code), s("CANCELADOS"), k.u);
+    }
+    annex->calculaCampos();
+    ASSERT_TRUE(annex->calculaTotalRestosNegativos()) << f.errors.join(u'\n').toStdString();
+    ASSERT_TRUE(annex->SALVA_ANEXO()) << f.errors.join(u'\n').toStdString();
+    EXPECT_EQ(f.storedRows(), stored);
+    EXPECT_EQ(f.text(58, s("DESCRICAO")), s("Empenhos de 2021 "));
+    EXPECT_DOUBLE_EQ(f.value(58, s("DOT_ATUAL")), 1200.5);
+    EXPECT_DOUBLE_EQ(f.value(58, s("DLIQ_ACUMULADA")), 150);
+    EXPECT_DOUBLE_EQ(f.value(58, s("INSCRITOS")), 549.5);
+    EXPECT_DOUBLE_EQ(f.value(58, s("RP_NAO_PROCESSADO")), 350.5);
+    EXPECT_DOUBLE_EQ(f.value(59, s("RP_NAO_PROCESSADO")), -50);
+    EXPECT_DOUBLE_EQ(f.value(63, s("VALOR")), -50);
+    EXPECT_DOUBLE_EQ(f.value(65, s("VALOR")), -550);
+    EXPECT_DOUBLE_EQ(f.value(23, s("DEMP_ACUMULADA")), 1000);
+
+    // A second store of the same rows, edited again: replaced, not added.
+    t.setValue(row(59), s("CANCELADOS"), 80.0);
+    annex->calculaCampos();
+    ASSERT_TRUE(annex->calculaTotalRestosNegativos());
+    ASSERT_TRUE(annex->SALVA_ANEXO()) << f.errors.join(u'\n').toStdString();
+    EXPECT_EQ(f.storedRows(), stored);
+    EXPECT_DOUBLE_EQ(f.value(59, s("RP_NAO_PROCESSADO")), -80);
+    EXPECT_DOUBLE_EQ(f.value(63, s("VALOR")), -80);
+
+    // The last row cannot be written (a print style too long for its column): the rows
+    // written before it are undone with it, and the error is shown.
+    const QList<QVariantList> before = anexo12StoredTable(f);
+    t.setValue(row(58), s("DOT_ATUAL"), 1.0);
+    t.setValue(t.rowCount() - 1, s("TIPO_IMPRESSAO"), s("XYZ"));
+    EXPECT_FALSE(annex->SALVA_ANEXO());
+    EXPECT_EQ(f.errors.size(), 1);
+    EXPECT_EQ(anexo12StoredTable(f), before);
+
+    // A run with APAGA set that computes without storing, then stores: its delete goes
+    // first (a row it no longer has is gone), the typed rows stay, row 63 reads them.
+    f.db.exec(s("INSERT INTO ANEXO_RREO_12 (BIMESTRE, LAYOUT_STN, TIPO_RELATORIO, CODIGO) "
+                "VALUES ('6', 'S', 'APURACAO', 999)"));
+    auto rerun = f.annex();
+    ASSERT_TRUE(rerun->CALCULA_ANEXO12(false, true)) << f.errors.join(u'\n').toStdString();
+    EXPECT_EQ(f.storedRows(), stored + 1);
+    ASSERT_TRUE(rerun->SALVA_ANEXO()) << f.errors.join(u'\n').toStdString();
+    EXPECT_EQ(f.storedRows(), stored);
+    EXPECT_FALSE(f.has(999));
+    EXPECT_DOUBLE_EQ(f.value(58, s("DOT_ATUAL")), 1200.5);
+    EXPECT_DOUBLE_EQ(f.value(63, s("VALOR")), -80);
+
+    // With APAGA clear a run builds the execution rows again: stored twice over the same
+    // keys, still one copy.
+    f.apaga = false;
+    auto fresh = f.annex();
+    ASSERT_TRUE(fresh->CALCULA_ANEXO12(false, true));
+    ASSERT_TRUE(fresh->SALVA_ANEXO());
+    ASSERT_TRUE(fresh->SALVA_ANEXO());
+    EXPECT_EQ(f.storedRows(), stored);
+    EXPECT_DOUBLE_EQ(f.value(58, s("DOT_ATUAL")), 0);
+}
+
 // The municipal law's percentage: which of rows 49 and 50 remain, their labels, the
 // difference and the shortfall.
 TEST(Anexo12National2021, MinimumOfTheMunicipalLaw)
