@@ -112,7 +112,7 @@ void TFrmAnexo19_012_2016::btnEditarClick()
 void TFrmAnexo19_012_2016::btnokClick()
 {
     PacketScreenControls::confirm(
-        this, *DMAnexo19, { [this] { DMAnexo19->Gravar(); }, [this] { btnEditarClick(); } });
+        this, *DMAnexo19, { [this] { DMAnexo19->Gravar(); }, [this] { btnEditarClick(); }, {} });
 }
 
 void TFrmAnexo19_012_2016::BTNCANCELClick()

@@ -171,7 +171,8 @@ void TFrmQuadro09_012_2016::BtnOkClick()
                 [this, editing] {
                     if (editing)
                         BtnEditarClick();
-                } }))
+                },
+                {} }))
         datas(false);
 }
 
