@@ -1,7 +1,8 @@
 /* Demo rows of the health statement (RREO annex 12) of one exercise, in the year of
    CADCLI.MEXER: the SUS transfers of the Union and of the state (revenue items; revenue.sql
    gives them their receipts), health budget lines of the health taxes and of the transfers
-   with a year of commitments, liquidations and payments.
+   with a year of commitments, liquidations and payments, owed to the creditors of
+   resolution.sql (medicines, equipment, services, the payroll).
    Sources and revenue codes of the year's structure (2022 on, or up to 2021). */
 SET TERM ^ ;
 EXECUTE BLOCK AS
@@ -52,8 +53,9 @@ BEGIN
       E = E + 1;
       DAY_ = DATEADD(:M - 1 MONTH TO CAST(:Y || '-01-12' AS DATE));
       V = CAST(:D * (93 + MOD(:M, 4)) / 1200 AS NUMERIC(15,2));
-      INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, CATEC, CATEC_STN)
-      SELECT :E, :E, :F, :DAY_, 'OR', :V, CATEC, CATEC FROM DESDIS WHERE FICHA = :F;
+      INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, CATEC, CATEC_STN)
+      SELECT :E, :E, :F, DECODE(:F, 1211, 101, 1212, 102, 1213, 103, 104), :DAY_, 'OR', :V, CATEC, CATEC
+      FROM DESDIS WHERE FICHA = :F;
       INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC)
       VALUES (:E, 1, :E, DATEADD(5 DAY TO :DAY_), CAST(:V * 0.95 AS NUMERIC(15,2)), 'NOTA FISCAL');
       INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR)
