@@ -62,6 +62,11 @@ BEGIN
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, CFPRO, CATEC, FONTE_STN, TIPO_ZOLT, DOTAC)
   VALUES (1257, 1, 'N', '522110100', '01', '03', '01', '010301', '12', '361', '12.361.0005.2026', '3.3.90.30.00', :SALARY, 'EF', 600000);
 
+  /* The sources: the fund, the taxes for education, the education salary. */
+  UPDATE DESDIS SET FONINDUSO = '0', FONGRUPO = '01',
+      FONCODIGO = CASE WHEN FONTE_STN IN (:PAY, :OTHER) THEN '0005' WHEN FONTE_STN = :SALARY THEN '0006' ELSE '0002' END
+  WHERE FICHA BETWEEN 1251 AND 1257;
+
   /* A twelfth of each appropriation committed on the 8th of every month, liquidated on the
      12th and paid on the 18th. */
   FOR SELECT FICHA, DOTAC FROM DESDIS WHERE FICHA BETWEEN 1251 AND 1257 INTO :F, :D DO

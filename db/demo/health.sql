@@ -43,6 +43,10 @@ BEGIN
   VALUES (1214, 1, 'N', '522110100', '01', '04', '01', '010401', '0010', '2010', '0001', '10', '305', '10.305.0010.2010', '3.1.90.11.01', '90',
           IIF(:Y >= 2022, '1.621', '1.213'), 300000);
 
+  /* The sources: the health taxes (own resources) and the SUS transfers. */
+  UPDATE DESDIS SET FONINDUSO = '0', FONGRUPO = '01', FONCODIGO = IIF(FICHA IN (1211, 1212), '0010', '0007')
+  WHERE FICHA BETWEEN 1211 AND 1214;
+
   /* Each line commits a twelfth of its appropriation a month, liquidates 95 % of it and
      pays 90 % in the same month. */
   FOR SELECT FICHA, DOTAC FROM DESDIS WHERE FICHA BETWEEN 1211 AND 1214 INTO :F, :D DO
