@@ -3,7 +3,9 @@
    intra-budget revenue (the employer's contribution): the intra-budget expense line that
    pays that contribution, with monthly commitments, liquidations and payments; a capital
    transfer (its monthly receipts come from revenue.sql, which runs after this file and
-   receives every budget revenue item); the contingency reserve. */
+   receives every budget revenue item); the contingency reserve. The lines are the
+   administration's unit; the contribution is owed to the pension institute (creditor 105 of
+   resolution.sql). */
 SET TERM ^ ;
 EXECUTE BLOCK AS
 DECLARE Y INTEGER;
@@ -24,10 +26,12 @@ BEGIN
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (702, '2418.10.1.1.01', 1, 1400000);
   END
 
-  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, FUNCAO, SUBFUNCAO, CATEC, CATEC_STN, CFPRO, DOTAC)
-  VALUES (701, 1, 'N', '522110100', '01', '02', '04', '122', '3.1.91.13.00', '3.1.91.13.00', '04.122.0001.2001', 2400000);
-  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, FUNCAO, SUBFUNCAO, CATEC, CATEC_STN, CFPRO, DOTAC)
-  VALUES (702, 1, 'N', '522110100', '01', '02', '99', '999', '9.9.99.99.00', '9.9.99.99.00', '99.999.9999.9999', 350000);
+  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, CATEC, CATEC_STN, CFPRO, DOTAC)
+  VALUES (701, 1, 'N', '522110100', '01', '02', '01', '010201', '04', '122', '3.1.91.13.00', '3.1.91.13.00', '04.122.0001.2001', 2400000);
+  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, CATEC, CATEC_STN, CFPRO, DOTAC)
+  VALUES (702, 1, 'N', '522110100', '01', '02', '01', '010201', '99', '999', '9.9.99.99.00', '9.9.99.99.00', '99.999.9999.9999', 350000);
+
+  UPDATE DESDIS SET FONINDUSO = '0', FONGRUPO = '01', FONCODIGO = '0001' WHERE FICHA IN (701, 702);
 
   M = 1;
   WHILE (M <= 12) DO
@@ -35,8 +39,8 @@ BEGIN
     E = E + 1;
     DAY_ = DATEADD(:M - 1 MONTH TO CAST(:Y || '-01-20' AS DATE));
     V = CAST(2400000 / 12 AS NUMERIC(15,2));
-    INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, CATEC_STN)
-    VALUES (:E, :E, 701, :DAY_, 'OR', :V, '3.1.91.13.01');
+    INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, CATEC_STN)
+    VALUES (:E, :E, 701, 105, :DAY_, 'OR', :V, '3.1.91.13.01');
     INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC) VALUES (:E, 1, :E, DATEADD(2 DAY TO :DAY_), :V, 'FOLHA');
     INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR)
     VALUES (:E, :E, 1, 'S', DATEADD(5 DAY TO :DAY_), :V);

@@ -1,7 +1,8 @@
 /* Demo rows of the health statement (RREO annex 12) of one exercise, in the year of
    CADCLI.MEXER: the SUS transfers of the Union and of the state (revenue items; revenue.sql
    gives them their receipts), health budget lines of the health taxes and of the transfers
-   with a year of commitments, liquidations and payments.
+   with a year of commitments, liquidations and payments, owed to the creditors of
+   resolution.sql (medicines, equipment, services, the payroll).
    Sources and revenue codes of the year's structure (2022 on, or up to 2021). */
 SET TERM ^ ;
 EXECUTE BLOCK AS
@@ -42,6 +43,10 @@ BEGIN
   VALUES (1214, 1, 'N', '522110100', '01', '04', '01', '010401', '0010', '2010', '0001', '10', '305', '10.305.0010.2010', '3.1.90.11.01', '90',
           IIF(:Y >= 2022, '1.621', '1.213'), 300000);
 
+  /* The sources: the health taxes (own resources) and the SUS transfers. */
+  UPDATE DESDIS SET FONINDUSO = '0', FONGRUPO = '01', FONCODIGO = IIF(FICHA IN (1211, 1212), '0010', '0007')
+  WHERE FICHA BETWEEN 1211 AND 1214;
+
   /* Each line commits a twelfth of its appropriation a month, liquidates 95 % of it and
      pays 90 % in the same month. */
   FOR SELECT FICHA, DOTAC FROM DESDIS WHERE FICHA BETWEEN 1211 AND 1214 INTO :F, :D DO
@@ -52,8 +57,9 @@ BEGIN
       E = E + 1;
       DAY_ = DATEADD(:M - 1 MONTH TO CAST(:Y || '-01-12' AS DATE));
       V = CAST(:D * (93 + MOD(:M, 4)) / 1200 AS NUMERIC(15,2));
-      INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, CATEC, CATEC_STN)
-      SELECT :E, :E, :F, :DAY_, 'OR', :V, CATEC, CATEC FROM DESDIS WHERE FICHA = :F;
+      INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, CATEC, CATEC_STN)
+      SELECT :E, :E, :F, DECODE(:F, 1211, 101, 1212, 102, 1213, 103, 104), :DAY_, 'OR', :V, CATEC, CATEC
+      FROM DESDIS WHERE FICHA = :F;
       INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC)
       VALUES (:E, 1, :E, DATEADD(5 DAY TO :DAY_), CAST(:V * 0.95 AS NUMERIC(15,2)), 'NOTA FISCAL');
       INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR)

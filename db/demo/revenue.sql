@@ -1,7 +1,12 @@
 /* Demo revenue of one exercise: budget items in the code structure of the year of
-   CADCLI.MEXER (2022 on, or 2020-2021), twelve monthly receipts per item, the IPTU and FUNDEB
-   deductions and a forecast change. Run it in the demo exercise's database and in the
-   previous exercise's: RREO annex 3 then computes a plausible net current revenue.
+   CADCLI.MEXER (2022 on, or 2020-2021), twelve monthly receipts per item, a deduction of the
+   police-power fees (a restitution), the FUNDEB deductions and a forecast change. Run it in
+   the demo exercise's database and in the previous exercise's: RREO annex 3 then computes a
+   plausible net current revenue.
+   Up to 2021 the taxes also collect fines and interest (IPTU, ITBI, ISS: detail type 2) and
+   the ITR and IPI-export quotas arrive, so the education and health statements' tax bases
+   (Quadros 06 and 07, and the stored RREO_ANEXO08.XML derived from these receipts) have
+   every line; no deduction falls on a tax of those bases.
    Entities: 1 the city hall, 8 the pension regime (TABEMPRESA.TIPO 8). */
 UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA MUNICIPAL', 1) MATCHING (EMPRESA);
 UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (8, 'INSTITUTO DE PREVIDENCIA', 8) MATCHING (EMPRESA);
@@ -35,7 +40,7 @@ BEGIN
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (14, '1999.03.0.1.01', 1, 240000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR, COMPFR_STN) VALUES (15, '1719.99.0.1.01', 1, 500000, '3110');
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR, COMPFR_STN) VALUES (16, '1719.98.0.1.01', 1, 300000, '3120');
-    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (101, '9112.50.0.1.01', 1, -150000);
+    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (101, '9121.01.0.1.01', 1, -40000);
   END
   ELSE
   BEGIN
@@ -55,7 +60,12 @@ BEGIN
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (14, '1990.03.0.1.01', 1, 220000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR, COMPFR_STN) VALUES (15, '1719.99.0.1.01', 1, 450000, '3110');
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR, COMPFR_STN) VALUES (16, '1719.98.0.1.01', 1, 250000, '3120');
-    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (101, '9118.01.1.1.01', 1, -140000);
+    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (17, '1118.01.1.2.01', 1, 120000);
+    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (18, '1118.01.4.2.01', 1, 30000);
+    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (19, '1118.02.3.2.01', 1, 90000);
+    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (20, '1718.01.5.1.01', 1, 60000);
+    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (21, '1728.01.3.1.01', 1, 110000);
+    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (101, '9121.01.0.1.01', 1, -40000);
   END
   /* FUNDEB deductions of the FPM and of the ICMS (20 %). */
   INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) SELECT 102, '9500.00.0.1.01', 1, -TOTOR / 5 FROM RECDIS WHERE FICHA = 9;
@@ -70,7 +80,7 @@ BEGIN
       N = N + 1;
       INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, FICHADEDUZ)
       VALUES (:N, :F, DATEADD(:M - 1 MONTH TO CAST(:Y || '-01-15' AS DATE)), CAST(:T * (94 + :M) / 1200 AS NUMERIC(15,2)),
-              CASE :F WHEN 101 THEN 1 WHEN 102 THEN 9 WHEN 103 THEN 10 END);
+              CASE :F WHEN 101 THEN 5 WHEN 102 THEN 9 WHEN 103 THEN 10 END);
       M = M + 1;
     END
   END

@@ -19,6 +19,7 @@
 
 #include <QTemporaryDir>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace vqt {
@@ -53,6 +54,34 @@ QString amount(const Money &value)
     return formatFloat(StatementModule::kAmountFormat, value);
 }
 
+Money demoAmount(MemTable &table, const char *field)
+{
+    return Money::fromUnits(table.fieldByName(QString::fromLatin1(field)).asScaled(Money::kDecimals));
+}
+
+// Sums `fields` of every row of `table` by the text of `key`.
+std::map<QString, Money> demoSumsBy(MemTable &table, const char *key, std::initializer_list<const char *> fields,
+    const std::function<bool(MemTable &)> &keep = {})
+{
+    std::map<QString, Money> sums;
+    for (table.first(); !table.eof(); table.next()) {
+        if (keep && !keep(table))
+            continue;
+        Money &sum = sums[table.fieldByName(QString::fromLatin1(key)).asString().trimmed()];
+        for (const char *field : fields)
+            sum += demoAmount(table, field);
+    }
+    return sums;
+}
+
+std::string demoSumsText(const std::map<QString, Money> &sums)
+{
+    QStringList parts;
+    for (const auto &[key, value] : sums)
+        parts << key + u'=' + value.toString();
+    return parts.join(u' ').toStdString();
+}
+
 // The demo installation as scripts/run makes it: the menu prints Quadros 02, 04, 05, 06
 // and 07 with figures, and each statement's PDF reads back with its title and amounts.
 TEST(DemoStatements, EveryStatementPrintsFigures)
@@ -78,12 +107,12 @@ TEST(DemoStatements, EveryStatementPrintsFigures)
 
         TdmQuadro4 q4;
         q4.abrir();
-        // Y-2 in one unit, Y-1 in two, the year's inscriptions in six (four units of
-        // resolution.sql, two of submission_bimester.sql).
+        // Y-2 in one unit, Y-1 in three (two of the city hall's, the chamber's), the year's
+        // inscriptions in the nine units that commit.
         QStringList years;
         for (q4.cdsRPagar.first(); !q4.cdsRPagar.eof(); q4.cdsRPagar.next())
             years << q4.cdsRPagar.fieldByName("ANO").asString() + u' ' + q4.cdsRPagar.fieldByName("CODLO").asString();
-        EXPECT_EQ(q4.cdsRPagar.recordCount(), 9) << years.join(u',').toStdString();
+        EXPECT_EQ(q4.cdsRPagar.recordCount(), 13) << years.join(u',').toStdString();
         EXPECT_FALSE(q4.cdsDepositos.isEmpty());
         q4.cdsRPagar.first();
         const QString rpagar = formatFloat(StatementModule::kAmountFormat, q4.cdsRPagar.fieldByName("ATUAL").asFloat());
@@ -125,6 +154,104 @@ TEST(DemoStatements, EveryStatementPrintsFigures)
         expectTexts(printPdf(dir.filePath("modelo23.pdf"), [&m23] { m23.Imprimir(); }),
             { "Restos a Pagar Pagos", "Restos a Pagar Cancelados",
                 "para os cancelamentos:" }); // pdftotext reads "fi" as its ligature
+    }
+    setProgramFolder(QString());
+}
+
+// The demo as one exercise: what one statement says the others repeat. The unpaid
+// commitments inscribed at the close of the year are the same unit by unit in Quadro 04,
+// in Modelo 23 for every entity and, for the city hall's units, in Quadro 02; what Quadro
+// 04 writes off of the earlier years' commitments is what Modelo 23 lists as paid and
+// cancelled; Quadro 05 and Modelo 22 name the same decrees with the same credits; Quadro
+// 06 (from the stored education annex) and Quadro 07 (from the receipts) give the same
+// taxes and transfers, line by line.
+TEST(DemoStatements, StatementsAgreeWithEachOther)
+{
+    test::ScriptedPrompter prompter;
+    QTemporaryDir dir;
+    const DemoExercise::Result made
+        = DemoExercise::create(dir.filePath("demo"), QStringLiteral(VQT_SOURCE_DIR "/db"));
+    setProgramFolder(made.programDir);
+    {
+        TDM dm;
+        dm.loadProgramValues();
+
+        TdmQuadro4 q4;
+        q4.abrir();
+        const auto inscribedThisYear = [](MemTable &t) { return t.fieldByName("ANO").asInteger() == 2021; };
+        const auto carried = [](MemTable &t) { return t.fieldByName("ANO").asInteger() < 2021; };
+        const std::map<QString, Money> quadro4 = demoSumsBy(q4.cdsRPagar, "CODLO", { "INCRICAO" }, inscribedThisYear);
+        const std::map<QString, Money> quadro4Baixa = demoSumsBy(q4.cdsRPagar, "CODLO", { "BAIXA" }, carried);
+        ASSERT_GE(quadro4.size(), 7u) << demoSumsText(quadro4);
+
+        TM23 consolidated;
+        consolidated._Data = QStringLiteral("31/12/2021");
+        consolidated._Empresa = QStringLiteral("0000");
+        consolidated._Exercicio = QStringLiteral("2021");
+        consolidated.abrir();
+        EXPECT_EQ(demoSumsBy(consolidated.CdsInscr, "UNIDADE", { "INSCR_PROC", "INSCR_NAOPROC" }), quadro4)
+            << demoSumsText(demoSumsBy(consolidated.CdsInscr, "UNIDADE", { "INSCR_PROC", "INSCR_NAOPROC" })) << "\n"
+            << demoSumsText(quadro4);
+        std::map<QString, Money> writtenOff = demoSumsBy(consolidated.CdsPagos, "UNIDADE", { "PAGO_PROC", "PAGO_NAOPROC" });
+        for (const auto &[unit, cancelled] : demoSumsBy(consolidated.CdsCanc, "UNIDADE", { "ANULA_PROC", "ANULA_NAOPROC" }))
+            writtenOff[unit] += cancelled;
+        EXPECT_EQ(writtenOff, quadro4Baixa) << demoSumsText(writtenOff) << "\n" << demoSumsText(quadro4Baixa);
+
+        // Quadro 02 is the city hall's: each of its units as in Quadro 04, and only the
+        // chamber's and the pension plans' units left out.
+        TM23 quadro2;
+        quadro2._Data = QStringLiteral("31/12/2021");
+        quadro2._Empresa = QStringLiteral("1");
+        quadro2._Exercicio = QStringLiteral("2021");
+        quadro2.abrir();
+        const std::map<QString, Money> cityHall = demoSumsBy(quadro2.CdsInscr, "UNIDADE", { "INSCR_PROC", "INSCR_NAOPROC" });
+        std::map<QString, Money> others = quadro4;
+        for (const auto &[unit, value] : cityHall) {
+            EXPECT_EQ(value, quadro4.count(unit) ? quadro4.at(unit) : Money()) << unit.toStdString();
+            others.erase(unit);
+        }
+        QStringList otherUnits;
+        for (const auto &[unit, value] : others)
+            otherUnits << unit;
+        EXPECT_EQ(otherUnits, QStringList({ "010501", "010502", "020101" }));
+
+        // Decrees: Quadro 05 prints the key, Modelo 22 the number; the credits each opened.
+        TdmQuadro5 q5;
+        TdmModelo22_012_2016 m22;
+        {
+            ReportCapture capture;
+            q5.Imprimir();
+            m22.Imprimir();
+            EXPECT_EQ(capture.count(), 2);
+        }
+        std::map<QString, Money> quadro5
+            = demoSumsBy(q5.cdsQuadro5A, "DECRETO", { "ANULACAO", "EXCESSO", "SUPERAVIT", "OPERACAO" });
+        for (const auto &[decree, value] :
+            demoSumsBy(q5.cdsQuadro5B, "DECRETO", { "ANULACAO", "EXCESSO", "SUPERAVIT", "OPERACAO" }))
+            quadro5[decree] += value;
+        const std::map<QString, Money> modelo22
+            = demoSumsBy(m22.CdsRel, "DECRETO", { "VALOR" }, [](MemTable &t) { return t.fieldByName("VALOR").asFloat() > 0; });
+        EXPECT_EQ(quadro5, modelo22) << demoSumsText(quadro5) << "\n" << demoSumsText(modelo22);
+        EXPECT_EQ(quadro5.size(), 7u) << demoSumsText(quadro5);
+
+        // Block A of Quadros 06 and 07: the same twelve lines and total.
+        TDMQuadro06_012_2016 q6;
+        ASSERT_TRUE(q6.calcular());
+        TdmQuadro7 q7;
+        q7.calcular();
+        std::map<int, Money> quadro7;
+        for (q7.cdsQuadro7A.first(); !q7.cdsQuadro7A.eof(); q7.cdsQuadro7A.next()) {
+            const int item = int(q7.cdsQuadro7A.fieldByName("ORDEM").asInteger());
+            EXPECT_FALSE(quadro7.count(item)) << "item " << item << " listed twice";
+            quadro7[item] = demoAmount(q7.cdsQuadro7A, "VALOR");
+        }
+        EXPECT_EQ(quadro7.size(), 12u);
+        for (int item = 1; item <= 12; ++item)
+            EXPECT_EQ(TDMQuadro06_012_2016::valor(q6.CdsBlocoA, item).toString(), quadro7[item].toString())
+                << "item " << item;
+        EXPECT_EQ(TDMQuadro06_012_2016::valor(q6.CdsBlocoA, 13).toString(), q7.ImpostosTotal.toString());
+        for (const int item : { 1, 2, 3, 4, 7, 8, 10, 11, 12 })
+            EXPECT_FALSE(quadro7[item].isZero()) << "item " << item;
     }
     setProgramFolder(QString());
 }
