@@ -3,6 +3,7 @@
 #include "core/data/xml_document_file.h"
 #include "core/error_log.h"
 #include "core/program_helpers.h"
+#include "core/qt_translations.h"
 #include "platform/ini/ini_file.h"
 #include "platform/memtable/mem_table.h"
 #include "platform/report/report.h"
@@ -10,7 +11,9 @@
 #include "platform/sheet/sheet_reader.h"
 #include "support/qt_printers.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -44,15 +47,24 @@ class FileErrorMessages : public testing::TestWithParam<FileSiteCase>
 {
 };
 
+// The same with Qt's Portuguese catalogue installed, as in the program, where Qt says the
+// reason in its own Portuguese words.
 TEST_P(FileErrorMessages, SayAMissingFolderInPortugueseWithTheSystemsText)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sumiu/ARQUIVO.XML"));
-    const QString message = GetParam().message(path);
-    EXPECT_TRUE(message.contains(QStringLiteral("ARQUIVO.XML"))) << message.toStdString();
-    EXPECT_TRUE(
-        message.contains(QStringLiteral(": arquivo ou pasta inexistente (No such file or directory)")))
-        << message.toStdString();
+    for (const bool catalogue : { false, true }) {
+        SCOPED_TRACE(catalogue ? "Qt's catalogue installed" : "no catalogue");
+        QTranslator *translator = catalogue ? loadQtTranslations(*qApp) : nullptr;
+        ASSERT_TRUE(!catalogue || translator)
+            << "Qt's pt-BR catalogue (qt6-translations-l10n) is not installed";
+        const QString message = GetParam().message(path);
+        delete translator;
+        EXPECT_TRUE(message.contains(QStringLiteral("ARQUIVO.XML"))) << message.toStdString();
+        EXPECT_TRUE(
+            message.contains(QStringLiteral(": arquivo ou pasta inexistente (No such file or directory)")))
+            << message.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, FileErrorMessages,

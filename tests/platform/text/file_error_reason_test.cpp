@@ -48,9 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Reasons, FileErrorReason,
             "permissão negada (Error while renaming: Permission denied)" },
         FileReasonCase { "OtherCase", "no space left on device",
             "não há espaço livre no disco (no space left on device)" },
-        // Anything else stays as it came, Portuguese texts of the system included.
+        // Anything else stays as it came, a system's own Portuguese included.
         FileReasonCase { "Unknown", "Is a directory", "Is a directory" },
-        FileReasonCase { "AlreadyPortuguese", "Permissão negada", "Permissão negada" },
+        FileReasonCase {
+            "SystemsOwnPortuguese", "Arquivo ou diretório inexistente", "Arquivo ou diretório inexistente" },
         FileReasonCase { "Empty", "", "" }),
     [](const testing::TestParamInfo<FileReasonCase> &c) { return std::string(c.param.name); });
 
