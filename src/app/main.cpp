@@ -3,6 +3,7 @@
 #include "core/config_paths.h"
 #include "core/data/tdm.h"
 #include "core/errors/error_handling.h"
+#include "core/portuguese_locale.h"
 #include "core/program_end.h"
 #include "core/qt_translations.h"
 #include "core/screen/core_screens.h"
@@ -57,7 +58,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("VQTZQ8_2019"));
     QApplication::setApplicationVersion(vqt::os::versionText());
     QApplication::setApplicationDisplayName(QStringLiteral("VQTZQ8_2020"));
-    // Qt's own dialogs and buttons in Portuguese; without the catalogue they stay in English.
+    // Month and day names in Portuguese, and Qt's own dialogs and buttons; without the
+    // catalogue Qt's texts stay in English, the names do not.
+    vqt::setPortugueseLocale(app);
     vqt::loadQtTranslations(app);
     // The first look-up of ZOLT.INI installs the application-wide exception handler.
     vqt::setConfigLookupHook(&vqt::InstalaTratadorExcecao);

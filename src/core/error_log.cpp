@@ -2,6 +2,7 @@
 
 #include "core/app_error.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/file_error_reason.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -58,11 +59,11 @@ void appendErrorLogLine(const QString &path, const QString &line)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         throw AppError(QStringLiteral("Não foi possível gravar o log de erros ") + path + QStringLiteral(": ")
-            + file.errorString());
+            + fileErrorReason(file.errorString()));
     const QByteArray bytes = cp1252::encode(line + QStringLiteral("\r\n"));
     if (file.write(bytes) != bytes.size() || !file.flush())
         throw AppError(QStringLiteral("Não foi possível gravar o log de erros ") + path + QStringLiteral(": ")
-            + file.errorString());
+            + fileErrorReason(file.errorString()));
 }
 
 void replaceErrorLog(const QString &path, const QStringList &lines)
@@ -86,7 +87,7 @@ void replaceErrorLog(const QString &path, const QStringList &lines)
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw AppError(QStringLiteral("Não foi possível gravar o log de erros ") + path + QStringLiteral(": ")
-            + file.errorString());
+            + fileErrorReason(file.errorString()));
 }
 
 } // namespace vqt

@@ -4,6 +4,7 @@
 #include "core/config_paths.h"
 #include "core/text_helpers.h"
 #include "platform/os/program_info.h"
+#include "platform/text/file_error_reason.h"
 
 #include <QFile>
 
@@ -22,11 +23,11 @@ int ContaLinhas(const QString &fileName)
     QFile file(nativePath(fileName));
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("Não foi possível ler o arquivo ") + fileName + QStringLiteral(": ")
-            + file.errorString());
+            + fileErrorReason(file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw AppError(QStringLiteral("Não foi possível ler o arquivo ") + fileName + QStringLiteral(": ")
-            + file.errorString());
+            + fileErrorReason(file.errorString()));
     int lines = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];

@@ -33,6 +33,12 @@ ReportPresenter &presenter()
     return current;
 }
 
+FileOpener &spreadsheetOpener()
+{
+    static FileOpener current;
+    return current;
+}
+
 } // namespace
 
 ReportOutputOptions opcoesRelatorioPadrao()
@@ -42,6 +48,7 @@ ReportOutputOptions opcoesRelatorioPadrao()
     options.creator = QLatin1String(kReportCreator);
     options.pdfA = true;
     options.openSpreadsheet = true;
+    options.opener = spreadsheetOpener();
     return options;
 }
 
@@ -56,6 +63,11 @@ bool ImprimirRelatorio(const Report &report, QWidget *parent)
 void setReportPresenter(ReportPresenter p)
 {
     presenter() = std::move(p);
+}
+
+void setSpreadsheetOpener(FileOpener opener)
+{
+    spreadsheetOpener() = std::move(opener);
 }
 
 } // namespace vqt

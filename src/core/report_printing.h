@@ -33,4 +33,9 @@ using ReportPresenter
     = std::function<bool(const Report &report, const ReportOutputOptions &options, QWidget *parent)>;
 void setReportPresenter(ReportPresenter presenter);
 
+// How ImprimirRelatorio opens a spreadsheet once written: the desktop's program for it by
+// default (desktopFileOpener). When it cannot, a message says where the spreadsheet was
+// written. Tests install their own (an empty function restores the default).
+void setSpreadsheetOpener(FileOpener opener);
+
 } // namespace vqt

@@ -25,9 +25,9 @@ namespace vqt {
 
 namespace {
 
-QString pickWithFolderPicker(QWidget *parent)
+QString pickWithFolderPicker(QWidget *parent, const QString &current)
 {
-    TfrmOpenDiretorio picker(parent);
+    TfrmOpenDiretorio picker(parent, current);
     ShowModalFundo(&picker);
     return picker.DiretorioSelecionado;
 }
@@ -44,7 +44,7 @@ TFrmProcurementReport::TFrmProcurementReport(
     ProcurementStatement &module, const QString &caption, bool period, int initialItem, QWidget *parent)
     : ReportedForm(parent)
     , m_module(module)
-    , m_pickFolder(&pickWithFolderPicker)
+    , m_pickFolder([this](QWidget *p) { return pickWithFolderPicker(p, EdLocal->text()); })
 {
     setWindowTitle(caption);
     auto *layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "core/app_error.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/file_error_reason.h"
 
 namespace vqt {
 
@@ -44,7 +45,7 @@ void FixedWidthFile::discard()
 
 void FixedWidthFile::fail(const QString &what)
 {
-    const QString reason = m_file.errorString();
+    const QString reason = fileErrorReason(m_file.errorString());
     discard();
     throw AppError(what + m_path + QStringLiteral(": ") + reason);
 }

@@ -3,8 +3,14 @@
 #include "platform/report/report.h"
 #include "platform/report/report_preview_dialog.h"
 #include "support/qt_printers.h"
+#include "support/scripted_prompter.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -55,6 +61,44 @@ TEST(ImprimirRelatorio, AReportWithoutRowsOpensItsPreviewAsABlankReport)
     EXPECT_TRUE(ImprimirRelatorio(emptyList()));
     EXPECT_EQ(pages, 1);
     EXPECT_EQ(texts, QStringList({ "RELAÇÃO DE PROCESSOS", "TOTAL", "0,00" }));
+}
+
+// "Exportar para planilha" in the preview ImprimirRelatorio opens: the spreadsheet is
+// written, then opened; when it cannot be opened the user is told where it was written.
+TEST(ImprimirRelatorio, ASpreadsheetThatCannotBeOpenedIsNamedWhereItWasWritten)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("processos.xlsx"));
+    for (const bool opens : { false, true }) {
+        SCOPED_TRACE(opens ? "opens" : "cannot be opened");
+        QFile::remove(target);
+        test::ScriptedPrompter prompter;
+        QStringList opened;
+        setSpreadsheetOpener([&](const QString &path) {
+            opened << path;
+            return opens;
+        });
+        QTimer::singleShot(0, [&] {
+            auto *preview = qobject_cast<ReportPreviewDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(preview, nullptr);
+            preview->setFileChooser(
+                [&](const QString &, const QString &, const QString &) { return target; });
+            preview->saveSpreadsheetAction()->trigger();
+            preview->reject();
+        });
+        EXPECT_TRUE(ImprimirRelatorio(emptyList()));
+        setSpreadsheetOpener({});
+
+        EXPECT_TRUE(QFile::exists(target));
+        EXPECT_EQ(opened, QStringList { QFileInfo(target).absoluteFilePath() });
+        if (opens) {
+            EXPECT_TRUE(prompter.texts().isEmpty()) << prompter.texts().join('\n').toStdString();
+        } else {
+            EXPECT_EQ(prompter.texts(),
+                QStringList { QStringLiteral("A planilha \"%1\" foi gravada, mas não foi possível abri-la.")
+                                  .arg(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath())) });
+        }
+    }
 }
 
 } // namespace

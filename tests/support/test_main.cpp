@@ -1,5 +1,6 @@
 // Test entry for every test executable: a QApplication on the offscreen platform so
-// widget tests run without a display, then GoogleTest.
+// widget tests run without a display, in the program's locale, then GoogleTest.
+#include "core/portuguese_locale.h"
 #include "core/prompter.h"
 #include "support/process_exit.h"
 
@@ -38,6 +39,9 @@ int main(int argc, char **argv)
     int result = 0;
     {
         QApplication app(argc, argv);
+        // The locale the program starts with, so every file a test writes or reads back is
+        // written as the program writes it.
+        vqt::setPortugueseLocale(app);
         ::testing::InitGoogleTest(&argc, argv);
         UnexpectedPrompter unexpected;
         vqt::setCurrentPrompter(&unexpected);

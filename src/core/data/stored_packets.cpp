@@ -8,6 +8,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/memtable/mem_table_error.h"
+#include "platform/text/file_error_reason.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,8 +114,8 @@ void StoredPackets::importFile(const QString &path, const QString &key)
         return;
     QFile input(file.filePath());
     if (!input.open(QIODevice::ReadOnly))
-        throw AppError(
-            QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(path, input.errorString()));
+        throw AppError(QStringLiteral("Não foi possível ler o arquivo %1: %2")
+                           .arg(path, fileErrorReason(input.errorString())));
     const QByteArray content = input.readAll();
     input.close();
     writeRow(key, content);

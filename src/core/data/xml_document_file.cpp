@@ -3,6 +3,7 @@
 #include "core/app_error.h"
 #include "core/config_paths.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/file_error_reason.h"
 
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -43,8 +44,8 @@ void writeXmlDocumentFile(const QStringList &lines, const QString &path)
     }
     QSaveFile file(nativePath(path));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
+        throw AppError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                           .arg(path, fileErrorReason(file.errorString())));
 }
 
 } // namespace vqt

@@ -35,7 +35,7 @@ bool folderExists(const QString &path)
 
 } // namespace
 
-TfrmOpenDiretorio::TfrmOpenDiretorio(QWidget *parent)
+TfrmOpenDiretorio::TfrmOpenDiretorio(QWidget *parent, const QString &startFolder)
     : ReportedForm(parent)
     , m_askName(askFolderName)
 {
@@ -85,6 +85,8 @@ TfrmOpenDiretorio::TfrmOpenDiretorio(QWidget *parent)
     connect(btnDeletarPasta, &QPushButton::clicked, this, &TfrmOpenDiretorio::deleteFolder);
     connect(btnSelecionar, &QPushButton::clicked, this, &TfrmOpenDiretorio::choose);
     connect(btnSair, &QPushButton::clicked, this, &TfrmOpenDiretorio::leave);
+
+    selectFolder(folderExists(startFolder) ? startFolder : QDir::homePath());
 }
 
 void TfrmOpenDiretorio::selectFolder(const QString &folder)

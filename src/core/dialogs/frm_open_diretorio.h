@@ -14,7 +14,8 @@ namespace vqt {
 // The folder picker: a folder tree, a status line with the chosen folder, and the buttons
 // "Nova Pasta", "Deletar Pasta", "Selecionar" and "Sair". Shown through ShowModalFundo;
 // afterwards DiretorioSelecionado holds the folder (ending in a separator), or is empty
-// when the user left with "Sair".
+// when the user left with "Sair". It opens on the folder the caller already has, or on
+// the user's home folder when that is empty or gone (never on the root of the disk).
 class TfrmOpenDiretorio : public ReportedForm
 {
     Q_OBJECT
@@ -23,7 +24,7 @@ public:
     // Asks for the new folder's name; an empty answer (or a cancel) creates nothing.
     using NameAsker = std::function<QString(QWidget *parent)>;
 
-    explicit TfrmOpenDiretorio(QWidget *parent = nullptr);
+    explicit TfrmOpenDiretorio(QWidget *parent = nullptr, const QString &startFolder = QString());
 
     void setNameAsker(NameAsker asker) { m_askName = std::move(asker); }
     // Puts the tree on `folder` and the status line with it.

@@ -2,6 +2,7 @@
 
 #include "platform/db/db_error.h"
 #include "platform/db/sql_script_runner.h"
+#include "platform/text/file_error_reason.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,7 @@ QStringList SchemaInstaller::scriptFiles(const QString &dbDir)
     const QString listName = dir.filePath(QStringLiteral("schema.txt"));
     QFile list(listName);
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw DbError(QStringLiteral("read schema list"), list.errorString(), {}, listName);
+        throw DbError(QStringLiteral("read schema list"), fileErrorReason(list.errorString()), {}, listName);
 
     QStringList files;
     const QStringList lines = QString::fromUtf8(list.readAll()).split(u'\n');

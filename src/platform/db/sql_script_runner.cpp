@@ -4,6 +4,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/sql_script.h"
 #include "platform/db/transaction_guard.h"
+#include "platform/text/file_error_reason.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,7 +43,7 @@ int SqlScriptRunner::runFile(const Connection &connection, const QString &fileNa
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw DbError(QStringLiteral("run script %1").arg(fileName), file.errorString());
+        throw DbError(QStringLiteral("run script %1").arg(fileName), fileErrorReason(file.errorString()));
     return runText(connection, QString::fromUtf8(file.readAll()), QFileInfo(fileName).fileName());
 }
 

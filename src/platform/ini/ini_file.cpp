@@ -2,6 +2,7 @@
 
 #include "platform/ini/ini_file_error.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/file_error_reason.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -140,7 +141,7 @@ void IniFile::save(const QStringList &lines)
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw IniFileError(QStringLiteral("Não foi possível gravar o arquivo ") + m_path
-            + QStringLiteral(": ") + file.errorString());
+            + QStringLiteral(": ") + fileErrorReason(file.errorString()));
 }
 
 bool IniFile::sectionExists(const QString &section) const

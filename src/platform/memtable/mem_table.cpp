@@ -5,6 +5,7 @@
 #include "platform/memtable/packet_writer.h"
 #include "platform/memtable/query_loader.h"
 #include "platform/memtable/value_convert.h"
+#include "platform/text/file_error_reason.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -880,16 +881,16 @@ void MemTable::saveToFile(const QString &path, PacketEncoding encoding)
     const QByteArray bytes = saveToXml(encoding);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw MemTableError(
-            QStringLiteral("Não foi possível gravar o arquivo '%1': %2").arg(path, file.errorString()));
+        throw MemTableError(QStringLiteral("Não foi possível gravar o arquivo '%1': %2")
+                                .arg(path, fileErrorReason(file.errorString())));
 }
 
 void MemTable::loadFromFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw MemTableError(
-            QStringLiteral("Não foi possível ler o arquivo '%1': %2").arg(path, file.errorString()));
+        throw MemTableError(QStringLiteral("Não foi possível ler o arquivo '%1': %2")
+                                .arg(path, fileErrorReason(file.errorString())));
     loadFromXml(file.readAll(), QFileInfo(path).fileName());
 }
 

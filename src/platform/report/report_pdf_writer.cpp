@@ -3,6 +3,7 @@
 #include "platform/report/report.h"
 #include "platform/report/report_layout_engine.h"
 #include "platform/report/report_painter.h"
+#include "platform/text/file_error_reason.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -93,7 +94,7 @@ bool ReportPdfWriter::write(
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
             *error = QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                         .arg(path, file.errorString());
+                         .arg(path, fileErrorReason(file.errorString()));
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "platform/sheet/workbook_file.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -341,7 +342,7 @@ bool ReportXlsxExporter::write(
         if (!open(target.absoluteFilePath())) {
             if (error)
                 *error = QStringLiteral("A planilha \"%1\" foi gravada, mas não foi possível abri-la.")
-                             .arg(path);
+                             .arg(QDir::toNativeSeparators(target.absoluteFilePath()));
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "platform/sheet/sheet_reader.h"
 
 #include "platform/sheet/xls_guard.h"
+#include "platform/text/file_error_reason.h"
 
 #include <QFile>
 #include <QLocale>
@@ -431,7 +432,7 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw SheetError(unreadable(path, f.errorString()));
+        throw SheetError(unreadable(path, fileErrorReason(f.errorString())));
     if (f.size() > kMaxFileBytes)
         throw SheetError(unreadable(path, QStringLiteral("o arquivo é grande demais.")));
     return f.readAll();

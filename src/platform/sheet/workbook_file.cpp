@@ -1,5 +1,7 @@
 #include "platform/sheet/workbook_file.h"
 
+#include "platform/text/file_error_reason.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,7 +69,7 @@ bool writeWorkbookFile(const QString &path, const std::function<lxw_error(lxw_wo
     QTemporaryFile temporary(
         target.absoluteDir().filePath(QStringLiteral(".%1-XXXXXX.tmp").arg(target.completeBaseName())));
     if (!temporary.open())
-        return fail(temporary.errorString());
+        return fail(fileErrorReason(temporary.errorString()));
     const QString temporaryPath = temporary.fileName();
     temporary.close();
 
@@ -86,7 +88,7 @@ bool writeWorkbookFile(const QString &path, const std::function<lxw_error(lxw_wo
     std::filesystem::rename(std::filesystem::path(temporaryPath.toStdU16String()),
         std::filesystem::path(target.absoluteFilePath().toStdU16String()), renameError);
     if (renameError)
-        return fail(QString::fromStdString(renameError.message()));
+        return fail(fileErrorReason(QString::fromStdString(renameError.message())));
     // The temporary name is gone; nothing is left to remove.
     temporary.setAutoRemove(false);
     return true;

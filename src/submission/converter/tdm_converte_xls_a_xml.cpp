@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "platform/memtable/mem_table.h"
 #include "platform/sheet/sheet_reader.h"
+#include "platform/text/file_error_reason.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,7 +78,8 @@ bool TDMConverteXLSaXML::Preencher(const QString &CAMINHOXLS, int op)
     QSaveFile out(LocalSalvamento);
     const QByteArray packet = tabela.saveToXml(PacketEncoding::Utf8);
     if (!out.open(QIODevice::WriteOnly) || out.write(packet) != packet.size() || !out.commit()) {
-        Mensagem(QStringLiteral("Não foi possível gravar ") + LocalSalvamento + QStringLiteral(": ") + out.errorString(),
+        Mensagem(QStringLiteral("Não foi possível gravar ") + LocalSalvamento + QStringLiteral(": ")
+                + fileErrorReason(out.errorString()),
             MessageKind::Warning);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "core/app_error.h"
 #include "core/config_paths.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/file_error_reason.h"
 #include "xml/export/xml_text.h"
 
 #include <QSaveFile>
@@ -203,8 +204,8 @@ void TJivXmlSaxBuilder::saveToFile()
         });
     }
     if (!written || !file.commit())
-        throw AppError(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(FFilename, file.errorString()));
+        throw AppError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                           .arg(FFilename, fileErrorReason(file.errorString())));
 }
 
 } // namespace vqt::xml

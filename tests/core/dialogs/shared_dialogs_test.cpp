@@ -11,6 +11,7 @@
 #include "support/scripted_prompter.h"
 
 #include <QDir>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace vqt {
@@ -142,6 +144,31 @@ TEST_F(FolderPicker, SelectsAnExistingFolderEndingInASeparator)
     picker.btnSelecionar->click();
     EXPECT_EQ(picker.result(), QDialog::Accepted);
     EXPECT_EQ(picker.DiretorioSelecionado, root() + "existente/");
+    EXPECT_TRUE(prompter.texts().isEmpty());
+}
+
+// The picker opens on the folder the caller already has, else on the home folder; never
+// on the root of the disk.
+TEST_F(FolderPicker, OpensOnTheFolderAlreadyChosenElseOnTheHomeFolder)
+{
+    const auto shownFolder = [](const TfrmOpenDiretorio &picker) {
+        const auto *files = qobject_cast<const QFileSystemModel *>(picker.treeDiretorios->model());
+        return files ? files->filePath(picker.treeDiretorios->currentIndex()) : QString();
+    };
+    TfrmOpenDiretorio chosen(nullptr, root() + "existente/");
+    EXPECT_EQ(chosen.caminhoAtual(), root() + "existente/");
+    EXPECT_EQ(shownFolder(chosen), root() + "existente");
+
+    const QString home = QDir::homePath();
+    const QString homeShown = QDir::toNativeSeparators(home) + QDir::separator();
+    TfrmOpenDiretorio nothingChosen;
+    EXPECT_EQ(nothingChosen.caminhoAtual(), homeShown);
+    EXPECT_EQ(shownFolder(nothingChosen), home);
+    for (const QString &start : QStringList { QString(), root() + "sumiu/" }) {
+        TfrmOpenDiretorio picker(nullptr, start);
+        EXPECT_EQ(picker.caminhoAtual(), homeShown) << start.toStdString();
+        EXPECT_EQ(shownFolder(picker), home) << start.toStdString();
+    }
     EXPECT_TRUE(prompter.texts().isEmpty());
 }
 
