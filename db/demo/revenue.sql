@@ -3,7 +3,8 @@
    police-power fees (a restitution), the FUNDEB deductions and a forecast change. Run it in
    the demo exercise's database and in the previous exercise's: RREO annex 3 then computes a
    plausible net current revenue.
-   Up to 2021 the taxes also collect fines and interest (IPTU, ITBI, ISS: detail type 2) and
+   Up to 2021 the taxes also collect fines and interest (IPTU, ITBI, ISS: detail type 2),
+   active debt (type 3) and the fines, interest and correction of that debt (type 4), and
    the ITR and IPI-export quotas arrive, so the education and health statements' tax bases
    (Quadros 06 and 07, and the stored RREO_ANEXO08.XML derived from these receipts) have
    every line; no deduction falls on a tax of those bases.
@@ -65,6 +66,12 @@ BEGIN
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (19, '1118.02.3.2.01', 1, 90000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (20, '1718.01.5.1.01', 1, 60000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (21, '1728.01.3.1.01', 1, 110000);
+    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (22, '1118.01.1.3.01', 1, 300000);
+    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (23, '1118.01.1.4.01', 1, 60000);
+    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (24, '1118.01.4.3.01', 1, 24000);
+    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (25, '1118.01.4.4.01', 1, 6000);
+    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (26, '1118.02.3.3.01', 1, 150000);
+    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (27, '1118.02.3.4.01', 1, 30000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (101, '9121.01.0.1.01', 1, -40000);
   END
   /* FUNDEB deductions of the FPM and of the ICMS (20 %). */

@@ -16,6 +16,7 @@
 #include "resolution/tm23.h"
 #include "resolution_fixture.h"
 #include "support/pdf_text.h"
+#include "support/qt_printers.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -164,7 +165,7 @@ TEST(DemoStatements, EveryStatementPrintsFigures)
 // 04 writes off of the earlier years' commitments is what Modelo 23 lists as paid and
 // cancelled; Quadro 05 and Modelo 22 name the same decrees with the same credits; Quadro
 // 06 (from the stored education annex) and Quadro 07 (from the receipts) give the same
-// taxes and transfers, line by line.
+// taxes, active debt, fines and transfers, line by line.
 TEST(DemoStatements, StatementsAgreeWithEachOther)
 {
     test::ScriptedPrompter prompter;
@@ -234,7 +235,8 @@ TEST(DemoStatements, StatementsAgreeWithEachOther)
         EXPECT_EQ(quadro5, modelo22) << demoSumsText(quadro5) << "\n" << demoSumsText(modelo22);
         EXPECT_EQ(quadro5.size(), 7u) << demoSumsText(quadro5);
 
-        // Block A of Quadros 06 and 07: the same twelve lines and total.
+        // Block A of Quadros 06 and 07: the same twelve lines and total, the taxes' active
+        // debt (item 5) and its fines, interest and correction (item 6) among them.
         TDMQuadro06_012_2016 q6;
         ASSERT_TRUE(q6.calcular());
         TdmQuadro7 q7;
@@ -250,7 +252,7 @@ TEST(DemoStatements, StatementsAgreeWithEachOther)
             EXPECT_EQ(TDMQuadro06_012_2016::valor(q6.CdsBlocoA, item).toString(), quadro7[item].toString())
                 << "item " << item;
         EXPECT_EQ(TDMQuadro06_012_2016::valor(q6.CdsBlocoA, 13).toString(), q7.ImpostosTotal.toString());
-        for (const int item : { 1, 2, 3, 4, 7, 8, 10, 11, 12 })
+        for (const int item : { 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12 })
             EXPECT_FALSE(quadro7[item].isZero()) << "item " << item;
     }
     setProgramFolder(QString());

@@ -268,15 +268,18 @@ TEST(Quadro7Report, ZeroRevenue)
     EXPECT_EQ(q.Item11, 150.0 * 15);
 }
 
-// Block A's base takes every receipt once: items 1 to 4 take their tax whole (principal,
-// fines, debt and its fines); of the other revenues of groups 11 and 12, item 5 takes the
-// debt collected and item 6 the fines, interest and correction, and the principal of a fee
-// or of another tax is no base at all. Each receipt is a power of two, so a receipt
-// counted twice, or in the wrong item, shows in the sums.
+// Block A's base takes every receipt once, split as the education statement splits it:
+// items 1 to 4 take their tax with its own fines but without its active debt (detail
+// digit 3, item 5) and the fines, interest and correction of that debt (digit 4, item 6);
+// of the other revenues of groups 11 and 12, item 5 takes the debt collected and item 6
+// the fines, interest and correction, and the principal of a fee or of another tax is no
+// base at all. Each receipt is a power of two, so a receipt counted twice, or in the wrong
+// item, shows in the sums.
 TEST(Quadro7Report, EveryReceiptCountedOnce)
 {
     Quadro7Fixture f;
-    for (const char *title : { "1118.01.1.0.00", "1113.03.0.0.00", "1100.00.0.0.00", "1718.01.2.0.00" })
+    for (const char *title :
+        { "1118.01.1.0.00", "1118.01.4.0.00", "1118.02.3.0.00", "1113.03.0.0.00", "1100.00.0.0.00", "1718.01.2.0.00" })
         f.insert("RECTAB",
             { { "CODRE", title }, { "NOMRE", QString(QStringLiteral("TITULO ") + QLatin1String(title)) } });
     const struct
@@ -286,9 +289,17 @@ TEST(Quadro7Report, EveryReceiptCountedOnce)
     } receipts[] = {
         { "1118.01.1.1.01", 1 }, // IPTU
         { "1118.01.1.2.01", 1 }, // its fines
-        { "1118.01.1.3.01", 1 }, // its debt
-        { "1118.01.1.4.01", 1 }, // the fines of its debt
-        { "1113.03.1.3.01", 4 }, // IRRF debt
+        { "1118.01.1.3.01", 5 }, // its active debt
+        { "1118.01.1.4.01", 6 }, // the fines, interest and correction of its debt
+        { "1118.01.4.1.01", 2 }, // ITBI
+        { "1118.01.4.3.01", 5 }, // its debt
+        { "1118.02.3.1.01", 3 }, // ISS
+        { "1118.02.3.2.01", 3 }, // its fines
+        { "1118.02.3.3.01", 5 }, // its debt
+        { "1118.02.3.4.01", 6 }, // the fines of its debt
+        { "1113.03.1.1.01", 4 }, // IRRF
+        { "1113.03.1.3.01", 5 }, // IRRF debt
+        { "1113.03.1.4.01", 6 }, // the fines of the IRRF debt
         { "1121.01.0.1.01", 0 }, // a fee
         { "1121.01.0.2.01", 6 }, // its fines
         { "1121.01.0.3.01", 5 }, // its debt
@@ -321,7 +332,7 @@ TEST(Quadro7Report, EveryReceiptCountedOnce)
     for (q.cdsQuadro7A.first(); !q.cdsQuadro7A.eof(); q.cdsQuadro7A.next())
         got[int(q.cdsQuadro7A.fieldByName("ORDEM").asInteger())]
             += q.cdsQuadro7A.fieldByName("VALOR").asScaled(2) / 100;
-    for (const int item : { 1, 4, 5, 6, 7 })
+    for (const int item : { 1, 2, 3, 4, 5, 6, 7 })
         EXPECT_EQ(got[item], expected[item]) << "item " << item;
     EXPECT_EQ(q.ImpostosTotal.toString(), QString::number(total) + ".00");
 }

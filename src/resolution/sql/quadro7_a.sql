@@ -3,17 +3,22 @@
    selects and is listed once for each revenue title its pattern matches (so a pattern
    that matches no title leaves the item out, and one that matches two lists it twice).
    The FPM's title is matched in the same shape as the others' ("1718.01.2.0.00").
-   Every receipt enters the total once: items 1 to 4 take their tax whole (principal,
-   fines and debt); of the other revenues of groups 11 and 12, item 5 takes the debt
-   collected (detail digit 3) and item 6 its fines, interest and monetary correction
-   (detail digits 2 and 4 to 9, as the health annex splits them); principal (digit 1) of
-   other taxes, fees and contributions is not a base of the 15 %. */
+   Every receipt enters the total once, on the same lines as the education statement:
+   the detail digit (character 11 of the code) splits each revenue. Items 1 to 4 take
+   their tax with its own fines and interest, but not its active debt (digit 3) nor the
+   debt's fines, interest and correction (digit 4). Item 5 takes the active debt
+   collected of groups 11 and 12, those four taxes' included. Item 6 takes the fines,
+   interest and correction of the four taxes' debt (digit 4) and, of the other revenues
+   of groups 11 and 12, their fines, interest and correction (digits 2 and 4 to 9, as the
+   health annex splits them); principal (digit 1) of other taxes, fees and contributions
+   is not a base of the 15 %. */
 WITH RECURSIVE BLOCOA AS(
   SELECT 1 AS ORDEM, 'Imposto sobre a Propriedade Predial e Territorial Urbana - IPTU' AS DESCRICAO, RT.CODRE AS NT,
          UPPER(CAST(RT.NOMRE AS VARCHAR(60))) AS NOMETITULO,
          CAST(COALESCE((SELECT SUM(RN.MES) FROM RECEITA_NIVEL(:INICIO, :FIM) RN
                         INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA
-                        WHERE RD.CODRE LIKE '1118.01.1%'), 0) AS NUMERIC(18,2)) AS VALOR
+                        WHERE RD.CODRE LIKE '1118.01.1%'
+                          AND SUBSTRING(RD.CODRE FROM 11 FOR 1) NOT IN ('3', '4')), 0) AS NUMERIC(18,2)) AS VALOR
   FROM RECTAB RT
   WHERE RT.CODRE LIKE '1118.01.1.0.00%'
     UNION ALL
@@ -21,7 +26,8 @@ WITH RECURSIVE BLOCOA AS(
          UPPER(CAST(RT.NOMRE AS VARCHAR(60))) AS NOMETITULO,
          CAST(COALESCE((SELECT SUM(RN.MES) FROM RECEITA_NIVEL(:INICIO, :FIM) RN
                         INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA
-                        WHERE RD.CODRE LIKE '1118.01.4%'), 0) AS NUMERIC(18,2)) AS VALOR
+                        WHERE RD.CODRE LIKE '1118.01.4%'
+                          AND SUBSTRING(RD.CODRE FROM 11 FOR 1) NOT IN ('3', '4')), 0) AS NUMERIC(18,2)) AS VALOR
   FROM RECTAB RT
   WHERE RT.CODRE LIKE '1118.01.4.0.00%'
     UNION ALL
@@ -29,7 +35,8 @@ WITH RECURSIVE BLOCOA AS(
          UPPER(CAST(RT.NOMRE AS VARCHAR(60))) AS NOMETITULO,
          CAST(COALESCE((SELECT SUM(RN.MES) FROM RECEITA_NIVEL(:INICIO, :FIM) RN
                         INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA
-                        WHERE RD.CODRE LIKE '1118.02.3%'), 0) AS NUMERIC(18,2)) AS VALOR
+                        WHERE RD.CODRE LIKE '1118.02.3%'
+                          AND SUBSTRING(RD.CODRE FROM 11 FOR 1) NOT IN ('3', '4')), 0) AS NUMERIC(18,2)) AS VALOR
   FROM RECTAB RT
   WHERE RT.CODRE LIKE '1118.02.3.0.00%'
     UNION ALL
@@ -37,7 +44,8 @@ WITH RECURSIVE BLOCOA AS(
          UPPER(CAST(RT.NOMRE AS VARCHAR(60))) AS NOMETITULO,
          CAST(COALESCE((SELECT SUM(RN.MES) FROM RECEITA_NIVEL(:INICIO, :FIM) RN
                         INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA
-                        WHERE RD.CODRE LIKE '1113.03%'), 0) AS NUMERIC(18,2)) AS VALOR
+                        WHERE RD.CODRE LIKE '1113.03%'
+                          AND SUBSTRING(RD.CODRE FROM 11 FOR 1) NOT IN ('3', '4')), 0) AS NUMERIC(18,2)) AS VALOR
   FROM RECTAB RT
   WHERE RT.CODRE LIKE '1113.03.0.0.00%'
     UNION ALL
@@ -46,8 +54,6 @@ WITH RECURSIVE BLOCOA AS(
          CAST(COALESCE((SELECT SUM(RN.MES) FROM RECEITA_NIVEL(:INICIO, :FIM) RN
                         INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA
                         WHERE (RD.CODRE LIKE '11__.__._.3%' OR RD.CODRE LIKE '12__.__._.3%')
-                          AND NOT (RD.CODRE LIKE '1118.01.1%' OR RD.CODRE LIKE '1118.01.4%'
-                                   OR RD.CODRE LIKE '1118.02.3%' OR RD.CODRE LIKE '1113.03%')
                           AND RD.EXTRA = 'N'), 0) AS NUMERIC(18,2)) AS VALOR
   FROM RECTAB RT
   WHERE RT.CODRE LIKE '1100.00.0.0.00%'
@@ -57,9 +63,10 @@ WITH RECURSIVE BLOCOA AS(
          CAST(COALESCE((SELECT SUM(RN.MES) FROM RECEITA_NIVEL(:INICIO, :FIM) RN
                         INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA
                         WHERE (RD.CODRE LIKE '11__.__._._%' OR RD.CODRE LIKE '12__.__._._%')
-                          AND SUBSTRING(RD.CODRE FROM 11 FOR 1) IN ('2', '4', '5', '6', '7', '8', '9')
-                          AND NOT (RD.CODRE LIKE '1118.01.1%' OR RD.CODRE LIKE '1118.01.4%'
-                                   OR RD.CODRE LIKE '1118.02.3%' OR RD.CODRE LIKE '1113.03%')), 0) AS NUMERIC(18,2)) AS VALOR
+                          AND (SUBSTRING(RD.CODRE FROM 11 FOR 1) = '4'
+                               OR (SUBSTRING(RD.CODRE FROM 11 FOR 1) IN ('2', '5', '6', '7', '8', '9')
+                                   AND NOT (RD.CODRE LIKE '1118.01.1%' OR RD.CODRE LIKE '1118.01.4%'
+                                            OR RD.CODRE LIKE '1118.02.3%' OR RD.CODRE LIKE '1113.03%')))), 0) AS NUMERIC(18,2)) AS VALOR
   FROM RECTAB RT
   WHERE RT.CODRE LIKE '1100.00.0.0.00%'
     UNION ALL
