@@ -74,9 +74,17 @@ QWidget *GridPainter::createEditor(
     QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    if (!edit)
+        return editor;
     const QString mask = index.data(QueryTableModel::EditMaskRole).toString();
-    if (auto *edit = qobject_cast<QLineEdit *>(editor); edit && !mask.isEmpty())
+    if (!mask.isEmpty()) {
         edit->setInputMask(qtInputMask(mask));
+    } else if (const int length = index.data(QueryTableModel::MaxLengthRole).toInt(); length > 0) {
+        // As a form's edit does: what the field cannot hold is never typed, rather than cut
+        // when the row is stored.
+        edit->setMaxLength(length);
+    }
     return editor;
 }
 

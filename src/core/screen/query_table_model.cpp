@@ -12,7 +12,8 @@ QueryTableModel::QueryTableModel(MemTable *table, QList<GridColumn> columns, QOb
     , m_columns(std::move(columns))
 {
     if (m_table)
-        m_observer = m_table->addObserver([this](MemTable::Event event, int field) { onTableEvent(event, field); });
+        m_observer
+            = m_table->addObserver([this](MemTable::Event event, int field) { onTableEvent(event, field); });
     resolveFields();
     m_rowCount = rowCount();
 }
@@ -166,6 +167,8 @@ QVariant QueryTableModel::data(const QModelIndex &index, int role) const
     if (field < 0)
         return {};
     const FieldDef &def = m_table->fieldDefs()[size_t(field)];
+    if (role == MaxLengthRole)
+        return def.isText() && def.size > 0 ? def.size : 0;
     if (role == Qt::TextAlignmentRole)
         return def.isNumeric() ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole)

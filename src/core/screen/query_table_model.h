@@ -33,6 +33,7 @@ public:
     enum Role {
         FieldNameRole = Qt::UserRole + 1, // the column's field name (data and headerData)
         EditMaskRole, // the column's edit mask (GridColumn::editMask)
+        MaxLengthRole, // the characters a text field holds (0: no limit)
     };
 
     // An empty column list shows every field of the table, titled by its name.

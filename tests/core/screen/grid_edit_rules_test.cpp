@@ -2,11 +2,11 @@
 // and stores null when nothing was typed; Esc cancels the row's edit; a refused row is in
 // sight before its message; messages name a column by its title; money and dates show in
 // the pt-BR formats.
+#include "core/app_error.h"
 #include "core/dialogs/edit_mask.h"
 #include "core/screen/controla_tela.h"
 #include "core/screen/data_grid.h"
 #include "core/screen/query_table_model.h"
-#include "core/app_error.h"
 #include "platform/memtable/mem_table.h"
 #include "platform/memtable/mem_table_error.h"
 #include "support/scripted_prompter.h"
@@ -52,7 +52,8 @@ QList<GridColumn> ruleColumns()
         { QStringLiteral("COD_VQT"), QStringLiteral("Receita VQT"), false, kRevenueMask },
         { QStringLiteral("VALOR"), QStringLiteral("Valor Fonte1") },
         { QStringLiteral("SaldoInicialExercAnt"), QStringLiteral(" Saldo Inicial Exercício Anterior") },
-        { QStringLiteral("DATAEVENTO"), QStringLiteral("Data") }, { QStringLiteral("TAXA"), QStringLiteral("Taxa") } };
+        { QStringLiteral("DATAEVENTO"), QStringLiteral("Data") },
+        { QStringLiteral("TAXA"), QStringLiteral("Taxa") } };
 }
 
 // An editable grid over the rows, in a dialog that tells when Esc reached it.
@@ -213,7 +214,8 @@ TEST(GridEditRules, ARefusedRowIsCurrentAndInSightWhenItsMessageIsShown)
     QCoreApplication::processEvents();
     EXPECT_EQ(rowAtMessage, 44);
     ASSERT_EQ(prompter.texts().size(), 1);
-    EXPECT_TRUE(prompter.texts().at(0).contains(QStringLiteral("Fonte inválida, consulte a tabela ao lado.")));
+    EXPECT_TRUE(
+        prompter.texts().at(0).contains(QStringLiteral("Fonte inválida, consulte a tabela ao lado.")));
     EXPECT_EQ(screen.grid->currentIndex().row(), 44);
     EXPECT_EQ(t.state(), MemTable::State::Edit);
 }
@@ -239,6 +241,45 @@ TEST(GridEditRules, MessagesNameTheColumnByItsTitle)
     } catch (const MemTableError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("O campo 'Receita ZOLT' deve ter um valor."));
     }
+}
+
+// A text cell takes no more than its field holds, as a form's edit does: "529.982.247-250"
+// typed into a 14-character CPF would otherwise be cut to the valid "529.982.247-25" when
+// stored. A masked cell keeps its mask's length.
+TEST(GridEditRules, ATextCellTakesNoMoreThanItsFieldHolds)
+{
+    MemTable t(QStringLiteral("CdsEntidade"));
+    t.addField(QStringLiteral("CPF_ADMIN1"), FieldType::String, 14);
+    t.addField(QStringLiteral("COD_VQT"), FieldType::String, 20);
+    t.createDataSet();
+    t.appendRecord({ QStringLiteral("52998224725"), {} });
+    t.mergeChangeLog();
+    t.first();
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *grid = new DataGrid;
+    layout->addWidget(grid);
+    grid->setTable(&t,
+        { { QStringLiteral("CPF_ADMIN1"), QStringLiteral("CPF Resp.") },
+            { QStringLiteral("COD_VQT"), QStringLiteral("Receita VQT"), false, kRevenueMask } });
+    dialog.show();
+    const auto editorOf = [&](int column) {
+        grid->setCurrentIndex(grid->model()->index(0, column));
+        grid->edit(grid->currentIndex());
+        QCoreApplication::processEvents();
+        return grid->viewport()->findChild<QLineEdit *>();
+    };
+    QLineEdit *cpf = editorOf(0);
+    ASSERT_NE(cpf, nullptr);
+    EXPECT_EQ(cpf->maxLength(), 14);
+    cpf->selectAll();
+    QTest::keyClicks(cpf, QStringLiteral("529.982.247-250"));
+    EXPECT_EQ(cpf->text(), QStringLiteral("529.982.247-25"));
+    QTest::keyClick(cpf, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QLineEdit *code = editorOf(1);
+    ASSERT_NE(code, nullptr);
+    EXPECT_FALSE(code->inputMask().isEmpty());
 }
 
 TEST(GridEditRules, MoneyAndDatesShowInThePtBrFormats)
@@ -274,8 +315,10 @@ TEST(GridEditRules, MoneyAndDatesShowInThePtBrFormats)
             if (m.column(i).field == t->fieldDefs()[size_t(column)].name)
                 shownColumn = i;
         ASSERT_GE(shownColumn, 0);
-        EXPECT_EQ(m.index(0, shownColumn).data(Qt::DisplayRole).toString(), QString::fromUtf8(c.shown)) << c.shown;
-        EXPECT_EQ(m.index(0, shownColumn).data(Qt::EditRole).toString(), QString::fromUtf8(c.edited)) << c.edited;
+        EXPECT_EQ(m.index(0, shownColumn).data(Qt::DisplayRole).toString(), QString::fromUtf8(c.shown))
+            << c.shown;
+        EXPECT_EQ(m.index(0, shownColumn).data(Qt::EditRole).toString(), QString::fromUtf8(c.edited))
+            << c.edited;
     }
     EXPECT_EQ(moneyText(std::numeric_limits<qlonglong>::min()), QStringLiteral("-92.233.720.368.547.758,08"));
 }
