@@ -505,8 +505,12 @@ TEST(DemoStatements, ProcurementAndBankStatements)
         EXPECT_EQ(participants.text(4, 6), "CPF");
         EXPECT_EQ(participants.text(4, 8), "Unidade");
         EXPECT_EQ(participants.text(5, 1), "");
+        // The works competition's one proposal, its winner's.
+        gerador.Participantes_Licitacao(QStringLiteral("3"));
+        EXPECT_EQ(SheetReader::readSheet(folder + "NUMLIC_3.XLS", "Planilha1").text(2, 5).toStdString(),
+            "CONSTRUTORA AURORA LTDA");
         EXPECT_EQ(QDir(folder).entryList(QDir::Files),
-            QStringList({ "Atas.xlsx", "Contrato.xlsx", "NUMLIC_1.XLS", "ProcessosLicitatorios.xlsx" }));
+            QStringList({ "Atas.xlsx", "Contrato.xlsx", "NUMLIC_1.XLS", "NUMLIC_3.XLS", "ProcessosLicitatorios.xlsx" }));
     }
     setProgramFolder(QString());
 }
