@@ -1,17 +1,18 @@
 /* Demo rows for "LDO.XML", beside the targets, equity, asset sales, waivers and margin that
    submission.sql gives the LDO tables: the fiscal risks (code 10 is the structure row the
-   document requires; a contingent liability without a providence, which the LDO's error log
-   reports), the pension regime's revenue and expense with its structure row 51, the indices
-   of the exercise and the next two years, and the actuarial projection made in the
-   exercise. The programmes marked for the law (0001, 0004) come from plan_and_credits.sql,
-   which runs after this file. All rows are of the year in CADCLI.MEXER. */
+   document requires), each with its providence and its value; the pension regime's revenue
+   and expense with its structure row 51, the indices of the exercise and the next two
+   years, and the actuarial projection made in the exercise. The programmes marked for the
+   law (0001, 0004) come from plan_and_credits.sql, which runs after this file. All rows are
+   of the year in CADCLI.MEXER. */
 
 INSERT INTO LDO_RISCOS (ANO, COD, DESC1, DESC2, VANO1, VANO2, VANO3)
 SELECT CAST(MEXER AS INTEGER), 2, 'DEMANDAS JUDICIAIS TRABALHISTAS', 'LIMITAÇÃO DE EMPENHO DE DESPESAS DISCRICIONÁRIAS',
     NULL, 350000.00, NULL
 FROM CADCLI;
 INSERT INTO LDO_RISCOS (ANO, COD, DESC1, DESC2, VANO1, VANO2, VANO3)
-SELECT CAST(MEXER AS INTEGER), 3, 'DÍVIDAS EM PROCESSO DE RECONHECIMENTO', NULL, NULL, 120000.00, NULL
+SELECT CAST(MEXER AS INTEGER), 3, 'DÍVIDAS EM PROCESSO DE RECONHECIMENTO', 'PARCELAMENTO DAS DÍVIDAS RECONHECIDAS',
+    NULL, 120000.00, NULL
 FROM CADCLI;
 INSERT INTO LDO_RISCOS (ANO, COD, DESC1, DESC2, VANO1, VANO2, VANO3)
 SELECT CAST(MEXER AS INTEGER), 10, 'FRUSTRAÇÃO DE ARRECADAÇÃO', 'UTILIZAÇÃO DA RESERVA DE CONTINGÊNCIA', NULL, 480000.00, NULL

@@ -1,7 +1,7 @@
 /* Demo rows for the XML documents "PPA.XML" and the month's credit-opening documents: the
    plan of 2018-2021 with three programmes (one without indicators), actions of the city
-   hall (one with subfunction '999', outside the court's list, which the PPA's error log
-   reports), and decrees opening credits in March and June of the year in CADCLI.MEXER:
+   hall in the court's functions and subfunctions (the roads' action in those of its budget
+   line 9004), and decrees opening credits in March and June of the year in CADCLI.MEXER:
    supplementary (annulment and excess on one decree), special and extraordinary.
    Registry rows are merged, so other areas may name the same units and programmes. */
 
@@ -64,10 +64,9 @@ VALUES (1, 2, '2010', 1, '01', '004', '0001', '12', '361', 12, 12, 13, 13);
 INSERT INTO PPA_ACOES (CODLEI, CODPROG, PROJATIV, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO,
     META1, META2, META3, META4)
 VALUES (1, 2, '1010', 1, '01', '004', '0001', '12', '361', 0, 4, 4, 2);
-/* Subfunction 999 is none of the court's: the PPA's error log names this action. */
 INSERT INTO PPA_ACOES (CODLEI, CODPROG, PROJATIV, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO,
     META1, META2, META3, META4)
-VALUES (1, 3, '2030', 1, '01', '006', '0001', '26', '999', 120, 150, 150, 180);
+VALUES (1, 3, '2030', 1, '01', '006', '0001', '26', '782', 120, 150, 150, 180);
 
 /* Budget lines the decrees change: 9001 and 9002 of the initial budget, 9003 opened by a
    special credit, 9004 by an extraordinary one. */

@@ -1,8 +1,8 @@
 /* Demo revenue of one exercise: budget items in the code structure of the year of
    CADCLI.MEXER (2022 on, or 2020-2021), twelve monthly receipts per item, a deduction of the
-   police-power fees (a restitution), the FUNDEB deductions and a forecast change. Run it in
-   the demo exercise's database and in the previous exercise's: RREO annex 3 then computes a
-   plausible net current revenue.
+   police-power fees (a restitution), the FUNDEB deductions of every transfer of the fund's
+   base and a forecast change. Run it in the demo exercise's database and in the previous
+   exercise's: RREO annex 3 then computes a plausible net current revenue.
    Up to 2021 the taxes also collect fines and interest (IPTU, ITBI, ISS: detail type 2),
    active debt (type 3) and the fines, interest and correction of that debt (type 4), and
    the ITR and IPI-export quotas arrive, so the education and health statements' tax bases
@@ -74,9 +74,13 @@ BEGIN
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (27, '1118.02.3.4.01', 1, 30000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (101, '9121.01.0.1.01', 1, -40000);
   END
-  /* FUNDEB deductions of the FPM and of the ICMS (20 %). */
+  /* FUNDEB deductions (20 %) of every transfer of the fund's base: the Union's (FPM, ITR)
+     under 9500, the State's (ICMS, IPVA, IPI-export) under 9700. */
   INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) SELECT 102, '9500.00.0.1.01', 1, -TOTOR / 5 FROM RECDIS WHERE FICHA = 9;
   INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) SELECT 103, '9700.00.0.1.01', 1, -TOTOR / 5 FROM RECDIS WHERE FICHA = 10;
+  INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) SELECT 104, '9700.00.0.1.01', 1, -TOTOR / 5 FROM RECDIS WHERE FICHA = 11;
+  INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) SELECT 105, '9500.00.0.1.01', 1, -TOTOR / 5 FROM RECDIS WHERE FICHA = 20;
+  INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) SELECT 106, '9700.00.0.1.01', 1, -TOTOR / 5 FROM RECDIS WHERE FICHA = 21;
 
   /* Twelve receipts per item, growing through the year; deductions name the item they deduct. */
   FOR SELECT FICHA, TOTOR FROM RECDIS INTO :F, :T DO
@@ -87,7 +91,7 @@ BEGIN
       N = N + 1;
       INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC, FICHADEDUZ)
       VALUES (:N, :F, DATEADD(:M - 1 MONTH TO CAST(:Y || '-01-15' AS DATE)), CAST(:T * (94 + :M) / 1200 AS NUMERIC(15,2)),
-              CASE :F WHEN 101 THEN 5 WHEN 102 THEN 9 WHEN 103 THEN 10 END);
+              CASE :F WHEN 101 THEN 5 WHEN 102 THEN 9 WHEN 103 THEN 10 WHEN 104 THEN 11 WHEN 105 THEN 20 WHEN 106 THEN 21 END);
       M = M + 1;
     END
   END

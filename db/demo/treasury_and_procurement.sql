@@ -1,11 +1,12 @@
 /* Demo rows for the procurement statements and the small statements of the resolution, in
    the year of CADCLI.MEXER: a ratified procurement (a trading session of March) with three
-   bidders in its second session, the second of whom won and got a commitment and contract
-   CT-001, its item with the three classified proposals and the units of measure; a price
-   registration valid until November; the sub-accounts of the two bank
-   accounts with movements of the year (money, an investment and a 3111 row in neither); two
-   transfers to the chamber; the achieved targets of two plan actions. So Quadros 03, 11 to
-   13 and Modelos 05, 20 and 21 print figures. */
+   bidders in its second session, the second of whom won, its item with the three
+   classified proposals and the units of measure; a price registration valid until
+   November; the works competition of January that contract CT-001 and its commitment
+   (submission_bimester.sql) come from; the sub-accounts of the two bank accounts with
+   movements of the year (money, an investment and a 3111 row in neither); the chamber's
+   monthly transfers; the achieved targets of two plan actions. So Quadros 03, 11 to 13 and
+   Modelos 05, 20 and 21 print figures. */
 
 INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI, SIGLAMOD) VALUES (1, 'PREGÃO', 'PREGÃO PRESENCIAL', 'PP');
 INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) SELECT 1, 1, MEXER FROM CADCLI;
@@ -43,7 +44,27 @@ INSERT INTO CADPRO_PROPOSTA (NUMLIC, SESSAO, CODIF, ITEM, ITEMP, SUBEM, QUAN1, V
 INSERT INTO CADPRO_PROPOSTA (NUMLIC, SESSAO, CODIF, ITEM, ITEMP, SUBEM, QUAN1, VATO1, STATUS) VALUES (1, 2, 4, 1, 1, 3, 5000, 48.78, 'C');
 INSERT INTO REGPRECO (NUMLIC, DTPRAZO) SELECT 2, CAST(MEXER || '-11-30' AS DATE) FROM CADCLI;
 INSERT INTO CADLIC_CARONA_ENTIDADE (NUMLIC, CODIF) VALUES (2, 3);
-UPDATE DESPES SET NUMLIC = 1 WHERE CONTRATO = 'CT-001';
+
+/* The works competition of January that contract CT-001 (the school's reform, 240,000.00)
+   and its commitment of 20 January come from: opened on the 6th, ratified on the 15th,
+   won by the contractor at the contract's value. */
+INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI, SIGLAMOD) VALUES (2, 'CONCORRÊNCIA', 'CONCORRÊNCIA', 'CC');
+INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) SELECT 2, 1, MEXER FROM CADCLI;
+INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCESSO, PROCLIC, DATAE, DTHOM, DISCR7, DISCR, VALOR, VALOR1, COMP, CODMOD,
+    ANOMOD, MODLIC, NUMPRO, ANO)
+SELECT 3, 1, '00008/' || MEXER, '000002/' || SUBSTRING(MEXER FROM 3 FOR 2), CAST(MEXER || '-01-06' AS DATE),
+    CAST(MEXER || '-01-15' AS DATE), 'MENOR PREÇO', 'REFORMA DA ESCOLA MUNICIPAL PROFª HELENA', 252000.00, 240000.00,
+    '3', 2, MEXER, 'CON7', 2, MEXER FROM CADCLI;
+INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, LICITACAO, CODMOD, ANOMOD, EMPRESA)
+SELECT 3, 3, '000002/' || MEXER, 2, MEXER, 1 FROM CADCLI;
+INSERT INTO CADLIC_SESSAO (NUMLIC, SESSAO) VALUES (3, 1);
+INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF, REPRESENTANTE, STATUS, USA_PREFERENCIA) VALUES (3, 1, 1, 'CARLOS EDUARDO NUNES', NULL, 'N');
+INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, CODIF, ITEMP, SUBEM, VATOF, STATUS) VALUES (3, 1, 1, 1, 1, 240000.00, 'C');
+INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('SRV0001', 'REFORMA DA ESCOLA MUNICIPAL PROFª HELENA (PREÇO GLOBAL)', 'UN');
+INSERT INTO CADPROLIC (NUMLIC, ITEM, CADPRO) VALUES (3, 1, 'SRV0001');
+INSERT INTO CADPRO_PROPOSTA (NUMLIC, SESSAO, CODIF, ITEM, ITEMP, SUBEM, QUAN1, VATO1, STATUS) VALUES (3, 1, 1, 1, 1, 1, 1, 240000.00, 'C');
+UPDATE DESPES SET NUMLIC = 3 WHERE CONTRATO = 'CT-001';
+UPDATE CONTRATOS SET NUMLIC = 3 WHERE CODIGO = 'CT-001';
 
 INSERT INTO DESCON_DETALHE (CONTAD, CONTA, FONINDUSO, FONGRUPO, FONCODIGO, BALCO_ZOLT, FONTE_STN)
 VALUES (9101, '10001', '1', '110', '0001', '31120', '1.500.0000');
@@ -59,10 +80,21 @@ INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT) SELECT 0, '10001', 9
 INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT) SELECT 0, '10002', 9103, CAST(MEXER || '-03-01' AS DATE), 125300.40, 0 FROM CADCLI;
 INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT) SELECT 0, '10002', 9104, CAST(MEXER || '-03-01' AS DATE), 9000.00, 0 FROM CADCLI;
 
-INSERT INTO TRANSFENTIDADE (ID, DTLAN, ENTIDADEORIGEM, ENTIDADEDESTINO, VALOR)
-SELECT 0, CAST(MEXER || '-01-20' AS DATE), 1, 2, 145000.00 FROM CADCLI;
-INSERT INTO TRANSFENTIDADE (ID, DTLAN, ENTIDADEORIGEM, ENTIDADEDESTINO, VALOR)
-SELECT 0, CAST(MEXER || '-02-20' AS DATE), 1, 2, 145000.00 FROM CADCLI;
+/* The chamber's twelfth of its budget (DESORC, 300,000.00) on the 20th of every month. */
+SET TERM ^ ;
+EXECUTE BLOCK AS
+DECLARE M INTEGER = 1;
+DECLARE Y VARCHAR(4);
+BEGIN
+  SELECT FIRST 1 MEXER FROM CADCLI INTO :Y;
+  WHILE (M <= 12) DO
+  BEGIN
+    INSERT INTO TRANSFENTIDADE (ID, DTLAN, ENTIDADEORIGEM, ENTIDADEDESTINO, VALOR)
+    VALUES (0, DATEADD(:M - 1 MONTH TO CAST(:Y || '-01-20' AS DATE)), 1, 2, 25000.00);
+    M = M + 1;
+  END
+END^
+SET TERM ; ^
 
 INSERT INTO PPA_ACOES_EXEC (CODACAO, INDICEDEZ, JUSTIF)
 SELECT CODACAO, 11, 'UMA ESCOLA EM REFORMA NO SEGUNDO SEMESTRE' FROM PPA_ACOES WHERE PROJATIV = '2010';

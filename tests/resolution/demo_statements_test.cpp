@@ -10,6 +10,8 @@
 #include "resolution/tdm_bank_accounts.h"
 #include "resolution/tdm_modelos_20_22.h"
 #include "resolution/tdm_quadro06_012_2016.h"
+#include "resolution/tdm_quadro08_012_2016.h"
+#include "resolution/tdm_quadro09_012_2016.h"
 #include "resolution/tdm_quadro4.h"
 #include "resolution/tdm_quadro5.h"
 #include "resolution/tdm_quadro7.h"
@@ -19,8 +21,12 @@
 #include "support/qt_printers.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace vqt {
@@ -81,6 +87,59 @@ std::string demoSumsText(const std::map<QString, Money> &sums)
     for (const auto &[key, value] : sums)
         parts << key + u'=' + value.toString();
     return parts.join(u' ').toStdString();
+}
+
+// An instalment plan's payments as an accountant checks them: each balance is what the
+// remaining instalments owe (the plan's total less the instalments paid, all of one value
+// at index 1), steps down from the previous payment's by the instalment, and the transfer
+// is made in the month its instalment falls due; each balance is printed.
+void expectPlanBalancesStepDown(MemTable &plans, MemTable &payments, const QString &pdf, const char *quadro)
+{
+    struct Plan
+    {
+        Money confessed;
+        qint64 instalments = 0;
+        QDate firstDue;
+    };
+    std::map<qint64, Plan> byCode;
+    for (plans.first(); !plans.eof(); plans.next())
+        byCode[plans.fieldByName("ID").asInteger()] = { demoAmount(plans, "TOTAL_CONFESSADO"),
+            plans.fieldByName("TOTAL_PARCELAS").asInteger(), plans.fieldByName("VENC_PARCELA").asDate() };
+    struct Payment
+    {
+        qint64 plan = 0;
+        qint64 instalment = 0;
+        QDate transfer;
+        Money value;
+        Money balance;
+    };
+    std::vector<Payment> paid;
+    payments.setFiltered(false);
+    for (payments.first(); !payments.eof(); payments.next())
+        paid.push_back({ payments.fieldByName("ID_BLOCOD").asInteger(), payments.fieldByName("PARCELA").asInteger(),
+            payments.fieldByName("DATAREPASSE").asDate(), demoAmount(payments, "VALOR"),
+            demoAmount(payments, "SALDO") });
+    ASSERT_GE(paid.size(), 2u) << quadro;
+    std::sort(paid.begin(), paid.end(), [](const Payment &a, const Payment &b) {
+        return std::pair(a.plan, a.instalment) < std::pair(b.plan, b.instalment);
+    });
+    for (std::size_t i = 0; i < paid.size(); ++i) {
+        const Payment &p = paid[i];
+        ASSERT_TRUE(byCode.count(p.plan)) << quadro << " plan " << p.plan;
+        const Plan &plan = byCode.at(p.plan);
+        const std::string where = std::string(quadro) + " instalment " + std::to_string(p.instalment);
+        const auto text = [](const Money &m) { return m.toString().toStdString(); };
+        EXPECT_EQ(text(p.balance), text(plan.confessed - Money::fromUnits(p.value.units() * p.instalment))) << where;
+        EXPECT_EQ(text(p.balance), text(Money::fromUnits(p.value.units() * (plan.instalments - p.instalment))))
+            << where;
+        if (i > 0 && paid[i - 1].plan == p.plan) {
+            EXPECT_EQ(p.instalment, paid[i - 1].instalment + 1) << where;
+            EXPECT_EQ(text(p.balance), text(paid[i - 1].balance - p.value)) << where;
+        }
+        const QDate due = plan.firstDue.addMonths(int(p.instalment - 1));
+        EXPECT_EQ(p.transfer.toString(u"MM/yyyy").toStdString(), due.toString(u"MM/yyyy").toStdString()) << where;
+        expectTexts(pdf, { amount(p.balance) });
+    }
 }
 
 // The demo installation as scripts/run makes it: the menu prints Quadros 02, 04, 05, 06
@@ -165,7 +224,10 @@ TEST(DemoStatements, EveryStatementPrintsFigures)
 // 04 writes off of the earlier years' commitments is what Modelo 23 lists as paid and
 // cancelled; Quadro 05 and Modelo 22 name the same decrees with the same credits; Quadro
 // 06 (from the stored education annex) and Quadro 07 (from the receipts) give the same
-// taxes, active debt, fines and transfers, line by line.
+// taxes, active debt, fines and transfers, line by line. And the figures add up as an
+// accountant reading them expects: the FUNDEB's 20 % of every transfer, instalment plans
+// whose balances are what is left to pay, a transfer to the chamber every month, and
+// procurements that come before their commitments and contracts.
 TEST(DemoStatements, StatementsAgreeWithEachOther)
 {
     test::ScriptedPrompter prompter;
@@ -254,6 +316,125 @@ TEST(DemoStatements, StatementsAgreeWithEachOther)
         EXPECT_EQ(TDMQuadro06_012_2016::valor(q6.CdsBlocoA, 13).toString(), q7.ImpostosTotal.toString());
         for (const int item : { 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12 })
             EXPECT_FALSE(quadro7[item].isZero()) << "item " << item;
+
+        // Block B of Quadro 06: the FUNDEB takes 20 % of each transfer of block A (to a cent
+        // a month of rounding), the IPI-export, ITR and IPVA quotas' too, and its first line
+        // adds the shares; the printed statement shows them.
+        const QString pdf6 = printPdf(dir.filePath("quadro6.pdf"), [&q6] { q6.Imprimir(); });
+        std::map<qint64, Money> blocoB;
+        for (q6.CdsBlocoB.first(); !q6.CdsBlocoB.eof(); q6.CdsBlocoB.next())
+            blocoB[q6.CdsBlocoB.fieldByName("LINHA_RN").asInteger()] = demoAmount(q6.CdsBlocoB, "ACUMULADO");
+        Money destined;
+        // Block A's item of each transfer and block B's row of its share.
+        for (const auto &[item, row] : { std::pair(7, 55), std::pair(8, 56), std::pair(9, 57), std::pair(10, 58),
+                 std::pair(11, 59), std::pair(12, 60) }) {
+            const Money transfer = TDMQuadro06_012_2016::valor(q6.CdsBlocoA, item);
+            ASSERT_TRUE(blocoB.count(row)) << "row " << row;
+            EXPECT_LE(std::llabs(blocoB[row].units() - transfer.units() / 5), Money::fromCents(12).units())
+                << "row " << row << ": " << blocoB[row].toString().toStdString() << " of "
+                << transfer.toString().toStdString();
+            if (!transfer.isZero())
+                expectTexts(pdf6, { amount(blocoB[row]) });
+            destined += blocoB[row];
+        }
+        for (const int row : { 58, 59, 60 })
+            EXPECT_FALSE(blocoB[row].isZero()) << "row " << row;
+        EXPECT_EQ(blocoB[54].toString().toStdString(), destined.toString().toStdString());
+        expectTexts(pdf6, { amount(destined) });
+
+        // The instalment plans of Quadros 08 and 09, as printed.
+        TDMQuadro08_012_2016 q8;
+        const QString pdf8 = printPdf(dir.filePath("quadro8.pdf"), [&q8] { q8.Imprimir(); });
+        expectPlanBalancesStepDown(q8.CdsBlocoD, q8.CdsBlocoD2, pdf8, "Quadro 08");
+        TDMQuadro09_012_2016 q9;
+        const QString pdf9 = printPdf(dir.filePath("quadro9.pdf"), [&q9] { q9.Imprimir(); });
+        expectPlanBalancesStepDown(q9.CdsBlocoC, q9.CdsBlocoC2, pdf9, "Quadro 09");
+
+        // Modelo 21: the chamber gets its twelfth in every month of the exercise, and the
+        // twelve add up to its budget.
+        TdmModelo21 m21;
+        const QString pdf21 = printPdf(dir.filePath("modelo21.pdf"), [&m21] { m21.Imprimir(); });
+        std::set<qint64> months;
+        Money transferred;
+        for (m21.CdsRel.first(); !m21.CdsRel.eof(); m21.CdsRel.next()) {
+            months.insert(m21.CdsRel.fieldByName("EXTRACT").asInteger());
+            transferred += demoAmount(m21.CdsRel, "VALOR_RECEBIDO");
+            EXPECT_EQ(demoAmount(m21.CdsRel, "VALOR_PREVISTO").toString().toStdString(), "300000.00");
+        }
+        EXPECT_EQ(months, std::set<qint64>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 }));
+        EXPECT_EQ(transferred.toString().toStdString(), "300000.00");
+        expectTexts(pdf21, { amount(transferred) });
+
+        // Quadro 11: a procurement opens (and is ratified) before the commitment and the
+        // contract that come from it; Quadro 12: each contract number names one contract,
+        // the one Quadro 11 gives the winner at the awarded value and on the same date.
+        ProcurementModules modules;
+        modules.dmProcessoLic._Excel = modules.dmContrato._Excel = false;
+        const QString pdf11 = printPdf(
+            dir.filePath("quadro11.pdf"), [&modules] { modules.dmProcessoLic.Imprimir("01.01.2021", "31.12.2021"); });
+        const QString pdf12
+            = printPdf(dir.filePath("quadro12.pdf"), [&modules] { modules.dmContrato.Imprimir("01.01.2021"); });
+        struct Contract
+        {
+            int count = 0;
+            QString name;
+            QString document;
+            Money value;
+            QDate signedOn;
+        };
+        std::map<QString, Contract> quadro12;
+        MemTable &contracts = modules.dmContrato.cds;
+        for (contracts.first(); !contracts.eof(); contracts.next()) {
+            Contract &c = quadro12[contracts.fieldByName("NUMERO_CONTRATO").asString()];
+            ++c.count;
+            c.name = contracts.fieldByName("NOME_CONTRATADO").asString();
+            c.document = contracts.fieldByName("DOC_CONTRATADO").asString();
+            c.value = demoAmount(contracts, "VALOR_CONTRATO");
+            c.signedOn = contracts.fieldByName("DT_CELEBRACAO_CONTRATO").asDate();
+        }
+        for (const auto &[number, contract] : quadro12)
+            EXPECT_EQ(contract.count, 1) << number.toStdString();
+        MemTable &bids = modules.dmProcessoLic.cds;
+        std::map<QString, std::pair<QString, QString>> winners; // by procurement number
+        for (bids.first(); !bids.eof(); bids.next()) {
+            if (!bids.fieldByName("NOME_VENCEDORLIC").isNull())
+                winners[bids.fieldByName("PROCLIC").asString()] = { bids.fieldByName("NOME_VENCEDORLIC").asString(),
+                    bids.fieldByName("CNPJCPF_VENCEDORLIC").asString() };
+        }
+        int withContract = 0;
+        for (bids.first(); !bids.eof(); bids.next()) {
+            const QString process = bids.fieldByName("PROCLIC").asString();
+            const std::string where = process.toStdString();
+            // Dates as ISO texts: they compare in calendar order and print readably.
+            const auto iso = [&bids](const char *field) {
+                return bids.fieldByName(QString::fromLatin1(field)).asDate().toString(Qt::ISODate).toStdString();
+            };
+            const std::string opened = iso("DTABERTURA_LIC");
+            const std::string ratified = iso("DTHOM");
+            EXPECT_LE(opened, ratified) << where;
+            if (!bids.fieldByName("DATA_EMISSAO_EMP").isNull()) {
+                EXPECT_LE(ratified, iso("DATA_EMISSAO_EMP")) << where;
+            }
+            if (bids.fieldByName("NUMERO_CONTRATO").isNull())
+                continue;
+            ++withContract;
+            const QString number = bids.fieldByName("NUMERO_CONTRATO").asString();
+            const std::string signedOn = iso("DATA_CELEBRACAO_CONTRATO");
+            EXPECT_LT(opened, signedOn) << where;
+            ASSERT_TRUE(quadro12.count(number)) << number.toStdString();
+            const Contract &contract = quadro12.at(number);
+            ASSERT_TRUE(winners.count(process)) << where;
+            EXPECT_EQ(contract.name.toStdString(), winners.at(process).first.toStdString()) << number.toStdString();
+            EXPECT_EQ(contract.document.toStdString(), winners.at(process).second.toStdString())
+                << number.toStdString();
+            EXPECT_EQ(contract.value.toString().toStdString(),
+                demoAmount(bids, "VALOR_ADJUDICADO").toString().toStdString())
+                << number.toStdString();
+            EXPECT_EQ(contract.signedOn.toString(Qt::ISODate).toStdString(), signedOn) << number.toStdString();
+            expectTexts(pdf11, { number });
+            expectTexts(pdf12, { number, amount(contract.value) });
+        }
+        EXPECT_GE(withContract, 1);
     }
     setProgramFolder(QString());
 }
@@ -290,7 +471,7 @@ TEST(DemoStatements, ProcurementAndBankStatements)
         ASSERT_TRUE(m20.CdsRel.locate("ACAO", "2010 - MANUTENÇÃO DO ENSINO FUNDAMENTAL"));
         EXPECT_EQ(m20.CdsRel.fieldByName("META_REALIZADA").asInteger(), 11);
         TdmModelo21 m21;
-        expectTexts(printPdf(dir.filePath("modelo21.pdf"), [&m21] { m21.Imprimir(); }), { "290.000,00" });
+        expectTexts(printPdf(dir.filePath("modelo21.pdf"), [&m21] { m21.Imprimir(); }), { "300.000,00" });
 
         ProcurementModules modules;
         const QString folder = dir.filePath("xls") + u'/';
@@ -324,8 +505,12 @@ TEST(DemoStatements, ProcurementAndBankStatements)
         EXPECT_EQ(participants.text(4, 6), "CPF");
         EXPECT_EQ(participants.text(4, 8), "Unidade");
         EXPECT_EQ(participants.text(5, 1), "");
+        // The works competition's one proposal, its winner's.
+        gerador.Participantes_Licitacao(QStringLiteral("3"));
+        EXPECT_EQ(SheetReader::readSheet(folder + "NUMLIC_3.XLS", "Planilha1").text(2, 5).toStdString(),
+            "CONSTRUTORA AURORA LTDA");
         EXPECT_EQ(QDir(folder).entryList(QDir::Files),
-            QStringList({ "Atas.xlsx", "Contrato.xlsx", "NUMLIC_1.XLS", "ProcessosLicitatorios.xlsx" }));
+            QStringList({ "Atas.xlsx", "Contrato.xlsx", "NUMLIC_1.XLS", "NUMLIC_3.XLS", "ProcessosLicitatorios.xlsx" }));
     }
     setProgramFolder(QString());
 }

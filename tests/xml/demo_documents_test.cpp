@@ -16,9 +16,10 @@ namespace vqt::xml {
 namespace {
 
 // "Gerador XML" on the demo installation as scripts/run makes it: the plan, the
-// budget-guidelines law, the budget law, March's credit documents and the annual accounts
-// (from the demo's ledger packets), with the PPA's log naming the action outside the
-// court's lists and the LDO's the risk without a providence.
+// budget-guidelines law, the budget law, June's credit documents and the annual accounts
+// (from the demo's ledger packets), all without an error log: the demo's actions are in
+// the court's functions and subfunctions, its fiscal risks have their providences, and
+// June opens supplementary, special and extraordinary credits.
 TEST(DemoExercise, WritesThePlanTheLawsAndTheCreditDocumentsOfAMonth)
 {
     vqt::test::ScriptedPrompter prompter;
@@ -35,14 +36,13 @@ TEST(DemoExercise, WritesThePlanTheLawsAndTheCreditDocumentsOfAMonth)
         XmlExportChoices c;
         c.CkPPA = c.CkLDO = c.CkLOA = c.CkCreditoSuplementar = c.CkCreditoEspecial = c.CkCreditoExtra = c.CkAnuais
             = true;
-        c.bim_ref = 2;
+        c.bim_ref = 5; // June
         c.edtLocal = out;
         ASSERT_TRUE(run.Gerar(c));
-        EXPECT_EQ(prompter.texts().last(),
-            QStringLiteral("Existem arquivos gerados com erros.\r"
-                           "Verifique o arquivo de LOG gerado no mesmo caminho do arquivo XML."));
-        for (const char *name : { "PPA.XML", "log_erro_PPA.dat", "LDO.XML", "log_erro_LDO.dat", "LOA.XML", "creditos_suplementar.XML",
-                 "creditos_especiais.XML", "creditos_extraordinarios.XML", "Contas_Anuais.XML" }) {
+        EXPECT_EQ(prompter.texts().last(), QStringLiteral("Arquivo gerado com sucesso"));
+        EXPECT_EQ(QDir(out).entryList({ QStringLiteral("log_erro*") }, QDir::Files), QStringList());
+        for (const char *name : { "PPA.XML", "LDO.XML", "LOA.XML", "creditos_suplementar.XML", "creditos_especiais.XML",
+                 "creditos_extraordinarios.XML", "Contas_Anuais.XML" }) {
             QFile file(out + QLatin1String(name));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
             const QByteArray bytes = file.readAll();
@@ -52,7 +52,6 @@ TEST(DemoExercise, WritesThePlanTheLawsAndTheCreditDocumentsOfAMonth)
                 bytes, QStringLiteral(VQT_SOURCE_DIR "/tests/xml/golden/demo_") + QLatin1String(name));
         }
     }
-    EXPECT_FALSE(QFile::exists(dir.filePath("demo/ZOLT_8/SAIDA/log_erro_CONTAS_ANUAIS.dat")));
     setProgramFolder({});
 }
 
