@@ -5,6 +5,8 @@
 #include "platform/report/sub_report.h"
 #include "resolution/statement_layout.h"
 
+#include <algorithm>
+
 namespace vqt::ContributionReport {
 
 using namespace StatementLayout;
@@ -13,12 +15,19 @@ namespace {
 
 const QString kDate = QStringLiteral("dd/mm/yyyy");
 
-// A caption followed by a field on one line.
-void captioned(ReportBand &band, double left, double top, double captionWidth, const QString &caption,
-    const QString &field, double fieldWidth, const QString &format = {})
+// The gap between a caption and its value.
+constexpr double kGap = 1.5;
+
+// A caption followed by its field on one line, the field where the caption ends (and not
+// before `valueLeft`), cut at its own width; returns where the field ends.
+double captioned(ReportBand &band, double left, double top, const QString &caption, const QString &field,
+    double fieldWidth, const QString &format = {}, double valueLeft = 0)
 {
-    band.addLabel(QRectF(left, top, captionWidth, 4), caption).setFont(7, true);
-    band.addField(QRectF(left + captionWidth + 1, top, fieldWidth, 4), field, format).setFont(7);
+    const double width = textWidth(caption, 7, true);
+    band.addLabel(QRectF(left, top, width, 4), caption).setFont(7, true);
+    const double at = std::max(left + width + kGap, valueLeft);
+    band.addField(QRectF(at, top, fieldWidth, 4), field, format).setFont(7).setConfined();
+    return at + fieldWidth;
 }
 
 } // namespace
@@ -42,10 +51,16 @@ double addHeading(ReportBand &band, const QString &title)
         .setFont(9, true)
         .setAlignment(ReportAlignment::Center)
         .setWordWrap(true, false);
-    band.addLabel(QRectF(0, 10, 25, kLineHeight), QStringLiteral("Município de:")).setFont(8, true);
-    band.addVariable(QRectF(26, 10, 150, kLineHeight), QStringLiteral("CLNT1")).setFont(8);
-    band.addLabel(QRectF(180, 10, 25, kLineHeight), QStringLiteral("Exercício de:")).setFont(8, true);
-    band.addVariable(QRectF(206, 10, 30, kLineHeight), QStringLiteral("MEXER")).setFont(8);
+    const QString municipio = QStringLiteral("Município de:");
+    const double entity = textWidth(municipio, 8, true) + kGap;
+    band.addLabel(QRectF(0, 10, entity, kLineHeight), municipio).setFont(8, true);
+    band.addVariable(QRectF(entity, 10, 178 - entity, kLineHeight), QStringLiteral("CLNT1"))
+        .setFont(8)
+        .setConfined();
+    const QString exercicio = QStringLiteral("Exercício de:");
+    const double year = 180 + textWidth(exercicio, 8, true) + kGap;
+    band.addLabel(QRectF(180, 10, year - 180, kLineHeight), exercicio).setFont(8, true);
+    band.addVariable(QRectF(year, 10, 30, kLineHeight), QStringLiteral("MEXER")).setFont(8);
     return 16;
 }
 
@@ -115,22 +130,38 @@ SubReport &addPlanBlock(ReportBand &band, const QString &name, MemTable &plans, 
 
     ReportBand &d = sub.detail;
     d.height = 30;
-    captioned(d, 0, 1, 38, QStringLiteral("Termo de Parcelamento Nº"), QStringLiteral("TERMO"), 25);
-    captioned(d, 65, 1, 6, QStringLiteral(", de"), QStringLiteral("DATATERMO"), 25, kDate);
-    captioned(d, 0, 6, 25, QStringLiteral("Origem da dívida:"), QStringLiteral("ORIGEM_DIVIDA"), 240);
+    // Three columns of captioned values; each value starts where the longest caption of its
+    // column ends.
+    const double termo
+        = captioned(d, 0, 1, QStringLiteral("Termo de Parcelamento Nº"), QStringLiteral("TERMO"), 25);
+    captioned(d, termo + kGap, 1, QStringLiteral(", de"), QStringLiteral("DATATERMO"), 25, kDate);
+    captioned(d, 0, 6, QStringLiteral("Origem da dívida:"), QStringLiteral("ORIGEM_DIVIDA"), 240);
+    const auto valueLeft = [](double left, const QStringList &captions) {
+        double widest = 0;
+        for (const QString &caption : captions)
+            widest = std::max(widest, textWidth(caption, 7, true));
+        return left + widest + kGap;
+    };
+    const QString ente = QStringLiteral("Contribuições do ente:R$");
+    const QString acrescimos = QStringLiteral("Acréscimos legais:R$");
+    const QString parcelas = QStringLiteral("Número total deparcelas:");
+    const QString segurados = QStringLiteral("Contribuições dos segurados:R$");
+    const QString confessado = QStringLiteral("Total confessado:R$");
+    const QString indice = QStringLiteral("Índice de atualização legal:");
+    const double first = valueLeft(0, { ente, acrescimos, parcelas });
+    const double second = valueLeft(90, { segurados, confessado, indice });
     const auto money
-        = [&d](double left, double top, double captionWidth, const QString &caption, const QString &field) {
-              d.addLabel(QRectF(left, top, captionWidth, 4), caption).setFont(7, true);
-              amountField(d, QRectF(left + captionWidth + 1, top, 30, 4), field).setFont(7);
+        = [&d](double left, double top, double at, const QString &caption, const QString &field) {
+              d.addLabel(QRectF(left, top, at - kGap - left, 4), caption).setFont(7, true);
+              amountField(d, QRectF(at, top, 30, 4), field).setFont(7);
           };
-    money(0, 11, 38, QStringLiteral("Contribuições do ente:R$"), QStringLiteral("CONTR_ENTE"));
-    money(90, 11, 45, QStringLiteral("Contribuições dos segurados:R$"), QStringLiteral("CONTR_SEGURADOS"));
-    money(0, 16, 38, QStringLiteral("Acréscimos legais:R$"), QStringLiteral("ACRESCIMOS"));
-    money(90, 16, 45, QStringLiteral("Total confessado:R$"), QStringLiteral("TOTAL_CONFESSADO"));
-    captioned(d, 0, 21, 38, QStringLiteral("Número total deparcelas:"), QStringLiteral("TOTAL_PARCELAS"), 20);
-    d.addLabel(QRectF(90, 21, 45, 4), QStringLiteral("Índice de atualização legal:")).setFont(7, true);
-    amountField(d, QRectF(136, 21, 30, 4), QStringLiteral("INDICE")).setFont(7);
-    captioned(d, 170, 21, 50, QStringLiteral("Data de vencimento de cada parcela:"),
+    money(0, 11, first, ente, QStringLiteral("CONTR_ENTE"));
+    money(90, 11, second, segurados, QStringLiteral("CONTR_SEGURADOS"));
+    money(0, 16, first, acrescimos, QStringLiteral("ACRESCIMOS"));
+    money(90, 16, second, confessado, QStringLiteral("TOTAL_CONFESSADO"));
+    captioned(d, 0, 21, parcelas, QStringLiteral("TOTAL_PARCELAS"), 20, {}, first);
+    money(90, 21, second, indice, QStringLiteral("INDICE"));
+    captioned(d, second + 30 + 4, 21, QStringLiteral("Data de vencimento de cada parcela:"),
         QStringLiteral("VENC_PARCELA"), 25, kDate);
 
     // Every payment, whatever the screen's filter shows; the link picks each plan's own.

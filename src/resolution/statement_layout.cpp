@@ -99,6 +99,24 @@ ReportElement &amountSum(ReportBand &band, const QRectF &rect, const QString &co
     return band.addSum(rect, column, StatementModule::kAmountFormat).setAlignment(ReportAlignment::Right);
 }
 
+ReportElement &textField(ReportBand &band, const QRectF &rect, const QString &column, const QString &format)
+{
+    return band.addField(rect, column, format).setWordWrap(true, true).setConfined();
+}
+
+double textWidth(const QString &text, double pointSize, bool bold)
+{
+    ReportFont font;
+    font.pointSize = pointSize;
+    font.bold = bold;
+    double width = 0;
+    for (const int dpi : { 0, ReportTextMetrics::screenDpi() }) {
+        const QRectF line(0, 0, 1000, 100);
+        width = std::max(width, ReportTextMetrics::textRect(text, font, line, Qt::AlignLeft, dpi).width());
+    }
+    return width;
+}
+
 std::shared_ptr<const ReportDataSource> rowsOf(MemTable &table)
 {
     return std::make_shared<MemTableDataSource>(table);
@@ -144,7 +162,7 @@ Report tableReport(const QString &name, const ReportPageSetup &page, const QStri
             if (c.amount)
                 amountField(d, cell, c.field).setFont(fontSize);
             else
-                d.addField(cell, c.field, c.format).setFont(fontSize).setAlignment(c.alignment).setWordWrap(true, true);
+                textField(d, cell, c.field, c.format).setFont(fontSize).setAlignment(c.alignment);
         }
         left += c.width;
     }

@@ -34,6 +34,14 @@ ReportElement &amountField(ReportBand &band, const QRectF &rect, const QString &
 ReportElement &amountVariable(ReportBand &band, const QRectF &rect, const QString &variable);
 ReportElement &amountSum(ReportBand &band, const QRectF &rect, const QString &column);
 
+// A field of a table's row whose text wraps within its column (a word wider than the column
+// broken inside it) and grows the row: a long name or code never runs over the next column.
+ReportElement &textField(
+    ReportBand &band, const QRectF &rect, const QString &column, const QString &format = {});
+// The width a text takes on one line, the wider of the PDF's and the preview's at 100 %:
+// where a caption ends and its value may start.
+double textWidth(const QString &text, double pointSize, bool bold = false);
+
 // The rows of an in-memory table (its filter and order) as a report reads them.
 std::shared_ptr<const ReportDataSource> rowsOf(MemTable &table);
 
@@ -68,8 +76,8 @@ inline constexpr double kCaptionHeight = 12;
 
 // A statement printed as a table of `table`'s rows: centred heading lines (kEntityLine
 // shows the entity's name), one row of captions in the page header, as tall as the
-// captions need to stay clear of the cells' rules, and one line per row, texts wrapped so
-// the line grows. The caller adds groups and a summary.
+// captions need to stay clear of the cells' rules, and one line per row, texts wrapped
+// within their columns (textField) so the line grows. The caller adds groups and a summary.
 Report tableReport(const QString &name, const ReportPageSetup &page, const QStringList &heading,
     const QList<TableColumn> &columns, MemTable &table, double fontSize = 6);
 // The left edge of a column of such a report.

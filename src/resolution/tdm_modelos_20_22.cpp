@@ -47,9 +47,15 @@ Report TdmModelo20_012_2016::Rel()
     // A programme is read as a whole: it starts on a new page rather than being split.
     programme.keepTogether = true;
     ReportBand &g = programme.header;
-    g.addLabel(QRectF(0, 0.8, 16, 3.5), QStringLiteral("PROGRAMA:")).setFont(7, true);
-    g.addField(QRectF(16, 0.8, 38, 3.5), QStringLiteral("PROGRAMA")).setName(QStringLiteral("PROGRAMA")).setFont(7, true)
-        .setWordWrap(true, true);
+    // The programme's code and name follow the caption, wrapped within the actions' column.
+    const QString caption = QStringLiteral("PROGRAMA:");
+    const double captionWidth = textWidth(caption, 7, true) + 1;
+    const double actions = columnLeft(columns, QStringLiteral("DOTAC_ATUAL"));
+    g.addLabel(QRectF(0.3, 0.8, captionWidth, 3.5), caption).setFont(7, true);
+    const QRectF nameCell(0.3 + captionWidth + 0.5, 0.8, actions - captionWidth - 1.1, 3.5);
+    textField(g, nameCell, QStringLiteral("PROGRAMA"))
+        .setName(QStringLiteral("PROGRAMA"))
+        .setFont(7, true);
     for (const QString &field : { QStringLiteral("DOTAC_ATUAL"), QStringLiteral("LIQUIDADO"),
              QStringLiteral("META_PREVISTA"), QStringLiteral("META_REALIZADA") }) {
         const double left = columnLeft(columns, field);

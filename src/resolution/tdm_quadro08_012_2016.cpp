@@ -7,6 +7,7 @@
 #include "resolution/statement_layout.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 namespace vqt {
 
@@ -114,26 +115,42 @@ Report TDMQuadro08_012_2016::Relatorio()
 
     ReportBand &d = report.detail;
     d.height = 28;
-    d.addLabel(
-         QRectF(0, 1, 78, 4), QStringLiteral("Alíquotas de contribuição, previstas na lei municipal nº"))
-        .setFont(8, true);
-    d.addField(QRectF(79, 1, 20, 4), QStringLiteral("LEI")).setFont(8);
-    d.addLabel(QRectF(100, 1, 6, 4), QStringLiteral(", de")).setFont(8, true);
-    d.addField(QRectF(107, 1, 25, 4), QStringLiteral("DTLEI"), QStringLiteral("dd/mm/yyyy")).setFont(8);
-    const auto rate = [&d](double top, const QString &caption, const QString &field) {
-        d.addLabel(QRectF(0, top, 110, 4), caption).setFont(8);
-        amountField(d, QRectF(111, top, 25, 4), field).setFont(8);
-    };
-    rate(6, QStringLiteral("% Servidores Ativos:"), QStringLiteral("AL_Ativos"));
-    rate(10.5, QStringLiteral("% Inativos e Pensionistas:"), QStringLiteral("AL_INATIVOS"));
-    rate(
-        15, QStringLiteral("% Órgão ou Entidade (contribuição \"normal\"):"), QStringLiteral("CONTR_NORMAL"));
-    rate(19.5, QStringLiteral("% Órgão ou Entidade (contribuição adicional/compromisso especial):"),
-        QStringLiteral("CONTR_ADICIONAL"));
-    d.addLabel(QRectF(0, 24, 110, 4),
-         QStringLiteral("Data de repasse das contribuições à Unidade Gestora do RPPS (previsão legal):"))
+    // Each value starts where its caption ends: the law's number and date after the first
+    // line's caption, the rates and the date under one another after the longest caption.
+    constexpr double kGap = 1.5;
+    const QString aliquotas = QStringLiteral("Alíquotas de contribuição, previstas na lei municipal nº");
+    const double lei = textWidth(aliquotas, 8, true) + kGap;
+    d.addLabel(QRectF(0, 1, lei - kGap, 4), aliquotas).setFont(8, true);
+    // The law's number is cut at its place rather than run over ", de".
+    d.addField(QRectF(lei, 1, 22, 4), QStringLiteral("LEI")).setFont(8).setConfined();
+    const QString de = QStringLiteral(", de");
+    const double deLeft = lei + 22 + kGap;
+    d.addLabel(QRectF(deLeft, 1, textWidth(de, 8, true), 4), de).setFont(8, true);
+    d.addField(QRectF(deLeft + textWidth(de, 8, true) + kGap, 1, 25, 4), QStringLiteral("DTLEI"),
+         QStringLiteral("dd/mm/yyyy"))
         .setFont(8);
-    d.addField(QRectF(111, 24, 25, 4), QStringLiteral("DTREPASSE"), QStringLiteral("dd/mm/yyyy")).setFont(8);
+    const QList<std::pair<QString, QString>> rates = {
+        { QStringLiteral("% Servidores Ativos:"), QStringLiteral("AL_Ativos") },
+        { QStringLiteral("% Inativos e Pensionistas:"), QStringLiteral("AL_INATIVOS") },
+        { QStringLiteral("% Órgão ou Entidade (contribuição \"normal\"):"), QStringLiteral("CONTR_NORMAL") },
+        { QStringLiteral("% Órgão ou Entidade (contribuição adicional/compromisso especial):"),
+            QStringLiteral("CONTR_ADICIONAL") },
+    };
+    const QString repasse
+        = QStringLiteral("Data de repasse das contribuições à Unidade Gestora do RPPS (previsão legal):");
+    double value = textWidth(repasse, 8);
+    for (const auto &rate : rates)
+        value = std::max(value, textWidth(rate.first, 8));
+    value += kGap;
+    double top = 6;
+    for (const auto &[caption, field] : rates) {
+        d.addLabel(QRectF(0, top, value - kGap, 4), caption).setFont(8);
+        amountField(d, QRectF(value, top, 25, 4), field).setFont(8);
+        top += 4.5;
+    }
+    d.addLabel(QRectF(0, 24, value - kGap, 4), repasse).setFont(8);
+    d.addField(QRectF(value, 24, 25, 4), QStringLiteral("DTREPASSE"), QStringLiteral("dd/mm/yyyy"))
+        .setFont(8);
 
     ContributionReport::addMonthBlock(d, QStringLiteral("BlocoA"), CdsBlocoA, QStringLiteral("BLOCO - A"),
         QStringLiteral("CONTRIBUIÇÃO DOS SERVIDORES ATIVOS, INATIVOS E DOS PENSIONISTAS (RPPS)"),

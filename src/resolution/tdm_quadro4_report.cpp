@@ -54,7 +54,7 @@ void addTitleLine(SubReport &sub)
 {
     ReportBand &d = sub.detail;
     d.height = 4;
-    d.addField(QRectF(3, 0.3, kTitlesWidth - 4, 3.5), QStringLiteral("TITCO")).setFont(7);
+    textField(d, QRectF(3, 0.3, kTitlesWidth - 4, 3.5), QStringLiteral("TITCO")).setFont(7);
     for (int c = 0; c < 4; ++c)
         amountField(d, amountCell(c), kAmounts[c]).setFont(7);
 }
@@ -78,13 +78,15 @@ Report TdmQuadro4::relQuadro4()
     // Each year opens with its totals, summed ahead over the year's lines.
     ReportGroup &year = restos.addGroup(QStringLiteral("ANO"), 4.5);
     year.header.addLabel(QRectF(3, 0.5, 20, 3.5), QStringLiteral("EXERCÍCIO:")).setFont(7, true);
-    year.header.addField(QRectF(23, 0.5, 20, 3.5), QStringLiteral("ANO")).setName(QStringLiteral("ANO")).setFont(7, true);
+    textField(year.header, QRectF(23, 0.5, 20, 3.5), QStringLiteral("ANO"))
+        .setName(QStringLiteral("ANO"))
+        .setFont(7, true);
     for (int c = 0; c < 4; ++c)
         amountSum(year.header, amountCell(c, 0.5), kAmounts[c]).setFont(7, true);
     ReportBand &d = restos.detail;
     d.height = 4;
-    d.addField(QRectF(6, 0.3, 20, 3.5), QStringLiteral("CODLO")).setFont(7);
-    d.addField(QRectF(26, 0.3, kTitlesWidth - 27, 3.5), QStringLiteral("NOME")).setFont(7);
+    textField(d, QRectF(6, 0.3, 19.5, 3.5), QStringLiteral("CODLO")).setFont(7);
+    textField(d, QRectF(26, 0.3, kTitlesWidth - 27, 3.5), QStringLiteral("NOME")).setFont(7);
     for (int c = 0; c < 4; ++c)
         amountField(d, amountCell(c), kAmounts[c]).setFont(7);
 

@@ -60,7 +60,8 @@ SubReport &addBlock(ReportBand &band, const QString &name, MemTable &table, cons
             headCell(t, QRectF(left, 7, c.width, 16), c.caption);
             if (!c.field.isEmpty()) {
                 const bool date = c.field == QLatin1String("DATAPUB");
-                d.addField(QRectF(left + 0.5, 0.3, c.width - 1, 3.5), c.field, date ? QStringLiteral("dd/mm/yyyy") : QString())
+                const QString format = date ? QStringLiteral("dd/mm/yyyy") : QString();
+                textField(d, QRectF(left + 0.5, 0.3, c.width - 1, 3.5), c.field, format)
                     .setFont(7)
                     .setAlignment(date || c.field == QLatin1String("DECRETO") ? ReportAlignment::Center : ReportAlignment::Left);
             }

@@ -23,9 +23,9 @@ SubReport &addBlock(ReportBand &band, const QString &name, MemTable &table, cons
     headCell(t, QRectF(kCaptionWidth, 7, kValueWidth, 7), QStringLiteral("VALOR"));
     ReportBand &d = sub.detail;
     d.height = 4;
-    d.addField(QRectF(1, 0.3, kCaptionWidth - 2, 3.5), QStringLiteral("DESCRICAO")).setFont(7);
+    textField(d, QRectF(1, 0.3, kCaptionWidth - 2, 3.5), QStringLiteral("DESCRICAO")).setFont(7);
     amountField(d, QRectF(kCaptionWidth + 0.5, 0.3, kValueWidth - 1, 3.5), QStringLiteral("VALOR")).setFont(7);
-    d.addLine(QRectF(0, 4, kWidth, 0)).setLineWidth(0.1);
+    d.addLine(QRectF(0, 4, kWidth, 0)).setLineWidth(0.1).setFollowsBottom();
     return sub;
 }
 

@@ -49,14 +49,15 @@ void addSection(ReportBand &band, MemTable &table, const Section &s)
     ReportBand &d = sub.detail;
     d.height = 4;
     const auto cell = [](const Column &c) { return QRectF(c.left + 0.5, 0.3, c.width - 1, 3.5); };
-    d.addField(cell(kColumns[0]), QStringLiteral("UNIDADE")).setFont(7);
-    d.addField(cell(kColumns[1]), QStringLiteral("FONTE")).setFont(7);
-    d.addField(cell(kColumns[2]), QStringLiteral("NEMPG")).setFont(7).setAlignment(ReportAlignment::Right);
-    d.addField(cell(kColumns[3]), QStringLiteral("DATAE"), QStringLiteral("dd/mm/yyyy"))
+    // Names and codes wrap within their columns; the line grows.
+    textField(d, cell(kColumns[0]), QStringLiteral("UNIDADE")).setFont(7);
+    textField(d, cell(kColumns[1]), QStringLiteral("FONTE")).setFont(7);
+    textField(d, cell(kColumns[2]), QStringLiteral("NEMPG")).setFont(7).setAlignment(ReportAlignment::Right);
+    textField(d, cell(kColumns[3]), QStringLiteral("DATAE"), QStringLiteral("dd/mm/yyyy"))
         .setFont(7)
         .setAlignment(ReportAlignment::Center);
-    d.addField(cell(kColumns[4]), QStringLiteral("FUNCIONAL")).setFont(7);
-    d.addField(cell(kColumns[5]), QStringLiteral("DESFORNOME")).setFont(7);
+    textField(d, cell(kColumns[4]), QStringLiteral("FUNCIONAL")).setFont(7);
+    textField(d, cell(kColumns[5]), QStringLiteral("DESFORNOME")).setFont(7);
     amountField(d, cell(kColumns[6]), s.processed).setFont(7);
     amountField(d, cell(kColumns[7]), s.notProcessed).setFont(7);
 

@@ -6,9 +6,11 @@
 #include "core/demo/demo_exercise.h"
 #include "core/report_printing.h"
 #include "platform/memtable/mem_table.h"
+#include "platform/report/report_layout_engine.h"
 #include "platform/report/report_output_options.h"
 #include "platform/report/report_pdf_writer.h"
 #include "platform/report/report_preview_dialog.h"
+#include "platform/report/sub_report.h"
 #include "resolution/frm_modelo23.h"
 #include "resolution/procurement_reports.h"
 #include "resolution/statement_layout.h"
@@ -134,25 +136,45 @@ int headingPreviewDpi()
 // is 0.26 mm), beyond the pen's width.
 constexpr double kHeadingClearance = 0.3;
 
-// What the statement hands to ImprimirRelatorio, checked there as the PDF lays the captions
-// out and as the preview does. To look at them: VQT_HEADING_PDFS=<folder> writes each
-// statement's PDF there, VQT_HEADING_SHOTS=<folder> a picture of its preview.
-TEST_P(StatementHeadings, CaptionsClearOfTheRules)
+// Where the preview and the PDF lay the texts out, in the messages.
+const char *headingDevice(int dpi)
+{
+    return dpi == 0 ? "PDF" : "preview at 100 %";
+}
+
+// What the statement hands to ImprimirRelatorio, checked there as the PDF lays the texts out
+// and as the preview does: the captions clear of the rules of their band, and on the pages
+// every printed text clear of every other and of the rules (with its real value, or, with
+// `longTexts`, with the longest value each text column of its data holds). To look at them:
+// VQT_HEADING_PDFS=<folder> writes each statement's PDF there ("-longos" with long texts),
+// VQT_HEADING_SHOTS=<folder> a picture of its preview.
+void checkPrinted(const HeadingCase &statement, bool longTexts)
 {
     test::ScriptedPrompter prompter;
     TDM dm;
     dm.loadProgramValues();
-    const QString name = QLatin1String(GetParam().name);
+    const QString name = QLatin1String(statement.name) + (longTexts ? QStringLiteral("-longos") : QString());
     const QString pdfs = qEnvironmentVariable("VQT_HEADING_PDFS");
     const QString shots = qEnvironmentVariable("VQT_HEADING_SHOTS");
     const int preview = headingPreviewDpi();
     int printed = 0;
-    setReportPresenter([&](const Report &report, const ReportOutputOptions &options, QWidget *) {
+    setReportPresenter([&](const Report &handed, const ReportOutputOptions &options, QWidget *) {
         ++printed;
+        // The report is the statement's own, built for this print and dropped after it.
+        Report &report = const_cast<Report &>(handed);
+        if (longTexts)
+            test::fillTextColumns(report);
+        const LaidOutReport pages = ReportLayoutEngine(report).run();
         for (const int dpi : { 0, preview }) {
-            const auto found = test::captionsOverRules(report, kHeadingClearance, dpi);
-            EXPECT_TRUE(found.empty()) << (dpi == 0 ? "PDF" : "preview at 100 %") << ":\n"
-                                       << test::describe(found).toStdString();
+            const auto overRules = test::captionsOverRules(report, kHeadingClearance, dpi);
+            EXPECT_TRUE(overRules.empty()) << headingDevice(dpi) << ":\n"
+                                           << test::describe(overRules).toStdString();
+            const auto meeting = test::textsMeeting(pages, kHeadingClearance, dpi);
+            EXPECT_TRUE(meeting.empty()) << headingDevice(dpi) << ":\n"
+                                         << test::describe(meeting).toStdString();
+            const auto through = test::textsThroughRules(pages, dpi);
+            EXPECT_TRUE(through.empty()) << headingDevice(dpi) << ":\n"
+                                         << test::describe(through).toStdString();
         }
         if (!shots.isEmpty()) {
             ReportPreviewDialog dialog(report, options);
@@ -163,9 +185,21 @@ TEST_P(StatementHeadings, CaptionsClearOfTheRules)
         return pdfs.isEmpty()
             || ReportPdfWriter::write(report, pdfs + u'/' + name + QStringLiteral(".pdf"), options);
     });
-    GetParam().print();
+    statement.print();
     setReportPresenter({});
     EXPECT_EQ(printed, 1) << prompter.texts().join(u'\n').toStdString();
+}
+
+TEST_P(StatementHeadings, PrintedTextsClearOfEachOtherAndOfTheRules)
+{
+    checkPrinted(GetParam(), false);
+}
+
+// Names, codes and notes as long as their columns hold wrap within their columns or are cut
+// at their edges, but never run over their neighbours.
+TEST_P(StatementHeadings, LongestTextsStayInTheirPlaces)
+{
+    checkPrinted(GetParam(), true);
 }
 
 // The check finds a caption with more lines than its cell holds and a word wider than its
@@ -198,6 +232,53 @@ TEST(CaptionRules, OutgrownCellsAndGrowingRows)
     // The seven lines make the heading at least 5 mm taller than the usual one (a title line,
     // the gap, the captions' least height and 1 mm).
     EXPECT_GT(table.pageHeader.height, 5 + 2 + kCaptionHeight + 1 + 5);
+}
+
+// The checks of the pages find a caption overrun by its value and a rule left through a row
+// whose name wrapped; the long texts fill a text column to its size from its own value,
+// a code with one piece, and leave the column linking a sub-report alone.
+TEST(TextRules, OverrunCaptionsRulesThroughRowsAndLongTexts)
+{
+    MemTable plans(QStringLiteral("plans"));
+    plans.addField({ "ID", FieldType::String, 10 });
+    plans.addField({ "NOME", FieldType::String, 60 });
+    plans.addField({ "CODIGO", FieldType::String, 12 });
+    plans.addField({ "VALOR", FieldType::Float });
+    plans.createDataSet();
+    plans.appendRecord({ "1", "ANTÔNIO CARLOS PRADO", "CT-001", 10.5 });
+    MemTable payments(QStringLiteral("payments"));
+    payments.addField({ "PLANO", FieldType::String, 10 });
+    payments.addField({ "PARCELA", FieldType::String, 10 });
+    payments.createDataSet();
+    payments.appendRecord({ "1", "1/12" });
+
+    using namespace StatementLayout;
+    Report report(QStringLiteral("Regras"));
+    report.data = rowsOf(plans);
+    ReportBand &d = report.detail;
+    d.height = 4;
+    d.addLabel(QRectF(0, 0.3, 8, 3.5), QStringLiteral("Credor do plano:")).setFont(7);
+    d.addField(QRectF(9, 0.3, 20, 3.5), QStringLiteral("NOME")).setFont(7).setWordWrap();
+    d.addField(QRectF(30, 0.3, 20, 3.5), QStringLiteral("CODIGO")).setFont(7);
+    d.addLine(QRectF(0, 4, 60, 0));
+    SubReport &sub = d.addSubReport(QStringLiteral("parcelas"), rowsOf(payments));
+    sub.linkTo(QStringLiteral("ID"), QStringLiteral("PLANO"));
+    sub.detail.height = 4;
+    sub.detail.addField(QRectF(0, 0.3, 20, 3.5), QStringLiteral("PARCELA")).setFont(7);
+
+    const LaidOutReport pages = ReportLayoutEngine(report).run();
+    const auto meeting = test::textsMeeting(pages, kHeadingClearance);
+    ASSERT_EQ(meeting.size(), 1u) << test::describe(meeting).toStdString();
+    EXPECT_EQ(meeting[0].first, "Credor do plano:");
+    EXPECT_EQ(meeting[0].second, "ANTÔNIO CARLOS PRADO");
+    const auto through = test::textsThroughRules(pages);
+    ASSERT_EQ(through.size(), 1u) << test::describe(through).toStdString();
+    EXPECT_EQ(through[0].text, "ANTÔNIO CARLOS PRADO");
+
+    test::fillTextColumns(report);
+    const QStringList texts = ReportLayoutEngine(report).run().texts();
+    const QString name = QStringLiteral("ANTÔNIO CARLOS PRADO COMPANHIA MUNICIPAL DE DESENVOLVIMENTO UR");
+    EXPECT_EQ(texts, QStringList({ "Credor do plano:", name.left(60), "CT-001012345", "1/12012345" }));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStatement, StatementHeadings, ::testing::ValuesIn(kHeadingCases),

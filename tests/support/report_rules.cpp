@@ -1,7 +1,11 @@
 #include "support/report_rules.h"
 
+#include "platform/report/mem_table_data_source.h"
 #include "platform/report/report_painter.h"
 #include "platform/report/sub_report.h"
+
+#include <QHash>
+#include <QSet>
 
 namespace vqt::test {
 
@@ -101,7 +105,131 @@ QString mm(const QRectF &r)
         .arg(r.bottom(), 0, 'f', 2);
 }
 
+QString oneLine(const QString &text)
+{
+    constexpr qsizetype kShown = 60;
+    QString shown = QString(text).replace(u'\n', u'|');
+    return shown.size() > kShown ? shown.left(kShown) + QStringLiteral("...") : shown;
+}
+
+QString longText(const QString &value, int length)
+{
+    static const QString words = QStringLiteral("COMPANHIA MUNICIPAL DE DESENVOLVIMENTO URBANO, OBRAS E "
+                                                "SERVIÇOS DE SANEAMENTO BÁSICO DE SANTA AURORA ");
+    static const QString piece = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ/-");
+    const bool code = !value.trimmed().isEmpty() && !value.trimmed().contains(u' ');
+    QString text = value.trimmed().left(length);
+    if (!code && !text.isEmpty())
+        text += u' ';
+    while (text.size() < length)
+        text += code ? piece : words;
+    return text.left(length);
+}
+
+// The data sets of a report, each with the columns that must keep their values.
+struct LongTexts
+{
+    int unbounded;
+    QHash<const ReportDataSource *, QSet<QString>> linked;
+    QHash<const ReportDataSource *, std::shared_ptr<const ReportDataSource>> filled;
+    // The data sets replaced, kept alive so that no new one takes an address seen before.
+    std::vector<std::shared_ptr<const ReportDataSource>> replaced;
+
+    void findLinks(ReportBody &body)
+    {
+        for (ReportBand *b : bands(body))
+            findLinks(*b, body.data.get());
+    }
+    void findLinks(ReportBand &band, const ReportDataSource *parent)
+    {
+        for (ReportBlock &block : band.blocks) {
+            if (block.region)
+                findLinks(*block.region, parent);
+            if (!block.subReport)
+                continue;
+            SubReport &sub = *block.subReport;
+            if (!sub.linkColumn.isEmpty()) {
+                linked[sub.data.get()].insert(sub.linkColumn.toUpper());
+                linked[parent].insert(sub.masterColumn.toUpper());
+            }
+            findLinks(sub);
+            if (sub.pageHeader)
+                findLinks(*sub.pageHeader, sub.data.get());
+            if (sub.pageFooter)
+                findLinks(*sub.pageFooter, sub.data.get());
+        }
+    }
+
+    void fill(ReportBody &body)
+    {
+        replace(body.data);
+        for (ReportBand *b : bands(body))
+            fill(*b);
+    }
+    void fill(ReportBand &band)
+    {
+        for (ReportElement &e : band.elements)
+            replace(e.source);
+        for (ReportBlock &block : band.blocks) {
+            if (block.region)
+                fill(*block.region);
+            if (!block.subReport)
+                continue;
+            fill(*block.subReport);
+            if (block.subReport->pageHeader)
+                fill(*block.subReport->pageHeader);
+            if (block.subReport->pageFooter)
+                fill(*block.subReport->pageFooter);
+        }
+    }
+
+    void replace(std::shared_ptr<const ReportDataSource> &data)
+    {
+        const auto *table = dynamic_cast<const MemTableDataSource *>(data.get());
+        if (!table)
+            return;
+        if (!filled.contains(table)) {
+            const QStringList columns = table->columnNames();
+            auto rows = std::make_shared<MemoryDataSource>(columns);
+            const QSet<QString> keep = linked.value(table);
+            for (int r = 0; r < table->rowCount(); ++r) {
+                QVariantList row;
+                for (const FieldDef &f : table->fields()) {
+                    const QVariant value = table->value(r, f.name);
+                    if (!f.isText() || keep.contains(f.name.toUpper()))
+                        row << value;
+                    else
+                        row << longText(value.toString(), f.size > 0 ? f.size : unbounded);
+                }
+                rows->addRow(row);
+            }
+            filled.insert(table, rows);
+        }
+        replaced.push_back(data);
+        data = filled.value(table);
+    }
+
+    static QList<ReportBand *> bands(ReportBody &body)
+    {
+        QList<ReportBand *> out { &body.title, &body.detail, &body.summary };
+        for (ReportGroup &g : body.groups)
+            out << &g.header << &g.footer;
+        return out;
+    }
+};
+
 } // namespace
+
+void fillTextColumns(Report &report, int unbounded)
+{
+    LongTexts texts { unbounded, {}, {}, {} };
+    texts.findLinks(report);
+    texts.findLinks(report.pageHeader, report.data.get());
+    texts.findLinks(report.pageFooter, report.data.get());
+    texts.fill(report);
+    texts.fill(report.pageHeader);
+    texts.fill(report.pageFooter);
+}
 
 std::vector<CaptionOverRule> captionsOverRules(const Report &report, double clearance, int dpi)
 {
@@ -118,6 +246,67 @@ QString describe(const std::vector<CaptionOverRule> &found)
     for (const CaptionOverRule &f : found)
         lines << QStringLiteral("%1: \"%2\" at %3 meets the rule at %4")
                      .arg(f.band, QString(f.text).replace(u'\n', u'|'), mm(f.textRect), mm(f.rule));
+    return lines.join(u'\n');
+}
+
+std::vector<TextsMeeting> textsMeeting(const LaidOutReport &pages, double clearance, int dpi)
+{
+    std::vector<TextsMeeting> found;
+    for (std::size_t p = 0; p < pages.pages.size(); ++p) {
+        std::vector<std::pair<const LaidOutItem *, QRectF>> texts;
+        for (const LaidOutItem &item : pages.pages[p].items) {
+            if (item.kind == LaidOutItem::Kind::Text && !item.text.trimmed().isEmpty())
+                texts.emplace_back(&item, ReportPainter::textRect(item, dpi));
+        }
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const QRectF near = texts[i].second.adjusted(-clearance, -clearance, clearance, clearance);
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                if (near.intersects(texts[j].second))
+                    found.push_back({ int(p) + 1, texts[i].first->text, texts[i].second, texts[j].first->text,
+                        texts[j].second });
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<CaptionOverRule> textsThroughRules(const LaidOutReport &pages, int dpi)
+{
+    std::vector<CaptionOverRule> found;
+    for (std::size_t p = 0; p < pages.pages.size(); ++p) {
+        QList<QRectF> rules;
+        for (const LaidOutItem &item : pages.pages[p].items) {
+            ReportElement e;
+            e.kind = item.kind == LaidOutItem::Kind::Line ? ReportElementKind::Line
+                : item.kind == LaidOutItem::Kind::Box     ? ReportElementKind::Box
+                                                          : ReportElementKind::Label;
+            e.rect = item.rect;
+            e.lineWidth = item.lineWidth;
+            rules += rulesOf(e);
+        }
+        for (const LaidOutItem &item : pages.pages[p].items) {
+            if (item.kind != LaidOutItem::Kind::Text || item.text.trimmed().isEmpty())
+                continue;
+            constexpr double kMmPerPoint = 25.4 / 72;
+            const double blank = item.font.pointSize * kMmPerPoint / 5;
+            const QRectF text = ReportPainter::textRect(item, dpi);
+            const QRectF inner = text.adjusted(0, blank, 0, -blank);
+            for (const QRectF &rule : rules) {
+                if (inner.intersects(rule))
+                    found.push_back({ QStringLiteral("page %1").arg(p + 1), item.text, text, rule });
+            }
+        }
+    }
+    return found;
+}
+
+QString describe(const std::vector<TextsMeeting> &found)
+{
+    QStringList lines;
+    for (const TextsMeeting &f : found)
+        lines << QStringLiteral("page %1: \"%2\" at %3 meets \"%4\" at %5")
+                     .arg(f.page)
+                     .arg(oneLine(f.first), mm(f.firstRect), oneLine(f.second), mm(f.secondRect));
     return lines.join(u'\n');
 }
 

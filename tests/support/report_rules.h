@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/laid_out_report.h"
 #include "platform/report/report.h"
 
 #include <QRectF>
@@ -26,5 +27,38 @@ std::vector<CaptionOverRule> captionsOverRules(const Report &report, double clea
 
 // One line per caption: band, text, where it falls and the rule it meets.
 QString describe(const std::vector<CaptionOverRule> &found);
+
+// Two texts printed on one page that overlap, touch or come nearer than the clearance: a
+// value run over its caption or into the next column, a wrapped text over the next row.
+struct TextsMeeting
+{
+    int page; // from 1
+    QString first;
+    QRectF firstRect; // where each text falls when printed, mm from the printable area's top-left
+    QString second;
+    QRectF secondRect;
+};
+
+// Every pair of texts of the laid-out pages, with their real values (fields, variables,
+// sums, counts, computed and system texts as much as captions), whose printed texts come
+// nearer than `clearance` mm, as a device of `dpi` dots per inch lays them out (0: as the
+// layout engine measures them).
+std::vector<TextsMeeting> textsMeeting(const LaidOutReport &pages, double clearance, int dpi = 0);
+
+QString describe(const std::vector<TextsMeeting> &found);
+
+// Gives every text column of the data the report reads (its own, its sub-reports', an
+// element's other data set) the longest value the column holds, in each row: the row's own
+// value (so groups stay apart) continued with words, or, for a value without blanks (a code,
+// a number kept as text), with more characters of one piece, up to the column's size
+// (`unbounded` characters for a text without one). Columns that link a sub-report to its
+// parent keep their values. Reads the columns of in-memory tables only.
+void fillTextColumns(Report &report, int unbounded = 400);
+
+// Every text of the laid-out pages that a rule printed on its page (a line, or a side of an
+// outlined box) runs through: a rule under a row that stays where it was when the row's text
+// wrapped. A rule in the blank above the capitals or below the letters (a fifth of the font's
+// size each) is let through, as rows sit close under their rules. `band` says the page.
+std::vector<CaptionOverRule> textsThroughRules(const LaidOutReport &pages, int dpi = 0);
 
 } // namespace vqt::test

@@ -30,6 +30,8 @@ struct LaidOutItem
     ReportFont font;
     ReportAlignment alignment = ReportAlignment::Left;
     bool wordWrap = false;
+    // Kept within the rectangle's width (ReportElement::confined).
+    bool confined = false;
     QColor color = Qt::black;
     QColor fill;
     double lineWidth = 0.2;

@@ -12,8 +12,9 @@ MemTableDataSource::MemTableDataSource(MemTable &table)
 
 void MemTableDataSource::reload()
 {
+    m_fields = m_table.fieldDefs();
     QStringList columns;
-    for (const FieldDef &field : m_table.fieldDefs())
+    for (const FieldDef &field : m_fields)
         columns << field.name;
     reset(columns);
     if (!m_table.isActive())

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/memtable/field_def.h"
 #include "platform/report/memory_data_source.h"
+
+#include <vector>
 
 namespace vqt {
 
@@ -18,9 +21,12 @@ public:
 
     // Reads the table's rows again.
     void reload();
+    // The table's columns as read: their types and how many characters a text column holds.
+    const std::vector<FieldDef> &fields() const { return m_fields; }
 
 private:
     MemTable &m_table;
+    std::vector<FieldDef> m_fields;
 };
 
 } // namespace vqt

@@ -85,6 +85,18 @@ ReportElement &ReportElement::setLineWidth(double value)
     return *this;
 }
 
+ReportElement &ReportElement::setConfined(bool value)
+{
+    confined = value;
+    return *this;
+}
+
+ReportElement &ReportElement::setFollowsBottom(bool value)
+{
+    followsBottom = value;
+    return *this;
+}
+
 ReportElement &ReportElement::moveLeft(double left)
 {
     rect.moveLeft(left);

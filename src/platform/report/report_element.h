@@ -61,6 +61,16 @@ struct ReportElement
     bool wordWrap = false;
     // The element grows downwards to show all its wrapped text, and its band with it.
     bool stretch = false;
+    // The text stays within the element's width: wrapped, a word wider than the element
+    // breaks inside it; not wrapped, a text wider than the element is cut at its left and
+    // right edges. Off, a text wider than its place shows whole (a cut figure would be worse
+    // than one reaching into the margin): columns of names and codes opt in, so a long value
+    // never runs over the next column. Numbers and dates are never broken nor cut: their
+    // place must hold them.
+    bool confined = false;
+    // The element keeps its distance to the band's bottom when wrapped text grows the band
+    // (a rule under each row).
+    bool followsBottom = false;
     bool visible = true;
     ReportCondition visibleWhen; // tested per print when set
     ReportValueFunction compute; // Computed
@@ -82,6 +92,8 @@ struct ReportElement
     ReportElement &setBold(bool value = true);
     ReportElement &setAlignment(ReportAlignment value);
     ReportElement &setWordWrap(bool wrap = true, bool stretchToFit = true);
+    ReportElement &setConfined(bool value = true);
+    ReportElement &setFollowsBottom(bool value = true);
     ReportElement &setVisible(bool value);
     ReportElement &setVisibleWhen(ReportCondition condition);
     ReportElement &setSource(std::shared_ptr<const ReportDataSource> data);

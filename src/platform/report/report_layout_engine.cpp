@@ -301,6 +301,7 @@ std::vector<LaidOutItem> ReportLayoutEngine::bandItems(
     const ReportBand &band, const ReportRowContext &context, ReportArea area, double *height) const
 {
     std::vector<LaidOutItem> items;
+    std::vector<std::size_t> followBottom;
     double bandHeight = band.height;
     for (const ReportElement &element : band.elements) {
         LaidOutItem item;
@@ -308,17 +309,33 @@ std::vector<LaidOutItem> ReportLayoutEngine::bandItems(
             continue;
         item.area = area;
         if (element.stretch && element.isText()) {
-            const double needed = ReportTextMetrics::textHeight(
-                item.text, element.font, element.rect.width(), element.wordWrap);
+            const double needed = textNeed(element, item);
             if (needed > item.rect.height()) {
                 bandHeight = std::max(bandHeight, band.height + needed - item.rect.height());
                 item.rect.setHeight(needed);
             }
         }
+        if (element.followsBottom)
+            followBottom.push_back(items.size());
         items.push_back(std::move(item));
     }
+    for (const std::size_t i : followBottom)
+        items[i].rect.translate(0, bandHeight - band.height);
     *height = bandHeight;
     return items;
+}
+
+double ReportLayoutEngine::textNeed(const ReportElement &element, const LaidOutItem &item)
+{
+    const QString &text = item.text;
+    const double width = element.rect.width();
+    if (!item.confined)
+        return ReportTextMetrics::textHeight(text, element.font, width, element.wordWrap);
+    // A confined text stays inside its place in the preview too, whose pixels may wrap it
+    // into one more line and round its lines taller.
+    return std::max(ReportTextMetrics::textHeight(text, element.font, width, element.wordWrap, 0, true),
+        ReportTextMetrics::textHeight(
+            text, element.font, width, element.wordWrap, ReportTextMetrics::screenDpi(), true));
 }
 
 bool ReportLayoutEngine::elementItem(
@@ -358,8 +375,11 @@ bool ReportLayoutEngine::elementItem(
     const QVariant value = elementValue(element, context);
     item->text
         = element.kind == ReportElementKind::Label ? element.text : formatReportValue(value, element.format);
-    if (!value.isNull() && (isSheetNumber(value) || isSheetDate(value)))
+    const bool figure = isSheetNumber(value) || isSheetDate(value);
+    if (!value.isNull() && figure)
         item->value = value;
+    // A figure broken or cut would be read wrong: its column must hold it.
+    item->confined = element.confined && !figure;
     return true;
 }
 

@@ -52,6 +52,8 @@ private:
     std::vector<LaidOutItem> bandItems(
         const ReportBand &band, const ReportRowContext &context, ReportArea area, double *height) const;
     bool elementItem(const ReportElement &element, const ReportRowContext &context, LaidOutItem *item) const;
+    // The height a stretching element needs for its text.
+    static double textNeed(const ReportElement &element, const LaidOutItem &item);
     QVariant elementValue(const ReportElement &element, const ReportRowContext &context) const;
     void numberPages();
 

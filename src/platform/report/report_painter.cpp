@@ -4,6 +4,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
 namespace vqt {
 
@@ -65,7 +66,17 @@ void ReportPainter::paintPage(QPainter &painter, const LaidOutPage &page, const 
         case LaidOutItem::Kind::Text:
             painter.setFont(ReportTextMetrics::font(item.font));
             painter.setPen(item.color);
-            painter.drawText(r, textFlags(item), item.text);
+            if (!item.confined) {
+                painter.drawText(r, textFlags(item), item.text);
+                break;
+            }
+            // Cut at the left and right edges only: the lines below the first still show.
+            painter.setClipRect(
+                QRectF(r.left(), -device.height(), r.width(), 3.0 * device.height()), Qt::IntersectClip);
+            if (item.wordWrap)
+                painter.drawText(r, item.text, ReportTextMetrics::breakingOption(textFlags(item)));
+            else
+                painter.drawText(r, textFlags(item), item.text);
             break;
         case LaidOutItem::Kind::Line:
             painter.setPen(penFor(item, scale));
@@ -87,7 +98,13 @@ void ReportPainter::paintPage(QPainter &painter, const LaidOutPage &page, const 
 
 QRectF ReportPainter::textRect(const LaidOutItem &item, int dpi)
 {
-    return ReportTextMetrics::textRect(item.text, item.font, item.rect, textFlags(item), dpi);
+    QRectF text = ReportTextMetrics::textRect(
+        item.text, item.font, item.rect, textFlags(item), dpi, item.confined && item.wordWrap);
+    if (item.confined) {
+        text.setLeft(std::max(text.left(), item.rect.left()));
+        text.setRight(std::min(text.right(), item.rect.right()));
+    }
+    return text;
 }
 
 bool ReportPainter::paint(const LaidOutReport &report, QPagedPaintDevice &device, QString *error)

@@ -20,7 +20,7 @@ public:
     static void paintPage(QPainter &painter, const LaidOutPage &page, const QPaintDevice &device);
     // Where a text item's text falls on its page when painted on a device of `dpi` dots per
     // inch (0: as the layout measures), in millimetres: beyond the item's rectangle when the
-    // text does not fit in it.
+    // text does not fit in it (a confined text only below it).
     static QRectF textRect(const LaidOutItem &item, int dpi = 0);
 };
 

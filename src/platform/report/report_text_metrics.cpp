@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QScreen>
 
 namespace vqt {
@@ -63,18 +64,39 @@ QFont ReportTextMetrics::font(const ReportFont &font)
     return f;
 }
 
-double ReportTextMetrics::textHeight(const QString &text, const ReportFont &font, double widthMm, bool wordWrap, int dpi)
+double ReportTextMetrics::textHeight(
+    const QString &text, const ReportFont &font, double widthMm, bool wordWrap, int dpi, bool breakWords)
 {
     const Measure m(font, dpi);
+    if (wordWrap && breakWords) {
+        const QRectF bounds
+            = textRect(text, font, QRectF(0, 0, widthMm, 1e6), Qt::AlignTop | Qt::AlignLeft, dpi, true);
+        return std::max(bounds.height(), m.metrics.height() / m.pxPerMm);
+    }
     const int flags = wordWrap ? int(Qt::TextWordWrap) : 0;
     const QRectF bounds = m.metrics.boundingRect(QRectF(0, 0, widthMm * m.pxPerMm, 1e9), flags, text);
     return std::max(bounds.height(), m.metrics.height()) / m.pxPerMm;
 }
 
-QRectF ReportTextMetrics::textRect(const QString &text, const ReportFont &font, const QRectF &rectMm, int flags, int dpi)
+QRectF ReportTextMetrics::textRect(
+    const QString &text, const ReportFont &font, const QRectF &rectMm, int flags, int dpi, bool breakWords)
 {
     const Measure m(font, dpi);
-    return m.mm(m.metrics.boundingRect(m.px(rectMm), flags, text));
+    if (!breakWords)
+        return m.mm(m.metrics.boundingRect(m.px(rectMm), flags, text));
+    // Only a painter lays text out with these options; on the device measured, it wraps as
+    // the one painting the page does.
+    QImage device = deviceOf(dpi > 0 ? dpi : kMeasureDpi);
+    QPainter painter(&device);
+    painter.setFont(ReportTextMetrics::font(font));
+    return m.mm(painter.boundingRect(m.px(rectMm), text, breakingOption(flags)));
+}
+
+QTextOption ReportTextMetrics::breakingOption(int flags)
+{
+    QTextOption option(Qt::Alignment(flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
 }
 
 int ReportTextMetrics::screenDpi()

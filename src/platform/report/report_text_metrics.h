@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QSizeF>
+#include <QTextOption>
 
 namespace vqt {
 
@@ -18,12 +19,18 @@ public:
     // Sizes below are measured at the fixed resolution (`dpi` 0) or as a device of `dpi` dots
     // per inch lays the text out: the preview, painted at the screen's, rounds lines taller.
 
-    // Height the text needs within `widthMm`, wrapped at word boundaries when `wordWrap`.
-    static double textHeight(
-        const QString &text, const ReportFont &font, double widthMm, bool wordWrap, int dpi = 0);
+    // Height the text needs within `widthMm`, wrapped at word boundaries when `wordWrap`;
+    // with `breakWords` too, a word wider than the width breaks where it reaches the edge.
+    static double textHeight(const QString &text, const ReportFont &font, double widthMm, bool wordWrap,
+        int dpi = 0, bool breakWords = false);
     // Where the text falls when drawn in `rectMm` with `flags` (Qt alignment and text flags),
-    // in millimetres; it may reach beyond the rectangle when it does not fit.
-    static QRectF textRect(const QString &text, const ReportFont &font, const QRectF &rectMm, int flags, int dpi = 0);
+    // in millimetres; it may reach beyond the rectangle when it does not fit. With
+    // `breakWords` it is wrapped as breakingOption(flags) wraps it.
+    static QRectF textRect(const QString &text, const ReportFont &font, const QRectF &rectMm, int flags,
+        int dpi = 0, bool breakWords = false);
+    // Drawing options for a text wrapped at word boundaries, and anywhere in a word wider than
+    // the line, aligned as `flags` say.
+    static QTextOption breakingOption(int flags);
     // The resolution the preview lays its pages out at.
     static int screenDpi();
 };
