@@ -8,12 +8,15 @@
 #include "platform/text/engine_text.h"
 
 #include <QHash>
+#include <algorithm>
 #include <array>
 
 namespace vqt {
 namespace {
 
 constexpr int kLength = 419;
+constexpr int kRevenueCodeWidth = 9; // the revenue line's code field, blank-filled
+constexpr int kRevenueCodeDigits = 10; // a court revenue code's digits
 
 QDate dateOf(const QString &ddmmyyyy)
 {
@@ -421,7 +424,15 @@ void Anexo01ReceitaWriter::write(GeneratedFilesList &list)
         const QString code = SoNumeros(line.code);
         if (code.isEmpty())
             r.logProblem(QStringLiteral("1"), 1, QStringLiteral("RECEITA VQT"), QStringLiteral("CLASSIFICAÇÃO DA RECEITA"));
-        QString text = QStringLiteral("2 ") + r.exactTextField(code, 9, rec, QStringLiteral("RECEITA VQT"));
+        // The field holds nine digits, but the court's revenue codes have ten (their
+        // 17-character form; a deduction line's own code too): such a code is written whole,
+        // the line one character longer, since cut to nine, codes differing only in their
+        // last digit would be written alike. Only a longer code, which no court table
+        // holds, is cut to ten and logged.
+        const QString codeField = code.size() > kRevenueCodeDigits
+            ? r.exactTextField(code, kRevenueCodeDigits, rec, QStringLiteral("RECEITA VQT"))
+            : FormatarTexto(code, std::max(int(code.size()), kRevenueCodeWidth));
+        QString text = QStringLiteral("2 ") + codeField;
         // Amounts without their sign: a deduction is written as its magnitude.
         for (size_t k = 0; k < line.amounts.size(); ++k) {
             const qint64 cents = line.amounts[k];
@@ -430,7 +441,7 @@ void Anexo01ReceitaWriter::write(GeneratedFilesList &list)
         text += QStringLiteral(" ") + r.exactTextField(line.source, 8, rec, QStringLiteral("FONTE DE RECURSO VQT"))
             + QStringLiteral("  ")
             + FormatarTexto(line.kind, 2) + QString(228, u' ');
-        r.writeRecord(text, 318);
+        r.writeRecord(text, 318 - kRevenueCodeWidth + int(codeField.size()));
         r.progressoArquivo(false, true, 0);
     }
 

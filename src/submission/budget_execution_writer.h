@@ -39,7 +39,8 @@ private:
 // The revenue file of the budget execution "A1R_" + year + bimester + ".TXT": the funding
 // sources of the revenue items, then one line per court revenue code and source with the
 // initial and updated estimates and the amounts realised in the bimester and the
-// exercise, the gross revenue ("90") first and the planned deductions ("95") after it.
+// exercise, the gross revenue ("90") first and the planned deductions ("95") after it. A
+// revenue line is 318 characters long plus CR LF, 319 with a code of ten digits.
 class Anexo01ReceitaWriter
 {
 public:

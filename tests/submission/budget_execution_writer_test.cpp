@@ -12,7 +12,10 @@ using vqt::test::SubmissionFixture;
 
 const std::map<QByteArray, int> kExpenseLayout { { "0", 419 }, { "10", 419 }, { "20", 419 }, { "3", 419 },
     { "4 ", 419 }, { "9", 419 } };
-const std::map<QByteArray, int> kRevenueLayout { { "0", 419 }, { "1", 419 }, { "2", 318 }, { "9", 419 } };
+// A revenue line is 318 characters with its code blank-filled to nine, one more with a code
+// of ten digits (insertRevenue's eleven-digit code cut to ten, its deduction's own code).
+const std::map<QByteArray, int> kRevenueLayout { { "0", 419 }, { "1", 419 }, { "2", 318 },
+    { "2 1321001100", 319 }, { "2 1112500100", 319 }, { "9", 419 } };
 
 // Amount `n` (0-based) of an expense line "4 ": the amounts start at position 48 (1-based).
 QByteArray expenseAmount(const QByteArray &line, int n)
@@ -239,13 +242,48 @@ TEST(BudgetExecutionFiles, RevenueGoldenWithDeductionsWithoutSign)
         "00000000100000" "00000000100000" "00000000012345" "00000000013345");
     EXPECT_EQ(revenue[0].mid(68, 8), "0010110 ");
     EXPECT_EQ(revenue[0].mid(78, 2), "90");
-    EXPECT_EQ(revenue[1].mid(2, 9), "132100110"); // eleven digits: the first nine, logged
-    // The deduction under the code of the line it deducts from (its ten digits cut to
-    // nine), amounts without sign.
-    EXPECT_EQ(revenue[2].mid(2, 9), "111250010");
-    EXPECT_EQ(revenue[2].mid(11, 56),
+    EXPECT_EQ(revenue[1].mid(2, 10), "1321001100"); // eleven digits: the first ten, logged
+    // The deduction under the code of the line it deducts from (its ten digits whole),
+    // amounts without sign.
+    EXPECT_EQ(revenue[2].mid(2, 10), "1112500100");
+    EXPECT_EQ(revenue[2].mid(12, 56),
         "00000000020000" "00000000022000" "00000000002469" "00000000002469");
-    EXPECT_EQ(revenue[2].mid(78, 2), "95");
+    EXPECT_EQ(revenue[2].mid(79, 2), "95");
+}
+
+// Two revenues mapped to the court's codes in their 17-character form, ten digits each and
+// differing in the last: each is written whole and apart from the other, and nothing is
+// logged (cut to nine digits they were written alike, each line logged).
+TEST(BudgetExecutionFiles, CourtRevenueCodesOfTenDigitsAreWrittenWhole)
+{
+    SubmissionFixture f;
+    f.db.execScript(QStringLiteral(
+        "INSERT INTO RECTAB (CODRE, NOMRE, COD_VQT) VALUES ('1321.00.1.1.01', 'APLICAÇÕES', "
+        "'1.3.2.1.00.1.1.01');"
+        "INSERT INTO RECTAB (CODRE, NOMRE, COD_VQT) VALUES ('1321.00.1.1.02', 'APLICAÇÕES - FUNDEB', "
+        "'1.3.2.1.00.1.1.02');"
+        "UPDATE OR INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('01', '110', 'GERAL');"
+        "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONINDUSO, VINGRUPO, VINCODIGO) "
+        "  VALUES (1, '1321.00.1.1.01', 1, 'N', 1000, '0', '01', '110');"
+        "INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONINDUSO, VINGRUPO, VINCODIGO) "
+        "  VALUES (2, '1321.00.1.1.02', 1, 'N', 300, '0', '01', '110');"
+        "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (1, 1, '2019-03-05', 12.34);"
+        "INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (2, 2, '2019-04-05', 5);"));
+    SubmissionChoices c = f.choices();
+    c.CkAnexo01Receita = true;
+    f.run(c, 2);
+
+    const QString file = QStringLiteral("A1R_201902.TXT");
+    f.expectLayout(file, { { "0", 419 }, { "1", 419 }, { "2", 319 }, { "9", 419 } });
+    const QByteArrayList revenue = linesOfType(f.lines(file), "2");
+    ASSERT_EQ(revenue.size(), 2);
+    EXPECT_EQ(revenue[0].mid(2, 10 + 28), "1321001101" "00000000100000" "00000000100000");
+    EXPECT_EQ(revenue[1].mid(2, 10 + 28), "1321001102" "00000000030000" "00000000030000");
+    EXPECT_EQ(revenue[1].mid(12 + 42, 14), "00000000000500"); // realised in the exercise
+    EXPECT_EQ(revenue[1].mid(69, 8), "0010110 ");
+    EXPECT_EQ(revenue[1].mid(79, 2), "90");
+    EXPECT_FALSE(f.exists(QStringLiteral("log_erro_A1R_201902.dat")));
+    EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
 }
 
 // The log lines of one line of a file, by its sequence number (the line's last ten digits).
@@ -421,13 +459,13 @@ TEST(BudgetExecutionFiles, DeductionLinesSumTheChangesAndReceiptsOfTheirCode)
     };
     const Case cases[] = {
         { true,
-            { "111250010" "00000000015000" "00000000017500" "00000000002269" "00000000003269" " 0010110 ",
-                "111250010" "00000000003000" "00000000005500" "00000000002269" "00000000003269" " 1020300 ",
-                "171801000" "00000000030000" "00000000031000" "00000000004000" "00000000004000" " 0010110 " } },
+            { "1112500100" "00000000015000" "00000000017500" "00000000002269" "00000000003269" " 0010110 ",
+                "1112500100" "00000000003000" "00000000005500" "00000000002269" "00000000003269" " 1020300 ",
+                "1718010000" "00000000030000" "00000000031000" "00000000004000" "00000000004000" " 0010110 " } },
         { false,
-            { "111250010" "00000000015000" "00000000017500" "00000000002269" "00000000003269" " 0010110 ",
-                "111250010" "00000000003000" "00000000005500" "00000000002269" "00000000003269" " 1020300 ",
-                "171801000" "00000000070000" "00000000072100" "00000000008100" "00000000008100" " 0010110 " } },
+            { "1112500100" "00000000015000" "00000000017500" "00000000002269" "00000000003269" " 0010110 ",
+                "1112500100" "00000000003000" "00000000005500" "00000000002269" "00000000003269" " 1020300 ",
+                "1718010000" "00000000070000" "00000000072100" "00000000008100" "00000000008100" " 0010110 " } },
     };
     for (const Case &k : cases) {
         SubmissionChoices c = f.choices();
@@ -436,8 +474,8 @@ TEST(BudgetExecutionFiles, DeductionLinesSumTheChangesAndReceiptsOfTheirCode)
         f.run(c, 2);
         QByteArrayList found;
         for (const QByteArray &line : linesOfType(f.lines(QStringLiteral("A1R_201902.TXT")), "2 "))
-            if (line.mid(78, 2) == "95")
-                found << line.mid(2, 74);
+            if (line.mid(79, 2) == "95") // after a code of ten digits
+                found << line.mid(2, 75);
         EXPECT_EQ(found, k.expected) << (k.byEntity ? "entity 1" : "every entity");
     }
 }

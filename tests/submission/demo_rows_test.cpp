@@ -18,8 +18,9 @@ namespace {
 
 using namespace vqt;
 
-// The demo installation as scripts/run makes it: the run over DM writes PES, OBRAS and
-// every LDO annex file with rows, each record of its length.
+// The demo installation as scripts/run makes it: the run over DM with every file and every
+// court annex ticked ends "Arquivos Gerados com Sucesso!" in every bimester without an error
+// log, each record of its length, and writes rows into every file and court table.
 TEST(DemoExercise, GeneratorWritesEveryFileWithRows)
 {
     test::ScriptedPrompter prompter;
@@ -31,12 +32,13 @@ TEST(DemoExercise, GeneratorWritesEveryFileWithRows)
         TDM dm;
         dm.loadProgramValues();
         ASSERT_EQ(vExercicio, 2021);
+        dm.connectConexaoAnt();
         TDmGerarArquivos run(TDmGerarArquivos::Services::fromDM());
         GeneratedFilesList list;
-        const QString out = dir.filePath("saida") + u'/';
-        QDir().mkpath(out);
-        const auto lines = [&](const QString &name) {
-            QFile file(out + name);
+        const auto folder
+            = [&](int bimester) { return dir.filePath(QStringLiteral("saida%1").arg(bimester)) + u'/'; };
+        const auto lines = [&](int bimester, const QString &name) {
+            QFile file(folder(bimester) + name);
             EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
             QByteArrayList result = file.readAll().split('\n');
             result.removeLast();
@@ -44,8 +46,9 @@ TEST(DemoExercise, GeneratorWritesEveryFileWithRows)
                 line.chop(1);
             return result;
         };
-        const auto expectLengths = [&](const QString &name, const std::map<QByteArray, int> &byType) {
-            for (const QByteArray &line : lines(name)) {
+        const auto expectLengths = [&](int bimester, const QString &name,
+                                       const std::map<QByteArray, int> &byType) {
+            for (const QByteArray &line : lines(bimester, name)) {
                 int expected = -1;
                 qsizetype matched = 0;
                 for (const auto &[type, length] : byType) {
@@ -58,79 +61,78 @@ TEST(DemoExercise, GeneratorWritesEveryFileWithRows)
             }
         };
 
-        SubmissionChoices c;
-        c.vEntidade = QStringLiteral("0000 - CONSOLIDADO");
-        c.vLocal = out;
-        c.CkPessoas = c.CkAnexo23 = true;
-        run.CarregaVariaveis(c);
-        run.GerarArquivo(list, 1);
-        EXPECT_EQ(prompter.texts().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
-        // Every entity's treasurer and every supplier (the demo areas each add theirs).
+        SubmissionChoices all;
+        all.vEntidade = QStringLiteral("0000 - CONSOLIDADO");
+        all.CkAnexo01Despesa = all.CkAnexo01Receita = all.CkAnexo13 = all.CkAnexo14 = all.CkAnexo21
+            = all.CkAnexo25 = all.CkAnexo23 = all.CkPessoas = true;
+        all.CkAnexo29 = all.CkAnexo30 = all.CkAnexo31 = all.CkAnexo32 = all.CkAnexo33 = all.CkAnexo35
+            = all.CkAnexo36 = true;
+        all.CkAnexo03 = all.CkAnexo04 = all.CkAnexo06 = all.CkAnexo07 = all.CkAnexo11 = all.CkAnexo12
+            = all.CkAnexo15 = all.CkAnexo16 = all.CkAnexo18 = all.CkAnexo19 = all.CkAnexo39
+            = all.CkFonteRecurso = true;
+        // Every revenue of the demo has the court's code of ten digits: its lines are 319
+        // characters long.
+        const std::pair<const char *, std::map<QByteArray, int>> bimonthly[] = {
+            { "A1D_",
+                { { "0", 419 }, { "10", 419 }, { "20", 419 }, { "3", 419 }, { "4 ", 419 }, { "9", 419 } } },
+            { "A1R_", { { "0", 419 }, { "1", 419 }, { "2", 319 }, { "9", 419 } } },
+            { "A13_", { { "0", 279 }, { "3", 291 }, { "4", 311 }, { "9", 291 } } },
+            { "A14_",
+                { { "00", 418 }, { "10", 460 }, { "20", 460 }, { "21", 460 }, { "30", 459 }, { "40", 460 },
+                    { "50", 460 }, { "60", 460 }, { "90", 460 } } },
+            { "A21_", { { "0", 250 }, { "1", 435 }, { "2", 175 }, { "3", 265 }, { "9", 250 } } },
+            { "A25_", { { "0", 240 }, { "1", 301 }, { "2", 240 }, { "9", 240 } } },
+            { "PES_", { { "0", 418 }, { "1", 418 }, { "9", 418 } } },
+        };
+        for (int bimester = 0; bimester < 6; ++bimester) {
+            SCOPED_TRACE(bimester + 1);
+            QDir().mkpath(folder(bimester));
+            SubmissionChoices c = all;
+            c.vLocal = folder(bimester);
+            run.CarregaVariaveis(c);
+            prompter.clear();
+            run.GerarArquivo(list, bimester);
+            QString logs;
+            for (const QString &log :
+                QDir(folder(bimester)).entryList({ QStringLiteral("log_erro_*") }, QDir::Files)) {
+                QFile file(folder(bimester) + log);
+                logs += log + u'\n'
+                    + (file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString());
+            }
+            EXPECT_EQ(prompter.texts(), QStringList { QStringLiteral("Arquivos Gerados com Sucesso!") })
+                << logs.toStdString();
+            EXPECT_TRUE(logs.isEmpty()) << logs.toStdString();
+
+            const QString period = QStringLiteral("2021%1").arg(bimester + 1, 2, 10, QLatin1Char('0'));
+            for (const auto &[prefix, layout] : bimonthly)
+                expectLengths(
+                    bimester, QString::fromLatin1(prefix) + period + QStringLiteral(".TXT"), layout);
+            expectLengths(bimester, QStringLiteral("OBRAS.TXT"),
+                { { "0", 160 }, { "1", 694 }, { "2", 795 }, { "3", 530 }, { "4", 562 }, { "9", 160 } });
+            for (int number : LdoAnnexLayout::runOrder()) {
+                const LdoAnnexLayout &layout = LdoAnnexLayout::forAnnex(number);
+                const QString name = layout.baseName() + QStringLiteral(".TXT");
+                EXPECT_GT(lines(bimester, name).size(), 2) << name.toStdString();
+                expectLengths(bimester, name,
+                    { { "0", 150 + layout.headerFiller }, { "1 ", layout.detailLength },
+                        { "9", 11 + layout.trailerFiller } });
+            }
+        }
+
+        // The second bimester's files have rows: every entity's treasurer and every supplier
+        // in PES (the demo areas each add theirs), the works, March's and April's execution.
         const int entities
             = run.select(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")).value(0, 0).toInt();
         const int suppliers = run.select(QStringLiteral("SELECT COUNT(*) FROM DESFOR")).value(0, 0).toInt();
         EXPECT_GE(suppliers, 5);
-        EXPECT_EQ(lines(QStringLiteral("PES_202102.TXT")).size(), 2 + entities + suppliers);
-        expectLengths(QStringLiteral("PES_202102.TXT"), { { "0", 418 }, { "1", 418 }, { "9", 418 } });
-        EXPECT_EQ(lines(QStringLiteral("OBRAS.TXT")).size(), 2 + 4);
-        expectLengths(QStringLiteral("OBRAS.TXT"),
-            { { "0", 160 }, { "1", 694 }, { "2", 795 }, { "3", 530 }, { "4", 562 }, { "9", 160 } });
+        EXPECT_EQ(lines(1, QStringLiteral("PES_202102.TXT")).size(), 2 + entities + suppliers);
+        EXPECT_EQ(lines(1, QStringLiteral("OBRAS.TXT")).size(), 2 + 4);
+        for (const char *name : { "A1D_202102.TXT", "A1R_202102.TXT", "A13_202102.TXT", "A14_202102.TXT",
+                 "A21_202102.TXT", "A25_202102.TXT" })
+            EXPECT_GT(lines(1, QString::fromLatin1(name)).size(), 2) << name;
 
-        c.CkAnexo29 = c.CkAnexo30 = c.CkAnexo31 = c.CkAnexo32 = c.CkAnexo33 = c.CkAnexo35 = c.CkAnexo36
-            = true;
-        run.CarregaVariaveis(c);
-        run.GerarArquivo(list, 5);
-        EXPECT_EQ(prompter.texts().last(), QStringLiteral("Arquivos Gerados com Sucesso!"));
-        EXPECT_EQ(list.count(), 9);
-        for (int number : LdoAnnexLayout::runOrder()) {
-            const LdoAnnexLayout &layout = LdoAnnexLayout::forAnnex(number);
-            const QString name = layout.baseName() + QStringLiteral(".TXT");
-            EXPECT_GT(lines(name).size(), 2) << name.toStdString();
-            expectLengths(name,
-                { { "0", 150 + layout.headerFiller }, { "1 ", layout.detailLength },
-                    { "9", 11 + layout.trailerFiller } });
-        }
-
-        // The bimonthly execution files of March and April, each with rows and its lengths.
-        SubmissionChoices bim;
-        bim.vEntidade = QStringLiteral("0000 - CONSOLIDADO");
-        bim.vLocal = out;
-        bim.CkAnexo01Despesa = bim.CkAnexo01Receita = bim.CkAnexo13 = bim.CkAnexo14 = bim.CkAnexo21 = bim.CkAnexo25
-            = true;
-        run.CarregaVariaveis(bim);
-        run.GerarArquivo(list, 1);
-        EXPECT_EQ(prompter.texts().last(), QStringLiteral("Arquivos Gerados com Erro!"));
-        const std::pair<const char *, std::map<QByteArray, int>> files[] = {
-            { "A1D_202102.TXT", { { "0", 419 }, { "10", 419 }, { "20", 419 }, { "3", 419 }, { "4 ", 419 }, { "9", 419 } } },
-            { "A1R_202102.TXT", { { "0", 419 }, { "1", 419 }, { "2", 318 }, { "9", 419 } } },
-            { "A13_202102.TXT", { { "0", 279 }, { "3", 291 }, { "4", 311 }, { "9", 291 } } },
-            { "A14_202102.TXT",
-                { { "00", 418 }, { "10", 460 }, { "20", 460 }, { "21", 460 }, { "30", 459 }, { "40", 460 },
-                    { "50", 460 }, { "60", 460 }, { "90", 460 } } },
-            { "A21_202102.TXT", { { "0", 250 }, { "1", 435 }, { "2", 175 }, { "3", 265 }, { "9", 250 } } },
-            { "A25_202102.TXT", { { "0", 240 }, { "1", 301 }, { "2", 240 }, { "9", 240 } } },
-        };
-        for (const auto &[name, layout] : files) {
-            EXPECT_GT(lines(QString::fromLatin1(name)).size(), 2) << name;
-            expectLengths(QString::fromLatin1(name), layout);
-        }
-        EXPECT_TRUE(QFile::exists(out + QStringLiteral("log_erro_A14_202102.dat")));
-
-        // Every court-database export of the second bimester writes rows into the demo's
-        // court database, computing the annexes the exercise does not store yet.
-        dm.connectConexaoAnt();
-        SubmissionChoices prax;
-        prax.vEntidade = QStringLiteral("0000 - CONSOLIDADO");
-        prax.vLocal = out;
-        prax.CkAnexo03 = prax.CkAnexo04 = prax.CkAnexo06 = prax.CkAnexo07 = prax.CkAnexo11 = prax.CkAnexo12
-            = prax.CkAnexo15
-            = prax.CkAnexo16 = prax.CkAnexo18 = prax.CkAnexo19 = prax.CkAnexo39 = prax.CkFonteRecurso = true;
-        run.CarregaVariaveis(prax);
-        prompter.clear();
-        run.GerarArquivo(list, 1);
-        QFile praxLog(out + QStringLiteral("log_erro_PRAX_202102.dat"));
-        EXPECT_EQ(prompter.texts().last(), QStringLiteral("Arquivos Gerados com Sucesso!"))
-            << (praxLog.open(QIODevice::ReadOnly) ? praxLog.readAll().toStdString() : std::string());
+        // Every court-database export writes rows into the demo's court database, computing
+        // the annexes the exercise does not store yet.
         CourtDb court;
         court.open(run.Caminho);
         for (const char *table : { "tabanexo03Movimento", "TABANEXO04MOVIMENTO", "TABANEXO06RECEITASPRIMARIAS",

@@ -55,6 +55,24 @@ TEST(MappingScreens, OpenAndMatchOnTheDemoExercise)
             dialog->close();
         }
 
+        // Every court code of the mapping columns, by table and own code.
+        const auto courtCodes = [&dm] {
+            QStringList all;
+            for (const char *sql : { "SELECT 'CATEC', CATEC, COD_VQT FROM TABCATEC",
+                     "SELECT 'FUNCAO', FUNCAO, FUNCAO_VQT FROM TABFUNCAO",
+                     "SELECT 'SUBFUNCAO', SUBFUNCAO, SUBFUNCAO_VQT FROM TABSUBFUNCAO",
+                     "SELECT 'RECTAB', CODRE, COD_VQT FROM RECTAB",
+                     "SELECT 'RECDIS', FICHA, SUBTIPO_VQT FROM RECDIS WHERE EXTRA = 'S'" }) {
+                const SqlRows rows = dm.Conexao.select(QString::fromLatin1(sql));
+                for (int i = 0; i < rows.size(); ++i)
+                    all << rows.value(i, 0).toString() + u'|' + rows.value(i, 1).toString() + u'|'
+                            + rows.value(i, 2).toString();
+            }
+            all.sort();
+            return all;
+        };
+        const QStringList demoCodes = courtCodes();
+
         TDMTipoCATEC despesa(dm);
         despesa.Show();
         TDMReceitaVQT receita(dm);
@@ -66,6 +84,9 @@ TEST(MappingScreens, OpenAndMatchOnTheDemoExercise)
         receita.AutomaticoReceita();
         receita.PageControl2(1);
         receita.AutomaticoRetencao();
+        // The demo comes with the codes the matchings give (the court's files carry them
+        // from the start): running them changes none.
+        EXPECT_EQ(courtCodes(), demoCodes);
         auto value = [&dm](const char *sql) {
             const SqlRows rows = dm.Conexao.select(QString::fromLatin1(sql));
             return rows.isEmpty() ? QString() : rows.value(0, 0).toString();
