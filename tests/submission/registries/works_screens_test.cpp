@@ -350,6 +350,7 @@ struct AmountCase
     const char *table;
     const char *field;
     const char *edit;
+    const char *caption;
 };
 
 class AmountBoxes : public WorksScreens, public testing::WithParamInterface<AmountCase>
@@ -402,12 +403,32 @@ TEST_P(AmountBoxes, ShowAsTheGridAndStoreWhatIsTypedExactly)
         QStringLiteral("420500.50"));
     EXPECT_EQ(box->text(), QStringLiteral("420.500,50"));
     EXPECT_EQ(cell(), QStringLiteral("420.500,50"));
+
+    // Not an amount: kept as typed, and refused when the row is posted; nothing stored.
+    QTest::mouseClick(o->form->BtnAlterar, Qt::LeftButton);
+    type(box, QStringLiteral("12a"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->text(), QStringLiteral("12a"));
+    f.prompter.clear();
+    QTest::mouseClick(o->form->BtnConfirmar, Qt::LeftButton);
+    ASSERT_EQ(f.prompter.texts().size(), 1);
+    EXPECT_EQ(f.prompter.texts().at(0),
+        QStringLiteral("'12a' não é um valor válido (decimal) para o campo '%1'.")
+            .arg(QString::fromUtf8(c.caption)));
+    EXPECT_TRUE(o->form->BtnConfirmar->isEnabled());
+    EXPECT_EQ(box->text(), QStringLiteral("12a"));
+    EXPECT_EQ(f.text(QStringLiteral("SELECT CAST(%1 AS VARCHAR(20)) FROM %2 WHERE CODIGO = 1")
+                         .arg(field, QString::fromLatin1(c.table))),
+        QStringLiteral("420500.50"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AmountBoxes,
-    testing::Values(AmountCase { "Work", Screen::Obra, "VQTZQ_OBRA", "VLRORCAMENTO", "DbEdit12" },
-        AmountCase { "Contract", Screen::Contrato, "VQTZQ_CONTOBRA", "VALORCONTRATO", "EdtValorContrato" },
-        AmountCase { "Amendment", Screen::Aditivo, "VQTZQ_ADITOBRA", "VALORADITADO", "EdValorAditado" }),
+    testing::Values(
+        AmountCase { "Work", Screen::Obra, "VQTZQ_OBRA", "VLRORCAMENTO", "DbEdit12", "Orçamento Base" },
+        AmountCase { "Contract", Screen::Contrato, "VQTZQ_CONTOBRA", "VALORCONTRATO", "EdtValorContrato",
+            "Vlr Total Contrato" },
+        AmountCase { "Amendment", Screen::Aditivo, "VQTZQ_ADITOBRA", "VALORADITADO", "EdValorAditado",
+            "Valor Aditado" }),
     [](const testing::TestParamInfo<AmountCase> &p) { return std::string(p.param.name); });
 
 class EmptyLists : public WorksScreens, public testing::WithParamInterface<Screen>
