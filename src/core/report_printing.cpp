@@ -23,6 +23,7 @@ bool presentOnScreenOrPrinter(const Report &report, const ReportOutputOptions &o
     }
     ReportPreviewDialog preview(report, options, parent);
     preview.setErrorReporter([](const QString &message) { Mensagem(message, MessageKind::Error); });
+    preview.setWarningReporter([](const QString &message) { Mensagem(message, MessageKind::Warning); });
     preview.exec();
     return true;
 }

@@ -3,13 +3,13 @@
 #include "core/data/tdm.h"
 #include "core/messages.h"
 #include "core/screen/date_edit.h"
+#include "core/screen/edit_navigation.h"
 #include "resolution/tm23.h"
 #include "resolution/wait_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -34,7 +34,6 @@ void TFrmModelo23::buildControls()
 
     DATAE2 = new DateEdit(this);
     DATAE2->setObjectName(QStringLiteral("DATAE2"));
-    DATAE2->installEventFilter(this);
 
     CkValor = new QCheckBox(QStringLiteral("Filtrar somente empenhos com valores"), this);
     CkValor->setObjectName(QStringLiteral("CkValor"));
@@ -62,6 +61,9 @@ void TFrmModelo23::buildControls()
     buttons->addWidget(btnok);
     buttons->addWidget(btncancel);
     grid->addLayout(buttons, 5, 0, 1, 3);
+    // Enter and Down move on from the date, Up back, as in every form; a key with a
+    // modifier stays the date field's own (Alt+Down opens its calendar).
+    EditNavigation::install(this);
 }
 
 void TFrmModelo23::showEvent(QShowEvent *event)
@@ -100,25 +102,6 @@ void TFrmModelo23::FormShow()
 void TFrmModelo23::cbentChange()
 {
     empresa = cbent->currentText().left(4);
-}
-
-bool TFrmModelo23::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == DATAE2 && event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Down:
-            focusNextChild();
-            return true;
-        case Qt::Key_Up:
-            focusPreviousChild();
-            return true;
-        default:
-            break;
-        }
-    }
-    return ReportedForm::eventFilter(watched, event);
 }
 
 bool TFrmModelo23::confirmar(TM23 &module, const QString &data, const QString &empresa,

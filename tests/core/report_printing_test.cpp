@@ -64,7 +64,7 @@ TEST(ImprimirRelatorio, AReportWithoutRowsOpensItsPreviewAsABlankReport)
 }
 
 // "Exportar para planilha" in the preview ImprimirRelatorio opens: the spreadsheet is
-// written, then opened; when it cannot be opened the user is told where it was written.
+// written, then opened; when it cannot be opened the user is warned where it was written.
 TEST(ImprimirRelatorio, ASpreadsheetThatCannotBeOpenedIsNamedWhereItWasWritten)
 {
     QTemporaryDir dir;
@@ -97,8 +97,40 @@ TEST(ImprimirRelatorio, ASpreadsheetThatCannotBeOpenedIsNamedWhereItWasWritten)
             EXPECT_EQ(prompter.texts(),
                 QStringList { QStringLiteral("A planilha \"%1\" foi gravada, mas não foi possível abri-la.")
                                   .arg(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath())) });
+            // The workbook is there: a warning, not an error.
+            ASSERT_EQ(prompter.shown().size(), 1);
+            EXPECT_EQ(prompter.shown().at(0).icon, MessageKind::Warning);
         }
     }
+}
+
+// A spreadsheet that could not be written at all stays an error, and nothing is opened.
+TEST(ImprimirRelatorio, ASpreadsheetThatCannotBeWrittenIsAnError)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("sem/pasta/processos.xlsx"));
+    test::ScriptedPrompter prompter;
+    QStringList opened;
+    setSpreadsheetOpener([&](const QString &path) {
+        opened << path;
+        return true;
+    });
+    QTimer::singleShot(0, [&] {
+        auto *preview = qobject_cast<ReportPreviewDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        preview->setFileChooser([&](const QString &, const QString &, const QString &) { return target; });
+        preview->saveSpreadsheetAction()->trigger();
+        preview->reject();
+    });
+    EXPECT_TRUE(ImprimirRelatorio(emptyList()));
+    setSpreadsheetOpener({});
+
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(prompter.shown().size(), 1);
+    EXPECT_EQ(prompter.shown().at(0).icon, MessageKind::Error);
+    EXPECT_TRUE(prompter.texts().at(0).contains(QStringLiteral("sem/pasta")))
+        << prompter.texts().at(0).toStdString();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vqt {
@@ -309,6 +310,31 @@ TEST(GeradorXls, ScreenListSearchFolderAndExport)
     TFrmLicitacaoEnvioMes again(services);
     again.FormShow();
     EXPECT_EQ(again.edtLocal->text(), dir.path() + QDir::separator());
+}
+
+// The folder button opens its dialog where every folder picker opens: on the folder the
+// field already holds, else (nothing chosen yet, or a folder since removed) on the home
+// folder, never on the program's working folder.
+TEST(GeradorXls, FolderDialogOpensOnTheChosenFolderElseOnHome)
+{
+    ParticipantsFixture f;
+    QTemporaryDir dir;
+    QStringList starts;
+    TFrmLicitacaoEnvioMes::Services services;
+    services.chooseFolder = [&](QWidget *, const QString &, const QString &start) {
+        starts << start;
+        return QString();
+    };
+    services.openUnits = [](QWidget *) {};
+    const QString chosen = dir.path() + QDir::separator();
+    const QString gone = dir.filePath("removida") + QDir::separator();
+    for (const QString &remembered : { QString(), chosen, gone }) {
+        IniFile(ArquivoParametros()).writeString(kParamSectionOutput, kParamKeyXlsOutput, remembered);
+        TFrmLicitacaoEnvioMes screen(services);
+        screen.show();
+        QTest::mouseClick(screen.BtnLocal, Qt::LeftButton);
+    }
+    EXPECT_EQ(starts, QStringList({ QDir::homePath(), chosen, QDir::homePath() }));
 }
 
 } // namespace

@@ -4,8 +4,12 @@
 
 #include "core/screen/date_edit.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vqt {
@@ -242,6 +246,38 @@ TEST(Modelo23, RefusesAnEmptyDate)
     window.btnokClick();
     EXPECT_EQ(capture.count(), 0);
     EXPECT_EQ(f.prompter.texts(), QStringList(4, "Informe a Data!"));
+}
+
+// The date field as every date field: Alt+Down (like F4) opens its calendar; Down and
+// Enter alone move on to the next control, Up back to the previous one.
+TEST(Modelo23, AltDownOpensTheCalendarDownAloneMovesOn)
+{
+    Modelo23Fixture f;
+    TFrmModelo23 window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    window.DATAE2->setFocus();
+    QTest::keyClick(window.DATAE2, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(window.DATAE2->calendarWidget(), nullptr);
+    EXPECT_TRUE(window.DATAE2->calendarWidget()->isVisible());
+    EXPECT_EQ(window.DATAE2->calendarWidget()->selectedDate(), QDate(2021, 12, 31));
+    window.DATAE2->calendarWidget()->close();
+
+    const struct
+    {
+        Qt::Key key;
+        QWidget *next;
+    } moves[] = { { Qt::Key_Down, window.CkValor }, { Qt::Key_Return, window.CkValor },
+        { Qt::Key_Up, window.cbent } };
+    for (const auto &move : moves) {
+        window.DATAE2->setFocus();
+        QTest::keyClick(window.DATAE2, move.key);
+        EXPECT_EQ(QApplication::focusWidget(), move.next) << move.key;
+    }
+    EXPECT_FALSE(window.DATAE2->calendarWidget()->isVisible());
+    EXPECT_TRUE(f.prompter.texts().isEmpty());
 }
 
 TEST(Modelo23, UnreadableDateRaises)

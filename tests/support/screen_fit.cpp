@@ -67,17 +67,15 @@ void fitLook(QWidget *screen, QStringList &out)
             out << QStringLiteral("grid %1 cut").arg(fitName(grid));
         const QHeaderView *header = grid->horizontalHeader();
         const int width = grid->viewport()->width();
-        const QFontMetrics metrics(header->font());
-        // The caption's text with the header's margins (about a character each side).
-        const auto needed = [&](const QString &caption) {
-            return metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth();
-        };
+        // What the header needs to paint the caption whole: its font, margins and sort
+        // arrow, as it measures them itself.
+        const auto needed = [&](int c) { return header->sectionSizeHint(c); };
         // A grid whose captions alone are wider than it scrolls sideways by nature; every
         // other grid shows all its columns.
         int captionsWidth = 0;
         for (int c = 0; c < header->count(); ++c)
             if (!header->isSectionHidden(c))
-                captionsWidth += needed(grid->model()->headerData(c, Qt::Horizontal).toString().trimmed());
+                captionsWidth += needed(c);
         const bool scrollsSideways = captionsWidth > width;
         if (scrollsSideways && grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
             out << QStringLiteral("grid %1 is wider than it and cannot scroll").arg(fitName(grid));
@@ -91,11 +89,11 @@ void fitLook(QWidget *screen, QStringList &out)
                            .arg(fitName(grid), caption)
                            .arg(right)
                            .arg(width);
-            if (!caption.isEmpty() && header->sectionSize(c) < needed(caption) && header->sectionSize(c) > 0)
+            if (!caption.isEmpty() && header->sectionSize(c) < needed(c) && header->sectionSize(c) > 0)
                 out << QStringLiteral("grid %1 column '%2' %3 px, its caption needs %4")
                            .arg(fitName(grid), caption)
                            .arg(header->sectionSize(c))
-                           .arg(needed(caption));
+                           .arg(needed(c));
         }
     }
 }

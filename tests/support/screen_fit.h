@@ -21,7 +21,8 @@ QSize officeWindowArea();
 // The parts of a shown screen the user cannot reach at its current size, one line each:
 // the window itself when larger than officeWindowArea(), a button cut by an edge of its
 // window (or of a widget between them; scroll areas excepted, they scroll to it), a grid
-// column that ends beyond its grid's right edge or whose width cuts its caption. Every
+// column that ends beyond its grid's right edge or whose width cuts its caption (as the
+// header measures it: font, margins, sort arrow). Every
 // page of every tab widget is looked at; the current pages are restored.
 QStringList partsOutside(QWidget *screen);
 

@@ -35,6 +35,11 @@ bool folderExists(const QString &path)
 
 } // namespace
 
+QString folderPickerStart(const QString &chosen)
+{
+    return folderExists(chosen) ? chosen : QDir::homePath();
+}
+
 TfrmOpenDiretorio::TfrmOpenDiretorio(QWidget *parent, const QString &startFolder)
     : ReportedForm(parent)
     , m_askName(askFolderName)
@@ -86,7 +91,7 @@ TfrmOpenDiretorio::TfrmOpenDiretorio(QWidget *parent, const QString &startFolder
     connect(btnSelecionar, &QPushButton::clicked, this, &TfrmOpenDiretorio::choose);
     connect(btnSair, &QPushButton::clicked, this, &TfrmOpenDiretorio::leave);
 
-    selectFolder(folderExists(startFolder) ? startFolder : QDir::homePath());
+    selectFolder(folderPickerStart(startFolder));
 }
 
 void TfrmOpenDiretorio::selectFolder(const QString &folder)

@@ -11,6 +11,10 @@ class QTreeView;
 
 namespace vqt {
 
+// Where every folder picker of the program opens: on `chosen` when that folder exists,
+// else on the user's home folder (never on the working folder or the root of the disk).
+QString folderPickerStart(const QString &chosen);
+
 // The folder picker: a folder tree, a status line with the chosen folder, and the buttons
 // "Nova Pasta", "Deletar Pasta", "Selecionar" and "Sair". Shown through ShowModalFundo;
 // afterwards DiretorioSelecionado holds the folder (ending in a separator), or is empty

@@ -5,8 +5,11 @@
 #include "platform/memtable/mem_table.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <exception>
 
@@ -21,9 +24,13 @@ DataGrid::DataGrid(QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
+    // Rows are one line high: a long text is cut at the cell's edge, not wrapped onto a
+    // line nobody sees (and measured on one line when columns are sized).
+    setWordWrap(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->viewport()->installEventFilter(this);
 }
 
 DataGrid::~DataGrid() = default;
@@ -51,28 +58,105 @@ void DataGrid::setColours(GridColours colours)
 
 void DataGrid::sizeColumns()
 {
+    m_widths.clear();
+    m_wants.clear();
     if (!m_model)
         return;
     const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     const MemTable *table = m_model->table();
+    const bool rows = m_model->rowCount() > 0;
     for (int c = 0; c < m_model->columnCount(); ++c) {
         const GridColumn column = m_model->column(c);
-        int width = column.width;
-        if (width <= 0) {
-            const QString title = m_model->headerData(c, Qt::Horizontal).toString();
-            const int field = table ? table->fieldIndex(column.field) : -1;
-            const int size = field >= 0 ? table->fieldDefs()[size_t(field)].size : 0;
-            const int chars = std::clamp(std::max(int(title.size()), size > 0 ? size : 10), 4, 40);
-            width = chars * digit + 12;
-            if (m_fitChars > 0) {
-                const int caption
-                    = fontMetrics().horizontalAdvance(title.trimmed()) + 2 * fontMetrics().averageCharWidth();
-                width = std::max(caption, std::min(width, m_fitChars * digit + 12));
-            }
+        const int caption = captionWidth(c);
+        const QString title = m_model->headerData(c, Qt::Horizontal).toString();
+        const int field = table ? table->fieldIndex(column.field) : -1;
+        const int size = field >= 0 ? table->fieldDefs()[size_t(field)].size : 0;
+        const int chars = std::clamp(std::max(int(title.size()), size > 0 ? size : 10), 4, 40);
+        const int fieldWidth = std::max(caption, chars * digit + 12);
+        int width = column.width > 0 ? column.width : fieldWidth;
+        if (column.width <= 0 && m_fitChars > 0)
+            width = std::min(width, m_fitChars * digit + 12);
+        // Never narrower than its caption, a width of its own included: a heading is read whole.
+        width = std::max(width, caption);
+        int want = width;
+        if (m_fitChars >= 0 && column.width <= 0 && rows) {
+            // In a grid that must fit: a column the user does not type in is no wider than
+            // its texts, and one whose texts are cut would take up to its field's width.
+            const int texts = std::max(caption, sizeHintForColumn(c));
+            const bool typed = editTriggers() != QAbstractItemView::NoEditTriggers
+                && (m_model->flags(m_model->index(0, c)) & Qt::ItemIsEditable);
+            if (!typed)
+                width = std::min(width, texts);
+            want = std::max(width, std::min(texts, fieldWidth));
         }
-        setColumnWidth(c, width);
+        m_widths.push_back(width);
+        m_wants.push_back(want);
     }
+    applyWidths();
+}
+
+void DataGrid::applyWidths()
+{
+    if (!m_model || int(m_widths.size()) != m_model->columnCount())
+        return;
+    std::vector<int> widths = m_widths;
+    const QHeaderView *header = horizontalHeader();
+    int last = int(widths.size()) - 1;
+    while (last >= 0 && header->isSectionHidden(last))
+        --last;
+    if (m_fitChars >= 0 && last >= 0) {
+        // The room the last column leaves beyond what its texts want goes to the columns
+        // whose texts are cut, each up to what it wants, the smaller wants met first.
+        int room = viewport()->width() - std::max(m_wants[size_t(last)], widths[size_t(last)]);
+        std::vector<std::pair<int, int>> lacking; // (what it lacks, column)
+        for (int c = 0; c < last; ++c) {
+            if (header->isSectionHidden(c))
+                continue;
+            room -= widths[size_t(c)];
+            if (m_wants[size_t(c)] > widths[size_t(c)])
+                lacking.emplace_back(m_wants[size_t(c)] - widths[size_t(c)], c);
+        }
+        std::sort(lacking.begin(), lacking.end());
+        for (size_t i = 0; i < lacking.size() && room > 0; ++i) {
+            const int share = room / int(lacking.size() - i);
+            const int given = std::min(lacking[i].first, share);
+            widths[size_t(lacking[i].second)] += given;
+            room -= given;
+        }
+    }
+    for (int c = 0; c < int(widths.size()); ++c)
+        setColumnWidth(c, widths[size_t(c)]);
     fitLastColumn();
+}
+
+int DataGrid::captionWidth(int column) const
+{
+    // The header's own measure: its font (bold, as a highlighted caption), margins and sort
+    // arrow. Counting characters of the grid's font falls short of it.
+    return horizontalHeader()->sectionSizeHint(column);
+}
+
+QString DataGrid::captionToolTip(int column) const
+{
+    const QHeaderView *header = horizontalHeader();
+    if (!m_model || column < 0 || column >= header->count() || header->isSectionHidden(column)
+        || header->sectionSize(column) >= captionWidth(column))
+        return QString();
+    return m_model->headerData(column, Qt::Horizontal).toString().trimmed();
+}
+
+bool DataGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && watched == horizontalHeader()->viewport()) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString text = captionToolTip(horizontalHeader()->logicalIndexAt(help->pos()));
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, horizontalHeader());
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void DataGrid::fitLastColumn()
@@ -85,15 +169,15 @@ void DataGrid::fitLastColumn()
         --last;
     if (last < 0)
         return;
-    const QString title = m_model->headerData(last, Qt::Horizontal).toString().trimmed();
-    const int caption = fontMetrics().horizontalAdvance(title) + 2 * fontMetrics().averageCharWidth();
-    setColumnWidth(last, std::max(caption, viewport()->width() - header->sectionPosition(last)));
+    setColumnWidth(last, std::max(captionWidth(last), viewport()->width() - header->sectionPosition(last)));
 }
 
 void DataGrid::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
-    fitLastColumn();
+    // The room of a grid that fits is shared out again at its new width.
+    if (m_fitChars >= 0 && event->size().width() != event->oldSize().width())
+        applyWidths();
 }
 
 void DataGrid::setFitColumns(int maxChars)

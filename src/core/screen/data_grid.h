@@ -4,6 +4,7 @@
 #include "core/screen/grid_painter.h"
 
 #include <QTableView>
+#include <vector>
 
 namespace vqt {
 
@@ -39,8 +40,10 @@ public:
 
     // For grids whose fields together are wider than the screen: the last column takes
     // what the others leave (never running past the grid's edge), and with `maxChars` > 0
-    // a column without a width of its own is at most that many characters wide, never
-    // narrower than its caption.
+    // a column without a width of its own is at most that many characters wide. Once the
+    // table has rows, a column without a width of its own that is not typed in is no wider
+    // than its texts (a short code in a wide field), and the room the last column does not
+    // need for its texts widens the columns whose texts are cut, up to their field's width.
     void setFitColumns(int maxChars = 0);
 
 protected:
@@ -49,18 +52,29 @@ protected:
     // closed first by its own Esc); otherwise Esc goes on to the window.
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Every column is at least as wide as the header needs to show its caption whole (a
+    // width of its own included). A caption cut all the same (a column narrowed by hand)
+    // shows whole on hover: captionToolTip() is what the header's tip then says, empty while
+    // the caption shows whole.
+    int captionWidth(int column) const;
+    QString captionToolTip(int column) const;
     void followCursor(int row);
     void showPostingRow(int row);
     void moveCursorTo(int row);
     void sizeColumns();
+    // Sets the widths sizeColumns() chose, sharing out the room of a grid that fits.
+    void applyWidths();
     void fitLastColumn();
 
     QueryTableModel *m_model = nullptr;
     GridPainter *m_painter = nullptr;
     bool m_following = false;
     int m_fitChars = -1; // < 0: the columns as their fields
+    std::vector<int> m_widths; // by column: its width, and what its texts would take
+    std::vector<int> m_wants;
 };
 
 } // namespace vqt

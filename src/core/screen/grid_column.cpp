@@ -3,6 +3,8 @@
 #include "platform/memtable/mem_table_error.h"
 #include "platform/memtable/value_convert.h"
 
+#include <QRegularExpression>
+
 namespace vqt {
 
 QString fieldDisplayText(const FieldDef &def, const QVariant &stored)
@@ -27,6 +29,19 @@ QString moneyText(qlonglong cents)
         units.insert(at, u'.');
     const QString fraction = QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
     return (negative ? QStringLiteral("-") : QString()) + units + u',' + fraction;
+}
+
+QString ungroupedAmount(const QString &text)
+{
+    // Groups of three digits after the first one to three, then the decimal comma or a
+    // second group: a lone "." keeps its meaning of a decimal point ("1.5", "1.500"), as
+    // wherever amounts are typed.
+    static const QRegularExpression grouped(
+        QStringLiteral("^\\s*[-+]?[0-9]{1,3}((\\.[0-9]{3})+,[0-9]*|(\\.[0-9]{3}){2,})\\s*$"));
+    if (!grouped.match(text).hasMatch())
+        return text;
+    QString plain = text;
+    return plain.remove(u'.');
 }
 
 QString fieldGridText(const FieldDef &def, const QVariant &stored)

@@ -44,4 +44,9 @@ QString fieldGridText(const FieldDef &def, const QVariant &stored);
 // An amount as pt-BR "#,##0.00": `cents` hundredths.
 QString moneyText(qlonglong cents);
 
+// An amount typed as the grids show it, with "." grouping the thousands and "," before the
+// cents ("1.234.567,8", "-2.000,00"), as the plain amount the fields read ("1234567,8");
+// any other text is returned as it is ("1234,5", "1.5", "12a").
+QString ungroupedAmount(const QString &text);
+
 } // namespace vqt

@@ -5,8 +5,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QToolTip>
 
 namespace vqt {
 
@@ -68,6 +70,24 @@ void GridPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     const QWidget *widget = option.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+}
+
+bool GridPainter::helpEvent(
+    QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (!event || event->type() != QEvent::ToolTip || !index.isValid()
+        || index.data(Qt::ToolTipRole).isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    // The text's width on one line, whether or not the view wraps it.
+    QStyleOptionViewItem oneLine = option;
+    oneLine.rect = QRect();
+    oneLine.features &= ~QStyleOptionViewItem::WrapText;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (!text.isEmpty() && sizeHint(oneLine, index).width() > option.rect.width())
+        QToolTip::showText(event->globalPos(), text, view, option.rect);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 QWidget *GridPainter::createEditor(

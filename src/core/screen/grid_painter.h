@@ -53,6 +53,10 @@ public:
         QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // A masked cell left with only the mask's literals stores null.
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    // A cell too narrow for its text shows the whole text on hover (unless the model gives
+    // a tooltip of its own).
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+        const QModelIndex &index) override;
 
 private:
     GridColours m_colours;

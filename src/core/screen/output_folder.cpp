@@ -1,5 +1,6 @@
 #include "core/screen/output_folder.h"
 
+#include "core/dialogs/frm_open_diretorio.h"
 #include "core/module_params.h"
 #include "platform/ini/ini_file.h"
 
@@ -17,8 +18,8 @@ QString withFinalSeparator(const QString &folder)
 
 void chooseOutputFolder(QWidget *parent, const FolderChooser &choose, QLineEdit *field, QLatin1String key)
 {
-    const QString chosen
-        = choose(parent, QStringLiteral("Selecione a Pasta onde os Arquivos Serão Gerados"), field->text());
+    const QString chosen = choose(parent, QStringLiteral("Selecione a Pasta onde os Arquivos Serão Gerados"),
+        folderPickerStart(field->text()));
     if (!chosen.isEmpty())
         field->setText(withFinalSeparator(chosen));
     IniFile(ArquivoParametros()).writeString(kParamSectionOutput, key, field->text());

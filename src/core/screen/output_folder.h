@@ -19,7 +19,8 @@ QString withFinalSeparator(const QString &folder);
 using FolderChooser = std::function<QString(QWidget *parent, const QString &title, const QString &start)>;
 
 // The folder button of a generator screen: asks `choose` for a folder ("Selecione a Pasta
-// onde os Arquivos Serão Gerados", starting at the field's text); a chosen folder goes into
+// onde os Arquivos Serão Gerados", opening where the folder picker does: on the field's
+// folder, else on the home folder, see folderPickerStart); a chosen folder goes into
 // `field` with its final separator. Then, chosen or not, the field's text is remembered
 // under `key` of section VQTZQ of VQTZQPARAM.INI.
 void chooseOutputFolder(QWidget *parent, const FolderChooser &choose, QLineEdit *field, QLatin1String key);

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -40,10 +41,47 @@ void RecordBinding::add(Link link)
 
 void RecordBinding::bind(QLineEdit *edit, const QString &field)
 {
+    bindLine(Kind::Line, edit, field);
+}
+
+void RecordBinding::bindAmount(QLineEdit *edit, const QString &field)
+{
+    bindLine(Kind::Amount, edit, field);
+    // Its text changes with the focus.
+    edit->installEventFilter(this);
+}
+
+void RecordBinding::bindLine(Kind kind, QLineEdit *edit, const QString &field)
+{
     const int i = int(m_links.size());
-    add({ Kind::Line, edit, nullptr, field });
+    add({ kind, edit, nullptr, field });
     connect(edit, &QLineEdit::textEdited, this, [this, i] { userChanged(i); });
     connect(edit, &QLineEdit::editingFinished, this, [this, i] { editingFinished(i); });
+}
+
+bool RecordBinding::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut)
+        return QObject::eventFilter(watched, event);
+    // A message box or a pop-up taking the focus for a moment leaves the box as it is.
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return QObject::eventFilter(watched, event);
+    for (Link &link : m_links) {
+        if (link.kind != Kind::Amount || link.widget != watched)
+            continue;
+        if (type == QEvent::FocusOut && link.modified) {
+            // Taken now rather than on editingFinished, which comes after this, so the
+            // amount shows formatted at once; one the field refuses stays as typed.
+            try {
+                write(link);
+            } catch (const MemTableError &) { }
+        }
+        if (!link.modified)
+            show(link, type == QEvent::FocusIn);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void RecordBinding::bind(DateEdit *edit, const QString &field)
@@ -123,6 +161,11 @@ void RecordBinding::refresh(int field)
 
 void RecordBinding::show(Link &link)
 {
+    show(link, link.widget && link.widget->hasFocus());
+}
+
+void RecordBinding::show(Link &link, bool typing)
+{
     FlagScope showing(m_showing);
     link.modified = false;
     const int field = m_table && m_table->isActive() ? m_table->fieldIndex(link.field) : -1;
@@ -134,6 +177,12 @@ void RecordBinding::show(Link &link)
             if (def.isText() && def.size > 0)
                 edit->setMaxLength(def.size);
             edit->setText(field >= 0 ? fieldDisplayText(def, stored) : QString());
+        }
+        break;
+    case Kind::Amount:
+        if (auto *edit = qobject_cast<QLineEdit *>(link.widget)) {
+            const QString shown = typing ? fieldDisplayText(def, stored) : fieldGridText(def, stored);
+            edit->setText(field >= 0 ? shown : QString());
         }
         break;
     case Kind::Date:
@@ -207,6 +256,10 @@ void RecordBinding::write(Link &link)
     case Kind::Line:
         if (auto *edit = qobject_cast<QLineEdit *>(link.widget))
             value = edit->text();
+        break;
+    case Kind::Amount:
+        if (auto *edit = qobject_cast<QLineEdit *>(link.widget))
+            value = ungroupedAmount(edit->text());
         break;
     case Kind::Date:
         if (auto *edit = qobject_cast<DateEdit *>(link.widget)) {

@@ -40,6 +40,10 @@ public:
     ~RecordBinding() override;
 
     void bind(QLineEdit *edit, const QString &field);
+    // An amount box: its money shows as the grids show it ("420.500,50") except while the
+    // box has the focus, when it shows the plain amount to type over ("420500,5" typed is
+    // stored as 420500.50); a grouped amount typed ("2.000.000,01") is read as shown.
+    void bindAmount(QLineEdit *edit, const QString &field);
     void bind(DateEdit *edit, const QString &field);
     void bind(QPlainTextEdit *memo, const QString &field);
     // A drop-down list whose items' data are the stored values (the text shown is the item's).
@@ -54,8 +58,11 @@ public:
     // edit's text was taken.
     QWidget *refusedEdit() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    enum class Kind { Line, Date, Buttons, Memo, Combo };
+    enum class Kind { Line, Amount, Date, Buttons, Memo, Combo };
     struct Link
     {
         Kind kind;
@@ -66,9 +73,12 @@ private:
     };
 
     void add(Link link);
+    void bindLine(Kind kind, QLineEdit *edit, const QString &field);
     void onTableEvent(int event, int field);
     void refresh(int field = -1);
     void show(Link &link);
+    // `typing`: an amount box shows the plain amount, else the grids' format.
+    void show(Link &link, bool typing);
     void userChanged(int link);
     // Writes the link's value into the current row; raises what the field raises.
     void write(Link &link);

@@ -37,6 +37,7 @@ ReportPreviewDialog::ReportPreviewDialog(
     };
     m_reportError
         = [this](const QString &message) { QMessageBox::warning(this, QStringLiteral("Aviso"), message); };
+    m_reportWarning = m_reportError;
 
     if (QPrintPreviewWidget *preview = previewWidget()) {
         // Pages one below the other, at their real size.
@@ -86,10 +87,13 @@ bool ReportPreviewDialog::exportPdf(const QString &path)
 bool ReportPreviewDialog::exportSpreadsheet(const QString &path)
 {
     QString error;
-    if (ReportXlsxExporter::write(m_pages, path, m_options, &error))
+    bool written = false;
+    if (ReportXlsxExporter::write(m_pages, path, m_options, &error, &written))
         return true;
-    if (m_reportError)
-        m_reportError(error);
+    // Written but not opened: the workbook is there, the user is only told where.
+    const ErrorReporter &report = written ? m_reportWarning : m_reportError;
+    if (report)
+        report(error);
     return false;
 }
 

@@ -22,13 +22,15 @@ public:
     // Asks where to save; an empty answer cancels. The default asks with a file dialog.
     using FileChooser
         = std::function<QString(const QString &caption, const QString &suggestedName, const QString &filter)>;
-    // Tells the user an export failed. The default shows a warning box.
+    // Tells the user an export failed, or (the warning reporter) that a spreadsheet was
+    // written but could not be opened. The defaults show a warning box.
     using ErrorReporter = std::function<void(const QString &message)>;
 
     ReportPreviewDialog(const Report &report, const ReportOutputOptions &options, QWidget *parent = nullptr);
 
     void setFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
     void setErrorReporter(ErrorReporter reporter) { m_reportError = std::move(reporter); }
+    void setWarningReporter(ErrorReporter reporter) { m_reportWarning = std::move(reporter); }
 
     const LaidOutReport &pages() const { return m_pages; }
     QPrintPreviewWidget *previewWidget() const;
@@ -46,6 +48,7 @@ private:
     ReportOutputOptions m_options;
     FileChooser m_chooser;
     ErrorReporter m_reportError;
+    ErrorReporter m_reportWarning;
     QAction *m_savePdf = nullptr;
     QAction *m_saveSpreadsheet = nullptr;
 };

@@ -306,16 +306,18 @@ QString ReportXlsxExporter::sheetNumberFormat(const QString &format)
 }
 
 bool ReportXlsxExporter::write(
-    const Report &report, const QString &path, const ReportOutputOptions &options, QString *error)
+    const Report &report, const QString &path, const ReportOutputOptions &options, QString *error, bool *written)
 {
     ReportLayoutEngine engine(report);
     engine.setPrintTime(options.printTime);
-    return write(engine.run(), path, options, error);
+    return write(engine.run(), path, options, error, written);
 }
 
-bool ReportXlsxExporter::write(
-    const LaidOutReport &report, const QString &path, const ReportOutputOptions &options, QString *error)
+bool ReportXlsxExporter::write(const LaidOutReport &report, const QString &path, const ReportOutputOptions &options,
+    QString *error, bool *written)
 {
+    if (written)
+        *written = false;
     const QByteArray title = report.title.toUtf8();
     const QByteArray author = options.author.toUtf8();
     std::vector<QByteArray> imageBuffers;
@@ -335,6 +337,8 @@ bool ReportXlsxExporter::write(
         error);
     if (!saved)
         return false;
+    if (written)
+        *written = true;
     const QFileInfo target(path);
 
     if (options.openSpreadsheet) {

@@ -74,15 +74,12 @@ TFrmLocRegistro::TFrmLocRegistro(const Connection &connection, LookupDefinition 
     DbGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DbGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DbGrid1->horizontalHeader()->setStretchLastSection(true);
-    // Every caption whole ("PROJETOEXISTENTE" is wider than a default column), also after
-    // the query refills the grid.
+    // Every caption whole ("PROJETOEXISTENTE" is wider than a default column), as the
+    // header measures it, also after the query refills the grid.
     const auto widenToCaptions = [this] {
-        const QFontMetrics metrics(DbGrid1->horizontalHeader()->font());
-        for (int c = 0; c < m_model->columnCount(); ++c) {
-            const QString caption = m_model->headerData(c, Qt::Horizontal).toString().trimmed();
-            const int needed = metrics.horizontalAdvance(caption) + 2 * metrics.averageCharWidth();
-            DbGrid1->setColumnWidth(c, std::max(DbGrid1->columnWidth(c), needed));
-        }
+        const QHeaderView *header = DbGrid1->horizontalHeader();
+        for (int c = 0; c < m_model->columnCount(); ++c)
+            DbGrid1->setColumnWidth(c, std::max(DbGrid1->columnWidth(c), header->sectionSizeHint(c)));
     };
     widenToCaptions();
     connect(m_model, &QAbstractItemModel::modelReset, this, widenToCaptions);

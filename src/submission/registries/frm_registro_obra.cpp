@@ -105,9 +105,12 @@ TFrmRegistroObra::TFrmRegistroObra(std::unique_ptr<TDMRegistroObra> owned, const
             if (campo.tipo == Campo::Tipo::Digitos)
                 line->setValidator(
                     new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), line));
-            if (campo.tipo == Campo::Tipo::Valor)
+            if (campo.tipo == Campo::Tipo::Valor) {
                 line->setAlignment(Qt::AlignRight);
-            binding->bind(line, campo.field);
+                binding->bindAmount(line, campo.field);
+            } else {
+                binding->bind(line, campo.field);
+            }
             control = line;
             break;
         }

@@ -39,8 +39,9 @@ public:
     struct Campo
     {
         // Texto: any text; Digitos: digits only (month, year); Valor: an amount, right
-        // aligned; Data: a date edit with calendar; Situacao: a radio group of `opcoes`,
-        // storing the option's number.
+        // aligned and shown as in the grid ("420.500,50") but while typed in
+        // (RecordBinding::bindAmount); Data: a date edit with calendar; Situacao: a radio
+        // group of `opcoes`, storing the option's number.
         enum class Tipo { Texto, Digitos, Valor, Data, Situacao };
         Campo(const char *fieldName, const char *labelText, const char *objectName, Tipo kind = Tipo::Texto,
             int columns = 1, const char *lookupButton = "", QStringList options = {})

@@ -10,9 +10,11 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -163,6 +165,160 @@ TEST(DataGrid, EditsWhenControlaTelaLetsItAndTypesIntoTheCurrentCell)
     controla("GRID", "OPTIONS", nada, 2, &grid);
     EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectRows);
+}
+
+// What a header tooltip or a cell tooltip says at `at` of a viewport, on hover; empty when
+// none shows.
+QString hoverText(QWidget *viewport, const QPoint &at)
+{
+    // A tip hides a moment after it is told to: gone before the next hover.
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    QHelpEvent hover(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QCoreApplication::sendEvent(viewport, &hover);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Every caption shows whole as the header paints it (margins, sort arrow), a column's own
+// width included; a column narrowed by hand shows its caption on hover.
+TEST(DataGrid, EveryCaptionShowsWholeAndACutOneOnHover)
+{
+    auto t = funds();
+    for (const int fit : { -1, 1 }) {
+        SCOPED_TRACE(fit);
+        DataGrid grid;
+        grid.horizontalHeader()->setSortIndicatorShown(true);
+        grid.setTable(t.get(),
+            { { QStringLiteral("FUNDO"), QStringLiteral("Fundo Municipal"), true, {}, 20 },
+                { QStringLiteral("NOME"), QStringLiteral("Contribuições Segurados"), true },
+                { QStringLiteral("SALDO"), QStringLiteral("Total Confessado") },
+                { QStringLiteral("COD_VQT"), QStringLiteral("Dt. Vencimento") } });
+        if (fit > 0)
+            grid.setFitColumns(fit);
+        grid.resize(900, 200);
+        grid.show();
+        QHeaderView *header = grid.horizontalHeader();
+        for (int c = 0; c < header->count(); ++c) {
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << c;
+        }
+        const QPoint onFirst(header->sectionViewportPosition(0) + 4, header->height() / 2);
+        EXPECT_EQ(hoverText(header->viewport(), onFirst), QString());
+
+        header->resizeSection(0, 24);
+        EXPECT_EQ(hoverText(header->viewport(), onFirst), QStringLiteral("Fundo Municipal"));
+    }
+}
+
+// A cell too narrow for its text shows it whole on hover; one that shows whole has no tip.
+TEST(DataGrid, ACutCellShowsItsWholeTextOnHover)
+{
+    auto t = funds();
+    t->first();
+    t->edit();
+    t->fieldByName(QStringLiteral("NOME"))
+        .setAsString(QStringLiteral("FUNDO MUNICIPAL DE SAÚDE DE SANTA AURORA"));
+    t->post();
+    DataGrid grid;
+    grid.setTable(t.get(), kColumns);
+    grid.resize(600, 200);
+    grid.show();
+    grid.setColumnWidth(1, 150); // its words would each fit
+    const auto at
+        = [&](int row, int column) { return grid.visualRect(grid.model()->index(row, column)).center(); };
+    EXPECT_EQ(
+        hoverText(grid.viewport(), at(0, 1)), QStringLiteral("FUNDO MUNICIPAL DE SAÚDE DE SANTA AURORA"));
+    EXPECT_EQ(hoverText(grid.viewport(), at(2, 1)), QString()); // "FUNDEB" fits
+    EXPECT_EQ(hoverText(grid.viewport(), at(0, 0)), QString());
+    // A view that wraps its texts (the painter serves the lookups' grids too).
+    grid.setWordWrap(true);
+    EXPECT_EQ(
+        hoverText(grid.viewport(), at(0, 1)), QStringLiteral("FUNDO MUNICIPAL DE SAÚDE DE SANTA AURORA"));
+}
+
+// A court code list: a short code in a wide field, then its description.
+std::unique_ptr<MemTable> courtList()
+{
+    auto t = std::make_unique<MemTable>(QStringLiteral("CdsDespesa"));
+    t->addField(QStringLiteral("Codigo"), FieldType::String, 250);
+    t->addField(QStringLiteral("Descricao"), FieldType::String, 250);
+    t->createDataSet();
+    t->appendRecord({ QStringLiteral("3.0.00.00.00"), QStringLiteral("DESPESAS CORRENTES") });
+    t->appendRecord(
+        { QStringLiteral("3.1.90.11.00"), QStringLiteral("VENCIMENTOS E VANTAGENS FIXAS - PESSOAL CIVIL") });
+    t->mergeChangeLog();
+    t->first();
+    return t;
+}
+
+// An instalment plan: short texts under captions kept narrow, a long origin, a date last.
+std::unique_ptr<MemTable> plans()
+{
+    auto t = std::make_unique<MemTable>(QStringLiteral("CdsParcelamento"));
+    t->addField(QStringLiteral("TERMO"), FieldType::String, 10);
+    t->addField(QStringLiteral("DATA_TERMO"), FieldType::Date);
+    t->addField({ QStringLiteral("CONTR"), FieldType::Bcd, 15, 2 });
+    t->addField(QStringLiteral("ORIGEM"), FieldType::String, 100);
+    t->addField(QStringLiteral("DATA_VENC"), FieldType::Date);
+    t->createDataSet();
+    t->appendRecord({ QStringLiteral("012/2017"), QDate(2017, 6, 14), QStringLiteral("284500"),
+        QStringLiteral("CONTRIBUIÇÕES PATRONAIS NÃO REPASSADAS DE 2016"), QDate(2017, 7, 20) });
+    t->mergeChangeLog();
+    t->first();
+    return t;
+}
+
+// The width the widest text of a column takes in its cells, with the grid's line.
+int textsWidth(const DataGrid &grid, int column)
+{
+    int width = 0;
+    for (int r = 0; r < grid.model()->rowCount(); ++r)
+        width = std::max(width, grid.sizeHintForIndex(grid.model()->index(r, column)).width());
+    return width + (grid.showGrid() ? 1 : 0);
+}
+
+// A grid that fits its width gives the room to the texts: a column not typed in is no
+// wider than its texts, and room left beside the last column's texts widens the columns
+// whose texts are cut; the last column still ends at the grid's edge.
+TEST(DataGrid, AFittedGridSharesItsWidthByItsTexts)
+{
+    const auto endsAtTheEdge = [](const DataGrid &grid) {
+        const QHeaderView *header = grid.horizontalHeader();
+        const int last = header->count() - 1;
+        return header->sectionPosition(last) + header->sectionSize(last) == grid.viewport()->width();
+    };
+    auto list = courtList();
+    DataGrid codes;
+    codes.setTable(list.get());
+    codes.setFitColumns();
+    codes.resize(360, 200);
+    codes.show();
+    EXPECT_LE(
+        codes.columnWidth(0), std::max(textsWidth(codes, 0), codes.horizontalHeader()->sectionSizeHint(0)));
+    EXPECT_GE(codes.columnWidth(1), 360 - codes.columnWidth(0) - codes.verticalHeader()->width() - 4);
+    EXPECT_TRUE(endsAtTheEdge(codes));
+
+    auto t = plans();
+    DataGrid plan;
+    plan.setTable(t.get(),
+        { { QStringLiteral("TERMO"), QStringLiteral("Termo") },
+            { QStringLiteral("DATA_TERMO"), QStringLiteral("Dt. Termo") },
+            { QStringLiteral("CONTR"), QStringLiteral("Cont. Ente") },
+            { QStringLiteral("ORIGEM"), QStringLiteral("Origem Dívida") },
+            { QStringLiteral("DATA_VENC"), QStringLiteral("Dt. Vencimento") } });
+    plan.setFitColumns(1);
+    plan.resize(1000, 200);
+    plan.show();
+    for (int c = 0; c < 3; ++c)
+        EXPECT_GE(plan.columnWidth(c), textsWidth(plan, c)) << c << " cut";
+    EXPECT_GT(plan.columnWidth(3), plan.horizontalHeader()->sectionSizeHint(3));
+    EXPECT_TRUE(endsAtTheEdge(plan));
+
+    // Narrower, each still as wide as its caption; the room goes first to the smaller wants.
+    plan.resize(560, 200);
+    QCoreApplication::processEvents();
+    for (int c = 0; c < 5; ++c)
+        EXPECT_GE(plan.columnWidth(c), plan.horizontalHeader()->sectionSizeHint(c)) << c;
+    EXPECT_TRUE(endsAtTheEdge(plan));
 }
 
 struct ColourCase

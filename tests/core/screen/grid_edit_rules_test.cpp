@@ -323,5 +323,31 @@ TEST(GridEditRules, MoneyAndDatesShowInThePtBrFormats)
     EXPECT_EQ(moneyText(std::numeric_limits<qlonglong>::min()), QStringLiteral("-92.233.720.368.547.758,08"));
 }
 
+// An amount typed as the grids show it reads as the plain amount; a text that is not
+// grouped that way is left to the field (a lone "." is still a decimal point).
+TEST(GridEditRules, AGroupedAmountReadsAsThePlainAmount)
+{
+    const struct
+    {
+        const char *typed;
+        const char *read;
+    } cases[] = {
+        { "420.500,50", "420500,50" },
+        { "-1.234,5", "-1234,5" },
+        { " 2.000.000,01 ", " 2000000,01 " },
+        { "2.000.000", "2000000" },
+        { "1.000,", "1000," },
+        { "420500,5", "420500,5" },
+        { "1.5", "1.5" },
+        { "1.500", "1.500" },
+        { "12.34,5", "12.34,5" },
+        { "1.234.5", "1.234.5" },
+        { "1234.567,8", "1234.567,8" },
+        { "", "" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ungroupedAmount(QString::fromLatin1(c.typed)), QString::fromLatin1(c.read)) << c.typed;
+}
+
 } // namespace
 } // namespace vqt

@@ -109,8 +109,10 @@ TEST_F(ReportXlsx, OpenFailureIsReportedButTheFileStays)
     m_openSucceeds = false;
     const QString file = path("naoabre.xlsx");
     QString error;
-    EXPECT_FALSE(ReportXlsxExporter::write(test::longListReport(2), file, options(), &error));
+    bool written = false;
+    EXPECT_FALSE(ReportXlsxExporter::write(test::longListReport(2), file, options(), &error, &written));
     EXPECT_TRUE(error.contains("foi gravada"));
+    EXPECT_TRUE(written);
     EXPECT_TRUE(QFile::exists(file));
 }
 
@@ -118,8 +120,10 @@ TEST_F(ReportXlsx, UnwritableFolderFailsWithoutLeavingFiles)
 {
     const QString file = path("nao/existe/rel.xlsx");
     QString error;
-    EXPECT_FALSE(ReportXlsxExporter::write(test::longListReport(2), file, options(), &error));
+    bool written = true;
+    EXPECT_FALSE(ReportXlsxExporter::write(test::longListReport(2), file, options(), &error, &written));
     EXPECT_TRUE(error.contains(file));
+    EXPECT_FALSE(written);
     EXPECT_TRUE(m_opened.isEmpty());
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }

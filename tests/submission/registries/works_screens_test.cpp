@@ -3,6 +3,7 @@
 #include "core/data/tdm.h"
 #include "core/screen/data_grid.h"
 #include "core/screen/date_edit.h"
+#include "core/screen/query_table_model.h"
 #include "registry_fixture.h"
 #include "submission/registries/frm_acomp_obra.h"
 #include "submission/registries/frm_adit_obra.h"
@@ -341,6 +342,94 @@ TEST_F(WorksScreens, ANewEventStartsInSituationOne)
     EXPECT_EQ(f.text(QStringLiteral("SELECT SITOBRA || ' ' || DATAEVENTO FROM VQTZQ_ACOMPOBRA")),
         QStringLiteral("5 2019-03-15"));
 }
+
+struct AmountCase
+{
+    const char *name;
+    Screen screen;
+    const char *table;
+    const char *field;
+    const char *edit;
+    const char *caption;
+};
+
+class AmountBoxes : public WorksScreens, public testing::WithParamInterface<AmountCase>
+{
+};
+
+// An amount box shows its money as the grid does ("420.500,50"); typed in, it holds the
+// plain amount, and what is typed (plain or grouped) is stored to the cent.
+TEST_P(AmountBoxes, ShowAsTheGridAndStoreWhatIsTypedExactly)
+{
+    const AmountCase &c = GetParam();
+    const QString field = QString::fromLatin1(c.field);
+    f.db.exec(QStringLiteral(
+        "INSERT INTO VQTZQ_ADITOBRA (CODIGO, CODCONTOBRA, NUMEROADITIVO) VALUES (1, 1, '1/2019')"));
+    f.db.exec(QStringLiteral("UPDATE %1 SET %2 = 1234567.89 WHERE CODIGO = 1")
+                  .arg(QString::fromLatin1(c.table), field));
+    auto o = open(c.screen);
+    QLineEdit *box = o->edit(c.edit);
+    ASSERT_NE(box, nullptr);
+    const QueryTableModel *grid = o->form->DbGrid1->tableModel();
+    int column = 0;
+    while (column < grid->columnCount()
+        && grid->headerData(column, Qt::Horizontal, QueryTableModel::FieldNameRole).toString() != field)
+        ++column;
+    ASSERT_LT(column, grid->columnCount());
+    const auto cell = [&] { return grid->index(0, column).data().toString(); };
+    EXPECT_EQ(cell(), QStringLiteral("1.234.567,89"));
+    EXPECT_EQ(box->text(), cell());
+
+    QTest::mouseClick(o->form->BtnAlterar, Qt::LeftButton);
+    EXPECT_EQ(box->text(), QStringLiteral("1.234.567,89")); // the focus is on the first box
+    box->setFocus();
+    EXPECT_EQ(box->text(), QStringLiteral("1234567,89"));
+    QTest::keyClick(box, Qt::Key_Return); // left untouched
+    EXPECT_NE(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->text(), QStringLiteral("1.234.567,89"));
+
+    type(box, QStringLiteral("2.000.000,01")); // as the box shows amounts
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->text(), QStringLiteral("2.000.000,01"));
+    EXPECT_EQ(o->module->tabela().fieldByName(field).asString(), QStringLiteral("2000000,01"));
+
+    type(box, QStringLiteral("420500,5"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->text(), QStringLiteral("420.500,50"));
+    QTest::mouseClick(o->form->BtnConfirmar, Qt::LeftButton);
+    EXPECT_FALSE(o->form->BtnConfirmar->isEnabled()) << f.prompter.texts().join(u'\n').toStdString();
+    EXPECT_EQ(f.text(QStringLiteral("SELECT CAST(%1 AS VARCHAR(20)) FROM %2 WHERE CODIGO = 1")
+                         .arg(field, QString::fromLatin1(c.table))),
+        QStringLiteral("420500.50"));
+    EXPECT_EQ(box->text(), QStringLiteral("420.500,50"));
+    EXPECT_EQ(cell(), QStringLiteral("420.500,50"));
+
+    // Not an amount: kept as typed, and refused when the row is posted; nothing stored.
+    QTest::mouseClick(o->form->BtnAlterar, Qt::LeftButton);
+    type(box, QStringLiteral("12a"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->text(), QStringLiteral("12a"));
+    f.prompter.clear();
+    QTest::mouseClick(o->form->BtnConfirmar, Qt::LeftButton);
+    ASSERT_EQ(f.prompter.texts().size(), 1);
+    EXPECT_EQ(f.prompter.texts().at(0),
+        QStringLiteral("'12a' não é um valor válido (decimal) para o campo '%1'.")
+            .arg(QString::fromUtf8(c.caption)));
+    EXPECT_TRUE(o->form->BtnConfirmar->isEnabled());
+    EXPECT_EQ(box->text(), QStringLiteral("12a"));
+    EXPECT_EQ(f.text(QStringLiteral("SELECT CAST(%1 AS VARCHAR(20)) FROM %2 WHERE CODIGO = 1")
+                         .arg(field, QString::fromLatin1(c.table))),
+        QStringLiteral("420500.50"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AmountBoxes,
+    testing::Values(
+        AmountCase { "Work", Screen::Obra, "VQTZQ_OBRA", "VLRORCAMENTO", "DbEdit12", "Orçamento Base" },
+        AmountCase { "Contract", Screen::Contrato, "VQTZQ_CONTOBRA", "VALORCONTRATO", "EdtValorContrato",
+            "Vlr Total Contrato" },
+        AmountCase { "Amendment", Screen::Aditivo, "VQTZQ_ADITOBRA", "VALORADITADO", "EdValorAditado",
+            "Valor Aditado" }),
+    [](const testing::TestParamInfo<AmountCase> &p) { return std::string(p.param.name); });
 
 class EmptyLists : public WorksScreens, public testing::WithParamInterface<Screen>
 {
