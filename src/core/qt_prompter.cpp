@@ -92,7 +92,12 @@ DialogButton run(const QString &caption, const QString &text, MessageKind icon, 
     DialogButton defaultButton)
 {
     hideWaitWindows();
-    QMessageBox box(iconOf(icon), caption, displayText(text), QMessageBox::NoButton, QApplication::activeWindow());
+    // Owned by the dialog in front (a preview whose export reports), so the box stays over
+    // it; where no window manager tells which window is active there may be none.
+    QWidget *owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = QApplication::activeWindow();
+    QMessageBox box(iconOf(icon), caption, displayText(text), QMessageBox::NoButton, owner);
     if (!buttons)
         buttons = DialogButton::Ok;
     std::vector<std::pair<QAbstractButton *, DialogButton>> made;

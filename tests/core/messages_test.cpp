@@ -5,6 +5,7 @@
 #include "support/scripted_prompter.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -123,6 +124,27 @@ TEST(QtPrompter, ClosesTheWaitWindowBeforeTheBox)
             prompter.showMessage(QStringLiteral("Pronto"), MessageKind::Information, DialogButton::Ok);
         EXPECT_FALSE(waitVisibleWithTheBox);
     }
+}
+
+// A box asked while a dialog is open (a preview reporting its export) belongs to that
+// dialog, so it shows over it and not under it.
+TEST(QtPrompter, ABoxBelongsToTheDialogInFront)
+{
+    QtPrompter prompter;
+    QDialog front;
+    QWidget *owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            owner = box->parentWidget();
+            box->buttons().first()->click();
+        });
+        prompter.showMessage(QStringLiteral("Planilha gravada"), MessageKind::Warning, DialogButton::Ok);
+        front.accept();
+    });
+    front.exec();
+    EXPECT_EQ(owner, &front);
 }
 
 } // namespace
