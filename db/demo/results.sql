@@ -58,13 +58,14 @@ BEGIN
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC) VALUES (691, 1, 'S', 1001, '321100100', 'N', 0);
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC) VALUES (692, 2, 'S', 1008, '321100100', 'N', 0);
 
-  /* Their sources and functional-programmatic codes (the reserves keep none: RREO annex 1
-     takes its contingency reserve from budget_balance.sql). */
+  /* Their sources and functional-programmatic codes; the reserves' programme and action
+     are 9999. */
   UPDATE DESDIS SET FONINDUSO = '0', FONGRUPO = '01', FONCODIGO = DECODE(FICHA, 604, '0002', 605, '0010', '0001')
   WHERE FICHA BETWEEN 601 AND 610;
   UPDATE DESDIS SET CFPRO = FUNCAO || '.' || SUBFUNCAO || '.' || DECODE(FICHA, 603, '0008.0001', 607, '0008.0001',
-      604, '0005.2021', 605, '0010.2040', 606, '0003.1003', 609, '0001.2001', '0002.2002')
-  WHERE FICHA BETWEEN 601 AND 609 AND FICHA <> 608;
+      604, '0005.2021', 605, '0010.2040', 606, '0003.1003', 608, '9999.9999', 609, '0001.2001', 610, '9999.9999',
+      '0002.2002')
+  WHERE FICHA BETWEEN 601 AND 610;
 
   /* A supplementary credit in March. */
   INSERT INTO DESALD (NLANC, FICHA, DTLAN, VALOR) VALUES (0, 604, CAST(:Y || '-03-15' AS DATE), 600000);
