@@ -34,7 +34,7 @@ BEGIN
      other areas' payrolls, personnel expenditure stays about half of the net current
      revenue (RGF annex 1, under its limits). */
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, CATEC, DOTAC)
-  VALUES (601, 1, 'N', '522110100', '01', '02', '01', '010201', '04', '122', '3.1.90.11.00', 10000000);
+  VALUES (601, 1, 'N', '522110100', '01', '02', '01', '010201', '04', '122', '3.1.90.11.00', 9150000);
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, CATEC, DOTAC)
   VALUES (602, 1, 'N', '522110100', '01', '02', '01', '010201', '04', '122', '3.1.90.13.00', 4000000);
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, CATEC, DOTAC)
@@ -58,19 +58,22 @@ BEGIN
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC) VALUES (691, 1, 'S', 1001, '321100100', 'N', 0);
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC) VALUES (692, 2, 'S', 1008, '321100100', 'N', 0);
 
-  /* Their sources and functional-programmatic codes (the reserves keep none: RREO annex 1
-     takes its contingency reserve from budget_balance.sql). */
+  /* Their sources and functional-programmatic codes; the reserves' programme and action
+     are 9999. */
   UPDATE DESDIS SET FONINDUSO = '0', FONGRUPO = '01', FONCODIGO = DECODE(FICHA, 604, '0002', 605, '0010', '0001')
   WHERE FICHA BETWEEN 601 AND 610;
   UPDATE DESDIS SET CFPRO = FUNCAO || '.' || SUBFUNCAO || '.' || DECODE(FICHA, 603, '0008.0001', 607, '0008.0001',
-      604, '0005.2021', 605, '0010.2040', 606, '0003.1003', 609, '0001.2001', '0002.2002')
-  WHERE FICHA BETWEEN 601 AND 609 AND FICHA <> 608;
+      604, '0005.2021', 605, '0010.2040', 606, '0003.1003', 608, '9999.9999', 609, '0001.2001', 610, '9999.9999',
+      '0002.2002')
+  WHERE FICHA BETWEEN 601 AND 610;
 
   /* A supplementary credit in March. */
   INSERT INTO DESALD (NLANC, FICHA, DTLAN, VALOR) VALUES (0, 604, CAST(:Y || '-03-15' AS DATE), 600000);
 
   /* Each line commits a twelfth of its appropriation a month, liquidates 96 % of it and
-     pays 92 % in the same month. */
+     pays 92 % in the same month. The contingency reserve (608) is not committed (what is
+     spent from it moves to a line by a credit first); its numbers stay unused, so the
+     chamber's commitments keep theirs. */
   FOR SELECT FICHA, DOTAC FROM DESDIS WHERE FICHA BETWEEN 601 AND 609 INTO :F, :D DO
   BEGIN
     M = 1;
@@ -79,15 +82,18 @@ BEGIN
       E = E + 1;
       DAY_ = DATEADD(:M - 1 MONTH TO CAST(:Y || '-01-10' AS DATE));
       V = CAST(:D * (92 + MOD(:M, 5)) / 1200 AS NUMERIC(15,2));
-      INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, CATEC_STN)
-      SELECT :E, :E, :F, DECODE(:F, 603, 106, 604, 103, 605, 101, 606, 1, 607, 106, 608, 103, 104), :DAY_, 'OR', :V, CATEC
-      FROM DESDIS WHERE FICHA = :F;
-      INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC)
-      VALUES (:E, 1, :E, DATEADD(5 DAY TO :DAY_), CAST(:V * 0.96 AS NUMERIC(15,2)), 'NOTA FISCAL');
-      INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR)
-      VALUES (:E, :E, 1, 'S', DATEADD(12 DAY TO :DAY_), CAST(:V * 0.92 AS NUMERIC(15,2)));
-      INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, DTLAN, VALOR, EMPRESA)
-      VALUES (0, :E, :E, 1, DATEADD(12 DAY TO :DAY_), CAST(:V * 0.92 AS NUMERIC(15,2)), 1);
+      IF (F <> 608) THEN
+      BEGIN
+        INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, CATEC_STN)
+        SELECT :E, :E, :F, DECODE(:F, 603, 106, 604, 103, 605, 101, 606, 1, 607, 106, 104), :DAY_, 'OR', :V, CATEC
+        FROM DESDIS WHERE FICHA = :F;
+        INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC)
+        VALUES (:E, 1, :E, DATEADD(5 DAY TO :DAY_), CAST(:V * 0.96 AS NUMERIC(15,2)), 'NOTA FISCAL');
+        INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR)
+        VALUES (:E, :E, 1, 'S', DATEADD(12 DAY TO :DAY_), CAST(:V * 0.92 AS NUMERIC(15,2)));
+        INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, DTLAN, VALOR, EMPRESA)
+        VALUES (0, :E, :E, 1, DATEADD(12 DAY TO :DAY_), CAST(:V * 0.92 AS NUMERIC(15,2)), 1);
+      END
       M = M + 1;
     END
   END

@@ -11,6 +11,9 @@
    - Programmes and actions: a line's PROGRAMA and PROJATIV are those of its CFPRO, the
      contingency reserves' 9999; every programme and action the lines and the earlier
      years' commitments name has its name.
+   - Commitments carry their nature (CATEC): the sub-element of the national nature they
+     were made in (CATEC_STN) where they have one, else their line's nature; so the
+     commitments file gives every commitment its court element.
    - Commitments: a line's commitments of the year belong to one administrative process
      ("00601/2021"); those of purchases, services and works (natures 3.3 and 4.4) to a
      trading session with the annex-38 receipt the court gave it, the others (pay,
@@ -84,7 +87,9 @@ WHERE EXTRA = 'N' AND PROGRAMA IS NULL AND PROJATIV IS NULL AND CFPRO IS NOT NUL
 UPDATE DESDIS SET PROGRAMA = '9999', PROJATIV = '9999'
 WHERE EXTRA = 'N' AND PROGRAMA IS NULL AND PROJATIV IS NULL AND FUNCAO = '99';
 
-/* Commitments: process and procurement. */
+/* Commitments: nature, process and procurement. */
+UPDATE DESPES A SET CATEC = COALESCE(A.CATEC_STN, (SELECT B.CATEC FROM DESDIS B WHERE B.FICHA = A.FICHA))
+WHERE A.CATEC IS NULL AND EXISTS (SELECT 1 FROM DESDIS B WHERE B.FICHA = A.FICHA AND B.EXTRA = 'N');
 UPDATE DESPES A SET PROC = LPAD(CAST(A.FICHA AS VARCHAR(10)), 5, '0') || '/' || EXTRACT(YEAR FROM A.DATAE)
 WHERE TRIM(COALESCE(A.PROC, '')) = '' AND EXISTS (SELECT 1 FROM DESDIS B WHERE B.FICHA = A.FICHA AND B.EXTRA = 'N');
 UPDATE DESPES A SET

@@ -20,6 +20,7 @@
 #include "support/pdf_text.h"
 #include "support/qt_printers.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
@@ -277,6 +278,30 @@ TEST(DemoStatements, StatementsAgreeWithEachOther)
         for (const auto &[unit, value] : others)
             otherUnits << unit;
         EXPECT_EQ(otherUnits, QStringList({ "010501", "010502", "020101" }));
+
+        // Every commitment of Quadro 02 and Modelo 23, those of no amount too, prints its
+        // source in the court's codes (use, group, source) and its functional and
+        // programmatic classification (function, subfunction, programme, action).
+        TM23 everyRow;
+        everyRow._Data = QStringLiteral("31/12/2021");
+        everyRow._Empresa = QStringLiteral("0000");
+        everyRow._Exercicio = QStringLiteral("2021");
+        everyRow._CkValor = false;
+        everyRow.abrir();
+        const QRegularExpression courtSource(QStringLiteral("^\\d\\.[139]\\.\\d{3}$"));
+        const QRegularExpression functional(QStringLiteral("^\\d{2}\\.\\d{3}\\.\\d{4}\\.\\d{4}$"));
+        for (const auto &[section, table] : { std::pair("inscribed", &everyRow.CdsInscr),
+                 std::pair("paid", &everyRow.CdsPagos), std::pair("cancelled", &everyRow.CdsCanc) }) {
+            ASSERT_FALSE(table->isEmpty()) << section;
+            for (table->first(); !table->eof(); table->next()) {
+                const std::string where = std::string(section) + " commitment "
+                    + table->fieldByName("NEMPG").asString().toStdString();
+                EXPECT_TRUE(courtSource.match(table->fieldByName("FONTE").asString()).hasMatch())
+                    << where << ": '" << table->fieldByName("FONTE").asString().toStdString() << "'";
+                EXPECT_TRUE(functional.match(table->fieldByName("FUNCIONAL").asString()).hasMatch())
+                    << where << ": '" << table->fieldByName("FUNCIONAL").asString().toStdString() << "'";
+            }
+        }
 
         // Decrees: Quadro 05 prints the key, Modelo 22 the number; the credits each opened.
         TdmQuadro5 q5;

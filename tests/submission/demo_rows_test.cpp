@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -107,6 +108,28 @@ TEST(DemoExercise, GeneratorWritesEveryFileWithRows)
             for (const auto &[prefix, layout] : bimonthly)
                 expectLengths(
                     bimester, QString::fromLatin1(prefix) + period + QStringLiteral(".TXT"), layout);
+            // Every commitment of the bimester carries its nature: record 10 gives the
+            // court's element of a current or capital expense (positions 134-141; a
+            // contingency reserve is not committed), its function and subfunction (119-123)
+            // and its source (144-151).
+            int commitments = 0;
+            for (const QByteArray &line :
+                lines(bimester, QStringLiteral("A14_") + period + QStringLiteral(".TXT"))) {
+                if (!line.startsWith("10"))
+                    continue;
+                ++commitments;
+                const QByteArray number = line.mid(52, 15).trimmed();
+                EXPECT_TRUE(QRegularExpression(QStringLiteral("^[3-4]\\d{7}$"))
+                                .match(QString::fromLatin1(line.mid(133, 8)))
+                                .hasMatch())
+                    << "commitment " << number.constData() << ": '" << line.mid(133, 8).constData() << "'";
+                EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{5}$"))
+                                .match(QString::fromLatin1(line.mid(118, 5)))
+                                .hasMatch())
+                    << "commitment " << number.constData() << ": '" << line.mid(118, 5).constData() << "'";
+                EXPECT_NE(line.mid(143, 8), QByteArray("00000000")) << "commitment " << number.constData();
+            }
+            EXPECT_GT(commitments, 0);
             expectLengths(bimester, QStringLiteral("OBRAS.TXT"),
                 { { "0", 160 }, { "1", 694 }, { "2", 795 }, { "3", 530 }, { "4", 562 }, { "9", 160 } });
             for (int number : LdoAnnexLayout::runOrder()) {

@@ -9,6 +9,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/sql_rows.h"
 #include "platform/memtable/mem_table.h"
+#include "submission/mappings/mapping_checks.h"
 #include "submission/mappings/tdm_receita_vqt.h"
 #include "submission/mappings/tdm_tipo_catec.h"
 #include "submission/submission_screens.h"
@@ -130,6 +131,28 @@ TEST(MappingScreens, OpenAndMatchOnTheDemoExercise)
             EXPECT_TRUE(courtForm.match(court).hasMatch()) << court.toStdString();
             EXPECT_EQ(QString(court).remove(u'.'), revenues.text(i, "CODRENUMERO")) << court.toStdString();
         }
+        // Every source group and source of "Fonte Recurso" has the court's code, one that
+        // the screen accepts and stores as it stands; and every budget line names one.
+        const std::pair<const char *, CheckResult (*)(const QString &)> sourceTables[]
+            = { { "SELECT FONGRUPO, FONGRUPOVQT FROM FONGRUPO", ChecaGrupoFonte },
+                  { "SELECT FONCODIGO, FONCODIGOVQT FROM FONCODIGO", ChecaFonte } };
+        for (const auto &[sql, check] : sourceTables) {
+            const SqlRows sources = rows(sql);
+            ASSERT_GE(sources.size(), 2) << sql;
+            for (int i = 0; i < sources.size(); ++i) {
+                const QString own = sources.value(i, 0).toString();
+                const QString court = sources.value(i, 1).toString();
+                const CheckResult accepted = check(court);
+                EXPECT_TRUE(accepted.ok)
+                    << sql << ": " << own.toStdString() << " '" << court.toStdString() << "'";
+                EXPECT_EQ(accepted.value, court) << own.toStdString();
+            }
+        }
+        EXPECT_TRUE(
+            rows("SELECT D.FICHA FROM DESDIS D LEFT JOIN FONGRUPO G ON G.FONGRUPO = D.FONGRUPO "
+                 "LEFT JOIN FONCODIGO C ON C.FONCODIGO = D.FONCODIGO "
+                 "WHERE D.EXTRA = 'N' AND (G.FONGRUPO IS NULL OR C.FONCODIGO IS NULL OR D.FONINDUSO IS NULL)")
+                .isEmpty());
     }
     setProgramFolder({});
     // Questions and success messages only: no refusal, no unreadable table.

@@ -635,7 +635,7 @@ TEST(Anexo1Report, SaoPauloStatementAsPdf)
 
 // The demo's revenue, expense and budget-balance rows give a plausible balance: revenue
 // and expense in the millions, intra-budget sections, the totals with the surplus or
-// deficit closing, the contingency reserve in its row.
+// deficit closing, the contingency reserves in their row.
 TEST(Anexo1Demo, BalancesPlausibly)
 {
     Anexo1Db f(2021);
@@ -652,7 +652,9 @@ TEST(Anexo1Demo, BalancesPlausibly)
     EXPECT_GT(f.num(65, QStringLiteral("ACUMULADA"), 3), 0.0); // intra-budget revenue
     EXPECT_GT(f.num(51, QStringLiteral("ACUMULADA"), 3), 0.0); // the capital transfer
     EXPECT_GT(f.num(167, QStringLiteral("DLIQ_ACUMULADA"), 3), 0.0); // intra-budget expense
-    EXPECT_DOUBLE_EQ(f.num(89, QStringLiteral("DOT_INICIAL"), 3), 350000.0); // contingency reserve
+    // The contingency reserves of budget_balance.sql (350,000.00) and results.sql (500,000.00).
+    EXPECT_DOUBLE_EQ(f.num(89, QStringLiteral("DOT_INICIAL"), 3), 850000.0);
+    EXPECT_DOUBLE_EQ(f.num(89, QStringLiteral("DLIQ_ACUMULADA"), 3), 0.0); // never committed
     EXPECT_DOUBLE_EQ(f.num(76, QStringLiteral("ACUMULADA"), 3),
         revenue + f.num(75, QStringLiteral("ACUMULADA"), 3));
     EXPECT_DOUBLE_EQ(f.num(101, QStringLiteral("DLIQ_ACUMULADA"), 3),
