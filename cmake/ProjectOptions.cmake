@@ -6,6 +6,14 @@ target_compile_options(project_options INTERFACE
   $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual>
   $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
 )
+# CI builds with every warning an error (.ci/run), so a new one fails there first. Off by
+# default: a newer compiler on another machine may warn of what this one does not, and
+# should not stop scripts/run. Qt's and GoogleTest's headers come in as system headers,
+# whose warnings the compiler does not report.
+option(VQT_WARNINGS_AS_ERRORS "Treat compiler warnings as errors (CI)" OFF)
+if(VQT_WARNINGS_AS_ERRORS)
+  target_compile_options(project_options INTERFACE $<$<CXX_COMPILER_ID:GNU,Clang>:-Werror>)
+endif()
 target_compile_definitions(project_options INTERFACE
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
   QT_USE_QSTRINGBUILDER

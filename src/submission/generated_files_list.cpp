@@ -10,7 +10,7 @@ int GeneratedFilesList::addEntry(const QString &caption, const QString &filePath
 {
     const int row = count();
     beginInsertRows({}, row, row);
-    m_entries.append({ caption, filePath, {}, {}, {}, State::BeingFilled });
+    m_entries.append({ caption, filePath, {}, {}, {}, State::BeingFilled, {} });
     endInsertRows();
     return row;
 }

@@ -59,7 +59,7 @@ void LdoAnnexWriter::loadRows()
                 + m_run.vAno + QStringLiteral("' ")))
             throw AppError(QStringLiteral("Não foi possível ler a tabela ") + m_layout.table
                 + QStringLiteral(": ") + query.lastError().text());
-        t.loadFromQuery(query, { true, 4 });
+        t.loadFromQuery(query, { true, 4, std::nullopt });
     }
     checkColumns();
     t.setIndexFieldNames(m_layout.orderField);

@@ -206,8 +206,9 @@ TEST_P(PacketScreens, GridsShowAmountsAndNameColumnsByTitle)
     // The header the user reads (the field's name only where the screen gives no title).
     const QString title = grid->model()->headerData(column, Qt::Horizontal).toString().trimmed();
     EXPECT_TRUE(f.prompter.texts().at(0).contains(u'\'' + title + u'\'')) << f.prompter.texts().at(0).toStdString();
-    if (title != c.firstField)
+    if (title != c.firstField) {
         EXPECT_FALSE(f.prompter.texts().at(0).contains(u'\'' + c.firstField + u'\''));
+    }
 }
 
 // A store that fails is explained and the screen stays in edit mode over what was typed;

@@ -83,11 +83,6 @@ struct ParticipantsFixture : ResolutionFixture
     }
 };
 
-std::string rowText(const QStringList &cells)
-{
-    return cells.join(u'|').toStdString();
-}
-
 QStringList sheetRow(const Worksheet &sheet, int row)
 {
     QStringList cells;

@@ -50,7 +50,7 @@ TEST_P(ResolutionScreensFit, EveryButtonAndColumnLiesInside)
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, ResolutionScreensFit, testing::ValuesIn(resolutionFitActions()),
-    [](const testing::TestParamInfo<QString> &info) { return info.param.toStdString(); });
+    [](const testing::TestParamInfo<QString> &param) { return param.param.toStdString(); });
 
 // A dialog the statements open, and how it is put in edit mode (empty: it has none).
 struct StatementDialogCase
@@ -131,7 +131,7 @@ TEST_P(StatementDialogsFit, FitsAndShowsEachCaptionOnceInBothModes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Opened, StatementDialogsFit, testing::ValuesIn(statementDialogCases()),
-    [](const testing::TestParamInfo<StatementDialogCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StatementDialogCase> &param) { return std::string(param.param.name); });
 
 // The procurement reports' period dialogs.
 TEST(ProcurementDialogsFit, EveryButtonLiesInside)

@@ -282,7 +282,7 @@ TEST(TextRules, OverrunCaptionsRulesThroughRowsAndLongTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStatement, StatementHeadings, ::testing::ValuesIn(kHeadingCases),
-    [](const ::testing::TestParamInfo<HeadingCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HeadingCase> &param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace vqt

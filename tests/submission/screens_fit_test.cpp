@@ -63,7 +63,7 @@ TEST_P(SubmissionScreensFit, EveryButtonAndColumnLiesInside)
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, SubmissionScreensFit, testing::ValuesIn(submissionFitActions()),
-    [](const testing::TestParamInfo<QString> &info) { return info.param.toStdString(); });
+    [](const testing::TestParamInfo<QString> &param) { return param.param.toStdString(); });
 
 // The works screens' lookups, one dialog with three contents.
 TEST(WorksLookupsFit, EveryButtonAndColumnLiesInside)

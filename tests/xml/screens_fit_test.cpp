@@ -47,7 +47,7 @@ TEST_P(XmlScreensFit, EveryButtonAndColumnLiesInside)
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, XmlScreensFit, testing::ValuesIn(xmlFitActions()),
-    [](const testing::TestParamInfo<QString> &info) { return info.param.toStdString(); });
+    [](const testing::TestParamInfo<QString> &param) { return param.param.toStdString(); });
 
 } // namespace
 } // namespace vqt::xml

@@ -4,6 +4,7 @@
 #include "platform/text/number_format.h"
 
 #include <cmath>
+#include <vector>
 
 namespace vqt {
 
@@ -25,6 +26,28 @@ double stored(const DecimalDigits &value, const QString &shown)
     if (!cents || *cents >= kExactCents || *cents <= -kExactCents)
         throw AppError(QStringLiteral("Valor fora do limite no cálculo do anexo: \"%1\".").arg(shown));
     return *cents == 0 ? 0.0 : static_cast<double>(*cents) / 100.0;
+}
+
+// The digits of |a| × |b|, exactly (up to 38 of them, past 64 bits): long multiplication.
+QByteArray productDigits(qint64 a, qint64 b)
+{
+    // Through unsigned so that the most negative value has a magnitude too.
+    const auto magnitude
+        = [](qint64 n) { return n < 0 ? 0 - static_cast<quint64>(n) : static_cast<quint64>(n); };
+    const QByteArray x = QByteArray::number(magnitude(a));
+    const QByteArray y = QByteArray::number(magnitude(b));
+    std::vector<int> sums(x.size() + y.size(), 0);
+    for (qsizetype i = x.size() - 1; i >= 0; --i)
+        for (qsizetype j = y.size() - 1; j >= 0; --j)
+            sums[i + j + 1] += (x[i] - '0') * (y[j] - '0');
+    for (qsizetype k = qsizetype(sums.size()) - 1; k > 0; --k) {
+        sums[k - 1] += sums[k] / 10;
+        sums[k] %= 10;
+    }
+    QByteArray digits;
+    for (const int d : sums)
+        digits.append(char('0' + d));
+    return digits;
 }
 
 double dividedAndStored(const DecimalDigits &value, int divisor, const QString &shown)
@@ -119,22 +142,15 @@ double AnnexAmount::sum(const QList<QVariant> &cells)
 double AnnexAmount::percentOf(const QVariant &value, const QVariant &percent)
 {
     // Both read exactly at 4 decimals (stored amounts have 2, limit percentages 1 or 2), so
-    // the product is exact in 128 bits and is rounded once.
+    // their product, taken digit by digit, is exact and is rounded once.
     const std::optional<qint64> v = exact(value).toScaled(4);
     const std::optional<qint64> p = exact(percent).toScaled(4);
     if (!v || !p)
         throw AppError(QStringLiteral("Valor fora do limite no cálculo do anexo: \"%1\" x %2%.")
                            .arg(value.toString(), percent.toString()));
-    __int128 product = __int128(*v) * __int128(*p);
-    const bool negative = product < 0;
-    if (negative)
-        product = -product;
-    QByteArray digits;
-    do {
-        digits.prepend(char('0' + int(product % 10)));
-        product /= 10;
-    } while (product > 0);
-    const DecimalDigits exactProduct = DecimalDigits::fromParts(negative, digits, {}).timesPowerOfTen(-8);
+    const bool negative = *v != 0 && *p != 0 && (*v < 0) != (*p < 0);
+    const DecimalDigits exactProduct
+        = DecimalDigits::fromParts(negative, productDigits(*v, *p), {}).timesPowerOfTen(-8);
     const DecimalDigits result = *DecimalDigits::quotient(exactProduct, DecimalDigits::fromInteger(100), 2);
     return stored(result, result.toString());
 }

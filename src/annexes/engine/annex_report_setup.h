@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace vqt {
 
@@ -108,6 +109,16 @@ AnnexReportHeader rgfPageHeader(
 // A value column of an annex statement's section.
 struct AnnexReportColumn
 {
+    AnnexReportColumn() = default;
+    AnnexReportColumn(
+        QString field, QStringList heading, QString periodName = {}, int periodLine = -1, QString format = {})
+        : field(std::move(field))
+        , heading(std::move(heading))
+        , periodName(std::move(periodName))
+        , periodLine(periodLine)
+        , format(std::move(format))
+    { }
+
     QString field; // the stored column
     QStringList heading; // lines, top to bottom
     // Not empty: heading line `periodLine` (-1: the last) carries a period text and is named
@@ -132,6 +143,15 @@ struct AnnexReportSpan
 // "TITULOn_" + name.
 struct AnnexReportSection
 {
+    AnnexReportSection() = default;
+    AnnexReportSection(
+        QString name, QStringList title, QList<AnnexReportColumn> columns, QList<AnnexReportSpan> spans = {})
+        : name(std::move(name))
+        , title(std::move(title))
+        , columns(std::move(columns))
+        , spans(std::move(spans))
+    { }
+
     QString name; // TIPO_RELATORIO
     QStringList title;
     QList<AnnexReportColumn> columns;

@@ -167,9 +167,9 @@ CourtDb::InsertResult CourtDb::insert(const QString &table, const Values &values
     if (!m_lastInsertId.isValid() && m_db.driverName() == u"QODBC") {
         // The ODBC driver does not hand the key over: Access answers @@IDENTITY on the same
         // connection (the SQLite ODBC driver, standing in for it, last_insert_rowid()).
-        for (const char *sql : { "SELECT @@IDENTITY", "SELECT last_insert_rowid()" }) {
+        for (const char *idSql : { "SELECT @@IDENTITY", "SELECT last_insert_rowid()" }) {
             QSqlQuery id(m_db);
-            if (id.exec(QString::fromLatin1(sql)) && id.next() && !id.value(0).isNull()) {
+            if (id.exec(QString::fromLatin1(idSql)) && id.next() && !id.value(0).isNull()) {
                 m_lastInsertId = id.value(0);
                 break;
             }

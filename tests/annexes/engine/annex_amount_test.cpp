@@ -126,6 +126,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, PercentageTest,
         PercentageCase { "Text", QStringLiteral("1234567.89495"), QStringLiteral("3000000"), 41.15 }),
     [](const auto &param) { return std::string(param.param.name); });
 
+struct PercentOfCase
+{
+    const char *name;
+    QVariant value;
+    QVariant percent;
+    double expected;
+};
+
+void PrintTo(const PercentOfCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PercentOfTest : public ::testing::TestWithParam<PercentOfCase>
+{
+};
+
+TEST_P(PercentOfTest, RoundsOnceFromTheExactProduct)
+{
+    EXPECT_EQ(AnnexAmount::percentOf(GetParam().value, GetParam().percent), GetParam().expected);
+}
+
+// The product of the two values at 4 decimals runs past 64 bits; the last cases take the
+// largest magnitudes 4 decimals hold in 64 bits.
+INSTANTIATE_TEST_SUITE_P(Cases, PercentOfTest,
+    ::testing::Values(PercentOfCase { "Limit", 1000.01, 51.3, 513.01 },
+        PercentOfCase { "HalfCentRoundsAway", 0.01, 50, 0.01 },
+        PercentOfCase { "NegativeHalfCentRoundsAway", -0.01, 50, -0.01 },
+        PercentOfCase { "NegativePercent", 0.01, -50, -0.01 },
+        PercentOfCase { "BothNegative", -0.01, -50, 0.01 }, PercentOfCase { "JustBelowHalf", 0.01, 49.99, 0 },
+        PercentOfCase { "Zero", 0.0, 95, 0 }, PercentOfCase { "NullValue", QVariant(), 95, 0 },
+        PercentOfCase { "TextAmount", QStringLiteral("1.234,56"), QStringLiteral("12,5"), 154.32 },
+        PercentOfCase {
+            "LargestCentsAtAHundred", QStringLiteral("90071992547409.91"), 100, 90071992547409.91 },
+        PercentOfCase { "LargestCentsPastSixtyFourBits", QStringLiteral("90071992547409.91"), 99.99,
+            90062985348155.17 }, // 90062985348155.169009
+        PercentOfCase { "LargestScaled", QStringLiteral("922337203685477.5807"), 1, 9223372036854.78 },
+        PercentOfCase { "MostNegativeScaled", QStringLiteral("-922337203685477.5807"), 1, -9223372036854.78 },
+        PercentOfCase { "LargestTimesSmallest", QStringLiteral("922337203685477.5807"), 0.0001,
+            922337203.69 }), // 922337203.685477...
+    [](const auto &param) { return std::string(param.param.name); });
+
+TEST(Amount, PercentOfBeyondWhatIsHeldIsAnError)
+{
+    // The value at 4 decimals past 64 bits; the result past what a double holds to the cent.
+    EXPECT_THROW(AnnexAmount::percentOf(QStringLiteral("922337203685477.5808"), 1), AppError);
+    EXPECT_THROW(AnnexAmount::percentOf(QStringLiteral("90071992547409.93"), 100), AppError);
+    EXPECT_THROW(AnnexAmount::percentOf(QStringLiteral("922337203685477.5807"), 100), AppError);
+    EXPECT_THROW(AnnexAmount::percentOf(
+                     QStringLiteral("-922337203685477.5807"), QStringLiteral("-922337203685477.5807")),
+        AppError);
+}
+
 TEST(Amount, SumsExactlyAndRoundsOnce)
 {
     EXPECT_EQ(AnnexAmount::sum({ 0.1, 0.2 }), 0.3);

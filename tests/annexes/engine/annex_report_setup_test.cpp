@@ -57,11 +57,14 @@ TEST(AnnexReportHeader, PageHeaderTakesTheStatementsDifferences)
         EXPECT_EQ(entity->rect, QRectF(20, 0, 270 - c.entityMargins, 7));
         const ReportElement *title = band.findElement(QStringLiteral("ANEXO_DES"));
         EXPECT_EQ(title != nullptr, !c.captionNames.isEmpty());
-        for (const ReportElement &e : band.elements)
-            if (e.kind == ReportElementKind::Label && e.text != header.reference)
+        for (const ReportElement &e : band.elements) {
+            if (e.kind == ReportElementKind::Label && e.text != header.reference) {
                 EXPECT_EQ(e.wordWrap, c.captionsWrap) << e.text.toStdString();
-        if (title)
+            }
+        }
+        if (title) {
             EXPECT_EQ(title->text, QStringLiteral("TÍTULO"));
+        }
         ASSERT_NE(band.findElement(AnnexReportSetup::kUnit), nullptr);
         EXPECT_EQ(band.findElement(AnnexReportSetup::kUnit)->font.pointSize, c.expectedUnitFont);
     }

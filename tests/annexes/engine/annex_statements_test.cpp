@@ -715,8 +715,9 @@ TEST_F(ExpenseAmountsMerge, MergedTotalsEqualTheRowStatements)
                     << column.toStdString();
         }
         // Prepared, no row asks for its keys.
-        if (prepared)
+        if (prepared) {
             EXPECT_EQ(keyStatements, 0);
+        }
     }
 }
 

@@ -71,7 +71,7 @@ TEST_P(CoreDialogsFit, EveryButtonAndColumnLiesInside)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shared, CoreDialogsFit, testing::ValuesIn(coreDialogFitCases()),
-    [](const testing::TestParamInfo<CoreDialogFitCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<CoreDialogFitCase> &param) { return param.param.name; });
 
 } // namespace
 } // namespace vqt

@@ -138,8 +138,9 @@ TEST(GridEditRules, AMaskedCellTakesDigitsOnlyAndStoresNullWhenNothingWasTyped)
         screen.typeKeys(1, 1, QString::fromLatin1(c.keys));
         const QVariant stored = screen.table->fieldByName(QStringLiteral("COD_VQT")).value();
         EXPECT_EQ(stored.isValid(), c.stored.isValid()) << c.keys << ": " << stored.toString().toStdString();
-        if (c.stored.isValid())
+        if (c.stored.isValid()) {
             EXPECT_EQ(stored.toString(), c.stored.toString()) << c.keys;
+        }
         EXPECT_EQ(screen.table->state(), c.state) << c.keys;
     }
 

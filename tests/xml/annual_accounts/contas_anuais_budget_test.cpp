@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContasAnuaisAnexo01,
                INSERT INTO DESORC (GRUPO, DOTAC) VALUES ('6', 40.5);)",
             { { "despesaAmortizacaoDivida", "40" }, { "deducaoRestituicoes", "0" }, { "outrasDeducoes", "0" },
                 { "despesasIntraorcamentarias", "0" } } }),
-    [](const ::testing::TestParamInfo<Anexo01Case> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Anexo01Case> &param) { return std::string(param.param.name); });
 
 } // namespace
 } // namespace vqt::xml::test

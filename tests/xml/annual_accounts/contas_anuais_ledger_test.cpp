@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContasAnuaisLedgerGap,
             "anexo13", "anexoJustificativa13=sEM DADOS PARA EXIBIR." },
         MissingCase { "Anexo17Missing", [](XmlFixture &) {}, "anexo17", "anexoJustificativa17=NÃO CONTÉM RELATÓRIO" },
         MissingCase { "Anexo18Missing", [](XmlFixture &) {}, "anexo18", "anexoJustificativa18=NÃO CONTÉM RELATÓRIO" }),
-    [](const ::testing::TestParamInfo<MissingCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MissingCase> &param) { return std::string(param.param.name); });
 
 // A missing note: one report per section, ERRO set; anexo12 numbers its notes 1, the
 // others 0.
@@ -451,7 +451,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContasAnuaisBalanceSheet,
         BalanceSheetCase { "FundingSourcesMissing", "BPC_ANEXO14_FONTES.XML", true,
             " Gerar o anexo 14-C no módulo Diário!", "no sources" },
         BalanceSheetCase { "NoteMissing", "", false, " Criar Justificativa para o módulo.", "full" }),
-    [](const ::testing::TestParamInfo<BalanceSheetCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BalanceSheetCase> &param) { return std::string(param.param.name); });
 
 // A statement without its previous row: that packet's previous amounts are 0.00. The
 // packet columns no element reads (the labour-liability totals) are not required.

@@ -408,7 +408,7 @@ TEST_P(Anexo3StateLayout, ComputesAndStores)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Anexo3StateLayout, ::testing::ValuesIn(kCases),
-    [](const ::testing::TestParamInfo<StateCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StateCase> &param) { return std::string(param.param.name); });
 
 // A run that cannot be made is refused before anything stored is touched.
 TEST(Anexo3StateRefusals, RefusedBeforeDeleting)

@@ -123,10 +123,12 @@ TEST(Anexo3StatePieces, RclRowsByLayoutStateAndYear)
                     [&](const AnnexRowEntry &r) { return r.codigo == code; });
             };
             EXPECT_TRUE(has(rows->rcl)) << state << year;
-            if (rows->debtLimits)
+            if (rows->debtLimits) {
                 EXPECT_TRUE(has(*rows->debtLimits)) << state << year;
-            if (rows->personnelLimits)
+            }
+            if (rows->personnelLimits) {
                 EXPECT_TRUE(has(*rows->personnelLimits)) << state << year;
+            }
         }
     }
 }

@@ -112,8 +112,9 @@ TEST(Anexo12Report, RevenueAndExpenseRowsGroupedOnTheirPrintStyle)
             const SubReport *sub = report.findSubReport(u12(section));
             ASSERT_NE(sub, nullptr);
             ASSERT_EQ(sub->groups.size(), lines > 0 ? 1u : 0u);
-            if (lines > 0)
+            if (lines > 0) {
                 EXPECT_EQ(sub->groups.front().column, u12("TIPO_IMPRESSAO"));
+            }
             int laidOut = 0;
             for (const LaidOutPage &page : pages.pages)
                 for (const LaidOutItem &item : page.items)

@@ -304,9 +304,11 @@ TEST(Anexo12ExecucaoRestos, EditingAidsOverTheWorkRows)
     // Every other row as the run left it; nothing stored.
     const QStringList touched { s("EXECUCAO_RESTOS"), s("TOTAL_RESTOS"), s("CONTROLE_RESTOS") };
     ASSERT_EQ(t.rows().size(), before.size());
-    for (int i = 0; i < t.rowCount(); ++i)
-        if (!touched.contains(t.text(i, s("TIPO_RELATORIO"))))
+    for (int i = 0; i < t.rowCount(); ++i) {
+        if (!touched.contains(t.text(i, s("TIPO_RELATORIO")))) {
             EXPECT_EQ(t.rows().at(i), before.at(i)) << "code " << t.code(i);
+        }
+    }
     EXPECT_DOUBLE_EQ(t.valueOf(23, s("DEMP_ACUMULADA")), 1000);
     EXPECT_EQ(f.storedRows(), 0);
 
