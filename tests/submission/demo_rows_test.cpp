@@ -37,7 +37,7 @@ TEST(DemoExercise, GeneratorWritesEveryFileWithRows)
         TDmGerarArquivos run(TDmGerarArquivos::Services::fromDM());
         GeneratedFilesList list;
         const auto folder
-            = [&](int bimester) { return dir.filePath(QStringLiteral("saida%1").arg(bimester)) + u'/'; };
+            = [&](int bimester) -> QString { return dir.filePath(QStringLiteral("saida%1").arg(bimester)) + u'/'; };
         const auto lines = [&](int bimester, const QString &name) {
             QFile file(folder(bimester) + name);
             EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
