@@ -133,7 +133,9 @@ BEGIN
 
   /* Budget lines of the year. The teachers' payroll (1005) is paid from the education taxes
      (the FUNDEB's of education.sql spend what the fund receives), the school equipment of
-     the special credit (1006) from the ordinary resources. */
+     the special credit (1006) from the ordinary resources the credit annuls: with the
+     education-salary quota's line, RREO annex 8's expense of the additional revenues,
+     within the quota received. */
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CFPRO, CATEC, MODALIDADE, ELEMENTO, FONINDUSO, FONGRUPO, FONCODIGO, FONTE_STN, DOTAC, CREDITO)
   VALUES (1001, 1, 'N', '01', '02', '01', '010201', '04', '122', '0002', '2002', '0001', '04.122.0002.2002', '3.3.90.30.01', '90', '30', '0', '01', '0001', :ORDINARY, 800000.00, NULL);
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CFPRO, CATEC, MODALIDADE, ELEMENTO, FONINDUSO, FONGRUPO, FONCODIGO, FONTE_STN, DOTAC, CREDITO)

@@ -55,7 +55,7 @@ BEGIN
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, CATEC, DOTAC)
   VALUES (603, 1, 'N', '522110100', '01', '01', '01', '010101', '28', '843', '3.2.90.21.00', 300000);
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, CATEC, DOTAC)
-  VALUES (604, 1, 'N', '522110100', '01', '03', '01', '010301', '12', '361', '3.3.90.39.00', 9000000);
+  VALUES (604, 1, 'N', '522110100', '01', '02', '01', '010201', '15', '452', '3.3.90.39.00', 9000000);
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, CATEC, DOTAC)
   VALUES (605, 1, 'N', '522110100', '01', '04', '01', '010401', '10', '301', '3.3.90.30.00', 3000000);
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, CATEC, DOTAC)
@@ -81,15 +81,15 @@ BEGIN
   /* Their sources and functional-programmatic codes; the reserves' programme and action
      are 9999. The health line spends the health taxes, the pension regime's reserve the
      capitalised plan's resources, the others the ordinary resources, which are neither the
-     education's nor the health's (TIPO_MSC 'N'): the education secretariat's services (604)
-     are paid beyond the minimum the education taxes fund (education.sql), so RREO annex 8
-     counts them among the other education expense. */
+     education's nor the health's (TIPO_MSC 'N'). The urban cleaning (604) is the
+     administration's: an education line of the ordinary resources would be, in RREO annex
+     8, expense of the additional revenues that the education-salary quota alone funds. */
   UPDATE DESDIS SET FONINDUSO = '0', FONGRUPO = '01', FONCODIGO = DECODE(FICHA, 605, '0010', 610, '0008', '0001'),
       FONTE_STN = DECODE(FICHA, 605, :HEALTH, 610, :PENSION, :ORDINARY),
       COMPFR_STN = IIF(:Y >= 2022 AND FICHA = 605, '1002', NULL), TIPO_MSC = IIF(FICHA IN (605, 610), NULL, 'N')
   WHERE FICHA BETWEEN 601 AND 610;
   UPDATE DESDIS SET CFPRO = FUNCAO || '.' || SUBFUNCAO || '.' || DECODE(FICHA, 603, '0008.0001', 607, '0008.0001',
-      604, '0005.2024', 605, '0010.2040', 606, '0003.1003', 608, '9999.9999', 609, '0001.2001', 610, '9999.9999',
+      604, '0003.2015', 605, '0010.2040', 606, '0003.1003', 608, '9999.9999', 609, '0001.2001', 610, '9999.9999',
       '0002.2002')
   WHERE FICHA BETWEEN 601 AND 610;
 

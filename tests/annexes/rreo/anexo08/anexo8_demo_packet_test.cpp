@@ -23,7 +23,7 @@ long long cents(double value)
 }
 
 // Every education line the demo's scripts make (education.sql's, resolution.sql's,
-// results.sql's, submission_bimester.sql's) is in the annex by its national source, and the
+// submission_bimester.sql's) is in the annex by its national source, and the
 // stored packet gives what the annex gives: the tax base, the FUNDEB's share and receipts,
 // the fund's pay, and the expense on maintenance and development of education by level
 // and resource, committed at the year's end.
@@ -117,6 +117,11 @@ TEST(Anexo8Demo, StoredAnnexAgreesWithTheAnnexOfTheDemo)
     EXPECT_EQ(cents(stored.at(82)), cents(stored.at(83) + stored.at(84)));
     EXPECT_EQ(cents(stored.at(85)), cents(stored.at(86) + stored.at(87)));
     EXPECT_EQ(cents(stored.at(68)), cents(stored.at(69) + stored.at(70)));
+    // What the additional revenues fund (the education-salary quota's line, an education
+    // line of the ordinary resources) stays within them, as an accountant expects of rows 40
+    // and 46.
+    EXPECT_GT(committed.at(92), 0);
+    EXPECT_LE(cents(committed.at(92)), cents(received.at(84)));
     // The share of the taxes spent on education stays plausible: above the minimum, below
     // half.
     const double share = valued.at(68) / received.at(16) * 100;
