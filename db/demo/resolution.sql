@@ -157,15 +157,16 @@ BEGIN
   UPDATE DESDIS SET COMPFR_STN = DECODE(FONCODIGO, '0002', '1001', '0010', '1002')
   WHERE :Y >= 2022 AND FICHA BETWEEN 1001 AND 1008 AND FONCODIGO IN ('0002', '0010');
   UPDATE DESDIS SET TIPO_MSC = 'N' WHERE FICHA BETWEEN 1001 AND 1008 AND FONCODIGO = '0001';
-  /* The lines of earlier years' unpaid commitments, one for each item and source (the
-     source the annual accounts give the commitments): the ordinary resources', the health
-     taxes' and the FUNDEB's pay. */
-  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC, FONTE_STN, TIPO_MSC)
-  VALUES (1901, 1, 'S', 1001, '32110', 'N', 0, :ORDINARY, 'N');
-  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC, FONTE_STN, COMPFR_STN)
-  VALUES (1903, 1, 'S', 1001, '32110', 'N', 0, :HEALTH, IIF(:Y >= 2022, '1002', NULL));
-  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC, FONTE_STN, COMPFR_STN)
-  VALUES (1902, 1, 'S', 1002, '32111', 'S', 0, :FUNDEB_PAY, IIF(:Y >= 2022, '1070', NULL));
+  /* The lines of earlier years' unpaid commitments, one for each item, source and unit (the
+     source and unit the annual accounts give the commitments): the administration's of the
+     ordinary resources, the health fund's of the health taxes and the education
+     secretariat's of the FUNDEB's pay. */
+  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC, FONTE_STN, TIPO_MSC, PODER, ORGAO, UNIDADE, CODLO)
+  VALUES (1901, 1, 'S', 1001, '32110', 'N', 0, :ORDINARY, 'N', '01', '02', '01', '010201');
+  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC, FONTE_STN, COMPFR_STN, PODER, ORGAO, UNIDADE, CODLO)
+  VALUES (1903, 1, 'S', 1001, '32110', 'N', 0, :HEALTH, IIF(:Y >= 2022, '1002', NULL), '01', '04', '01', '010401');
+  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC, FONTE_STN, COMPFR_STN, PODER, ORGAO, UNIDADE, CODLO)
+  VALUES (1902, 1, 'S', 1002, '32111', 'S', 0, :FUNDEB_PAY, IIF(:Y >= 2022, '1070', NULL), '01', '03', '01', '010301');
 
   /* The budget law as approved. */
   INSERT INTO DESORC (EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEC, GRUPO, DOTAC)

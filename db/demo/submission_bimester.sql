@@ -34,7 +34,7 @@ INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO,
     CFPRO, CATEC, FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO, DOTAC)
 VALUES (9103, 2, 'N', '02', '01', '01', '020101', '01', '031', '0001', '2001', '01.031.0001.2001', '3.3.90.30.00',
     '0', '01', '0001', '01', '110', 30000.00);
-INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, CODLO) VALUES (9104, 1, 'S', '3211001', '010201');
+INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, UNIDADE, CODLO) VALUES (9104, 1, 'S', '3211001', '01', '02', '01', '010201');
 /* The national sources, in the forms of education.sql and health.sql: the ordinary
    resources, neither the education's nor the health's (TIPO_MSC 'N'), and the education
    taxes (from 2022 the ordinary source with the education complement 1001); the earlier

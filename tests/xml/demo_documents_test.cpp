@@ -1,6 +1,7 @@
 #include "core/config_paths.h"
 #include "core/data/tdm.h"
 #include "core/demo/demo_exercise.h"
+#include "resolution/tm23.h"
 #include "support/golden_file.h"
 #include "support/qt_printers.h"
 #include "support/scripted_prompter.h"
@@ -127,7 +128,8 @@ void expectUnpaidCommitmentsAgree(const QByteArray &bytes, const QStringList &am
     UnpaidByUnit q02;
     readUnpaidCommitments(bytes, q01, q02);
     EXPECT_EQ(q01.organsWithoutUnits, QStringList());
-    for (const QString &amount : amounts)
+    for (const QString &amount : amounts) {
+        bool listed = false;
         for (const char *kind : { "/processado", "/naoProcessado" }) {
             const QString key = amount + QLatin1String(kind);
             // Units whose amount is nil stand in quadro01 only.
@@ -135,9 +137,49 @@ void expectUnpaidCommitmentsAgree(const QByteArray &bytes, const QStringList &am
             std::erase_if(first, [](const auto &unitAmount) { return unitAmount.second == 0; });
             std::map<QString, long long> second = q02.byUnit[key];
             std::erase_if(second, [](const auto &unitAmount) { return unitAmount.second == 0; });
-            EXPECT_FALSE(first.empty()) << key.toStdString();
+            listed = listed || !first.empty();
             EXPECT_EQ(first, second) << key.toStdString();
         }
+        EXPECT_TRUE(listed) << amount.toStdString();
+    }
+}
+
+// quadro02's earlier years' commitments paid and cancelled in the year are, unit by unit,
+// those Modelo 23 lists for every entity at the close.
+void expectPaidAndCancelledAsModelo23(const QByteArray &bytes)
+{
+    UnpaidByUnit q01;
+    UnpaidByUnit q02;
+    readUnpaidCommitments(bytes, q01, q02);
+    TM23 modelo23;
+    modelo23._Data = QStringLiteral("31/12/2021");
+    modelo23._Empresa = QStringLiteral("0000");
+    modelo23._Exercicio = QStringLiteral("2021");
+    modelo23.abrir();
+    const auto byUnit = [](MemTable &table, const char *amount) {
+        std::map<QString, long long> sums;
+        for (table.first(); !table.eof(); table.next())
+            sums[table.fieldByName(QStringLiteral("UNIDADE")).asString().trimmed()]
+                += cents(table.fieldByName(QLatin1String(amount)).asString());
+        std::erase_if(sums, [](const auto &unitAmount) { return unitAmount.second == 0; });
+        return sums;
+    };
+    const struct
+    {
+        const char *list;
+        MemTable *table;
+        const char *amount;
+    } sections[] = {
+        { "pagos/processado", &modelo23.CdsPagos, "PAGO_PROC" },
+        { "pagos/naoProcessado", &modelo23.CdsPagos, "PAGO_NAOPROC" },
+        { "cancelados/processado", &modelo23.CdsCanc, "ANULA_PROC" },
+        { "cancelados/naoProcessado", &modelo23.CdsCanc, "ANULA_NAOPROC" },
+    };
+    for (const auto &section : sections) {
+        std::map<QString, long long> listed = q02.byUnit[QLatin1String(section.list)];
+        std::erase_if(listed, [](const auto &unitAmount) { return unitAmount.second == 0; });
+        EXPECT_EQ(listed, byUnit(*section.table, section.amount)) << section.list;
+    }
 }
 
 // "Gerador XML" on the demo installation as scripts/run makes it: the plan, the
@@ -147,8 +189,10 @@ void expectUnpaidCommitmentsAgree(const QByteArray &bytes, const QStringList &am
 // June opens supplementary, special and extraordinary credits. Every source the annual
 // accounts name is a code: each budget line and each earlier year's item of unpaid
 // commitments carries its national source; and its unpaid commitments by unit (quadro01)
-// are those it lists one by one (quadro02): every organ of the demo is coded as the
-// family's unit codes read it (power, organ and unit in two digits each).
+// are those it lists one by one (quadro02), inscribed, paid and cancelled, as Modelo 23
+// lists them: every organ of the demo is coded as the family's unit codes read it (power,
+// organ and unit in two digits each), and each line of earlier years' commitments has the
+// unit they were inscribed in.
 TEST(DemoExercise, WritesThePlanTheLawsAndTheCreditDocumentsOfAMonth)
 {
     vqt::test::ScriptedPrompter prompter;
@@ -179,7 +223,9 @@ TEST(DemoExercise, WritesThePlanTheLawsAndTheCreditDocumentsOfAMonth)
                 test::expectWellFormed(bytes, QLatin1String(name));
             if (QByteArray(name) == "Contas_Anuais.XML") {
                 expectEverySourceCoded(bytes);
-                expectUnpaidCommitmentsAgree(bytes, { QStringLiteral("inscritosDezembro") });
+                expectUnpaidCommitmentsAgree(bytes,
+                    { QStringLiteral("inscritosDezembro"), QStringLiteral("pagos"), QStringLiteral("cancelados") });
+                expectPaidAndCancelledAsModelo23(bytes);
             }
             vqt::test::expectGoldenFile(
                 bytes, QStringLiteral(VQT_SOURCE_DIR "/tests/xml/golden/demo_") + QLatin1String(name));
