@@ -22,7 +22,8 @@ namespace {
 
 // Every funding source the annual accounts give the court (the unpaid commitments' by unit
 // and by commitment, the bank accounts', the financial surplus's) is a code: a blank one, or
-// one of zeros only, is a line or a commitment without its national source.
+// one of zeros only, is a line or a commitment without its national source; one padded with
+// blanks a source stored from a fixed-width text.
 void expectEverySourceCoded(const QByteArray &bytes)
 {
     static const QRegularExpression noCode(QStringLiteral("^[0.]*$"));
@@ -41,11 +42,12 @@ void expectEverySourceCoded(const QByteArray &bytes)
             && name != QLatin1String("codigoFonte"))
             continue;
         const QString where = path.join(u'/');
-        const QString code = reader.readElementText().trimmed();
+        const QString code = reader.readElementText();
         path.removeLast(); // readElementText consumed the end element
         ++sources;
-        EXPECT_FALSE(noCode.match(code).hasMatch())
+        EXPECT_FALSE(noCode.match(code.trimmed()).hasMatch())
             << where.toStdString() << ": '" << code.toStdString() << "'";
+        EXPECT_EQ(code, code.trimmed()) << where.toStdString(); // a code, not a padded text
     }
     EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
     EXPECT_GT(sources, 0);
