@@ -4,10 +4,10 @@
    branches and bodies; the ledger's balances and movements on the accounts the annexes
    read, with the account map STN_SQL; the LDO's primary and nominal targets.
    Entities: 1 the city hall, 2 the chamber (TIPO 2), 3 the pension regime (TIPO 8).
-   Every line has its budget unit (TABUNIDADE of resolution.sql) and every commitment its
-   creditor (DESFOR of resolution.sql and submission.sql); the earlier years' commitments
-   keep the unit they were carried with, and their lines the extra-budgetary item of
-   resolution.sql they are owed under. */
+   Every line has its budget unit (TABUNIDADE of resolution.sql), its source and national
+   source, and every commitment its creditor (DESFOR of resolution.sql and submission.sql);
+   the earlier years' commitments keep the unit and source they were carried with, and their
+   lines the extra-budgetary item of resolution.sql they are owed under and that source. */
 UPDATE OR INSERT INTO TABPODER (PODER, NOME) VALUES ('02', 'PODER LEGISLATIVO') MATCHING (PODER);
 UPDATE OR INSERT INTO TABPODER (PODER, NOME) VALUES ('01', 'PODER EXECUTIVO') MATCHING (PODER);
 UPDATE OR INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('02', '01', 'CÂMARA MUNICIPAL') MATCHING (PODER, ORGAO);
@@ -26,9 +26,24 @@ DECLARE E INTEGER = 6000;
 DECLARE D NUMERIC(15,2);
 DECLARE V NUMERIC(15,2);
 DECLARE DAY_ DATE;
+DECLARE ORDINARY VARCHAR(20);
+DECLARE HEALTH VARCHAR(20);
+DECLARE PENSION VARCHAR(20);
 BEGIN
   SELECT FIRST 1 CAST(MEXER AS INTEGER) FROM CADCLI INTO :Y;
   IF (Y IS NULL) THEN Y = EXTRACT(YEAR FROM CURRENT_DATE);
+
+  /* National sources of the year's structure: the ordinary resources, the health taxes
+     (from 2022 the ordinary source with the health complement 1002) and the capitalised
+     pension plan. */
+  IF (Y >= 2022) THEN
+  BEGIN
+    ORDINARY = '1.500'; HEALTH = '1.500'; PENSION = '1.800';
+  END
+  ELSE
+  BEGIN
+    ORDINARY = '1.001'; HEALTH = '1.211'; PENSION = '1.410';
+  END
 
   /* The exercise's budget lines. The administration's pay (601) is sized so that, with the
      other areas' payrolls, personnel expenditure stays about half of the net current
@@ -40,7 +55,7 @@ BEGIN
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, CATEC, DOTAC)
   VALUES (603, 1, 'N', '522110100', '01', '01', '01', '010101', '28', '843', '3.2.90.21.00', 300000);
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, CATEC, DOTAC)
-  VALUES (604, 1, 'N', '522110100', '01', '03', '01', '010301', '12', '361', '3.3.90.39.00', 9000000);
+  VALUES (604, 1, 'N', '522110100', '01', '02', '01', '010201', '15', '452', '3.3.90.39.00', 9000000);
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, CATEC, DOTAC)
   VALUES (605, 1, 'N', '522110100', '01', '04', '01', '010401', '10', '301', '3.3.90.30.00', 3000000);
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, CATEC, DOTAC)
@@ -53,17 +68,33 @@ BEGIN
   VALUES (609, 2, 'N', '522110100', '02', '01', '01', '020101', '01', '031', '3.1.90.11.00', 2500000);
   INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, CATEC, CATEC_STN, DOTAC)
   VALUES (610, 3, 'N', '522110100', '01', '05', '01', '010501', '99', '997', '9.9.99.99.99', '9.9.99.99.99', 0);
-  /* Earlier years' unpaid commitments: processed and not, of the city hall and the chamber. */
-  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC) VALUES (690, 1, 'S', 1002, '321100200', 'S', 0);
-  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC) VALUES (691, 1, 'S', 1001, '321100100', 'N', 0);
-  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC) VALUES (692, 2, 'S', 1008, '321100100', 'N', 0);
+  /* Earlier years' unpaid commitments: processed and not, of the city hall and the chamber,
+     all of the ordinary resources (neither the education's nor the health's: TIPO_MSC 'N'),
+     the source the annual accounts give them; a line for each unit they were inscribed in,
+     whose unit quadro02 of the annual accounts names them by. */
+  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC, FONTE_STN, TIPO_MSC, PODER, ORGAO, UNIDADE, CODLO)
+  VALUES (690, 1, 'S', 1002, '321100200', 'S', 0, :ORDINARY, 'N', '01', '03', '01', '010301');
+  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC, FONTE_STN, TIPO_MSC, PODER, ORGAO, UNIDADE, CODLO)
+  VALUES (693, 1, 'S', 1002, '321100200', 'S', 0, :ORDINARY, 'N', '01', '04', '01', '010401');
+  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC, FONTE_STN, TIPO_MSC, PODER, ORGAO, UNIDADE, CODLO)
+  VALUES (691, 1, 'S', 1001, '321100100', 'N', 0, :ORDINARY, 'N', '01', '02', '01', '010201');
+  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC, FONTE_STN, TIPO_MSC, PODER, ORGAO, UNIDADE, CODLO)
+  VALUES (694, 1, 'S', 1001, '321100100', 'N', 0, :ORDINARY, 'N', '01', '03', '01', '010301');
+  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, RPROC, DOTAC, FONTE_STN, TIPO_MSC, PODER, ORGAO, UNIDADE, CODLO)
+  VALUES (692, 2, 'S', 1008, '321100100', 'N', 0, :ORDINARY, 'N', '02', '01', '01', '020101');
 
   /* Their sources and functional-programmatic codes; the reserves' programme and action
-     are 9999. */
-  UPDATE DESDIS SET FONINDUSO = '0', FONGRUPO = '01', FONCODIGO = DECODE(FICHA, 604, '0002', 605, '0010', '0001')
+     are 9999. The health line spends the health taxes, the pension regime's reserve the
+     capitalised plan's resources, the others the ordinary resources, which are neither the
+     education's nor the health's (TIPO_MSC 'N'). The urban cleaning (604) is the
+     administration's: an education line of the ordinary resources would be, in RREO annex
+     8, expense of the additional revenues that the education-salary quota alone funds. */
+  UPDATE DESDIS SET FONINDUSO = '0', FONGRUPO = '01', FONCODIGO = DECODE(FICHA, 605, '0010', 610, '0008', '0001'),
+      FONTE_STN = DECODE(FICHA, 605, :HEALTH, 610, :PENSION, :ORDINARY),
+      COMPFR_STN = IIF(:Y >= 2022 AND FICHA = 605, '1002', NULL), TIPO_MSC = IIF(FICHA IN (605, 610), NULL, 'N')
   WHERE FICHA BETWEEN 601 AND 610;
   UPDATE DESDIS SET CFPRO = FUNCAO || '.' || SUBFUNCAO || '.' || DECODE(FICHA, 603, '0008.0001', 607, '0008.0001',
-      604, '0005.2021', 605, '0010.2040', 606, '0003.1003', 608, '9999.9999', 609, '0001.2001', 610, '9999.9999',
+      604, '0003.2015', 605, '0010.2040', 606, '0003.1003', 608, '9999.9999', 609, '0001.2001', 610, '9999.9999',
       '0002.2002')
   WHERE FICHA BETWEEN 601 AND 610;
 
@@ -103,16 +134,16 @@ BEGIN
   INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, CODLO_ANT, CATEC_ANT, CFPRO_ANT)
   VALUES (6901, 6901, 690, 103, CAST((:Y - 1) || '-12-10' AS DATE), 'OR', 420000, '010301', '3.3.90.39.00', '04.122.0001.2001');
   INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, CODLO_ANT, CATEC_ANT, CFPRO_ANT)
-  VALUES (6902, 6902, 690, 102, CAST((:Y - 2) || '-11-20' AS DATE), 'OR', 85000, '010401', '3.3.90.30.00', '04.122.0001.2001');
+  VALUES (6902, 6902, 693, 102, CAST((:Y - 2) || '-11-20' AS DATE), 'OR', 85000, '010401', '3.3.90.30.00', '04.122.0001.2001');
   INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, CODLO_ANT, CATEC_ANT, CFPRO_ANT)
   VALUES (6903, 6903, 691, 1, CAST((:Y - 1) || '-12-15' AS DATE), 'OR', 310000, '010201', '4.4.90.51.00', '04.122.0001.2001');
   INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, CODLO_ANT, CATEC_ANT, CFPRO_ANT)
-  VALUES (6904, 6904, 691, 105, CAST((:Y - 1) || '-12-18' AS DATE), 'OR', 64000, '010301', '3.3.91.39.00', '04.122.0001.2001');
+  VALUES (6904, 6904, 694, 105, CAST((:Y - 1) || '-12-18' AS DATE), 'OR', 64000, '010301', '3.3.91.39.00', '04.122.0001.2001');
   INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, CODLO_ANT, CATEC_ANT, CFPRO_ANT)
   VALUES (6905, 6905, 692, 103, CAST((:Y - 1) || '-12-05' AS DATE), 'OR', 38000, '020101', '3.3.90.39.00', '01.031.0001.2001');
   INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, ANO_RESTO, CODLO_ANT, CATEC_ANT, CFPRO_ANT)
   VALUES (6906, 6903, 6903, 691, 1, CAST(:Y || '-04-12' AS DATE), 'AN', -25000, :Y - 1, '010201', '4.4.90.51.00', '04.122.0001.2001');
-  UPDATE DESPES SET FRI = '0', FRG = '02', FRC = '0001' WHERE PKEMP BETWEEN 6901 AND 6906;
+  UPDATE DESPES SET FRI = '0', FRG = '02', FRC = '0001', FONTE_STN = :ORDINARY, TIPO_MSC = 'N' WHERE PKEMP BETWEEN 6901 AND 6906;
   INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC) VALUES (6903, 1, 6903, CAST(:Y || '-02-20' AS DATE), 180000, 'NOTA FISCAL');
   INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC) VALUES (6905, 1, 6905, CAST(:Y || '-01-25' AS DATE), 38000, 'NOTA FISCAL');
   INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR) VALUES (6901, 6901, 1, 'S', CAST(:Y || '-01-30' AS DATE), 420000);

@@ -19,21 +19,31 @@ UPDATE OR INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES ('02
 
 /* Lines of the year (9101 to 9103) and one of earlier years' unpaid commitments (9104). Each
    line's source is the one its binding names (the general binding 110 the ordinary
-   resources 0001, the education's 25 % 200 the education taxes 0002), the earlier year's
-   commitment's the ordinary resources of earlier years. */
+   resources 0001, the education's 25 % 200 the education taxes 0002, which RREO annex 8
+   and the stored education annex count), the earlier year's commitment's the ordinary
+   resources of earlier years. */
 INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
     CFPRO, CATEC, FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO, DOTAC)
-VALUES (9101, 1, 'N', '01', '002', '0001', '010020001', '04', '122', '0001', '2001', '04.122.0001.2001', '3.3.90.30.00',
+VALUES (9101, 1, 'N', '01', '02', '02', '010202', '04', '122', '0001', '2001', '04.122.0001.2001', '3.3.90.30.00',
     '0', '01', '0001', '01', '110', 120000.00);
 INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
     CFPRO, CATEC, FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO, DOTAC)
-VALUES (9102, 1, 'N', '01', '004', '0001', '010040001', '12', '361', '0004', '2010', '12.361.0004.2010', '3.3.90.39.00',
+VALUES (9102, 1, 'N', '01', '03', '02', '010302', '12', '361', '0004', '2010', '12.361.0004.2010', '3.3.90.39.00',
     '0', '01', '0002', '02', '200', 500000.00);
 INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
     CFPRO, CATEC, FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO, DOTAC)
 VALUES (9103, 2, 'N', '02', '01', '01', '020101', '01', '031', '0001', '2001', '01.031.0001.2001', '3.3.90.30.00',
     '0', '01', '0001', '01', '110', 30000.00);
-INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, CODLO) VALUES (9104, 1, 'S', '3211001', '010201');
+INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, BALCO, PODER, ORGAO, UNIDADE, CODLO) VALUES (9104, 1, 'S', '3211001', '01', '02', '01', '010201');
+/* The national sources, in the forms of education.sql and health.sql: the ordinary
+   resources, neither the education's nor the health's (TIPO_MSC 'N'), and the education
+   taxes (from 2022 the ordinary source with the education complement 1001); the earlier
+   year's commitment and its line those it was made in. */
+UPDATE DESDIS SET FONTE_STN = TRIM(IIF((SELECT CAST(MEXER AS INTEGER) FROM CADCLI) >= 2022,
+        IIF(FONCODIGO = '0002', '1.500.0000', '1.500'), IIF(FONCODIGO = '0002', '1.111.0000', '1.001'))),
+    COMPFR_STN = IIF((SELECT CAST(MEXER AS INTEGER) FROM CADCLI) >= 2022 AND FONCODIGO = '0002', '1001', NULL),
+    TIPO_MSC = IIF(FONCODIGO = '0002', NULL, 'N')
+WHERE FICHA BETWEEN 9101 AND 9104;
 
 INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, PROC, PRODU, CATEC, LICIT, LICITACAO_VQT)
 SELECT 201, 1, 9101, 2, CAST(MEXER || '-03-10' AS DATE), 'OR', 15000.00, '015/' || MEXER,
@@ -61,6 +71,9 @@ INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, PROC, PRODU,
     FRI, FRG, FRC, VINGRUPO, VINCODIGO)
 SELECT 207, 907, 9104, 1, CAST((CAST(MEXER AS INTEGER) - 1) || '-11-10' AS DATE), 'OR', 8000.00, '090/2020',
     'MANUTENÇÃO DE VIAS', '3.3.90.39.00', '04.122.0001.2001', '010201', '0', '02', '0001', '01', '110' FROM CADCLI;
+UPDATE DESPES SET FONTE_STN = (SELECT FONTE_STN FROM DESDIS WHERE FICHA = 9104), TIPO_MSC = 'N' WHERE PKEMP = 207;
+/* The year's commitments in their national nature, which RREO annexes 1 and 12 read. */
+UPDATE DESPES SET CATEC_STN = CATEC WHERE PKEMP BETWEEN 201 AND 206;
 
 INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC, CODIF_RESPATESTO, PRODU)
 SELECT 201, 1, 1, CAST(MEXER || '-03-20' AS DATE), 10000.00, 'NOTA FISCAL', 5, 'ENTREGA PARCIAL' FROM CADCLI;

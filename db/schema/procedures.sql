@@ -24,7 +24,9 @@ FROM RATEIO_PAGAMENTO R;
 
 SET TERM ^ ;
 
-/* Expense execution per budget line (every DESDIS row) for the period DATA_INI..DATA_FIM:
+/* Expense execution per budget line (every DESDIS row but the lines that carry earlier
+   exercises' unpaid commitments, BALCO 3211: paying or cancelling those in the year is not
+   expense of the period) for the period DATA_INI..DATA_FIM:
    DOTAC the initial appropriation and CATEC the line's nature; ALTDO the appropriation
    changes (DESALD) of the exercise up to DATA_FIM, so DOTAC + ALTDO is the updated
    appropriation; EMPMES/EMPATUAL the commitments (DESPES.VADEM, annulments included) in
@@ -59,6 +61,7 @@ BEGIN
         FROM (SELECT D.FICHA, D.CATEC, COALESCE(D.DOTAC, 0) AS DOTAC, 0 AS ALTDO, 0 AS EMPMES,
                      0 AS EMPATUAL, 0 AS LIQMES, 0 AS LIQATUAL, 0 AS PAGOATUAL, 1 AS ITEM
                 FROM DESDIS D
+               WHERE NOT (COALESCE(D.EXTRA, '') = 'S' AND COALESCE(D.BALCO, '') LIKE '3211%')
               UNION ALL
               SELECT Z.FICHA, NULL, 0, Z.VALOR, 0, 0, 0, 0, 0, 0
                 FROM DESALD Z

@@ -1,6 +1,7 @@
 #include "core/config_paths.h"
 #include "core/data/tdm.h"
 #include "core/demo/demo_exercise.h"
+#include "resolution/tm23.h"
 #include "support/golden_file.h"
 #include "support/qt_printers.h"
 #include "support/scripted_prompter.h"
@@ -9,17 +10,191 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace vqt::xml {
 namespace {
+
+// Every funding source the annual accounts give the court (the unpaid commitments' by unit
+// and by commitment, the bank accounts', the financial surplus's) is a code: a blank one, or
+// one of zeros only, is a line or a commitment without its national source; one padded with
+// blanks a source stored from a fixed-width text.
+void expectEverySourceCoded(const QByteArray &bytes)
+{
+    static const QRegularExpression noCode(QStringLiteral("^[0.]*$"));
+    QXmlStreamReader reader(bytes);
+    QStringList path;
+    int sources = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement())
+            path.removeLast();
+        if (!reader.isStartElement())
+            continue;
+        path << reader.name().toString();
+        const QString name = path.last();
+        if (name != QLatin1String("fonteRecurso") && name != QLatin1String("fonte")
+            && name != QLatin1String("codigoFonte"))
+            continue;
+        const QString where = path.join(u'/');
+        const QString code = reader.readElementText();
+        path.removeLast(); // readElementText consumed the end element
+        ++sources;
+        EXPECT_FALSE(noCode.match(code.trimmed()).hasMatch())
+            << where.toStdString() << ": '" << code.toStdString() << "'";
+        EXPECT_EQ(code, code.trimmed()) << where.toStdString(); // a code, not a padded text
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_GT(sources, 0);
+}
+
+// The unpaid commitments of the annual accounts, section by section: quadro01 gives them
+// by organ, unit and source, quadro02 commitment by commitment. Both are read here as the
+// amounts of each unit, processed and not, of the lists the two have in common.
+struct UnpaidByUnit
+{
+    std::map<QString, std::map<QString, long long>> byUnit; // list/kind -> unit -> cents
+    QStringList organsWithoutUnits;
+};
+
+long long cents(const QString &amount)
+{
+    return std::llround(amount.toDouble() * 100);
+}
+
+void readUnpaidCommitments(const QByteArray &bytes, UnpaidByUnit &q01, UnpaidByUnit &q02)
+{
+    // quadro02's lists under the name of quadro01's amount they repeat.
+    static const std::map<QString, QString> q02Lists
+        = { { QStringLiteral("inscritosQ02"), QStringLiteral("inscritosDezembro") },
+              { QStringLiteral("pagosQ02"), QStringLiteral("pagos") },
+              { QStringLiteral("canceladosQ02"), QStringLiteral("cancelados") } };
+    QXmlStreamReader reader(bytes);
+    QStringList path;
+    QString unit;
+    QString organ;
+    int organUnits = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement()) {
+            if (path.last() == QLatin1String("orgaoQ01") && organUnits == 0)
+                q01.organsWithoutUnits << organ;
+            path.removeLast();
+            continue;
+        }
+        if (!reader.isStartElement())
+            continue;
+        const QString name = reader.name().toString();
+        path << name;
+        if (name == QLatin1String("unidadeQ01"))
+            ++organUnits;
+        if (name == QLatin1String("orgaoQ01"))
+            organUnits = 0;
+        const bool leaf = name == QLatin1String("codigoUnidade") || name == QLatin1String("codigoOrgao")
+            || name == QLatin1String("inscritosDezembro") || name == QLatin1String("pagos")
+            || name == QLatin1String("cancelados") || name == QLatin1String("valorProcessado")
+            || name == QLatin1String("valorNaoProcessado");
+        if (!leaf)
+            continue;
+        const QString text = reader.readElementText().trimmed();
+        path.removeLast(); // readElementText consumed the end element
+        if (name == QLatin1String("codigoUnidade"))
+            unit = text;
+        else if (name == QLatin1String("codigoOrgao"))
+            organ = text;
+        else if (path.contains(QLatin1String("quadro01"))) {
+            const bool processed = path.last() == QLatin1String("restoPagarProcessadoQ01");
+            q01.byUnit[name + (processed ? u"/processado" : u"/naoProcessado")][unit] += cents(text);
+        } else if (path.contains(QLatin1String("quadro02"))) {
+            for (const auto &[list, amount] : q02Lists)
+                if (path.contains(list)) {
+                    const bool processed = name == QLatin1String("valorProcessado");
+                    q02.byUnit[amount + (processed ? u"/processado" : u"/naoProcessado")][unit]
+                        += cents(text);
+                }
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+}
+
+// Every organ of quadro01 lists its units, and each unit's unpaid commitments of the lists
+// given are in quadro02 for the same amounts: the two sections of one document agree.
+void expectUnpaidCommitmentsAgree(const QByteArray &bytes, const QStringList &amounts)
+{
+    UnpaidByUnit q01;
+    UnpaidByUnit q02;
+    readUnpaidCommitments(bytes, q01, q02);
+    EXPECT_EQ(q01.organsWithoutUnits, QStringList());
+    for (const QString &amount : amounts) {
+        bool listed = false;
+        for (const char *kind : { "/processado", "/naoProcessado" }) {
+            const QString key = amount + QLatin1String(kind);
+            // Units whose amount is nil stand in quadro01 only.
+            std::map<QString, long long> first = q01.byUnit[key];
+            std::erase_if(first, [](const auto &unitAmount) { return unitAmount.second == 0; });
+            std::map<QString, long long> second = q02.byUnit[key];
+            std::erase_if(second, [](const auto &unitAmount) { return unitAmount.second == 0; });
+            listed = listed || !first.empty();
+            EXPECT_EQ(first, second) << key.toStdString();
+        }
+        EXPECT_TRUE(listed) << amount.toStdString();
+    }
+}
+
+// quadro02's earlier years' commitments paid and cancelled in the year are, unit by unit,
+// those Modelo 23 lists for every entity at the close.
+void expectPaidAndCancelledAsModelo23(const QByteArray &bytes)
+{
+    UnpaidByUnit q01;
+    UnpaidByUnit q02;
+    readUnpaidCommitments(bytes, q01, q02);
+    TM23 modelo23;
+    modelo23._Data = QStringLiteral("31/12/2021");
+    modelo23._Empresa = QStringLiteral("0000");
+    modelo23._Exercicio = QStringLiteral("2021");
+    modelo23.abrir();
+    const auto byUnit = [](MemTable &table, const char *amount) {
+        std::map<QString, long long> sums;
+        for (table.first(); !table.eof(); table.next())
+            sums[table.fieldByName(QStringLiteral("UNIDADE")).asString().trimmed()]
+                += cents(table.fieldByName(QLatin1String(amount)).asString());
+        std::erase_if(sums, [](const auto &unitAmount) { return unitAmount.second == 0; });
+        return sums;
+    };
+    const struct
+    {
+        const char *list;
+        MemTable *table;
+        const char *amount;
+    } sections[] = {
+        { "pagos/processado", &modelo23.CdsPagos, "PAGO_PROC" },
+        { "pagos/naoProcessado", &modelo23.CdsPagos, "PAGO_NAOPROC" },
+        { "cancelados/processado", &modelo23.CdsCanc, "ANULA_PROC" },
+        { "cancelados/naoProcessado", &modelo23.CdsCanc, "ANULA_NAOPROC" },
+    };
+    for (const auto &section : sections) {
+        std::map<QString, long long> listed = q02.byUnit[QLatin1String(section.list)];
+        std::erase_if(listed, [](const auto &unitAmount) { return unitAmount.second == 0; });
+        EXPECT_EQ(listed, byUnit(*section.table, section.amount)) << section.list;
+    }
+}
 
 // "Gerador XML" on the demo installation as scripts/run makes it: the plan, the
 // budget-guidelines law, the budget law, June's credit documents and the annual accounts
 // (from the demo's ledger packets), all without an error log: the demo's actions are in
 // the court's functions and subfunctions, its fiscal risks have their providences, and
-// June opens supplementary, special and extraordinary credits.
+// June opens supplementary, special and extraordinary credits. Every source the annual
+// accounts name is a code: each budget line and each earlier year's item of unpaid
+// commitments carries its national source; and its unpaid commitments by unit (quadro01)
+// are those it lists one by one (quadro02), inscribed, paid and cancelled, as Modelo 23
+// lists them: every organ of the demo is coded as the family's unit codes read it (power,
+// organ and unit in two digits each), and each line of earlier years' commitments has the
+// unit they were inscribed in.
 TEST(DemoExercise, WritesThePlanTheLawsAndTheCreditDocumentsOfAMonth)
 {
     vqt::test::ScriptedPrompter prompter;
@@ -48,6 +223,12 @@ TEST(DemoExercise, WritesThePlanTheLawsAndTheCreditDocumentsOfAMonth)
             const QByteArray bytes = file.readAll();
             if (QByteArray(name).endsWith(".XML"))
                 test::expectWellFormed(bytes, QLatin1String(name));
+            if (QByteArray(name) == "Contas_Anuais.XML") {
+                expectEverySourceCoded(bytes);
+                expectUnpaidCommitmentsAgree(bytes,
+                    { QStringLiteral("inscritosDezembro"), QStringLiteral("pagos"), QStringLiteral("cancelados") });
+                expectPaidAndCancelledAsModelo23(bytes);
+            }
             vqt::test::expectGoldenFile(
                 bytes, QStringLiteral(VQT_SOURCE_DIR "/tests/xml/golden/demo_") + QLatin1String(name));
         }

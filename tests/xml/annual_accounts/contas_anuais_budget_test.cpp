@@ -70,6 +70,40 @@ TEST_F(ContasAnuaisBudget, EachSectionFollowsItsRules)
     has("anexo11/anexoDados11/unidadesDespesasA11/unidadeDespesasA11/despesasA11/despesaA11/valorRealizada=33.00");
 }
 
+// A line that carries earlier years' unpaid commitments has the unit they were inscribed
+// in, as quadro02 reads it; paying or cancelling them in the year is not expense committed
+// in it: anexo11 neither lists such a line (nature or none) nor lowers the unit's
+// commitments by its cancellations.
+TEST_F(ContasAnuaisBudget, EarlierYearsUnpaidCommitmentsAreNotTheYearsExpense)
+{
+    fx.db.execScript(QStringLiteral(R"(
+        INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES ('01', '02', '01', '010201', 'ADMINISTRAÇÃO');
+        INSERT INTO DESDIS (FICHA, PODER, ORGAO, UNIDADE, CODLO, CATEC, DOTAC, EXTRA)
+        VALUES (1, '01', '02', '01', '010201', '3.3.90.39.00', 1000.00, 'N');
+        INSERT INTO DESDIS (FICHA, PODER, ORGAO, UNIDADE, CODLO, CATEC, DOTAC, EXTRA, BALCO, RPROC)
+        VALUES (2, '01', '02', '01', '010201', '3.3.90.39.00', 0, 'S', '321100100', 'N');
+        INSERT INTO DESDIS (FICHA, PODER, ORGAO, UNIDADE, CODLO, DOTAC, EXTRA, BALCO, RPROC)
+        VALUES (3, '01', '02', '01', '010201', 0, 'S', '321100200', 'S');
+        INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM) VALUES (1, 1, 1, '2019-02-01', 'OR', 400.00);
+        INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, CODLO_ANT, CATEC_ANT)
+        VALUES (2, 2, 2, '2018-11-01', 'OR', 500.00, '010201', '3.3.90.39.00');
+        INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, DATAE, TPEM, VADEM, ANO_RESTO, CODLO_ANT, CATEC_ANT)
+        VALUES (3, 2, 2, 2, '2019-04-01', 'AN', -50.00, 2018, '010201', '3.3.90.39.00');
+        INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, TPEM, VADEM, CODLO_ANT, CATEC_ANT)
+        VALUES (4, 4, 3, '2018-12-01', 'OR', 70.00, '010201', '4.4.90.52.00');
+        INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, DATAE, TPEM, VADEM, ANO_RESTO, CODLO_ANT, CATEC_ANT)
+        VALUES (5, 4, 4, 3, '2019-05-01', 'AN', -70.00, 2018, '010201', '4.4.90.52.00');
+    )"));
+    run();
+    const QStringList a11 = leaves(document()).filter(QStringLiteral("/despesaA11/"));
+    const QString prefix = QStringLiteral("anexo11/anexoDados11/unidadesDespesasA11/unidadeDespesasA11/despesasA11/despesaA11/");
+    EXPECT_EQ(a11,
+        (QStringList { prefix + QStringLiteral("codigoDespesa=33903900"),
+            prefix + QStringLiteral("valorCreditosOrcamentariosSuplementares=0.00"),
+            prefix + QStringLiteral("valorCreditosEspeciaisExtraordinarios=0.00"),
+            prefix + QStringLiteral("valorRealizada=400.00") }));
+}
+
 struct Anexo01Case
 {
     const char *name;
