@@ -106,9 +106,9 @@ TEST_F(ExpenseStandIns, DespesaNivelSumsEachBudgetLineForThePeriodAndTheExercise
         = { "FICHA", "CATEC", "DOTAC", "ALTDO", "EMPMES", "EMPATUAL", "LIQMES", "LIQATUAL", "PAGOATUAL" };
     // Line 1: the change of 2020 and the one after March are out; March holds 100 committed
     // less the annulment of 40, 100 liquidated less the annulment of 20; payments net to 150.
-    // Line 2 carries only the commitment of 2019, whose payment of March counts.
-    const QStringList expected = { "1|3.3.90.30.01|1000.00|200.00|60.00|360.00|80.00|280.00|150.00",
-        "2|3.3.90.39.99|0.00|0.00|0.00|0.00|0.00|0.00|80.00" };
+    // Line 2 carries only earlier years' unpaid commitments (balance account 3211): paying
+    // them in March is no expense of the period, so the line gives no row.
+    const QStringList expected = { "1|3.3.90.30.01|1000.00|200.00|60.00|360.00|80.00|280.00|150.00" };
     for (const char *call :
         { "DESPESA_NIVEL('03/01/2021', '03/31/2021')", "DESPESA_NIVEL('01.03.2021 ', '31.03.2021')" }) {
         SCOPED_TRACE(call);
