@@ -119,7 +119,7 @@ TFrmQuadro09_012_2016::TFrmQuadro09_012_2016(QWidget *parent)
     layout->addWidget(heading);
     layout->addWidget(PageControl, 1);
     layout->addLayout(bottom);
-    resize(1100, 600);
+    resize(1180, 600);
 }
 
 TFrmQuadro09_012_2016::~TFrmQuadro09_012_2016()
