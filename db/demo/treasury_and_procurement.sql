@@ -3,8 +3,9 @@
    bidders in its second session, the second of whom won, its item with the three
    classified proposals and the units of measure; a price registration valid until
    November; the works competition of January that contract CT-001 and its commitment
-   (submission_bimester.sql) come from; the sub-accounts of the two bank accounts with
-   movements of the year (money, an investment and a 3111 row in neither); the chamber's
+   (submission_bimester.sql) come from; the general account's sub-accounts with movements
+   of the year (money and an investment; year_end.sql's lines add a 3111 row in neither,
+   and the education account's); the chamber's
    monthly transfers; the achieved targets of two plan actions. So Quadros 03, 11 to 13 and
    Modelos 05, 20 and 21 print figures. */
 
@@ -66,21 +67,18 @@ INSERT INTO CADPRO_PROPOSTA (NUMLIC, SESSAO, CODIF, ITEM, ITEMP, SUBEM, QUAN1, V
 UPDATE DESPES SET NUMLIC = 3 WHERE CONTRATO = 'CT-001';
 UPDATE CONTRATOS SET NUMLIC = 3 WHERE CODIGO = 'CT-001';
 
-/* The sub-accounts in the national sources of the year's structure (to 2021 the ordinary
-   resources 1.001 and the FUNDEB's pay 1.112). */
+/* The general account's sub-accounts of the ordinary resources (in the national source of
+   the year's structure, to 2021 1.001, and coded as its budget lines are, 0.01.0001), on
+   current account and invested. The education account's lines, the FUNDEB's and the
+   education salary's, are year_end.sql's: their money is what the receipts and payments of
+   those sources move. */
 INSERT INTO DESCON_DETALHE (CONTAD, CONTA, FONINDUSO, FONGRUPO, FONCODIGO, BALCO_ZOLT, FONTE_STN)
-SELECT 9101, '10001', '1', '110', '0001', '31120', TRIM(IIF(CAST(MEXER AS INTEGER) >= 2022, '1.500.0000', '1.001')) FROM CADCLI;
+SELECT 9101, '10001', '0', '01', '0001', '31120', TRIM(IIF(CAST(MEXER AS INTEGER) >= 2022, '1.500.0000', '1.001')) FROM CADCLI;
 INSERT INTO DESCON_DETALHE (CONTAD, CONTA, FONINDUSO, FONGRUPO, FONCODIGO, BALCO_ZOLT, FONTE_STN)
-SELECT 9102, '10001', '1', '110', '0001', '31140', TRIM(IIF(CAST(MEXER AS INTEGER) >= 2022, '1.500.0000', '1.001')) FROM CADCLI;
-INSERT INTO DESCON_DETALHE (CONTAD, CONTA, FONINDUSO, FONGRUPO, FONCODIGO, BALCO_ZOLT, FONTE_STN)
-SELECT 9103, '10002', '1', '220', '0005', '31120', TRIM(IIF(CAST(MEXER AS INTEGER) >= 2022, '1.540.0000', '1.112.0000')) FROM CADCLI;
-INSERT INTO DESCON_DETALHE (CONTAD, CONTA, FONINDUSO, FONGRUPO, FONCODIGO, BALCO_ZOLT, FONTE_STN)
-SELECT 9104, '10002', '1', '220', '0005', '31110', TRIM(IIF(CAST(MEXER AS INTEGER) >= 2022, '1.540.0000', '1.112.0000')) FROM CADCLI;
+SELECT 9102, '10001', '0', '01', '0001', '31140', TRIM(IIF(CAST(MEXER AS INTEGER) >= 2022, '1.500.0000', '1.001')) FROM CADCLI;
 INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT) SELECT 0, '10001', 9101, CAST(MEXER || '-01-01' AS DATE), 850000.00, 0 FROM CADCLI;
 INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT) SELECT 0, '10001', 9101, CAST(MEXER || '-06-30' AS DATE), 0, 312450.75 FROM CADCLI;
 INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT) SELECT 0, '10001', 9102, CAST(MEXER || '-02-01' AS DATE), 400000.00, 0 FROM CADCLI;
-INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT) SELECT 0, '10002', 9103, CAST(MEXER || '-03-01' AS DATE), 125300.40, 0 FROM CADCLI;
-INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT) SELECT 0, '10002', 9104, CAST(MEXER || '-03-01' AS DATE), 9000.00, 0 FROM CADCLI;
 
 /* The chamber's twelfth of its budget (DESORC, 300,000.00) on the 20th of every month. */
 SET TERM ^ ;

@@ -2,7 +2,8 @@
    submission_bimester.sql, whose bank accounts they split): entries on the obligation
    accounts (INSS, FGTS, other taxes, a loan, a court-ordered payment) with their opening
    balances, and the bank accounts' detail lines by funding source with their movements,
-   in the year of CADCLI.MEXER. The unpaid commitments are results.sql's and
+   in the year of CADCLI.MEXER (after education.sql, revenue.sql and resolution.sql, whose
+   receipts and payments of the FUNDEB and the education salary their lines carry). The unpaid commitments are results.sql's and
    resolution.sql's. */
 UPDATE OR INSERT INTO CONPLA_VQT (BALCO, TITCO, TIPO) VALUES ('221430101', 'INSS A RECOLHER', 'A') MATCHING (BALCO);
 UPDATE OR INSERT INTO CONPLA_VQT (BALCO, TITCO, TIPO) VALUES ('221410300', 'FGTS A RECOLHER', 'A') MATCHING (BALCO);
@@ -16,6 +17,8 @@ EXECUTE BLOCK AS
 DECLARE Y INTEGER;
 DECLARE M INTEGER;
 DECLARE DAY_ DATE;
+DECLARE FUND_SOURCES VARCHAR(60);
+DECLARE SALARY_SOURCE VARCHAR(3);
 BEGIN
   SELECT FIRST 1 CAST(MEXER AS INTEGER) FROM CADCLI INTO :Y;
 
@@ -49,30 +52,59 @@ BEGIN
   INSERT INTO CONDIA_VQT (ID, UG, BALCO, DATAE, IE, DEBIT, CREDI) VALUES (0, 1, '221110301', CAST(:Y || '-08-15' AS DATE), 5, 43200.00, 0);
   INSERT INTO CONDIA_VQT (ID, UG, BALCO, DATAE, IE, DEBIT, CREDI) VALUES (0, 1, '221430101', CAST(:Y || '-12-31' AS DATE), 34, 99999.99, 0);
 
-  /* The bank accounts' lines: the general account's ordinary resources on current account
-     and invested (3114), its cash (3111, no bank line); the education account's FUNDEB on
-     current account, overdrawn at the year's end, and the education salary's line without
-     movements; in the national sources of the year's structure (to 2021 the ordinary
-     resources 1.001, the FUNDEB's pay 1.112, the education salary 1.120). */
-  INSERT INTO DESCON_DETALHE (CONTAD, CONTA, BALCO_ZOLT, FONTE_STN, FONGRUPO, FONCODIGO)
-  VALUES (1000101, '10001', '311200000', TRIM(IIF(:Y >= 2022, '1.500.0000', '1.001')), '01', '0001');
-  INSERT INTO DESCON_DETALHE (CONTAD, CONTA, BALCO_ZOLT, FONTE_STN, FONGRUPO, FONCODIGO)
-  VALUES (1000102, '10001', '311400000', TRIM(IIF(:Y >= 2022, '1.500.0000', '1.001')), '01', '0001');
-  INSERT INTO DESCON_DETALHE (CONTAD, CONTA, BALCO_ZOLT, FONTE_STN, FONGRUPO, FONCODIGO)
-  VALUES (1000103, '10001', '311100000', TRIM(IIF(:Y >= 2022, '1.500.0000', '1.001')), '01', '0001');
-  INSERT INTO DESCON_DETALHE (CONTAD, CONTA, BALCO_ZOLT, FONTE_STN, FONGRUPO, FONCODIGO)
-  VALUES (1000201, '10002', '311200000', TRIM(IIF(:Y >= 2022, '1.540.0000', '1.112.0000')), '01', '0540');
-  INSERT INTO DESCON_DETALHE (CONTAD, CONTA, BALCO_ZOLT, FONTE_STN, FONGRUPO, FONCODIGO)
-  VALUES (1000202, '10002', '311200000', TRIM(IIF(:Y >= 2022, '1.550.0000', '1.120.0000')), '01', '0550');
+  /* The bank accounts' lines, in the national sources of the year's structure (to 2021 the
+     ordinary resources 1.001, the FUNDEB's 1.112, the education salary's 1.120) and coded
+     as the budget lines they pay are (0.01.0001 the ordinary resources, 0.01.0005 the
+     FUNDEB, 0.01.0006 the education salary): the general account's ordinary resources on
+     current account and invested (3114), its cash (3111, no bank line); the education
+     account's FUNDEB and education salary on current account. */
+  INSERT INTO DESCON_DETALHE (CONTAD, CONTA, BALCO_ZOLT, FONTE_STN, FONINDUSO, FONGRUPO, FONCODIGO)
+  VALUES (1000101, '10001', '311200000', TRIM(IIF(:Y >= 2022, '1.500.0000', '1.001')), '0', '01', '0001');
+  INSERT INTO DESCON_DETALHE (CONTAD, CONTA, BALCO_ZOLT, FONTE_STN, FONINDUSO, FONGRUPO, FONCODIGO)
+  VALUES (1000102, '10001', '311400000', TRIM(IIF(:Y >= 2022, '1.500.0000', '1.001')), '0', '01', '0001');
+  INSERT INTO DESCON_DETALHE (CONTAD, CONTA, BALCO_ZOLT, FONTE_STN, FONINDUSO, FONGRUPO, FONCODIGO)
+  VALUES (1000103, '10001', '311100000', TRIM(IIF(:Y >= 2022, '1.500.0000', '1.001')), '0', '01', '0001');
+  INSERT INTO DESCON_DETALHE (CONTAD, CONTA, BALCO_ZOLT, FONTE_STN, FONINDUSO, FONGRUPO, FONCODIGO)
+  VALUES (1000201, '10002', '311200000', TRIM(IIF(:Y >= 2022, '1.540.0000', '1.112.0000')), '0', '01', '0005');
+  INSERT INTO DESCON_DETALHE (CONTAD, CONTA, BALCO_ZOLT, FONTE_STN, FONINDUSO, FONGRUPO, FONCODIGO)
+  VALUES (1000202, '10002', '311200000', TRIM(IIF(:Y >= 2022, '1.550.0000', '1.120.0000')), '0', '01', '0006');
   DAY_ = CAST(:Y || '-01-01' AS DATE);
   INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (0, '10001', 1000101, :DAY_, 385400.12, 0);
   INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (0, '10001', 1000102, :DAY_, 1200000.00, 0);
   INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (0, '10001', 1000103, :DAY_, 1520.30, 0);
-  INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (0, '10002', 1000201, :DAY_, 84000.00, 0);
+  /* The FUNDEB carries 300,000.00 into the year, 32,000.00 of it owed to the previous
+     year's commitments (resolution.sql): with it the year's receipts pay the year's expense
+     (8,700,000.00 against 8,502,300.00 received) and the account is never overdrawn. */
+  INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (0, '10002', 1000201, :DAY_, 300000.00, 0);
   INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (0, '10001', 1000101, CAST(:Y || '-06-10' AS DATE), 0, 152880.47);
   INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (0, '10001', 1000102, CAST(:Y || '-12-31' AS DATE), 9365.88, 0);
-  INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (0, '10002', 1000201, CAST(:Y || '-11-30' AS DATE), 0, 86250.00);
   /* A movement of the next year: not in the balance. */
   INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (0, '10001', 1000101, CAST((:Y + 1) || '-01-05' AS DATE), 50000.00, 0);
+
+  /* The FUNDEB's and the education salary's money goes through their lines: the receipts
+     of their revenue items (the fund's transfers and its account's income, the quota) are
+     collected there and the payments of their budget lines and of the lines of their
+     earlier years' commitments made from there, each entered in the line's book on its
+     day. So what RREO annex 8 counts in and out of that money is what the bank holds. */
+  FUND_SOURCES = IIF(:Y >= 2022, ',540,541,542,', ',112,113,114,115,116,117,118,119,129,');
+  SALARY_SOURCE = IIF(:Y >= 2022, '550', '120');
+  UPDATE RECEIT A SET A.CONTA = '10002',
+      A.CONTAD = (SELECT IIF(SUBSTRING(R.FONTE_STN FROM 3 FOR 3) = :SALARY_SOURCE, 1000202, 1000201)
+                  FROM RECDIS R WHERE R.FICHA = A.FICHA)
+    WHERE EXISTS (SELECT 1 FROM RECDIS R WHERE R.FICHA = A.FICHA AND R.EXTRA = 'N'
+        AND (:FUND_SOURCES CONTAINING ',' || SUBSTRING(R.FONTE_STN FROM 3 FOR 3) || ','
+             OR SUBSTRING(R.FONTE_STN FROM 3 FOR 3) = :SALARY_SOURCE));
+  UPDATE RATEIO_PAGAMENTO P SET P.CONTA = '10002',
+      P.CONTAD = (SELECT IIF(SUBSTRING(F.FONTE_STN FROM 3 FOR 3) = :SALARY_SOURCE, 1000202, 1000201)
+                  FROM DESPES E INNER JOIN DESDIS F ON F.FICHA = E.FICHA WHERE E.PKEMP = P.PKEMP)
+    WHERE EXISTS (SELECT 1 FROM DESPES E INNER JOIN DESDIS F ON F.FICHA = E.FICHA WHERE E.PKEMP = P.PKEMP
+        AND (:FUND_SOURCES CONTAINING ',' || SUBSTRING(F.FONTE_STN FROM 3 FOR 3) || ','
+             OR SUBSTRING(F.FONTE_STN FROM 3 FOR 3) = :SALARY_SOURCE));
+  INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT)
+    SELECT 0, A.CONTA, A.CONTAD, A.DTLAN, IIF(A.VAREC > 0, A.VAREC, 0), IIF(A.VAREC < 0, -A.VAREC, 0)
+      FROM RECEIT A WHERE A.CONTAD IN (1000201, 1000202) ORDER BY A.DTLAN, A.NLANC;
+  INSERT INTO ORDCAI (ID, CONTA, CONTAD, DTLAN, CREDI, DEBIT)
+    SELECT 0, P.CONTA, P.CONTAD, P.DTLAN, IIF(P.VALOR < 0, -P.VALOR, 0), IIF(P.VALOR > 0, P.VALOR, 0)
+      FROM RATEIO_PAGAMENTO P WHERE P.CONTAD IN (1000201, 1000202) ORDER BY P.DTLAN, P.ID;
 END^
 SET TERM ; ^

@@ -265,12 +265,13 @@ END^
 /* Bank reconciliation at DATA: one record per line of ORDCAIBANCO, sorted by whether it
    had reached the bank statement (DTCONCILIA) and the books (DTCONTABILIZADO) by DATA:
      GRUPO 0  in both: reconciled;
-     GRUPO 1  a credit in the statement only;   GRUPO 2  a debit in the statement only;
-     GRUPO 3  a debit in the books only;         GRUPO 4  a credit in the books only;
+     GRUPO 1  a credit in the books only;        GRUPO 2  a debit in the books only;
+     GRUPO 3  a debit in the statement only;     GRUPO 4  a credit in the statement only;
      GRUPO 5  in neither yet.
    So -CREDI of group 1, +DEBIT of 2, -DEBIT of 3 and +CREDI of 4 add up to what turns the
-   statement's balance into the books' (groups 0 and 5 reconcile nothing). A line is a
-   credit when its CREDI is not 0. */
+   books' balance into the statement's, the reconciled balance RREO annex 8 ends with, as
+   its layout from 2021 adds the statement's lines not yet booked (groups 0 and 5
+   reconcile nothing). A line is a credit when its CREDI is not 0. */
 CREATE PROCEDURE CONCILIA (
     DATA DATE)
 RETURNS (
@@ -295,9 +296,9 @@ BEGIN
         IF (EXTRATO IS NOT NULL AND LIVROS IS NOT NULL) THEN
             GRUPO = 0;
         ELSE IF (EXTRATO IS NOT NULL) THEN
-            GRUPO = IIF(CREDI <> 0, 1, 2);
-        ELSE IF (LIVROS IS NOT NULL) THEN
             GRUPO = IIF(CREDI <> 0, 4, 3);
+        ELSE IF (LIVROS IS NOT NULL) THEN
+            GRUPO = IIF(CREDI <> 0, 1, 2);
         ELSE
             GRUPO = 5;
         SUSPEND;

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -489,7 +490,32 @@ TEST(DemoStatements, ProcurementAndBankStatements)
         TdmQuadro03 q3;
         q3._Exercicio = QStringLiteral("2021");
         expectTexts(printPdf(dir.filePath("quadro03.pdf"), [&q3] { q3.Imprimir(); }),
-            { "QUADRO 03", "Demonstrativo Analítico das Contas Bancárias", "537.549,25", "400.000,00" });
+            { "QUADRO 03", "Demonstrativo Analítico das Contas Bancárias", "770.068,90", "1.609.365,88" });
+        // One line for each account and source, coded as the budget lines it pays are; the
+        // FUNDEB's and the education salary's are what their bank lines hold at the year's
+        // end (RREO annex 8's reconciled balance, tests/annexes' demo test).
+        std::set<QString> lines;
+        for (q3.CdsRel.first(); !q3.CdsRel.eof(); q3.CdsRel.next()) {
+            const QString line
+                = q3.CdsRel.fieldByName("CONTA").asString() + u' ' + q3.CdsRel.fieldByName("FONTE").asString();
+            EXPECT_TRUE(lines.insert(line).second) << line.toStdString();
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^0\\.01\\.\\d{4}$"))
+                            .match(q3.CdsRel.fieldByName("FONTE").asString())
+                            .hasMatch())
+                << line.toStdString();
+        }
+        for (const char *source : { "0005", "0006" }) {
+            ASSERT_TRUE(q3.CdsRel.locate("FONTE", QVariant(QStringLiteral("0.01.") + QLatin1String(source)))) << source;
+            const double bank = dm.Conexao
+                                    .select(QStringLiteral("SELECT SUM(O.CREDI - O.DEBIT) FROM ORDCAI O INNER JOIN "
+                                                           "DESCON_DETALHE D ON D.CONTAD = O.CONTAD AND D.CONTA = "
+                                                           "O.CONTA WHERE D.FONCODIGO = ? AND O.DTLAN <= '2021-12-31'"),
+                                        { QLatin1String(source) })
+                                    .value(0, 0)
+                                    .toDouble();
+            EXPECT_GT(bank, 0) << source;
+            EXPECT_EQ(std::llround(q3.CdsRel.fieldByName("SALDO").asFloat() * 100), std::llround(bank * 100)) << source;
+        }
         TdmModelo20_012_2016 m20;
         expectTexts(printPdf(dir.filePath("modelo20.pdf"), [&m20] { m20.Imprimir(); }),
             { "MODELO 20 - RELATÓRIO DE DESEMPENHO DE GESTÃO" });

@@ -241,14 +241,16 @@ INSERT INTO ORDCAIBANCO (CONTA, CREDI, DEBIT, DTCONCILIA, DTCONTABILIZADO) VALUE
 )"));
     EXPECT_EQ(lines(db.query(QStringLiteral("SELECT * FROM CONCILIA('31.03.2021')")),
                   { "CONTA", "GRUPO", "CREDI", "DEBIT" }),
-        QStringList({ "12345-6|0|10.00|0.00", "12345-6|1|20.00|0.00", "12345-6|2|0.00|30.00",
-            "12345-6|3|0.00|40.00", "12345-6|4|50.00|0.00", "12345-6|5|60.00|0.00" }));
-    // The sign rule of its callers: what the statement's balance lacks against the books.
+        QStringList({ "12345-6|0|10.00|0.00", "12345-6|4|20.00|0.00", "12345-6|3|0.00|30.00",
+            "12345-6|2|0.00|40.00", "12345-6|1|50.00|0.00", "12345-6|5|60.00|0.00" }));
+    // The sign rule of its callers: what the books' balance lacks against the statement's
+    // (20 credited and 30 debited by the bank only, 50 credited and 40 debited in the
+    // books only).
     EXPECT_EQ(db.query(QStringLiteral("SELECT SUM(CASE A.GRUPO WHEN 1 THEN -A.CREDI WHEN 2 THEN A.DEBIT "
                                       "WHEN 3 THEN -A.DEBIT WHEN 4 THEN A.CREDI ELSE 0 END) AS AJUSTE "
                                       "FROM CONCILIA('31.03.2021') A WHERE A.GRUPO NOT IN (0, 5)"))
                   .cents(0, QStringLiteral("AJUSTE")),
-        2000);
+        -2000);
 }
 
 TEST(PlanStandIn, PpaListaAcoesListsTheActionsOfThePlanInForce)

@@ -134,5 +134,51 @@ TEST(Anexo8Adjustments, BothRowsFromOneStatementEqualTheirOwn)
     }
 }
 
+// The positive adjustments' two records, the fund's accounts' and the education salary's,
+// are merged when they are the same: with nothing on the fund's accounts, a statement credit
+// of the education salary's account not yet booked equal to its retentions counts once.
+TEST(Anexo8Adjustments, TwoIdenticalRecordsCountOnce)
+{
+    const struct
+    {
+        double bankCredit;
+        const char *salary;
+    } cases[] = { { 25, "25" }, { 26, "51" } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bankCredit);
+        Anexo8Fixture f(2022);
+        test::AccountingRows &r = f.rows;
+        r.insert(adjText("DESCON"), { { adjText("CONTA"), adjText("200") }, { adjText("TIPO"), adjText("QE") } });
+        r.insert(adjText("DESCON_DETALHE"), { { adjText("CONTAD"), 2 }, { adjText("CONTA"), adjText("200") },
+                                                { adjText("FONTE_STN"), adjText("1.550") } });
+        r.insert(adjText("EXTRA"), { { adjText("EXTRA"), 1 }, { adjText("EMPRESA"), 1 },
+                                       { adjText("BALCO_VQT"), adjText("218810101") } });
+        const int item = r.revenueLine({ .codre = adjText("9999.00.0.1.01"), .extra = adjText("S"),
+            .columns = { { adjText("FICHA_EXTRA"), 1 } } });
+        r.receipt(item, r.day(2), 25);
+        f.db.connection().exec(adjText("UPDATE RECEIT SET CONTA = '200', CONTAD = 2 WHERE FICHA = ?"), { item });
+        r.insert(adjText("ORDCAIBANCO"), { { adjText("CONTA"), adjText("200") }, { adjText("CREDI"), c.bankCredit },
+                                             { adjText("DTCONCILIA"), r.day(3) } });
+        Anexo8Context ctx;
+        ctx.year = 2022;
+        ctx.layout = adjText("S");
+        ctx.state = adjText("MG");
+        ctx.period = adjText("2");
+        ctx.dataFim = QDate(2022, 4, 30);
+        ctx.filtroTipoContaFu = adjText(" D.TIPO IN ('FU', 'FA') ");
+        ctx.filtroTipoContaQe = adjText(" (D.TIPO IN ('QE')) ");
+        ctx.filtroInnerTipoConta = adjText("    INNER JOIN DESCON D ON D.CONTA = R.CONTA ");
+        const SqlRows own = f.db.query(Anexo8Queries2021::cash(ctx, 106));
+        const std::optional<SqlRows> merged
+            = Anexo8Queries2021::adjustment(f.db.query(Anexo8Queries2021::adjustmentsTogether(ctx)), 106);
+        ASSERT_TRUE(merged);
+        for (const SqlRows *rows : { &own, &*merged }) {
+            EXPECT_EQ(AnnexAmount::exact(rows->value(0, adjText("FUNDEB"))).toString().toStdString(), "0");
+            EXPECT_EQ(AnnexAmount::exact(rows->value(0, adjText("SALARIO_EDUCACAO"))).toString().toStdString(),
+                c.salary);
+        }
+    }
+}
+
 } // namespace
 } // namespace vqt

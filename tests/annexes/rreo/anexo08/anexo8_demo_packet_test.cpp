@@ -1,13 +1,17 @@
 // The demo's stored education annex ("RREO_ANEXO08.XML", which Quadro 06 prints) against
 // RREO annex 8 computed on the demo: the packet is derived from the demo's rows, so the
-// two give the same figures line by line.
+// two give the same figures line by line. And the annex's cash rows against the bank: the
+// fund's and the education salary's money is what their bank lines hold, as RGF annex 5
+// reads it too.
 #include "annexes/engine/annex_services.h"
+#include "annexes/rgf/anexo05/tdm_rgf_anexo5.h"
 #include "annexes/rreo/anexo08/tdm_rreo_anexo8.h"
 #include "core/demo/demo_exercise.h"
 #include "platform/db/connection.h"
 #include "platform/memtable/mem_table.h"
 #include "support/scripted_prompter.h"
 
+#include <QDate>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -127,6 +131,161 @@ TEST(Anexo8Demo, StoredAnnexAgreesWithTheAnnexOfTheDemo)
     const double share = valued.at(68) / received.at(16) * 100;
     EXPECT_GT(share, 25);
     EXPECT_LT(share, 50);
+}
+
+// The demo's exercise database of `year`, open as the program opens it.
+struct DemoDatabase
+{
+    explicit DemoDatabase(int year)
+    {
+        made = DemoExercise::create(dir.filePath("demo"), QStringLiteral(VQT_SOURCE_DIR "/db"));
+        settings.database = dir.filePath(QStringLiteral("demo/ZOLT_8/DADOS/ARQ%1/ZOLT%1.FDB").arg(year));
+        settings.user = QLatin1String(DemoExercise::kLogin);
+    }
+    QTemporaryDir dir;
+    DemoExercise::Result made;
+    ConnectionSettings settings;
+};
+
+struct Annex8Run
+{
+    QStringList errors;
+    bool ok = false;
+};
+
+// RREO annex 8 of a bimester, as the generator computes it (national layout, R$ 1).
+Annex8Run computeAnnex8(Connection &connection, int bimester)
+{
+    test::ScriptedPrompter prompter;
+    Annex8Run run;
+    AnnexServices services;
+    services.prompter = &prompter;
+    services.showError = [&run](const QString &message) { run.errors << message; };
+    services.previousExerciseAnswers = [](Connection *) { return false; };
+    const int year
+        = connection.select(QStringLiteral("SELECT CAST(MEXER AS INTEGER) FROM CADCLI")).value(0, 0).toInt();
+    const QDate first(year, bimester * 2 - 1, 1);
+    const QDate last = first.addMonths(2).addDays(-1);
+    const QString b = QString::number(bimester);
+    TDM_RREO_ANEXO8 annex(connection, QStringLiteral("S"), first.toString(QStringLiteral("dd.MM.yyyy")),
+        last.toString(QStringLiteral("dd.MM.yyyy")), b, true, b, 1, false, false, 0, 0, 0, 0, 0, services);
+    run.ok = annex.CALCULA_ANEXO8(false, false);
+    return run;
+}
+
+// A stored column of annex 8's row of a bimester.
+double stored(Connection &connection, int bimester, int code, const char *column)
+{
+    return connection
+        .select(QStringLiteral(
+                    "SELECT %1 FROM ANEXO_RREO_08 WHERE BIMESTRE = ? AND LAYOUT_STN = 'S' AND CODIGO = ?")
+                    .arg(QLatin1String(column)),
+            { QString::number(bimester), code })
+        .value(0, 0)
+        .toDouble();
+}
+
+// What the bank lines of a coded source ("0005" the FUNDEB, "0006" the education salary,
+// as Quadro 03 names them) hold at the end of a day: the bank's side of the cash rows.
+double bankBalance(Connection &connection, const char *source, const QDate &day)
+{
+    return connection
+        .select(QStringLiteral(
+                    "SELECT COALESCE(SUM(O.CREDI - O.DEBIT), 0) FROM ORDCAI O INNER JOIN DESCON_DETALHE D "
+                    "ON D.CONTAD = O.CONTAD AND D.CONTA = O.CONTA WHERE D.FONCODIGO = ? AND O.DTLAN <= ?"),
+            { QLatin1String(source), day })
+        .value(0, 0)
+        .toDouble();
+}
+
+// The fund's and the education salary's financial availability in every bimester is what
+// their bank lines hold at its end (no reconciling item is pending: the reconciled balance
+// is the books'), never an overdraft; what came in is what the revenue rows say the fund and
+// the quota received, what went out what the fund paid of the year's and earlier years'
+// commitments; and at the year's end RGF annex 5 gives the fund's and the education
+// salary's destinations the same cash.
+TEST(Anexo8Demo, CashRowsAreWhatTheBankHolds)
+{
+    DemoDatabase demo(2021);
+    ASSERT_TRUE(demo.made.created);
+    Connection connection(demo.settings, QStringLiteral("anexo8cash"));
+    connection.open();
+    for (int bimester = 1; bimester <= 6; ++bimester) {
+        SCOPED_TRACE(bimester);
+        const Annex8Run run = computeAnnex8(connection, bimester);
+        ASSERT_TRUE(run.ok) << run.errors.join(u'\n').toStdString();
+        const QDate end = QDate(2021, bimester * 2, 1).addMonths(1).addDays(-1);
+        const auto cash
+            = [&](int code, const char *column) { return cents(stored(connection, bimester, code, column)); };
+        for (const auto &[column, source] :
+            { std::pair { "FUNDEB", "0005" }, std::pair { "SALARIO_EDUCACAO", "0006" } }) {
+            SCOPED_TRACE(column);
+            EXPECT_EQ(cash(102, column), cents(bankBalance(connection, source, QDate(2021, 1, 1))));
+            EXPECT_EQ(cash(105, column), cash(102, column) + cash(103, column) - cash(104, column));
+            EXPECT_EQ(cash(106, column), 0);
+            EXPECT_EQ(cash(107, column), 0);
+            EXPECT_EQ(cash(108, column), cents(bankBalance(connection, source, end)));
+            EXPECT_GE(cash(108, column), 0);
+        }
+        // The fund's receipts (its transfers and its account's income) and the quota's.
+        EXPECT_GT(cash(103, "FUNDEB"), 0);
+        EXPECT_EQ(cash(103, "FUNDEB"), cash(19, "ACUMULADA"));
+        EXPECT_EQ(cash(103, "SALARIO_EDUCACAO"), cash(75, "ACUMULADA"));
+        // The fund's payments: its pay and other expense of the year, and earlier years'.
+        EXPECT_EQ(cash(104, "FUNDEB"),
+            cash(44, "DPAG_ACUMULADA") + cash(72, "DOT_INICIAL") + cash(73, "DOT_INICIAL"));
+        EXPECT_GT(cash(104, "SALARIO_EDUCACAO"), 0);
+    }
+    // At the year's end, what the fund had to use (its receipts and the previous year's
+    // surplus) less what it paid of the year's expense is what its account holds.
+    EXPECT_EQ(
+        cents(stored(connection, 6, 33, "ACUMULADA")) - cents(stored(connection, 6, 44, "DPAG_ACUMULADA")),
+        cents(stored(connection, 6, 108, "FUNDEB")));
+
+    test::ScriptedPrompter prompter;
+    QStringList errors;
+    AnnexServices services;
+    services.prompter = &prompter;
+    services.showError = [&errors](const QString &message) { errors << message; };
+    TDM_RGF_ANEXO5 rgf5(connection, TDM_RGF_ANEXO5::Opcoes {}, services);
+    ASSERT_TRUE(rgf5.CALCULA_ANEXO_RGF5(false, false)) << errors.join(u'\n').toStdString();
+    const auto disponivel = [&](int code) {
+        return cents(connection
+                         .select(QStringLiteral("SELECT DISP_CAIXA FROM ANEXO_RGF_05 WHERE CODIGO = ? AND "
+                                                "TIPO_ENTIDADE = 'C' AND LAYOUT_STN = 'S'"),
+                             { code })
+                         .value(0, 0)
+                         .toDouble());
+    };
+    EXPECT_EQ(disponivel(6), cents(stored(connection, 6, 108, "FUNDEB"))); // "Transferências do FUNDEB"
+    EXPECT_EQ(disponivel(7), cents(stored(connection, 6, 108, "SALARIO_EDUCACAO")));
+}
+
+// The previous exercise's annex (the layout up to 2020) reads the same rows: the fund's and
+// the education salary's reconciled balance at its year's end is what their bank lines hold.
+TEST(Anexo8Demo, PreviousExerciseCashRowsAreWhatTheBankHolds)
+{
+    DemoDatabase demo(2020);
+    ASSERT_TRUE(demo.made.created);
+    Connection connection(demo.settings, QStringLiteral("anexo8cash2020"));
+    connection.open();
+    const Annex8Run run = computeAnnex8(connection, 6);
+    ASSERT_TRUE(run.ok) << run.errors.join(u'\n').toStdString();
+    const auto cash
+        = [&](int code, const char *column) { return cents(stored(connection, 6, code, column)); };
+    for (const auto &[column, source] :
+        { std::pair { "FUNDEB", "0005" }, std::pair { "SALARIO_EDUCACAO", "0006" } }) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(cash(103, column), cents(bankBalance(connection, source, QDate(2020, 1, 1))));
+        EXPECT_EQ(cash(115, column), cents(bankBalance(connection, source, QDate(2020, 12, 31))));
+        EXPECT_GE(cash(115, column), 0);
+    }
+    // The fund's transfers as received (row 46), its payments of the year's and of earlier
+    // years' commitments, its account's income.
+    EXPECT_EQ(cash(104, "FUNDEB"), cash(46, "ACUMULADA"));
+    EXPECT_GT(cash(106, "FUNDEB"), 0);
+    EXPECT_GT(cash(107, "FUNDEB"), 0);
+    EXPECT_GT(cash(108, "FUNDEB"), 0);
 }
 
 } // namespace

@@ -523,7 +523,8 @@ void rows2020(Anexo8Fixture &f)
     r.commitment({ .ficha = 90, .date = r.day(3), .amount = -40, .tpem = a8("AN"), .columns = annulment });
 
     // The fund's account (sub-accounts of this year's and last year's money) and the
-    // municipality's education account; a statement line not yet in the books.
+    // municipality's education account; a credit of the statement not yet in the books, and
+    // a cheque in the books the bank has not paid yet.
     r.insert(a8("DESCON"), { { a8("CONTA"), a8("100") }, { a8("TIPO"), a8("FU") } });
     r.insert(a8("DESCON_DETALHE"), { { a8("CONTAD"), 1 }, { a8("CONTA"), a8("100") }, { a8("FONTE_STN"), a8("1.112") } });
     r.insert(a8("DESCON_DETALHE"), { { a8("CONTAD"), 3 }, { a8("CONTA"), a8("100") }, { a8("FONTE_STN"), a8("2.112") } });
@@ -533,6 +534,7 @@ void rows2020(Anexo8Fixture &f)
     r.insert(a8("ORDCAI"), { { a8("CONTA"), a8("100") }, { a8("CONTAD"), 1 }, { a8("DTLAN"), r.day(2) }, { a8("CREDI"), 700 } });
     r.insert(a8("ORDCAI"), { { a8("CONTA"), a8("200") }, { a8("CONTAD"), 2 }, { a8("DTLAN"), r.day(5) }, { a8("CREDI"), 30 } });
     r.insert(a8("ORDCAIBANCO"), { { a8("CONTA"), a8("100") }, { a8("CREDI"), 25 }, { a8("DTCONCILIA"), r.day(4, 1) } });
+    r.insert(a8("ORDCAIBANCO"), { { a8("CONTA"), a8("100") }, { a8("DEBIT"), 10 }, { a8("DTCONTABILIZADO"), r.day(4, 1) } });
     f.db.connection().exec(a8("UPDATE RATEIO_PAGAMENTO SET CONTA = '100', CONTAD = 1 WHERE PKEMP = ?"), { pay });
     f.db.connection().exec(a8("UPDATE RATEIO_PAGAMENTO SET CONTA = '100', CONTAD = 3 WHERE PKEMP = ?"), { restos });
 }
@@ -599,8 +601,11 @@ TEST(Anexo8National2020, ComputesTheFundTheLimitAndTheCashInBimesterTwoAndAtTheY
     EXPECT_DOUBLE_EQ(f.value(104, a8("FUNDEB")), 800);
     EXPECT_DOUBLE_EQ(f.value(105, a8("FUNDEB")), 500);
     EXPECT_DOUBLE_EQ(f.value(109, a8("FUNDEB")), 5300);
-    EXPECT_DOUBLE_EQ(f.value(114, a8("FUNDEB")), -25);
-    EXPECT_DOUBLE_EQ(f.value(115, a8("FUNDEB")), 5275);
+    // The reconciled balance is the bank's: the books' availability with the statement's
+    // credit not yet booked and the cheque not yet paid (as the layout from 2021 adds the
+    // statement's lines not in the books).
+    EXPECT_DOUBLE_EQ(f.value(114, a8("FUNDEB")), 35);
+    EXPECT_DOUBLE_EQ(f.value(115, a8("FUNDEB")), 5335);
 
     // The year end: committed expense, the unprocessed commitments, and what is left to pay
     // of the municipality's education money beyond its account (100 to pay, 30 in cash).
