@@ -490,7 +490,8 @@ TEST(DemoStatements, ProcurementAndBankStatements)
         TdmQuadro03 q3;
         q3._Exercicio = QStringLiteral("2021");
         expectTexts(printPdf(dir.filePath("quadro03.pdf"), [&q3] { q3.Imprimir(); }),
-            { "QUADRO 03", "Demonstrativo Analítico das Contas Bancárias", "770.068,90", "1.609.365,88" });
+            { "QUADRO 03", "Demonstrativo Analítico das Contas Bancárias", "770.068,90", "2.359.365,88",
+                "3.047.968,90", "3.779.365,88", "6.827.334,78" });
         // One line for each account and source, coded as the budget lines it pays are; the
         // FUNDEB's and the education salary's are what their bank lines hold at the year's
         // end (RREO annex 8's reconciled balance, tests/annexes' demo test).
