@@ -101,7 +101,6 @@ TEST(Anexo8Demo, StoredAnnexAgreesWithTheAnnexOfTheDemo)
         { "early childhood, taxes", { 84 }, &committed, { 59, 60 } },
         { "elementary, FUNDEB", { 86 }, &committed, { 38, 43 } },
         { "elementary, taxes", { 87 }, &committed, { 61 } },
-        { "education's typical actions", { 82, 85, 91 }, &valued, { 63 } },
         { "unpaid without cash", { 98 }, &valued, { 65, 66 } },
     };
     for (const Line &line : lines) {
@@ -117,6 +116,14 @@ TEST(Anexo8Demo, StoredAnnexAgreesWithTheAnnexOfTheDemo)
         }
         EXPECT_EQ(cents(packetSum), cents(annexSum)) << line.what;
     }
+    // The packet's typical actions of education are every expense of the fund and of the
+    // taxes; row 63 counts them but for what the fund's surplus of the previous year paid
+    // (line 23.1 counts that only up to the surplus typed for it, none here).
+    const std::map<int, double> paidLater = column("DOT_ATUAL");
+    const std::map<int, double> paidFirst = column("DPAG_ACUMULADA");
+    EXPECT_EQ(cents(stored.at(82) + stored.at(85) + stored.at(91)),
+        cents(valued.at(63)) + cents(paidFirst.at(56)) + cents(paidLater.at(56)) + cents(paidFirst.at(57))
+            + cents(paidLater.at(57)) - cents(column("DOT_INICIAL").at(56)));
     // Each parent row of the packet is the sum of its rows.
     EXPECT_EQ(cents(stored.at(82)), cents(stored.at(83) + stored.at(84)));
     EXPECT_EQ(cents(stored.at(85)), cents(stored.at(86) + stored.at(87)));
@@ -198,6 +205,27 @@ double bankBalance(Connection &connection, const char *source, const QDate &day)
         .toDouble();
 }
 
+// What was liquidated from `from` to `to` on the budget lines of the fund's surplus of
+// the previous year whose national source is one of `sources` ("2.113"...).
+double liquidatedOnSurplusLines(
+    Connection &connection, const QStringList &sources, const QDate &from, const QDate &to)
+{
+    QStringList like;
+    QVariantList params { from, to };
+    for (const QString &s : sources) {
+        like << QStringLiteral("D.FONTE_STN LIKE ?");
+        params << QVariant(s + u'%');
+    }
+    return connection
+        .select(QStringLiteral(
+                    "SELECT COALESCE(SUM(L.VADEM), 0) FROM DESSUB L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP "
+                    "INNER JOIN DESDIS D ON D.FICHA = E.FICHA WHERE L.DATAE BETWEEN ? AND ? AND (%1)")
+                    .arg(like.join(QStringLiteral(" OR "))),
+            SqlBinds::fromList(params))
+        .value(0, 0)
+        .toDouble();
+}
+
 // The fund's and the education salary's financial availability in every bimester is what
 // their bank lines hold at its end (no reconciling item is pending: the reconciled balance
 // is the books'), never an overdraft; what came in is what the revenue rows say the fund and
@@ -235,6 +263,31 @@ TEST(Anexo8Demo, CashRowsAreWhatTheBankHolds)
         EXPECT_EQ(cash(104, "FUNDEB"),
             cash(44, "DPAG_ACUMULADA") + cash(72, "DOT_INICIAL") + cash(73, "DOT_INICIAL"));
         EXPECT_GT(cash(104, "SALARIO_EDUCACAO"), 0);
+        // The fund's expense of the year's sources stays within what it received: what
+        // the year's receipts did not pay was paid by the previous year's surplus, on its
+        // own lines, and the surplus rows give what was liquidated on them in the first
+        // quarter (whatever the bimester) and from April to the bimester's end.
+        EXPECT_GE(cash(54, "ACUMULADA"), 0);
+        EXPECT_GE(cash(54, "SALDO_BIMESTRE"), 0);
+        const QDate march(2021, 3, 31);
+        const QDate april(2021, 4, 1);
+        for (const auto &[code, sources] : { std::pair { 56, QStringList { "2.112", "2.113", "2.116" } },
+                 std::pair { 57, QStringList { "2.114", "2.115", "2.117", "2.118", "2.119", "2.129" } } }) {
+            SCOPED_TRACE(code);
+            EXPECT_EQ(cash(code, "DPAG_ACUMULADA"),
+                cents(liquidatedOnSurplusLines(connection, sources, QDate(2021, 1, 1), march)));
+            EXPECT_EQ(cash(code, "DOT_ATUAL"),
+                end < april ? 0 : cents(liquidatedOnSurplusLines(connection, sources, april, end)));
+        }
+        const long long fromSurplus = cash(56, "DPAG_ACUMULADA") + cash(56, "DOT_ATUAL");
+        EXPECT_GT(fromSurplus, 0);
+        EXPECT_LE(fromSurplus, cash(31, "ACUMULADA"));
+        // From the quarter's end, it is the fund's expense outside the year's sources.
+        if (end >= march) {
+            const char *spent = bimester == 6 ? "DEMP_ACUMULADA" : "DLIQ_ACUMULADA";
+            EXPECT_EQ(fromSurplus + cash(57, "DPAG_ACUMULADA") + cash(57, "DOT_ATUAL"),
+                cash(44, spent) - cash(46, spent) - cash(47, spent) - cash(48, spent));
+        }
     }
     // At the year's end, what the fund had to use (its receipts and the previous year's
     // surplus) less what it paid of the year's expense is what its account holds.
