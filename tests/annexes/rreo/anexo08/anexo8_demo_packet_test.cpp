@@ -205,6 +205,19 @@ double bankBalance(Connection &connection, const char *source, const QDate &day)
         .toDouble();
 }
 
+// What the budget lines of the fund's surplus of the previous year paid up to a day.
+double paidOnSurplusLines(Connection &connection, const QDate &to)
+{
+    return connection
+        .select(
+            QStringLiteral("SELECT COALESCE(SUM(P.VALOR), 0) FROM RATEIO_PAGAMENTO P INNER JOIN DESPES E ON "
+                           "E.PKEMP = P.PKEMP INNER JOIN DESDIS D ON D.FICHA = E.FICHA WHERE P.DTLAN <= ? "
+                           "AND D.FONTE_STN LIKE '2.%'"),
+            { to })
+        .value(0, 0)
+        .toDouble();
+}
+
 // What was liquidated from `from` to `to` on the budget lines of the fund's surplus of
 // the previous year whose national source is one of `sources` ("2.113"...).
 double liquidatedOnSurplusLines(
@@ -315,7 +328,8 @@ TEST(Anexo8Demo, CashRowsAreWhatTheBankHolds)
 }
 
 // The previous exercise's annex (the layout up to 2020) reads the same rows: the fund's and
-// the education salary's reconciled balance at its year's end is what their bank lines hold.
+// the education salary's reconciled balance at its year's end is what their bank lines hold,
+// and the fund's limits add up in every bimester.
 TEST(Anexo8Demo, PreviousExerciseCashRowsAreWhatTheBankHolds)
 {
     DemoDatabase demo(2020);
@@ -339,6 +353,33 @@ TEST(Anexo8Demo, PreviousExerciseCashRowsAreWhatTheBankHolds)
     EXPECT_GT(cash(106, "FUNDEB"), 0);
     EXPECT_GT(cash(107, "FUNDEB"), 0);
     EXPECT_GT(cash(108, "FUNDEB"), 0);
+
+    // In every bimester the fund's limits read as an accountant reads them: what the previous
+    // year's surplus paid (item 17.2) is what the surplus line paid, from the surplus's own
+    // bank line, and it is neither counted in the fund's share applied (19.2) nor left as a
+    // share not applied below zero (19.3); no amount or share of items 16 to 21, nor the
+    // share of the taxes (37), is negative.
+    static constexpr const char *kValues[]
+        = { "DOT_INICIAL", "DOT_ATUAL", "ACUMULADA", "PERC1", "PERC2", "DEMP_ACUMULADA", "DLIQ_ACUMULADA",
+              "DPAG_ACUMULADA", "RP_NAO_PROCESSADO", "VALOR", "SALDO_BIMESTRE", "CANCELADO_EXER" };
+    for (int bimester = 1; bimester <= 6; ++bimester) {
+        SCOPED_TRACE(bimester);
+        const Annex8Run again = computeAnnex8(connection, bimester);
+        ASSERT_TRUE(again.ok) << again.errors.join(u'\n').toStdString();
+        const QDate end = QDate(2020, bimester * 2, 1).addMonths(1).addDays(-1);
+        const auto value
+            = [&](int code, const char *column) { return cents(stored(connection, bimester, code, column)); };
+        EXPECT_EQ(value(61, "VALOR"), 0);
+        EXPECT_EQ(value(62, "VALOR"), cents(paidOnSurplusLines(connection, end)));
+        EXPECT_GT(value(62, "VALOR"), 0);
+        for (const int code : { 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 93 }) {
+            SCOPED_TRACE(code);
+            for (const char *column : kValues) {
+                SCOPED_TRACE(column);
+                EXPECT_GE(value(code, column), 0);
+            }
+        }
+    }
 }
 
 } // namespace
