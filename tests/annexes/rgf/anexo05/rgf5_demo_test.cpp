@@ -4,12 +4,11 @@
 #include "annexes/engine/annex_services.h"
 #include "annexes/rgf/anexo05/tdm_rgf_anexo5.h"
 #include "annexes/rreo/anexo07/tdm_rreo_anexo7.h"
-#include "core/demo/demo_exercise.h"
 #include "platform/db/connection.h"
 #include "platform/db/sql_rows.h"
+#include "support/demo_database.h"
 #include "support/scripted_prompter.h"
 
-#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -61,14 +60,9 @@ Carried annex7(Connection &connection, const QString &kind)
 // RREO annex 7 of the sixth bimester.
 TEST(Rgf5Demo, EveryBalanceIsWhatTheOtherStatementsGive)
 {
-    QTemporaryDir dir;
-    const DemoExercise::Result made
-        = DemoExercise::create(dir.filePath("demo"), QStringLiteral(VQT_SOURCE_DIR "/db"));
-    ASSERT_TRUE(made.created);
-    ConnectionSettings settings;
-    settings.database = dir.filePath("demo/ZOLT_8/DADOS/ARQ2021/ZOLT2021.FDB");
-    settings.user = QLatin1String(DemoExercise::kLogin);
-    Connection connection(settings, QStringLiteral("rgf5demo"));
+    test::DemoDatabase demo(2021);
+    ASSERT_TRUE(demo.made.created);
+    Connection connection(demo.settings, QStringLiteral("rgf5demo"));
     connection.open();
 
     test::ScriptedPrompter prompter;

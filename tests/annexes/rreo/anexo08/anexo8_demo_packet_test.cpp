@@ -6,13 +6,12 @@
 #include "annexes/engine/annex_services.h"
 #include "annexes/rgf/anexo05/tdm_rgf_anexo5.h"
 #include "annexes/rreo/anexo08/tdm_rreo_anexo8.h"
-#include "core/demo/demo_exercise.h"
 #include "platform/db/connection.h"
 #include "platform/memtable/mem_table.h"
+#include "support/demo_database.h"
 #include "support/scripted_prompter.h"
 
 #include <QDate>
-#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -33,14 +32,9 @@ long long cents(double value)
 // and resource, committed at the year's end.
 TEST(Anexo8Demo, StoredAnnexAgreesWithTheAnnexOfTheDemo)
 {
-    QTemporaryDir dir;
-    const DemoExercise::Result made
-        = DemoExercise::create(dir.filePath("demo"), QStringLiteral(VQT_SOURCE_DIR "/db"));
-    ASSERT_TRUE(made.created);
-    ConnectionSettings settings;
-    settings.database = dir.filePath("demo/ZOLT_8/DADOS/ARQ2021/ZOLT2021.FDB");
-    settings.user = QLatin1String(DemoExercise::kLogin);
-    Connection connection(settings, QStringLiteral("anexo8demo"));
+    test::DemoDatabase demo(2021);
+    ASSERT_TRUE(demo.made.created);
+    Connection connection(demo.settings, QStringLiteral("anexo8demo"));
     connection.open();
 
     test::ScriptedPrompter prompter;
@@ -140,20 +134,6 @@ TEST(Anexo8Demo, StoredAnnexAgreesWithTheAnnexOfTheDemo)
     EXPECT_LT(share, 50);
 }
 
-// The demo's exercise database of `year`, open as the program opens it.
-struct DemoDatabase
-{
-    explicit DemoDatabase(int year)
-    {
-        made = DemoExercise::create(dir.filePath("demo"), QStringLiteral(VQT_SOURCE_DIR "/db"));
-        settings.database = dir.filePath(QStringLiteral("demo/ZOLT_8/DADOS/ARQ%1/ZOLT%1.FDB").arg(year));
-        settings.user = QLatin1String(DemoExercise::kLogin);
-    }
-    QTemporaryDir dir;
-    DemoExercise::Result made;
-    ConnectionSettings settings;
-};
-
 struct Annex8Run
 {
     QStringList errors;
@@ -247,7 +227,7 @@ double liquidatedOnSurplusLines(
 // salary's destinations the same cash.
 TEST(Anexo8Demo, CashRowsAreWhatTheBankHolds)
 {
-    DemoDatabase demo(2021);
+    test::DemoDatabase demo(2021);
     ASSERT_TRUE(demo.made.created);
     Connection connection(demo.settings, QStringLiteral("anexo8cash"));
     connection.open();
@@ -332,7 +312,7 @@ TEST(Anexo8Demo, CashRowsAreWhatTheBankHolds)
 // and the fund's limits add up in every bimester.
 TEST(Anexo8Demo, PreviousExerciseCashRowsAreWhatTheBankHolds)
 {
-    DemoDatabase demo(2020);
+    test::DemoDatabase demo(2020);
     ASSERT_TRUE(demo.made.created);
     Connection connection(demo.settings, QStringLiteral("anexo8cash2020"));
     connection.open();
