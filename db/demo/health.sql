@@ -47,8 +47,10 @@ BEGIN
   UPDATE DESDIS SET FONINDUSO = '0', FONGRUPO = '01', FONCODIGO = IIF(FICHA IN (1211, 1212), '0010', '0007')
   WHERE FICHA BETWEEN 1211 AND 1214;
 
-  /* Each line commits a twelfth of its appropriation a month, liquidates 95 % of it and
-     pays 90 % in the same month. */
+  /* Each line commits a twelfth of its appropriation a month, liquidated five days later
+     and paid in full a week after. Only December leaves something for the next year: half
+     of the materials' invoice (1211) liquidated and paid in January (processed), the equipment
+     (1212) not yet delivered (not processed); the services and the pay are paid. */
   FOR SELECT FICHA, DOTAC FROM DESDIS WHERE FICHA BETWEEN 1211 AND 1214 INTO :F, :D DO
   BEGIN
     M = 1;
@@ -60,12 +62,18 @@ BEGIN
       INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, CATEC, CATEC_STN)
       SELECT :E, :E, :F, DECODE(:F, 1211, 101, 1212, 102, 1213, 103, 104), :DAY_, 'OR', :V, CATEC, CATEC
       FROM DESDIS WHERE FICHA = :F;
-      INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC)
-      VALUES (:E, 1, :E, DATEADD(5 DAY TO :DAY_), CAST(:V * 0.95 AS NUMERIC(15,2)), 'NOTA FISCAL');
-      INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR)
-      VALUES (:E, :E, 1, 'S', DATEADD(12 DAY TO :DAY_), CAST(:V * 0.90 AS NUMERIC(15,2)));
-      INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, DTLAN, VALOR, EMPRESA)
-      VALUES (0, :E, :E, 1, DATEADD(12 DAY TO :DAY_), CAST(:V * 0.90 AS NUMERIC(15,2)), 1);
+      IF (NOT (M = 12 AND F = 1212)) THEN
+        INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC)
+        VALUES (:E, 1, :E, DATEADD(5 DAY TO :DAY_), :V, 'NOTA FISCAL');
+      IF (M = 12 AND F = 1211) THEN
+        V = CAST(:V / 2 AS NUMERIC(15,2));
+      IF (NOT (M = 12 AND F = 1212)) THEN
+      BEGIN
+        INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR)
+        VALUES (:E, :E, 1, 'S', DATEADD(12 DAY TO :DAY_), :V);
+        INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, DTLAN, VALOR, EMPRESA)
+        VALUES (0, :E, :E, 1, DATEADD(12 DAY TO :DAY_), :V, 1);
+      END
       M = M + 1;
     END
   END

@@ -101,10 +101,13 @@ BEGIN
   /* A supplementary credit in March. */
   INSERT INTO DESALD (NLANC, FICHA, DTLAN, VALOR) VALUES (0, 604, CAST(:Y || '-03-15' AS DATE), 600000);
 
-  /* Each line commits a twelfth of its appropriation a month, liquidates 96 % of it and
-     pays 92 % in the same month. The contingency reserve (608) is not committed (what is
-     spent from it moves to a line by a credit first); its numbers stay unused, so the
-     chamber's commitments keep theirs. */
+  /* Each line commits a twelfth of its appropriation a month, liquidated five days later
+     and paid in full on the 22nd, as the treasury pays a month's payroll, contributions,
+     debt service and invoices. Only December leaves something for the next year: half of
+     the cleaning's invoice (604) and the medicines' (605) liquidated and paid in January
+     (processed), the works' measurement (606) not yet liquidated (not processed). The
+     contingency reserve (608) is not committed (what is spent from it moves to a line by a
+     credit first); its numbers stay unused, so the chamber's commitments keep theirs. */
   FOR SELECT FICHA, DOTAC FROM DESDIS WHERE FICHA BETWEEN 601 AND 609 INTO :F, :D DO
   BEGIN
     M = 1;
@@ -118,12 +121,18 @@ BEGIN
         INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, CATEC_STN)
         SELECT :E, :E, :F, DECODE(:F, 603, 106, 604, 103, 605, 101, 606, 1, 607, 106, 104), :DAY_, 'OR', :V, CATEC
         FROM DESDIS WHERE FICHA = :F;
-        INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC)
-        VALUES (:E, 1, :E, DATEADD(5 DAY TO :DAY_), CAST(:V * 0.96 AS NUMERIC(15,2)), 'NOTA FISCAL');
-        INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR)
-        VALUES (:E, :E, 1, 'S', DATEADD(12 DAY TO :DAY_), CAST(:V * 0.92 AS NUMERIC(15,2)));
-        INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, DTLAN, VALOR, EMPRESA)
-        VALUES (0, :E, :E, 1, DATEADD(12 DAY TO :DAY_), CAST(:V * 0.92 AS NUMERIC(15,2)), 1);
+        IF (NOT (M = 12 AND F = 606)) THEN
+          INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC)
+          VALUES (:E, 1, :E, DATEADD(5 DAY TO :DAY_), :V, 'NOTA FISCAL');
+        IF (M = 12 AND F = 604) THEN
+          V = CAST(:V / 2 AS NUMERIC(15,2));
+        IF (NOT (M = 12 AND F IN (605, 606))) THEN
+        BEGIN
+          INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR)
+          VALUES (:E, :E, 1, 'S', DATEADD(12 DAY TO :DAY_), :V);
+          INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, DTLAN, VALOR, EMPRESA)
+          VALUES (0, :E, :E, 1, DATEADD(12 DAY TO :DAY_), :V, 1);
+        END
       END
       M = M + 1;
     END

@@ -6,8 +6,9 @@
    (submission_bimester.sql) come from; the general account's sub-accounts with movements
    of the year (money and an investment; year_end.sql's lines add a 3111 row in neither,
    and the education account's); the chamber's
-   monthly transfers; the achieved targets of two plan actions. So Quadros 03, 11 to 13 and
-   Modelos 05, 20 and 21 print figures. */
+   monthly transfers; the achieved targets of two plan actions; the works competition of
+   contract 021/2021; every commitment's amount paid. So Quadros 03, 11 to 13 and Modelos
+   05, 20 and 21 print figures. */
 
 INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI, SIGLAMOD) VALUES (1, 'PREGÃO', 'PREGÃO PRESENCIAL', 'PP');
 INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) SELECT 1, 1, MEXER FROM CADCLI;
@@ -67,6 +68,32 @@ INSERT INTO CADPRO_PROPOSTA (NUMLIC, SESSAO, CODIF, ITEM, ITEMP, SUBEM, QUAN1, V
 UPDATE DESPES SET NUMLIC = 3 WHERE CONTRATO = 'CT-001';
 UPDATE CONTRATOS SET NUMLIC = 3 WHERE CODIGO = 'CT-001';
 
+/* The works competition 034 that the works register's contract 021/2021 (submission.sql)
+   and its commitment of 6 April (submission_bimester.sql) come from: the classrooms of the
+   school's expansion, opened on 22 February, ratified on 30 March, won by the contractor at
+   the contract's value. */
+INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCESSO, PROCLIC, DATAE, DTHOM, DISCR7, DISCR, VALOR, VALOR1, COMP, CODMOD,
+    ANOMOD, MODLIC, NUMPRO, ANO)
+SELECT 4, 1, '00061/' || MEXER, '000034/' || SUBSTRING(MEXER FROM 3 FOR 2), CAST(MEXER || '-02-22' AS DATE),
+    CAST(MEXER || '-03-30' AS DATE), 'MENOR PREÇO', 'REFORMA E AMPLIAÇÃO DA ESCOLA MUNICIPAL PROFª HELENA (QUATRO SALAS)',
+    1000000.00, 987654.32, '3', 2, MEXER, 'CON7', 34, MEXER FROM CADCLI;
+INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, LICITACAO, CODMOD, ANOMOD, EMPRESA)
+SELECT 4, 4, '000034/' || MEXER, 2, MEXER, 1 FROM CADCLI;
+INSERT INTO CADLIC_SESSAO (NUMLIC, SESSAO) VALUES (4, 1);
+INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF, REPRESENTANTE, STATUS, USA_PREFERENCIA) VALUES (4, 1, 1, 'CARLOS EDUARDO NUNES', NULL, 'N');
+INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, CODIF, ITEMP, SUBEM, VATOF, STATUS) VALUES (4, 1, 1, 1, 1, 987654.32, 'C');
+INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('SRV0002', 'AMPLIAÇÃO DA ESCOLA MUNICIPAL PROFª HELENA (PREÇO GLOBAL)', 'UN');
+INSERT INTO CADPROLIC (NUMLIC, ITEM, CADPRO) VALUES (4, 1, 'SRV0002');
+INSERT INTO CADPRO_PROPOSTA (NUMLIC, SESSAO, CODIF, ITEM, ITEMP, SUBEM, QUAN1, VATO1, STATUS) VALUES (4, 1, 1, 1, 1, 1, 1, 987654.32, 'C');
+UPDATE DESPES SET NUMLIC = 4 WHERE CONTRATO = '021/2021';
+UPDATE CONTRATOS SET NUMLIC = 4 WHERE CODIGO = '021/2021';
+
+/* Every commitment's amount paid and latest payment, as the treasury's payments give them
+   (Quadro 12 reads them for each contract). */
+UPDATE DESPES E SET E.VAPAG = (SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P WHERE P.PKEMP = E.PKEMP),
+    E.DTPAG = (SELECT MAX(P.DTLAN) FROM RATEIO_PAGAMENTO P WHERE P.PKEMP = E.PKEMP AND P.VALOR > 0)
+WHERE EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO P WHERE P.PKEMP = E.PKEMP);
+
 /* The general account's sub-accounts of the ordinary resources (in the national source of
    the year's structure, to 2021 1.001, and coded as its budget lines are, 0.01.0001), on
    current account and invested. The education account's lines, the FUNDEB's and the
@@ -98,5 +125,8 @@ SET TERM ; ^
 
 INSERT INTO PPA_ACOES_EXEC (CODACAO, INDICEDEZ, JUSTIF)
 SELECT CODACAO, 11, 'UMA ESCOLA EM REFORMA NO SEGUNDO SEMESTRE' FROM PPA_ACOES WHERE PROJATIV = '2010';
+/* The classrooms' action: of the two rooms the plan sets for the year one is delivered by
+   the works of contract 021/2021, whose measurements the year liquidated and paid. */
 INSERT INTO PPA_ACOES_EXEC (CODACAO, INDICEDEZ, JUSTIF)
-SELECT CODACAO, 3, 'META ATINGIDA EM PARTE' FROM PPA_ACOES WHERE PROJATIV = '1010';
+SELECT CODACAO, 1, 'META ATINGIDA EM PARTE: UMA SALA ENTREGUE, AS DEMAIS EM OBRA (CONTRATO 021/2021)'
+FROM PPA_ACOES WHERE PROJATIV = '1010';
