@@ -94,8 +94,9 @@ std::string demoSumsText(const std::map<QString, Money> &sums)
 // An instalment plan's payments as an accountant checks them: each balance is what the
 // remaining instalments owe (the plan's total less the instalments paid, all of one value
 // at index 1), steps down from the previous payment's by the instalment, and the transfer
-// is made in the month its instalment falls due; each balance is printed.
-void expectPlanBalancesStepDown(MemTable &plans, MemTable &payments, const QString &pdf, const char *quadro)
+// is made in the month its instalment falls due; every instalment falling due in the
+// exercise's year is paid in it, and none other; each balance is printed.
+void expectPlanBalancesStepDown(MemTable &plans, MemTable &payments, const QString &pdf, const char *quadro, int year = 2021)
 {
     struct Plan
     {
@@ -142,6 +143,18 @@ void expectPlanBalancesStepDown(MemTable &plans, MemTable &payments, const QStri
         EXPECT_EQ(p.transfer.toString(u"MM/yyyy").toStdString(), due.toString(u"MM/yyyy").toStdString()) << where;
         expectTexts(pdf, { amount(p.balance) });
     }
+    for (const auto &[code, plan] : byCode) {
+        std::set<qint64> due;
+        for (qint64 n = 1; n <= plan.instalments; ++n)
+            if (plan.firstDue.addMonths(int(n - 1)).year() == year)
+                due.insert(n);
+        std::set<qint64> paidInYear;
+        for (const Payment &p : paid)
+            if (p.plan == code && p.transfer.year() == year)
+                paidInYear.insert(p.instalment);
+        EXPECT_FALSE(due.empty()) << quadro << " plan " << code;
+        EXPECT_EQ(paidInYear, due) << quadro << " plan " << code;
+    }
 }
 
 // The demo installation as scripts/run makes it: the menu prints Quadros 02, 04, 05, 06
@@ -170,11 +183,12 @@ TEST(DemoStatements, EveryStatementPrintsFigures)
         TdmQuadro4 q4;
         q4.abrir();
         // Y-2 in one unit, Y-1 in three (two of the city hall's, the chamber's), the year's
-        // inscriptions in the nine units that commit.
+        // inscriptions in the eight units that leave something unpaid (the cabinet's debt
+        // service is paid in full).
         QStringList years;
         for (q4.cdsRPagar.first(); !q4.cdsRPagar.eof(); q4.cdsRPagar.next())
             years << q4.cdsRPagar.fieldByName("ANO").asString() + u' ' + q4.cdsRPagar.fieldByName("CODLO").asString();
-        EXPECT_EQ(q4.cdsRPagar.recordCount(), 13) << years.join(u',').toStdString();
+        EXPECT_EQ(q4.cdsRPagar.recordCount(), 12) << years.join(u',').toStdString();
         EXPECT_FALSE(q4.cdsDepositos.isEmpty());
         q4.cdsRPagar.first();
         const QString rpagar = formatFloat(StatementModule::kAmountFormat, q4.cdsRPagar.fieldByName("ATUAL").asFloat());
@@ -376,6 +390,21 @@ TEST(DemoStatements, StatementsAgreeWithEachOther)
         const QString pdf9 = printPdf(dir.filePath("quadro9.pdf"), [&q9] { q9.Imprimir(); });
         expectPlanBalancesStepDown(q9.CdsBlocoC, q9.CdsBlocoC2, pdf9, "Quadro 09");
 
+        // The servants' general-regime contributions Quadro 04 holds as deposits are those
+        // Quadro 09 withholds month by month; what it still holds at the year's end is what
+        // Quadro 09 transfers after it.
+        Money withheld;
+        Money heldAtEnd;
+        for (q9.CdsBlocoA.first(); !q9.CdsBlocoA.eof(); q9.CdsBlocoA.next()) {
+            withheld += demoAmount(q9.CdsBlocoA, "RETIDA");
+            if (q9.CdsBlocoA.fieldByName("DATAREPASSE").asDate() > QDate(2021, 12, 31))
+                heldAtEnd += demoAmount(q9.CdsBlocoA, "RETIDA");
+        }
+        EXPECT_FALSE(withheld.isZero());
+        ASSERT_TRUE(q4.cdsDepositos.locate("TITCO", QStringLiteral("CONTRIBUIÇÃO AO RGPS RETIDA")));
+        EXPECT_EQ(demoAmount(q4.cdsDepositos, "INCRICAO").toString().toStdString(), withheld.toString().toStdString());
+        EXPECT_EQ(demoAmount(q4.cdsDepositos, "ATUAL").toString().toStdString(), heldAtEnd.toString().toStdString());
+
         // Modelo 21: the chamber gets its twelfth in every month of the exercise, and the
         // twelve add up to its budget.
         TdmModelo21 m21;
@@ -461,6 +490,43 @@ TEST(DemoStatements, StatementsAgreeWithEachOther)
             expectTexts(pdf12, { number, amount(contract.value) });
         }
         EXPECT_GE(withContract, 1);
+
+        // Quadro 12's execution of each contract is what its commitments liquidated and paid.
+        for (contracts.first(); !contracts.eof(); contracts.next()) {
+            const QString number = contracts.fieldByName("NUMERO_CONTRATO").asString();
+            const SqlRows executed = dm.Conexao.select(
+                QStringLiteral("SELECT (SELECT COALESCE(SUM(L.VADEM), 0) FROM DESSUB L INNER JOIN DESPES E ON "
+                               "E.PKEMP = L.PKEMP WHERE E.CONTRATO = ?) AS LIQUIDADO, (SELECT COALESCE(SUM(P.VALOR), "
+                               "0) FROM RATEIO_PAGAMENTO P INNER JOIN DESPES E ON E.PKEMP = P.PKEMP WHERE "
+                               "E.CONTRATO = ?) AS PAGO FROM RDB$DATABASE"),
+                { number, number });
+            EXPECT_EQ(demoAmount(contracts, "VALOR_LIQUIDADO").cents(), executed.cents(0, QStringLiteral("LIQUIDADO")))
+                << number.toStdString();
+            EXPECT_EQ(demoAmount(contracts, "VALOR_PAGO").cents(), executed.cents(0, QStringLiteral("PAGO")))
+                << number.toStdString();
+        }
+        ASSERT_TRUE(quadro12.count(QStringLiteral("CT-001")));
+        expectTexts(pdf12, { QStringLiteral("75.000,00") });
+
+        // Every contract of the works register is in Quadro 12, with its value, contractor and
+        // what the register says was executed in the exercise (liquidated), and in Quadro 11
+        // with the competition it comes from.
+        const SqlRows works = dm.Conexao.select(QStringLiteral(
+            "SELECT NUMEROCONTRATO, VALORCONTRATO, CNPJ, EXECUTADOEXERCICIO FROM VQTZQ_CONTOBRA ORDER BY CODIGO"));
+        ASSERT_GE(works.size(), 1);
+        const auto digits = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\D"))); };
+        for (qsizetype w = 0; w < works.size(); ++w) {
+            const QString number = works.text(w, QStringLiteral("NUMEROCONTRATO"));
+            ASSERT_TRUE(quadro12.count(number)) << number.toStdString();
+            const Contract &contract = quadro12.at(number);
+            EXPECT_EQ(contract.value.cents(), works.cents(w, QStringLiteral("VALORCONTRATO"))) << number.toStdString();
+            EXPECT_EQ(digits(contract.document).toStdString(), digits(works.text(w, QStringLiteral("CNPJ"))).toStdString())
+                << number.toStdString();
+            ASSERT_TRUE(contracts.locate("NUMERO_CONTRATO", number)) << number.toStdString();
+            EXPECT_EQ(demoAmount(contracts, "VALOR_LIQUIDADO").cents(), works.cents(w, QStringLiteral("EXECUTADOEXERCICIO")))
+                << number.toStdString();
+            EXPECT_TRUE(bids.locate("NUMERO_CONTRATO", number)) << number.toStdString();
+        }
     }
     setProgramFolder(QString());
 }
@@ -522,6 +588,22 @@ TEST(DemoStatements, ProcurementAndBankStatements)
             { "MODELO 20 - RELATÓRIO DE DESEMPENHO DE GESTÃO" });
         ASSERT_TRUE(m20.CdsRel.locate("ACAO", "2010 - MANUTENÇÃO DO ENSINO FUNDAMENTAL"));
         EXPECT_EQ(m20.CdsRel.fieldByName("META_REALIZADA").asInteger(), 11);
+        // An achieved target comes with its action's expense, and one reached in part is
+        // above none and below the planned one.
+        for (m20.CdsRel.first(); !m20.CdsRel.eof(); m20.CdsRel.next()) {
+            const std::string action = m20.CdsRel.fieldByName("ACAO").asString().toStdString();
+            const double planned = m20.CdsRel.fieldByName("META_PREVISTA").asFloat();
+            const double achieved = m20.CdsRel.fieldByName("META_REALIZADA").asFloat();
+            if (achieved > 0)
+                EXPECT_GT(m20.CdsRel.fieldByName("LIQUIDADO").asFloat(), 0) << action;
+            if (m20.CdsRel.fieldByName("COMENTARIO").asString().contains(QStringLiteral("EM PARTE"))) {
+                EXPECT_GT(achieved, 0) << action;
+                EXPECT_LT(achieved, planned) << action;
+            }
+        }
+        ASSERT_TRUE(m20.CdsRel.locate("ACAO", QStringLiteral("1010 - CONSTRUÇÃO DE SALAS DE AULA")));
+        EXPECT_EQ(m20.CdsRel.fieldByName("META_PREVISTA").asInteger(), 2);
+        EXPECT_EQ(m20.CdsRel.fieldByName("META_REALIZADA").asInteger(), 1);
         TdmModelo21 m21;
         expectTexts(printPdf(dir.filePath("modelo21.pdf"), [&m21] { m21.Imprimir(); }), { "300.000,00" });
 
