@@ -594,8 +594,9 @@ TEST(DemoStatements, ProcurementAndBankStatements)
             const std::string action = m20.CdsRel.fieldByName("ACAO").asString().toStdString();
             const double planned = m20.CdsRel.fieldByName("META_PREVISTA").asFloat();
             const double achieved = m20.CdsRel.fieldByName("META_REALIZADA").asFloat();
-            if (achieved > 0)
+            if (achieved > 0) {
                 EXPECT_GT(m20.CdsRel.fieldByName("LIQUIDADO").asFloat(), 0) << action;
+            }
             if (m20.CdsRel.fieldByName("COMENTARIO").asString().contains(QStringLiteral("EM PARTE"))) {
                 EXPECT_GT(achieved, 0) << action;
                 EXPECT_LT(achieved, planned) << action;
