@@ -29,6 +29,7 @@ DECLARE N INTEGER = 50000;
 DECLARE E INTEGER = 50000;
 DECLARE F INTEGER;
 DECLARE T NUMERIC(15,2);
+DECLARE V NUMERIC(15,2);
 DECLARE D DATE;
 DECLARE EMP INTEGER;
 DECLARE FONTE_P VARCHAR(20);
@@ -87,8 +88,9 @@ BEGIN
       N = N + 1;
       INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (:N, :F, :D, CAST(:T * (94 + :M) / 1200 AS NUMERIC(15,2)));
     END
-    /* Monthly payroll of benefits: committed, liquidated and paid in the month; December's
-       are only committed, carried over unprocessed. */
+    /* Monthly payroll of benefits: committed, liquidated and paid in the month. December's
+       commitment is the year-end estimate: the payroll paid in December came to 97 % of
+       it, and the rest is carried over unprocessed. */
     FOR SELECT FICHA, DOTAC, EMPRESA FROM DESDIS WHERE FICHA BETWEEN 5001 AND 5005 INTO :F, :T, :EMP DO
     BEGIN
       E = E + 1;
@@ -96,13 +98,11 @@ BEGIN
       SELECT :E, :E, FICHA, IIF(CATEC LIKE '3.1%', 107, 103), :D, 'OR', CAST(:T / 13 AS NUMERIC(15,2)),
              REPLACE(CATEC, '.00', '.01'), REPLACE(CATEC_STN, '.00', '.01')
       FROM DESDIS WHERE FICHA = :F;
-      IF (M < 12) THEN
-      BEGIN
-        INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC) VALUES (:E, 1, 1, :D, CAST(:T / 13 AS NUMERIC(15,2)), 'FOLHA');
-        INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, VALOR) VALUES (:E, :EMP, 'S', :D, CAST(:T / 13 AS NUMERIC(15,2)));
-        INSERT INTO RATEIO_PAGAMENTO (ORDPG, PKEMP, NUMSUB, NEMPG, DTLAN, VALOR, EMPRESA)
-        VALUES (:E, :E, 1, :E, :D, CAST(:T / 13 AS NUMERIC(15,2)), :EMP);
-      END
+      V = CAST(:T / 13 * IIF(:M < 12, 1, 0.97) AS NUMERIC(15,2));
+      INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC) VALUES (:E, 1, 1, :D, :V, 'FOLHA');
+      INSERT INTO ORDPAG (ORDPG, EMPRESA, COMP, DTPAG, VALOR) VALUES (:E, :EMP, 'S', :D, :V);
+      INSERT INTO RATEIO_PAGAMENTO (ORDPG, PKEMP, NUMSUB, NEMPG, DTLAN, VALOR, EMPRESA)
+      VALUES (:E, :E, 1, :E, :D, :V, :EMP);
     END
 
     /* The treasury's monthly contributions to the funds, and the funds' cash. */
