@@ -237,6 +237,12 @@ BEGIN
   INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, DTLAN, VALOR, EMPRESA) VALUES (0, 2008, 1108, 1, 108, CAST(:Y || '-05-31' AS DATE), 20000.00, 2);
   INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, DTLAN, VALOR, EMPRESA) VALUES (0, 2009, 1201, 1, 912, CAST(:Y || '-03-01' AS DATE), 15000.00, 1);
   INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, DTLAN, VALOR, EMPRESA) VALUES (0, 2010, 1204, 1, 958, CAST(:Y || '-01-20' AS DATE), 32000.00, 1);
+  /* The rest of the teachers' and the chamber's payrolls, their withholdings, paid over the
+     next month: no payroll is left unpaid. */
+  INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR) VALUES (2011, 2011, 1, 'S', CAST(:Y || '-04-15' AS DATE), 50000.00);
+  INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR) VALUES (2012, 2012, 2, 'S', CAST(:Y || '-06-15' AS DATE), 5000.00);
+  INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, DTLAN, VALOR, EMPRESA) VALUES (0, 2011, 1107, 1, 107, CAST(:Y || '-04-15' AS DATE), 50000.00, 1);
+  INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, NEMPG, DTLAN, VALOR, EMPRESA) VALUES (0, 2012, 1108, 1, 108, CAST(:Y || '-06-15' AS DATE), 5000.00, 2);
 
   /* Decrees of additional credits: supplementary (excess revenue, surplus and an annulment),
      special (a new line for school equipment) and extraordinary. None falls in March, whose

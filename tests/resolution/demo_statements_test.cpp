@@ -276,6 +276,17 @@ TEST(DemoStatements, StatementsAgreeWithEachOther)
             writtenOff[unit] += cancelled;
         EXPECT_EQ(writtenOff, quadro4Baixa) << demoSumsText(writtenOff) << "\n" << demoSumsText(quadro4Baixa);
 
+        // Payrolls are paid in their month: of the year's commitments of personnel and
+        // benefits nothing liquidated is left unpaid at the year's end, and nothing at all of
+        // those made before December.
+        const SqlRows payroll = dm.Conexao.select(QStringLiteral(
+            "SELECT COALESCE(SUM(A.PROCESSADO), 0) AS LIQUIDADO, COALESCE(SUM(IIF(EXTRACT(MONTH FROM B.DATAE) < 12, "
+            "A.APAGAR, 0)), 0) AS ANTES FROM CALCULA_APAGAR('2021-12-31') A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+            "INNER JOIN DESDIS C ON C.FICHA = B.FICHA WHERE C.EXTRA = 'N' AND EXTRACT(YEAR FROM B.DATAE) = 2021 "
+            "AND COALESCE(B.CATEC_STN, B.CATEC, C.CATEC) STARTING WITH '3.1'"));
+        EXPECT_EQ(payroll.cents(0, QStringLiteral("LIQUIDADO")), 0);
+        EXPECT_EQ(payroll.cents(0, QStringLiteral("ANTES")), 0);
+
         // Quadro 02 is the city hall's: each of its units as in Quadro 04, and only the
         // chamber's and the pension plans' units left out.
         TM23 quadro2;
