@@ -2,9 +2,10 @@
    CADCLI.MEXER: budget lines with their classification mapped to the court's codes,
    commitments (one a cash advance with its accountability, one annulled in part, one of
    an earlier year still unpaid) with their liquidations, invoices, payments and an
-   annulled payment; contracts with an amendment and an agreement with a settlement. So
-   A1D, A1R, A13, A14, A21 and A25 have rows; with submission_classification.sql every
-   bimester's files are written without an error log. */
+   annulled payment; contracts with an amendment and an agreement with a settlement; the
+   works register's contract with its commitment of the year, and the chamber's supplies
+   ordered in December. So A1D, A1R, A13, A14, A21 and A25 have rows; with
+   submission_classification.sql every bimester's files are written without an error log. */
 
 UPDATE OR INSERT INTO TABFUNCAO (FUNCAO, NOME, FUNCAO_VQT) VALUES ('04', 'ADMINISTRAÇÃO', '04');
 UPDATE OR INSERT INTO TABFUNCAO (FUNCAO, NOME, FUNCAO_VQT) VALUES ('12', 'EDUCAÇÃO', '12');
