@@ -96,7 +96,8 @@ std::string demoSumsText(const std::map<QString, Money> &sums)
 // at index 1), steps down from the previous payment's by the instalment, and the transfer
 // is made in the month its instalment falls due; every instalment falling due in the
 // exercise's year is paid in it, and none other; each balance is printed.
-void expectPlanBalancesStepDown(MemTable &plans, MemTable &payments, const QString &pdf, const char *quadro, int year = 2021)
+void expectPlanBalancesStepDown(
+    MemTable &plans, MemTable &payments, const QString &pdf, const char *quadro, int year = 2021)
 {
     struct Plan
     {
@@ -531,10 +532,12 @@ TEST(DemoStatements, StatementsAgreeWithEachOther)
             ASSERT_TRUE(quadro12.count(number)) << number.toStdString();
             const Contract &contract = quadro12.at(number);
             EXPECT_EQ(contract.value.cents(), works.cents(w, QStringLiteral("VALORCONTRATO"))) << number.toStdString();
-            EXPECT_EQ(digits(contract.document).toStdString(), digits(works.text(w, QStringLiteral("CNPJ"))).toStdString())
+            EXPECT_EQ(digits(contract.document).toStdString(),
+                digits(works.text(w, QStringLiteral("CNPJ"))).toStdString())
                 << number.toStdString();
             ASSERT_TRUE(contracts.locate("NUMERO_CONTRATO", number)) << number.toStdString();
-            EXPECT_EQ(demoAmount(contracts, "VALOR_LIQUIDADO").cents(), works.cents(w, QStringLiteral("EXECUTADOEXERCICIO")))
+            EXPECT_EQ(demoAmount(contracts, "VALOR_LIQUIDADO").cents(),
+                works.cents(w, QStringLiteral("EXECUTADOEXERCICIO")))
                 << number.toStdString();
             EXPECT_TRUE(bids.locate("NUMERO_CONTRATO", number)) << number.toStdString();
         }
