@@ -33,7 +33,8 @@ enum class ReportAlignment { Left, Center, Right };
 
 struct ReportFont
 {
-    QString family = QStringLiteral("Arial");
+    // The report font (ReportFonts), loaded from its own files.
+    QString family = QStringLiteral("Liberation Sans");
     double pointSize = 8;
     bool bold = false;
     bool italic = false;

@@ -1,5 +1,7 @@
 #include "platform/report/report_text_metrics.h"
 
+#include "platform/report/report_fonts.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -55,6 +57,9 @@ struct Measure
 
 QFont ReportTextMetrics::font(const ReportFont &font)
 {
+    // Every output measures and paints with the font loaded from its files, never with
+    // what the machine's font configuration would choose for the name.
+    ReportFonts::ensureLoaded();
     QFont f(font.family);
     f.setPointSizeF(font.pointSize);
     f.setBold(font.bold);

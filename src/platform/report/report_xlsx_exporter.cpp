@@ -1,5 +1,7 @@
 #include "platform/report/report_xlsx_exporter.h"
 
+#include "platform/report/report_fonts.h"
+
 #include "platform/report/report.h"
 #include "platform/report/report_layout_engine.h"
 #include "platform/sheet/workbook_file.h"
@@ -124,7 +126,10 @@ public:
         if (lxw_format *f = m_formats.value(key))
             return f;
         lxw_format *f = workbook_add_format(m_workbook);
-        format_set_font_name(f, cell.font.family.toUtf8().constData());
+        // The printed statements' own font is written as the one of its metrics that every
+        // spreadsheet program has.
+        const QString family = cell.font.family == ReportFonts::family() ? ReportFonts::sheetFamily() : cell.font.family;
+        format_set_font_name(f, family.toUtf8().constData());
         format_set_font_size(f, cell.font.pointSize);
         if (cell.font.bold)
             format_set_bold(f);
