@@ -34,8 +34,9 @@ ReportElement &amountField(ReportBand &band, const QRectF &rect, const QString &
 ReportElement &amountVariable(ReportBand &band, const QRectF &rect, const QString &variable);
 ReportElement &amountSum(ReportBand &band, const QRectF &rect, const QString &column);
 
-// A field of a table's row whose text wraps within its column (a word wider than the column
-// broken inside it) and grows the row: a long name or code never runs over the next column.
+// A field of a table's row whose text wraps between words within its column (a word wider
+// than the column cut at its edge) and grows the row: a long name never runs over the next
+// column.
 ReportElement &textField(
     ReportBand &band, const QRectF &rect, const QString &column, const QString &format = {});
 // The width a text takes on one line, the wider of the PDF's and the preview's at 100 %:

@@ -135,6 +135,10 @@ int headingPreviewDpi()
 // A blank pixel at least between a caption and a rule at 100 % (a pixel of a 96 dpi screen
 // is 0.26 mm), beyond the pen's width.
 constexpr double kHeadingClearance = 0.3;
+// Beside a caption, a clear gap to its cell's rules; between texts side by side (an amount
+// and the next column's name), more than a blank, or the two read as one phrase.
+constexpr double kHeadingSideClearance = 0.8;
+constexpr double kTextSideClearance = 1.0;
 
 // Where the preview and the PDF lay the texts out, in the messages.
 const char *headingDevice(int dpi)
@@ -166,15 +170,21 @@ void checkPrinted(const HeadingCase &statement, bool longTexts)
             test::fillTextColumns(report);
         const LaidOutReport pages = ReportLayoutEngine(report).run();
         for (const int dpi : { 0, preview }) {
-            const auto overRules = test::captionsOverRules(report, kHeadingClearance, dpi);
+            const auto overRules = test::captionsOverRules(report, kHeadingClearance, dpi, kHeadingSideClearance);
             EXPECT_TRUE(overRules.empty()) << headingDevice(dpi) << ":\n"
                                            << test::describe(overRules).toStdString();
-            const auto meeting = test::textsMeeting(pages, kHeadingClearance, dpi);
+            const auto meeting = test::textsMeeting(pages, kHeadingClearance, dpi, kTextSideClearance);
             EXPECT_TRUE(meeting.empty()) << headingDevice(dpi) << ":\n"
                                          << test::describe(meeting).toStdString();
             const auto through = test::textsThroughRules(pages, dpi);
             EXPECT_TRUE(through.empty()) << headingDevice(dpi) << ":\n"
                                          << test::describe(through).toStdString();
+            // The statement's own words fit their columns; the long texts' made-up codes
+            // are cut at their columns' edges by design.
+            if (!longTexts) {
+                const auto cut = test::wordsWiderThanTheirPlaces(pages, dpi);
+                EXPECT_TRUE(cut.empty()) << headingDevice(dpi) << ":\n" << test::describe(cut).toStdString();
+            }
         }
         if (!shots.isEmpty()) {
             ReportPreviewDialog dialog(report, options);
