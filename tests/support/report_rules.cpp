@@ -7,8 +7,8 @@
 
 #include <QHash>
 #include <QRegularExpression>
-#include <cmath>
 #include <QSet>
+#include <cmath>
 
 namespace vqt::test {
 
@@ -270,7 +270,8 @@ QRectF spacedText(const LaidOutItem &item, int dpi)
 
 } // namespace
 
-std::vector<TextsMeeting> textsMeeting(const LaidOutReport &pages, double clearance, int dpi, double sideClearance)
+std::vector<TextsMeeting> textsMeeting(
+    const LaidOutReport &pages, double clearance, int dpi, double sideClearance)
 {
     const double side = sideClearance < 0 ? clearance : sideClearance;
     std::vector<TextsMeeting> found;
@@ -332,7 +333,8 @@ std::vector<WordCut> wordsWiderThanTheirPlaces(const LaidOutReport &pages, int d
                 continue;
             for (const QString &word : item.text.split(blanks, Qt::SkipEmptyParts)) {
                 const double width
-                    = ReportTextMetrics::textRect(word, item.font, QRectF(0, 0, 1e4, 100), Qt::AlignLeft, dpi).width();
+                    = ReportTextMetrics::textRect(word, item.font, QRectF(0, 0, 1e4, 100), Qt::AlignLeft, dpi)
+                          .width();
                 if (width > item.rect.width() + 1e-6)
                     found.push_back({ int(p) + 1, word, item.text, width, item.rect.width() });
             }

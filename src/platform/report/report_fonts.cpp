@@ -13,9 +13,8 @@ namespace vqt {
 
 namespace {
 
-const char *const kFiles[]
-    = { "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
-          "LiberationSans-BoldItalic.ttf" };
+const char *const kFiles[] = { "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+    "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf" };
 
 struct State
 {
