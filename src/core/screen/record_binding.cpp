@@ -92,6 +92,8 @@ void RecordBinding::bind(DateEdit *edit, const QString &field)
     // written as soon as there is one (or picked in the calendar).
     connect(edit, &QLineEdit::textEdited, this, [this, i] { userChanged(i); });
     connect(edit, &DateEdit::dateChanged, this, [this, i] { userChanged(i); });
+    // Its own check takes the text on leaving; this only ends the typing.
+    connect(edit, &QLineEdit::editingFinished, this, [this, i] { endTyping(m_links[i]); });
 }
 
 void RecordBinding::bind(QPlainTextEdit *memo, const QString &field)
@@ -168,8 +170,7 @@ void RecordBinding::show(Link &link, bool typing)
 {
     FlagScope showing(m_showing);
     link.modified = false;
-    link.typing = false;
-    link.before = QVariant();
+    endTyping(link);
     const int field = m_table && m_table->isActive() ? m_table->fieldIndex(link.field) : -1;
     const FieldDef def = field >= 0 ? m_table->fieldDefs()[size_t(field)] : FieldDef();
     const QVariant stored = field >= 0 ? m_table->storedValue(-1, field) : QVariant();
@@ -239,13 +240,26 @@ void RecordBinding::userChanged(int i)
 
 void RecordBinding::editingFinished(int i)
 {
-    if (i >= m_links.size() || !m_links[i].modified || !m_table || !m_table->isActive())
+    if (i >= m_links.size())
         return;
-    try {
-        write(m_links[i]);
-    } catch (const MemTableError &) {
-        // Kept for the post, as above.
+    Link &link = m_links[i];
+    if (link.modified && m_table && m_table->isActive()) {
+        try {
+            write(link);
+        } catch (const MemTableError &) {
+            // Kept for the post, as above.
+        }
     }
+    endTyping(link);
+}
+
+void RecordBinding::endTyping(Link &link)
+{
+    // Left holding a value the field took: that value is the one a later refusal keeps.
+    if (link.modified)
+        return;
+    link.typing = false;
+    link.before = QVariant();
 }
 
 void RecordBinding::write(Link &link)

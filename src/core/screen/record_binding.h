@@ -92,6 +92,8 @@ private:
     // What the link's widget holds, as the field is given it; raises a DateEdit's refusal.
     QVariant typedValue(const Link &link) const;
     void editingFinished(int link);
+    // Ends the typing in a widget whose text the field took.
+    static void endTyping(Link &link);
 
     MemTable *m_table;
     int m_observer = 0;

@@ -376,6 +376,14 @@ TEST_F(WorksScreens, TheGridKeepsTheStoredDateWhileTheBoxHoldsNoDate)
     EXPECT_EQ(gridCell(*o, field), QStringLiteral("15/03/2019"));
     QTest::keyClicks(box, QStringLiteral("8"));
     EXPECT_EQ(gridCell(*o, field), QStringLiteral("20/03/2018"));
+    // Left with that date, it is the one the row keeps while the box holds no date again.
+    o->edit("EdtResponsavel")->setFocus();
+    QCoreApplication::processEvents();
+    box->setFocus();
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_FALSE(box->value().isValid());
+    EXPECT_EQ(gridCell(*o, field), QStringLiteral("20/03/2018"));
 }
 
 struct AmountCase
