@@ -357,8 +357,9 @@ QString gridCell(const Opened &o, const QString &field)
 // grid shows the stored date, not the one typed on the way.
 TEST_F(WorksScreens, TheGridKeepsTheStoredDateWhileTheBoxHoldsNoDate)
 {
-    f.db.exec(QStringLiteral("INSERT INTO VQTZQ_ACOMPOBRA (CODIGO, CODCONTOBRA, DATAEVENTO, RESPONSAVEIS, SITOBRA) "
-                             "VALUES (1, 1, '2019-03-15', 'ENG. ANA', '1')"));
+    f.db.exec(
+        QStringLiteral("INSERT INTO VQTZQ_ACOMPOBRA (CODIGO, CODCONTOBRA, DATAEVENTO, RESPONSAVEIS, SITOBRA) "
+                       "VALUES (1, 1, '2019-03-15', 'ENG. ANA', '1')"));
     auto o = open(Screen::Acompanhamento);
     DateEdit *box = o->form->dateEdit(QStringLiteral("EdDtEvento"));
     ASSERT_NE(box, nullptr);

@@ -478,11 +478,13 @@ QString adjustments(const Anexo8Context &ctx, bool positive)
     const QString paid = QStringLiteral("COALESCE(SUM(COALESCE(R.VALOR, 0)), 0)");
     // UNION ALL: the fund's record and the education salary's are different money even
     // when their amounts happen to be equal; both count.
-    return QStringLiteral("WITH RECURSIVE RETENCOES AS (SELECT %1 + %2 %3 %4 AS FUNDEB, %5 + 0 AS SALARIO_EDUCACAO %6 "
-                          "UNION ALL SELECT 0 AS FUNDEB, %7 %3 %4 AS SALARIO_EDUCACAO %8) "
-                          "SELECT SUM(FUNDEB) AS FUNDEB, SUM(SALARIO_EDUCACAO) AS SALARIO_EDUCACAO FROM RETENCOES")
+    return QStringLiteral(
+        "WITH RECURSIVE RETENCOES AS (SELECT %1 + %2 %3 %4 AS FUNDEB, %5 + 0 AS SALARIO_EDUCACAO %6 "
+        "UNION ALL SELECT 0 AS FUNDEB, %7 %3 %4 AS SALARIO_EDUCACAO %8) "
+        "SELECT SUM(FUNDEB) AS FUNDEB, SUM(SALARIO_EDUCACAO) AS SALARIO_EDUCACAO FROM RETENCOES")
         .arg(received(ctx.filtroTipoContaFu), bank("'FU', 'FA'"), sign, paid, bank("'QE'"),
-            paidFrom(ctx.filtroTipoContaFu), received(ctx.filtroTipoContaQe), paidFrom(ctx.filtroTipoContaQe));
+            paidFrom(ctx.filtroTipoContaFu), received(ctx.filtroTipoContaQe),
+            paidFrom(ctx.filtroTipoContaQe));
 }
 
 // "MM/DD/YYYY", as DESPESA_NIVEL's callers write its dates.

@@ -161,10 +161,12 @@ TEST(Anexo8Adjustments, EqualRecordsOfTheFundAndTheEducationSalaryBothCount)
         r.insert(adjText("DESCON_DETALHE"), { { adjText("CONTAD"), 2 }, { adjText("CONTA"), adjText("200") },
                                                 { adjText("FONTE_STN"), adjText("1.550") } });
         const bool positive = c.code == 106;
-        r.insert(adjText("EXTRA"), { { adjText("EXTRA"), 1 }, { adjText("EMPRESA"), 1 },
-                                       { adjText("BALCO_VQT"), adjText(positive ? "218810101" : "113810101") } });
+        r.insert(adjText("EXTRA"),
+            { { adjText("EXTRA"), 1 }, { adjText("EMPRESA"), 1 },
+                { adjText("BALCO_VQT"), adjText(positive ? "218810101" : "113810101") } });
         if (positive) {
-            const int item = r.revenueLine({ .codre = adjText("9999.00.0.1.01"), .extra = adjText("S"),
+            const int item = r.revenueLine({ .codre = adjText("9999.00.0.1.01"),
+                .extra = adjText("S"),
                 .columns = { { adjText("FICHA_EXTRA"), 1 } } });
             r.receipt(item, r.day(2), c.items);
             db.exec(adjText("UPDATE RECEIT SET CONTA = '200', CONTAD = 2 WHERE FICHA = ?"), { item });
@@ -173,11 +175,12 @@ TEST(Anexo8Adjustments, EqualRecordsOfTheFundAndTheEducationSalaryBothCount)
                 = r.budgetLine({ .extra = adjText("S"), .columns = { { adjText("FICHA_EXTRA"), 1 } } });
             const int commitment = r.commitment({ .ficha = line, .date = r.day(1), .amount = c.items });
             r.payment(commitment, 1, r.day(3), c.items);
-            db.exec(adjText("UPDATE RATEIO_PAGAMENTO SET CONTA = '200', CONTAD = 2 WHERE PKEMP = ?"), { commitment });
+            db.exec(adjText("UPDATE RATEIO_PAGAMENTO SET CONTA = '200', CONTAD = 2 WHERE PKEMP = ?"),
+                { commitment });
         }
-        r.insert(adjText("ORDCAIBANCO"), { { adjText("CONTA"), adjText("200") },
-                                             { adjText(positive ? "CREDI" : "DEBIT"), c.bank },
-                                             { adjText("DTCONCILIA"), r.day(3) } });
+        r.insert(adjText("ORDCAIBANCO"),
+            { { adjText("CONTA"), adjText("200") }, { adjText(positive ? "CREDI" : "DEBIT"), c.bank },
+                { adjText("DTCONCILIA"), r.day(3) } });
         Anexo8Context ctx;
         ctx.year = 2022;
         ctx.layout = adjText("S");
