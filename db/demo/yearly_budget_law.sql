@@ -44,6 +44,14 @@ BEGIN
 END^
 SET TERM ; ^
 
+/* The deductions the budget plans: each deduction item's forecast, under its code, on the
+   item its receipts deduct (the restitution of fees, the FUNDEB's share of each transfer). */
+INSERT INTO RECORC_DEDUCOES (ID, FICHA, CODRE_REF, VALOR)
+SELECT 0, L.FICHADEDUZ, D.CODRE, D.TOTOR
+FROM RECDIS D
+INNER JOIN (SELECT DISTINCT FICHA, FICHADEDUZ FROM RECEIT WHERE FICHADEDUZ IS NOT NULL) L ON L.FICHA = D.FICHA
+WHERE D.EXTRA = 'N';
+
 /* The revenue budget: the items' forecasts, code by code and entity by entity. */
 INSERT INTO RECORC (CODRE, EMPRESA, TOTOR)
 SELECT CODRE, EMPRESA, SUM(TOTOR) FROM RECDIS WHERE EXTRA = 'N' GROUP BY CODRE, EMPRESA;

@@ -338,7 +338,9 @@ long long cents(const Money &value)
 
 // The demo tells one budget: the budget law of "LOA.XML" is balanced (its revenue net of
 // the deductions is its appropriations), its revenue is the revenue items' forecasts group
-// by group, and its appropriations are the initial budget of Quadro 05 and of RREO annex 1;
+// by group, its appropriations are Quadro 05's initial budget, and its revenue and
+// appropriations are RREO annex 1's initial forecast (net of the deductions the law plans)
+// and initial appropriation;
 // the law with the credits Quadro 05 opens less the appropriations it annuls is the final
 // budget Modelo 20 authorises and annex 1 updates; and the year liquidates, overall and
 // action by action, within it.
@@ -414,7 +416,8 @@ TEST(DemoExercise, TellsOneBudget)
                 { code });
             return rows.isEmpty() ? -1LL : std::llround(rows.value(0, 0).toDouble() * 100);
         };
-        // The expenses' total (XII).
+        // The revenues' total (V), net of the deductions the law plans, and the expenses' (XII).
+        EXPECT_EQ(stored(74, "DOT_INICIAL"), law.netRevenue());
         EXPECT_EQ(stored(99, "DOT_INICIAL"), appropriations);
         EXPECT_EQ(stored(99, "DOT_ATUAL"), finalBudget);
         EXPECT_EQ(stored(99, "DLIQ_ACUMULADA"), liquidated);
