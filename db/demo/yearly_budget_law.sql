@@ -10,8 +10,8 @@
      first estimate, since both pension.sql and revenue.sql give them a year of receipts;
    - the city hall's other items (all but the FPM and its deduction, whose forecast March's
      revision raises) rise by one share, rounded to the thousand, so the law balances; each
-     FUNDEB deduction stays a fifth of the transfer it deducts, and the cents of rounding
-     go to the other current transfers (item 13). */
+     FUNDEB deduction stays a fifth of the transfer it deducts, and what the rounding
+     leaves goes to the transfers of private institutions (item 13). */
 
 /* The pension funds' items forecast what they collect. */
 UPDATE RECDIS SET TOTOR = 2 * TOTOR WHERE EXTRA = 'N' AND EMPRESA IN (8, 9);
