@@ -98,8 +98,12 @@ BEGIN
       '0002.2002')
   WHERE FICHA BETWEEN 601 AND 610;
 
-  /* A supplementary credit in March. */
-  INSERT INTO DESALD (NLANC, FICHA, DTLAN, VALOR) VALUES (0, 604, CAST(:Y || '-03-15' AS DATE), 600000);
+  /* A supplementary credit in March from the previous year's surplus, by a decree under
+     the budget law (2150). */
+  INSERT INTO CADDECRETO (DECRETO, DECRETONUM, DTLAN, DATAPUB, VEICPUB, LEI, DTLEI)
+  VALUES (5, 5, CAST(:Y || '-03-15' AS DATE), CAST(:Y || '-03-16' AS DATE), 'DIÁRIO OFICIAL DO MUNICÍPIO', 2150,
+          CAST((:Y - 1) || '-12-15' AS DATE));
+  INSERT INTO DESALD (NLANC, FICHA, DECRETO, DTLAN, VALOR, IE) VALUES (0, 604, 5, CAST(:Y || '-03-15' AS DATE), 600000, 3);
 
   /* Each line commits a twelfth of its appropriation a month, liquidated five days later
      and paid in full on the 22nd, as the treasury pays a month's payroll, contributions,

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "platform/report/report.h"
+#include "platform/report/report_fonts.h"
 #include "platform/report/report_preview_dialog.h"
 #include "platform/report/report_printer.h"
 
@@ -56,6 +57,10 @@ ReportOutputOptions opcoesRelatorioPadrao()
 bool ImprimirRelatorio(const Report &report, QWidget *parent)
 {
     const ReportOutputOptions options = opcoesRelatorioPadrao();
+    // Without the report font's files the statements still print, with the system's
+    // substitute, but the user is told once why they may look crowded.
+    if (const QString warning = ReportFonts::takeMissingWarning(); !warning.isEmpty())
+        Aviso(warning);
     if (presenter())
         return presenter()(report, options, parent);
     return presentOnScreenOrPrinter(report, options, parent);

@@ -11,12 +11,13 @@ namespace {
 using namespace StatementLayout;
 
 // A procurement statement's table on A4 landscape under its three heading lines.
-Report procurementReport(const QString &quadro, const QString &title, const QList<TableColumn> &columns, MemTable &table)
+Report procurementReport(
+    const QString &quadro, const QString &title, const QList<TableColumn> &columns, MemTable &table)
 {
     QString name = quadro.toLower();
     name[0] = name[0].toUpper();
-    return tableReport(name, ReportPageSetup::a4Landscape({ 10, 10, 10, 10 }), { quadro, kEntityLine, title }, columns,
-        table);
+    return tableReport(name, ReportPageSetup::a4Landscape({ 10, 10, 10, 10 }), { quadro, kEntityLine, title },
+        columns, table);
 }
 
 } // namespace
@@ -30,17 +31,19 @@ Report TdmProcessoLic::ppRel()
     const auto centre = ReportAlignment::Center;
     return procurementReport(QStringLiteral("QUADRO 11"), kTitulo,
         {
-            { {}, QStringLiteral("Nº do Processo\nAdministrativo"), QStringLiteral("PROCESSO"), 19 },
+            { {}, QStringLiteral("Nº do Processo\nAdministrativo"), QStringLiteral("PROCESSO"), 17 },
             { {}, QStringLiteral("Nº do Processo\nLicitatório"), QStringLiteral("PROCLIC"), 14 },
-            { {}, QStringLiteral("Data de Abertura\ndo Certame"), QStringLiteral("DTABERTURA_LIC"), 14, false, centre },
-            { {}, QStringLiteral("Data da Homologação\nda Licitação"), QStringLiteral("DTHOM"), 18, false, centre },
-            { licitacao, QStringLiteral("Modalidade"), QStringLiteral("DESCMODLEI"), 18 },
+            { {}, QStringLiteral("Data de Abertura\ndo Certame"), QStringLiteral("DTABERTURA_LIC"), 14, false,
+                centre },
+            { {}, QStringLiteral("Data da Homologação\nda Licitação"), QStringLiteral("DTHOM"), 18, false,
+                centre },
+            { licitacao, QStringLiteral("Modalidade"), QStringLiteral("DESCMODLEI"), 21 },
             { licitacao, QStringLiteral("Tipo de Licitação"), QStringLiteral("TIPO_LICITACAO"), 15 },
-            { {}, QStringLiteral("Descrição do\nobjeto"), QStringLiteral("DESC_OBJETOLIC"), 24 },
+            { {}, QStringLiteral("Descrição do\nobjeto"), QStringLiteral("DESC_OBJETOLIC"), 22 },
             { {}, QStringLiteral("Valor Orçado"), QStringLiteral("VALOR_ORCADO"), 16, true },
-            { {}, QStringLiteral("Nome dos\nParticipantes"), QStringLiteral("NOME_PARTICIPANTES"), 20 },
+            { {}, QStringLiteral("Nome dos\nParticipantes"), QStringLiteral("NOME_PARTICIPANTES"), 18 },
             { vencedor, QStringLiteral("Nome"), QStringLiteral("NOME_VENCEDORLIC"), 21 },
-            { vencedor, QStringLiteral("CNPJ/CPF"), QStringLiteral("CNPJCPF_VENCEDORLIC"), 18 },
+            { vencedor, QStringLiteral("CNPJ/CPF"), QStringLiteral("CNPJCPF_VENCEDORLIC"), 21 },
             { {}, QStringLiteral("Valor\nAdjudicado"), QStringLiteral("VALOR_ADJUDICADO"), 16, true },
             { {}, QStringLiteral("Situação"), QStringLiteral("SITUACAO"), 14 },
             { empenho, QStringLiteral("Nº da Nota"), QStringLiteral("NUMERO_NOTA_EMP"), 9, false, centre },
@@ -48,8 +51,8 @@ Report TdmProcessoLic::ppRel()
             { empenho, QStringLiteral("Data de Emissão"), QStringLiteral("DATA_EMISSAO_EMP"), 13, false,
                 centre },
             { contrato, QStringLiteral("Número"), QStringLiteral("NUMERO_CONTRATO"), 13 },
-            { contrato, QStringLiteral("Data da celebração"), QStringLiteral("DATA_CELEBRACAO_CONTRATO"), 15, false,
-                centre },
+            { contrato, QStringLiteral("Data da celebração"), QStringLiteral("DATA_CELEBRACAO_CONTRATO"), 15,
+                false, centre },
         },
         cds);
 }
@@ -68,8 +71,10 @@ Report TdmContrato::ppRel()
             { contratado, QStringLiteral("CNPJ/CPF"), QStringLiteral("DOC_CONTRATADO"), 22 },
             { {}, QStringLiteral("Nome do\nGestor"), QString(), 16 },
             { aditivos, QStringLiteral("Número"), QStringLiteral("NUMERO_CONTRATO"), 14 },
-            { aditivos, QStringLiteral("Data da Celebração"), QStringLiteral("DT_CELEBRACAO_CONTRATO"), 15, false, centre },
-            { aditivos, QStringLiteral("Data Publicação"), QStringLiteral("DTPUBL_CONTRATO"), 15, false, centre },
+            { aditivos, QStringLiteral("Data da Celebração"), QStringLiteral("DT_CELEBRACAO_CONTRATO"), 15,
+                false, centre },
+            { aditivos, QStringLiteral("Data Publicação"), QStringLiteral("DTPUBL_CONTRATO"), 15, false,
+                centre },
             { aditivos, QStringLiteral("Obj do Ad."), QString(), 14 },
             { aditivos, QStringLiteral("Valor Ad."), QStringLiteral("VALOR_ADITADO"), 18, true },
             { aditivos, QStringLiteral("Prazo"), QString(), 11 },

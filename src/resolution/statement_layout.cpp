@@ -20,7 +20,8 @@ double captionNeed(const QString &text, double width, double pointSize)
     font.bold = true;
     double lines = 0;
     for (const int dpi : { 0, ReportTextMetrics::screenDpi() })
-        lines = std::max(lines, ReportTextMetrics::textHeight(text, font, width - 1, true, dpi));
+        lines = std::max(
+            lines, ReportTextMetrics::textHeight(text, font, width - 2 * kCaptionInset, true, dpi));
     return lines + 1;
 }
 
@@ -53,7 +54,8 @@ std::pair<double, double> captionRows(const QList<TableColumn> &columns, double 
             continue;
         }
         if (opensGroup(columns, i))
-            group = std::max({ group, kCaptionHeight / 2, captionNeed(c.group, groupSpan(columns, i), fontSize) });
+            group = std::max(
+                { group, kCaptionHeight / 2, captionNeed(c.group, groupSpan(columns, i), fontSize) });
         below = std::max(below, captionNeed(c.caption, c.width, fontSize));
     }
     return { group, group > 0 ? std::max(whole, group + below) : whole };
@@ -68,7 +70,8 @@ Report landscapeReport(const QString &name)
     return report;
 }
 
-ReportElement &centred(ReportBand &band, double top, double width, const QString &text, double pointSize, bool bold)
+ReportElement &centred(
+    ReportBand &band, double top, double width, const QString &text, double pointSize, bool bold)
 {
     return band.addLabel(QRectF(0, top, width, kLineHeight), text)
         .setFont(pointSize, bold)
@@ -78,7 +81,8 @@ ReportElement &centred(ReportBand &band, double top, double width, const QString
 ReportElement &headCell(ReportBand &band, const QRectF &rect, const QString &text, double pointSize)
 {
     band.addBox(rect).setLineWidth(0.2);
-    return band.addLabel(rect.adjusted(0.5, 0.5, -0.5, -0.5), text)
+    // A clear gap between the caption and the cell's side rules.
+    return band.addLabel(rect.adjusted(kCaptionInset, 0.5, -kCaptionInset, -0.5), text)
         .setFont(pointSize, true)
         .setAlignment(ReportAlignment::Center)
         .setWordWrap(true, false);
@@ -91,7 +95,8 @@ ReportElement &amountField(ReportBand &band, const QRectF &rect, const QString &
 
 ReportElement &amountVariable(ReportBand &band, const QRectF &rect, const QString &variable)
 {
-    return band.addVariable(rect, variable, StatementModule::kAmountFormat).setAlignment(ReportAlignment::Right);
+    return band.addVariable(rect, variable, StatementModule::kAmountFormat)
+        .setAlignment(ReportAlignment::Right);
 }
 
 ReportElement &amountSum(ReportBand &band, const QRectF &rect, const QString &column)
@@ -132,6 +137,11 @@ Report tableReport(const QString &name, const ReportPageSetup &page, const QStri
     const double width = page.printableSize().width();
 
     ReportBand &h = report.pageHeader;
+    // Heading lines a line of their font apart at least, whatever font prints them.
+    ReportFont headingFont;
+    headingFont.pointSize = 10;
+    headingFont.bold = true;
+    const double step = std::max(5.0, ReportTextMetrics::lineSpacing(headingFont) + 0.5);
     double top = 0;
     for (const QString &line : heading) {
         if (line == kEntityLine) {
@@ -142,23 +152,28 @@ Report tableReport(const QString &name, const ReportPageSetup &page, const QStri
         } else {
             centred(h, top, width, line, 10);
         }
-        top += 5;
+        top += step;
     }
     const double captionTop = top + 2;
     const auto [groupRow, captionHeight] = captionRows(columns, fontSize);
     h.height = captionTop + captionHeight + 1;
 
     ReportBand &d = report.detail;
-    d.height = fontSize * 0.6;
+    ReportFont rowFont;
+    rowFont.pointSize = fontSize;
+    d.height = std::max(fontSize * 0.6, ReportTextMetrics::lineSpacing(rowFont) + 0.6);
     double left = 0;
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const TableColumn &c = columns[i];
         if (opensGroup(columns, i))
             headCell(h, QRectF(left, captionTop, groupSpan(columns, i), groupRow), c.group, fontSize);
         const double captionAt = c.group.isEmpty() ? captionTop : captionTop + groupRow;
-        headCell(h, QRectF(left, captionAt, c.width, captionTop + captionHeight - captionAt), c.caption, fontSize);
+        headCell(
+            h, QRectF(left, captionAt, c.width, captionTop + captionHeight - captionAt), c.caption, fontSize);
         if (!c.field.isEmpty()) {
-            const QRectF cell(left + 0.3, 0.3, c.width - 0.6, d.height - 0.6);
+            // Texts of neighbouring columns keep a clear gap between them (an amount and the
+            // next column's name would read as one phrase).
+            const QRectF cell(left + kCellInset, 0.3, c.width - 2 * kCellInset, d.height - 0.6);
             if (c.amount)
                 amountField(d, cell, c.field).setFont(fontSize);
             else

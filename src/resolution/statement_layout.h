@@ -25,8 +25,8 @@ inline constexpr double kLineHeight = 4.5;
 Report landscapeReport(const QString &name);
 
 // A centred bold text across the given width.
-ReportElement &centred(ReportBand &band, double top, double width, const QString &text, double pointSize = 9,
-    bool bold = true);
+ReportElement &centred(
+    ReportBand &band, double top, double width, const QString &text, double pointSize = 9, bool bold = true);
 // A caption in a cell with its frame.
 ReportElement &headCell(ReportBand &band, const QRectF &rect, const QString &text, double pointSize = 7);
 // A field or variable printed as an amount ("#,0.00;-#,0.00"), right-aligned.
@@ -34,8 +34,9 @@ ReportElement &amountField(ReportBand &band, const QRectF &rect, const QString &
 ReportElement &amountVariable(ReportBand &band, const QRectF &rect, const QString &variable);
 ReportElement &amountSum(ReportBand &band, const QRectF &rect, const QString &column);
 
-// A field of a table's row whose text wraps within its column (a word wider than the column
-// broken inside it) and grows the row: a long name or code never runs over the next column.
+// A field of a table's row whose text wraps between words within its column (a word wider
+// than the column cut at its edge) and grows the row: a long name never runs over the next
+// column.
 ReportElement &textField(
     ReportBand &band, const QRectF &rect, const QString &column, const QString &format = {});
 // The width a text takes on one line, the wider of the PDF's and the preview's at 100 %:
@@ -50,7 +51,8 @@ std::shared_ptr<const ReportDataSource> rowsOf(MemTable &table);
 struct TableColumn
 {
     TableColumn(QString groupCaption, QString columnCaption, QString fieldName, double columnWidth,
-        bool isAmount = false, ReportAlignment columnAlignment = ReportAlignment::Left, QString displayFormat = {})
+        bool isAmount = false, ReportAlignment columnAlignment = ReportAlignment::Left,
+        QString displayFormat = {})
         : group(std::move(groupCaption))
         , caption(std::move(columnCaption))
         , field(std::move(fieldName))
@@ -71,6 +73,10 @@ struct TableColumn
 
 // The heading line that shows the entity's name (variable "nomeEnt").
 inline const QString kEntityLine = QStringLiteral("{{nomeEnt}}");
+// The room a caption keeps to its cell's side rules.
+inline constexpr double kCaptionInset = 1.0;
+// The room a table's row keeps at either side of each cell's text.
+inline constexpr double kCellInset = 0.6;
 // The least height of the captions' row (half of it for each row under and over a group).
 inline constexpr double kCaptionHeight = 12;
 

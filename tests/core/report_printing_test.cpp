@@ -1,6 +1,7 @@
 #include "core/report_printing.h"
 #include "platform/report/memory_data_source.h"
 #include "platform/report/report.h"
+#include "platform/report/report_fonts.h"
 #include "platform/report/report_preview_dialog.h"
 #include "support/qt_printers.h"
 #include "support/scripted_prompter.h"
@@ -131,6 +132,35 @@ TEST(ImprimirRelatorio, ASpreadsheetThatCannotBeWrittenIsAnError)
     EXPECT_EQ(prompter.shown().at(0).icon, MessageKind::Error);
     EXPECT_TRUE(prompter.texts().at(0).contains(QStringLiteral("sem/pasta")))
         << prompter.texts().at(0).toStdString();
+}
+
+// Without the report font's files the first print warns, naming the font and its package,
+// and the statement still prints (with the system's substitute); later prints say nothing.
+TEST(ImprimirRelatorio, TheFirstPrintWithoutTheReportFontWarnsAndPrints)
+{
+    QTemporaryDir empty;
+    ReportFonts::setSearchFolders({ empty.path() });
+    test::ScriptedPrompter prompter;
+    int printed = 0;
+    setReportPresenter([&printed](const Report &, const ReportOutputOptions &, QWidget *) {
+        ++printed;
+        return true;
+    });
+    EXPECT_TRUE(ImprimirRelatorio(emptyList()));
+    EXPECT_TRUE(ImprimirRelatorio(emptyList()));
+    setReportPresenter({});
+    ReportFonts::setSearchFolders({});
+    EXPECT_EQ(printed, 2);
+    ASSERT_EQ(prompter.texts().size(), 1) << prompter.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(prompter.texts().first().contains(QStringLiteral("Liberation Sans")));
+    EXPECT_TRUE(prompter.texts().first().contains(QStringLiteral("fonts-liberation2")));
+
+    // With the files where they belong, nothing is said.
+    test::ScriptedPrompter quiet;
+    setReportPresenter([](const Report &, const ReportOutputOptions &, QWidget *) { return true; });
+    EXPECT_TRUE(ImprimirRelatorio(emptyList()));
+    setReportPresenter({});
+    EXPECT_TRUE(quiet.texts().isEmpty()) << quiet.texts().join(u'\n').toStdString();
 }
 
 } // namespace

@@ -199,10 +199,11 @@ TEST(DemoStatements, EveryStatementPrintsFigures)
 
         TdmQuadro5 q5;
         expectTexts(printPdf(dir.filePath("quadro5.pdf"), [&q5] { q5.Imprimir(); }),
-            { "QUADRO Nº 5", "CRÉDITOS ADICIONAIS", "1.020.500,75" });
+            { "QUADRO Nº 5", "CRÉDITOS ADICIONAIS", "1.830.500,75" });
         EXPECT_EQ(q5.tituloA, TdmQuadro5::kTituloA + " 2150");
-        // The credits of resolution.sql (320,000.00) and of plan_and_credits.sql (700,500.75).
-        EXPECT_EQ(q5.varItem[1].toString(), "1020500.75");
+        // The credits of resolution.sql (320,000.00), plan_and_credits.sql (700,500.75),
+        // results.sql (600,000.00) and pension.sql (210,000.00).
+        EXPECT_EQ(q5.varItem[1].toString(), "1830500.75");
 
         TDMQuadro06_012_2016 q6;
         const QString pdf6 = printPdf(dir.filePath("quadro6.pdf"), [&q6] { q6.Imprimir(); });
@@ -347,7 +348,23 @@ TEST(DemoStatements, StatementsAgreeWithEachOther)
         const std::map<QString, Money> modelo22
             = demoSumsBy(m22.CdsRel, "DECRETO", { "VALOR" }, [](MemTable &t) { return t.fieldByName("VALOR").asFloat() > 0; });
         EXPECT_EQ(quadro5, modelo22) << demoSumsText(quadro5) << "\n" << demoSumsText(modelo22);
-        EXPECT_EQ(quadro5.size(), 7u) << demoSumsText(quadro5);
+        EXPECT_EQ(quadro5.size(), 10u) << demoSumsText(quadro5);
+        // And the same laws: block A's supplementary credits are the budget law's (its
+        // title's number), block B's special and extraordinary ones the law each names.
+        std::map<QString, QString> quadro5Laws;
+        const QString budgetLaw = q5.tituloA.mid(TdmQuadro5::kTituloA.size()).trimmed();
+        EXPECT_FALSE(budgetLaw.isEmpty());
+        for (q5.cdsQuadro5A.first(); !q5.cdsQuadro5A.eof(); q5.cdsQuadro5A.next())
+            quadro5Laws[q5.cdsQuadro5A.fieldByName("DECRETO").asString().trimmed()] = budgetLaw;
+        for (q5.cdsQuadro5B.first(); !q5.cdsQuadro5B.eof(); q5.cdsQuadro5B.next())
+            quadro5Laws[q5.cdsQuadro5B.fieldByName("DECRETO").asString().trimmed()]
+                = q5.cdsQuadro5B.fieldByName("LEI").asString().section(u'/', 0, 0).trimmed();
+        std::map<QString, QString> modelo22Laws;
+        for (m22.CdsRel.first(); !m22.CdsRel.eof(); m22.CdsRel.next())
+            if (m22.CdsRel.fieldByName("VALOR").asFloat() > 0)
+                modelo22Laws[m22.CdsRel.fieldByName("DECRETO").asString().trimmed()]
+                    = m22.CdsRel.fieldByName("LEI").asString().trimmed();
+        EXPECT_EQ(quadro5Laws, modelo22Laws);
 
         // Block A of Quadros 06 and 07: the same twelve lines and total, the taxes' active
         // debt (item 5) and its fines, interest and correction (item 6) among them.
@@ -426,10 +443,10 @@ TEST(DemoStatements, StatementsAgreeWithEachOther)
         for (m21.CdsRel.first(); !m21.CdsRel.eof(); m21.CdsRel.next()) {
             months.insert(m21.CdsRel.fieldByName("EXTRACT").asInteger());
             transferred += demoAmount(m21.CdsRel, "VALOR_RECEBIDO");
-            EXPECT_EQ(demoAmount(m21.CdsRel, "VALOR_PREVISTO").toString().toStdString(), "300000.00");
+            EXPECT_EQ(demoAmount(m21.CdsRel, "VALOR_PREVISTO").toString().toStdString(), "2820000.00");
         }
         EXPECT_EQ(months, std::set<qint64>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 }));
-        EXPECT_EQ(transferred.toString().toStdString(), "300000.00");
+        EXPECT_EQ(transferred.toString().toStdString(), "2820000.00");
         expectTexts(pdf21, { amount(transferred) });
 
         // Quadro 11: a procurement opens (and is ratified) before the commitment and the
@@ -620,7 +637,7 @@ TEST(DemoStatements, ProcurementAndBankStatements)
         EXPECT_EQ(m20.CdsRel.fieldByName("META_PREVISTA").asInteger(), 2);
         EXPECT_EQ(m20.CdsRel.fieldByName("META_REALIZADA").asInteger(), 1);
         TdmModelo21 m21;
-        expectTexts(printPdf(dir.filePath("modelo21.pdf"), [&m21] { m21.Imprimir(); }), { "300.000,00" });
+        expectTexts(printPdf(dir.filePath("modelo21.pdf"), [&m21] { m21.Imprimir(); }), { "2.820.000,00" });
 
         ProcurementModules modules;
         const QString folder = dir.filePath("xls") + u'/';

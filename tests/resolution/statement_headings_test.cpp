@@ -6,10 +6,12 @@
 #include "core/demo/demo_exercise.h"
 #include "core/report_printing.h"
 #include "platform/memtable/mem_table.h"
+#include "platform/report/report_fonts.h"
 #include "platform/report/report_layout_engine.h"
 #include "platform/report/report_output_options.h"
 #include "platform/report/report_pdf_writer.h"
 #include "platform/report/report_preview_dialog.h"
+#include "platform/report/report_text_metrics.h"
 #include "platform/report/sub_report.h"
 #include "resolution/frm_modelo23.h"
 #include "resolution/procurement_reports.h"
@@ -24,9 +26,12 @@
 #include "resolution/tdm_quadro5.h"
 #include "resolution/tdm_quadro7.h"
 #include "resolution/tm23.h"
+#include "support/pdf_text.h"
 #include "support/report_rules.h"
 #include "support/scripted_prompter.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,6 +140,15 @@ int headingPreviewDpi()
 // A blank pixel at least between a caption and a rule at 100 % (a pixel of a 96 dpi screen
 // is 0.26 mm), beyond the pen's width.
 constexpr double kHeadingClearance = 0.3;
+// Beside a caption, a clear gap to its cell's rules; between texts side by side (an amount
+// and the next column's name), more than a blank, or the two read as one phrase.
+constexpr double kHeadingSideClearance = 0.8;
+constexpr double kTextSideClearance = 1.0;
+
+// The faces of the report font a statement's PDF embeds.
+const QStringList kReportFontFiles { QStringLiteral("LiberationSans (embedded)"),
+    QStringLiteral("LiberationSans-Bold (embedded)"), QStringLiteral("LiberationSans-Italic (embedded)"),
+    QStringLiteral("LiberationSans-BoldItalic (embedded)") };
 
 // Where the preview and the PDF lay the texts out, in the messages.
 const char *headingDevice(int dpi)
@@ -166,21 +180,38 @@ void checkPrinted(const HeadingCase &statement, bool longTexts)
             test::fillTextColumns(report);
         const LaidOutReport pages = ReportLayoutEngine(report).run();
         for (const int dpi : { 0, preview }) {
-            const auto overRules = test::captionsOverRules(report, kHeadingClearance, dpi);
+            const auto overRules
+                = test::captionsOverRules(report, kHeadingClearance, dpi, kHeadingSideClearance);
             EXPECT_TRUE(overRules.empty()) << headingDevice(dpi) << ":\n"
                                            << test::describe(overRules).toStdString();
-            const auto meeting = test::textsMeeting(pages, kHeadingClearance, dpi);
+            const auto meeting = test::textsMeeting(pages, kHeadingClearance, dpi, kTextSideClearance);
             EXPECT_TRUE(meeting.empty()) << headingDevice(dpi) << ":\n"
                                          << test::describe(meeting).toStdString();
             const auto through = test::textsThroughRules(pages, dpi);
             EXPECT_TRUE(through.empty()) << headingDevice(dpi) << ":\n"
                                          << test::describe(through).toStdString();
+            // The statement's own words fit their columns; the long texts' made-up codes
+            // are cut at their columns' edges by design.
+            if (!longTexts) {
+                const auto cut = test::wordsWiderThanTheirPlaces(pages, dpi);
+                EXPECT_TRUE(cut.empty()) << headingDevice(dpi) << ":\n" << test::describe(cut).toStdString();
+            }
         }
         if (!shots.isEmpty()) {
             ReportPreviewDialog dialog(report, options);
             dialog.show();
             QTest::qWait(300);
             dialog.grab().save(shots + u'/' + name + QStringLiteral(".png"));
+        }
+        // The PDF carries the report font, and only it, whatever fonts the machine has.
+        if (!longTexts) {
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
+            EXPECT_TRUE(ReportPdfWriter::write(report, pdf, options));
+            const QStringList fonts = test::pdfFonts(pdf);
+            EXPECT_FALSE(fonts.isEmpty());
+            for (const QString &font : fonts)
+                EXPECT_TRUE(kReportFontFiles.contains(font)) << font.toStdString();
         }
         return pdfs.isEmpty()
             || ReportPdfWriter::write(report, pdfs + u'/' + name + QStringLiteral(".pdf"), options);
@@ -279,6 +310,22 @@ TEST(TextRules, OverrunCaptionsRulesThroughRowsAndLongTexts)
     const QStringList texts = ReportLayoutEngine(report).run().texts();
     const QString name = QStringLiteral("ANTÔNIO CARLOS PRADO COMPANHIA MUNICIPAL DE DESENVOLVIMENTO UR");
     EXPECT_EQ(texts, QStringList({ "Credor do plano:", name.left(60), "CT-001012345", "1/12012345" }));
+}
+
+// The run sees the fonts of its font set (VQT_FONT_SET: the URW fonts only in the set that
+// has them), and the statements' font is the report font in every set.
+TEST(ReportFontSet, TheRunSeesItsSetsFontsAndTheStatementsTheirOwn)
+{
+    const QString set = qEnvironmentVariable("VQT_FONT_SET");
+    // Families are listed with their foundry when two have the same name ("Nimbus Sans [URW ]").
+    const QStringList families = QFontDatabase::families().filter(QStringLiteral("Nimbus Sans"));
+    if (set == QStringLiteral("dejavu-urw")) {
+        EXPECT_FALSE(families.isEmpty()) << QFontDatabase::families().join(u',').toStdString();
+    } else if (!set.isEmpty()) {
+        EXPECT_TRUE(families.isEmpty()) << set.toStdString() << ": " << families.join(u',').toStdString();
+    }
+    EXPECT_EQ(QFontInfo(ReportTextMetrics::font(ReportFont {})).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(ReportTextMetrics::font(ReportFont {})).family(), ReportFonts::family());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStatement, StatementHeadings, ::testing::ValuesIn(kHeadingCases),

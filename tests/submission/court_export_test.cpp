@@ -20,11 +20,13 @@ using vqt::test::SubmissionFixture;
 class CourtExportTest : public ::testing::Test
 {
 protected:
-    CourtExportTest()
+    explicit CourtExportTest(int year = 2019)
+        : f(year)
     {
         path = f.db.rootDir() + QStringLiteral("Prax.sqlite");
         CourtDb::createSqlite(path, QStringLiteral(VQT_SOURCE_DIR "/db/court/court.sql"));
-        f.db.setIniValue(QStringLiteral("PRAX2019 12.345.678/0001-95"), QStringLiteral("Caminho"), path);
+        f.db.setIniValue(
+            QStringLiteral("PRAX%1 12.345.678/0001-95").arg(year), QStringLiteral("Caminho"), path);
         court.open(path);
     }
 
@@ -333,6 +335,46 @@ TEST_F(CourtExportTest, Annex11TakesTheFieldOfTheMatchingCatalogueRow)
         QStringList({ QStringLiteral("201904|1|100|101|12.5|7.25|105"),
             QStringLiteral("201904|55|1100|1102|12.5|7.25|1105"),
             QStringLiteral("201904|60|1200|1203|0|7.25|1205") }));
+}
+
+// An exercise of 2022, whose annex 8 is computed from its rows when none is stored.
+class CourtExport2022Test : public CourtExportTest
+{
+protected:
+    CourtExport2022Test()
+        : CourtExportTest(2022)
+    { }
+};
+
+// Row 106's education salary adds its retention and its bank credit not yet in the books even
+// when the two amounts are equal; the court's rows carry the annex's sums (row 106, order
+// 109; row 108, the balance, order 111).
+TEST_F(CourtExport2022Test, Annex11CarriesBothEqualRecordsOfTheEducationSalary)
+{
+    AccountingRows r(f.db.connection(), 2022);
+    r.insert(QStringLiteral("DESCON"), { { "CONTA", "200" }, { "TIPO", "QE" } });
+    r.insert(
+        QStringLiteral("DESCON_DETALHE"), { { "CONTAD", 2 }, { "CONTA", "200" }, { "FONTE_STN", "1.550" } });
+    r.insert(QStringLiteral("EXTRA"), { { "EXTRA", 1 }, { "EMPRESA", 1 }, { "BALCO_VQT", "218810101" } });
+    const int item = r.revenueLine({ .codre = QStringLiteral("9999.00.0.1.01"),
+        .extra = QStringLiteral("S"),
+        .columns = { { "FICHA_EXTRA", 1 } } });
+    r.receipt(item, r.day(2), 1234.56);
+    f.db.exec(QStringLiteral("UPDATE RECEIT SET CONTA = '200', CONTAD = 2 WHERE FICHA = %1").arg(item));
+    r.insert(QStringLiteral("ORDCAIBANCO"),
+        { { "CONTA", "200" }, { "CREDI", 1234.56 }, { "DTCONCILIA", r.day(3) } });
+    court.exec(
+        QStringLiteral("INSERT INTO TABANEXO11MUNCAMPOS (CAMPO, ORDEM) VALUES (109, 109), (111, 111)"));
+
+    SubmissionChoices c = f.choices();
+    c.CkAnexo11 = true;
+    f.run(c, 2);
+    EXPECT_EQ(f.shown().last(), QStringLiteral("Arquivos Gerados com Sucesso!"))
+        << log(QStringLiteral("202202")).toStdString();
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT BimReferencia, Campo, Fundeb, SalarioEducacao FROM TABANEXO11MOVIMENTO "
+                            "ORDER BY Campo")),
+        QStringList({ QStringLiteral("202202|109|0|2469.12"), QStringLiteral("202202|111|0|2469.12") }));
 }
 
 TEST_F(CourtExportTest, Annex15RoundsAndTakesTheTwelveMonthTotal)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vqt::test {
 
@@ -12,5 +13,10 @@ struct PdfText
     QString text;
 };
 PdfText pdfText(const QString &path);
+
+// The fonts a PDF uses as `pdffonts` lists them: each font's name without its subset tag
+// ("ABCDEF+"), followed by " (embedded)" when the file carries it. Empty when the tool is
+// missing or the file has no fonts.
+QStringList pdfFonts(const QString &path);
 
 } // namespace vqt::test

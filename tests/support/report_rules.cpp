@@ -2,10 +2,13 @@
 
 #include "platform/report/mem_table_data_source.h"
 #include "platform/report/report_painter.h"
+#include "platform/report/report_text_metrics.h"
 #include "platform/report/sub_report.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
+#include <cmath>
 
 namespace vqt::test {
 
@@ -47,6 +50,7 @@ QRectF printedText(const ReportElement &label, int dpi)
 struct Walk
 {
     double clearance;
+    double side;
     int dpi;
     std::vector<CaptionOverRule> found;
 
@@ -60,7 +64,7 @@ struct Walk
             if (e.kind != ReportElementKind::Label || !e.visible || e.text.trimmed().isEmpty())
                 continue;
             const QRectF text = printedText(e, dpi);
-            const QRectF near = text.adjusted(-clearance, -clearance, clearance, clearance);
+            const QRectF near = text.adjusted(-side, -clearance, side, clearance);
             for (const QRectF &rule : rules) {
                 if (near.intersects(rule))
                     found.push_back({ here, e.text, text, rule });
@@ -231,9 +235,10 @@ void fillTextColumns(Report &report, int unbounded)
     texts.fill(report.pageFooter);
 }
 
-std::vector<CaptionOverRule> captionsOverRules(const Report &report, double clearance, int dpi)
+std::vector<CaptionOverRule> captionsOverRules(
+    const Report &report, double clearance, int dpi, double sideClearance)
 {
-    Walk walk { clearance, dpi, {} };
+    Walk walk { clearance, sideClearance < 0 ? clearance : sideClearance, dpi, {} };
     walk.band(report.pageHeader, QString());
     walk.band(report.pageFooter, QString());
     walk.body(report, QString());
@@ -249,17 +254,35 @@ QString describe(const std::vector<CaptionOverRule> &found)
     return lines.join(u'\n');
 }
 
-std::vector<TextsMeeting> textsMeeting(const LaidOutReport &pages, double clearance, int dpi)
+namespace {
+
+// Where a text falls, each of its lines at least the font's line spacing tall.
+QRectF spacedText(const LaidOutItem &item, int dpi)
 {
+    QRectF text = ReportPainter::textRect(item, dpi);
+    const double spacing = ReportTextMetrics::lineSpacing(item.font, dpi);
+    const double height = ReportTextMetrics::textHeight(item.text, item.font, 1e6, false, dpi);
+    const double lines = std::max(1.0, std::round(text.height() / std::max(height, 1e-6)));
+    if (text.height() < lines * spacing)
+        text.setHeight(lines * spacing);
+    return text;
+}
+
+} // namespace
+
+std::vector<TextsMeeting> textsMeeting(
+    const LaidOutReport &pages, double clearance, int dpi, double sideClearance)
+{
+    const double side = sideClearance < 0 ? clearance : sideClearance;
     std::vector<TextsMeeting> found;
     for (std::size_t p = 0; p < pages.pages.size(); ++p) {
         std::vector<std::pair<const LaidOutItem *, QRectF>> texts;
         for (const LaidOutItem &item : pages.pages[p].items) {
             if (item.kind == LaidOutItem::Kind::Text && !item.text.trimmed().isEmpty())
-                texts.emplace_back(&item, ReportPainter::textRect(item, dpi));
+                texts.emplace_back(&item, spacedText(item, dpi));
         }
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            const QRectF near = texts[i].second.adjusted(-clearance, -clearance, clearance, clearance);
+            const QRectF near = texts[i].second.adjusted(-side, -clearance, side, clearance);
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
                 if (near.intersects(texts[j].second))
                     found.push_back({ int(p) + 1, texts[i].first->text, texts[i].second, texts[j].first->text,
@@ -298,6 +321,38 @@ std::vector<CaptionOverRule> textsThroughRules(const LaidOutReport &pages, int d
         }
     }
     return found;
+}
+
+std::vector<WordCut> wordsWiderThanTheirPlaces(const LaidOutReport &pages, int dpi)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    std::vector<WordCut> found;
+    for (std::size_t p = 0; p < pages.pages.size(); ++p) {
+        for (const LaidOutItem &item : pages.pages[p].items) {
+            if (item.kind != LaidOutItem::Kind::Text || !item.wordWrap)
+                continue;
+            for (const QString &word : item.text.split(blanks, Qt::SkipEmptyParts)) {
+                const double width
+                    = ReportTextMetrics::textRect(word, item.font, QRectF(0, 0, 1e4, 100), Qt::AlignLeft, dpi)
+                          .width();
+                if (width > item.rect.width() + 1e-6)
+                    found.push_back({ int(p) + 1, word, item.text, width, item.rect.width() });
+            }
+        }
+    }
+    return found;
+}
+
+QString describe(const std::vector<WordCut> &found)
+{
+    QStringList lines;
+    for (const WordCut &f : found)
+        lines << QStringLiteral("page %1: \"%2\" of \"%3\" is %4 mm wide, its place %5 mm")
+                     .arg(f.page)
+                     .arg(f.word, oneLine(f.text))
+                     .arg(f.wordWidth, 0, 'f', 2)
+                     .arg(f.placeWidth, 0, 'f', 2);
+    return lines.join(u'\n');
 }
 
 QString describe(const std::vector<TextsMeeting> &found)

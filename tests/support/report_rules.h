@@ -23,7 +23,10 @@ struct CaptionOverRule
 // nearer to it than `clearance` mm: a caption that needs more lines than its cell holds, or
 // a word wider than its column. Texts are measured as a device of `dpi` dots per inch lays
 // them out (0: as the layout engine measures them).
-std::vector<CaptionOverRule> captionsOverRules(const Report &report, double clearance, int dpi = 0);
+// `sideClearance` (when not below zero) is the room kept to the rules at the caption's left
+// and right.
+std::vector<CaptionOverRule> captionsOverRules(
+    const Report &report, double clearance, int dpi = 0, double sideClearance = -1);
 
 // One line per caption: band, text, where it falls and the rule it meets.
 QString describe(const std::vector<CaptionOverRule> &found);
@@ -43,7 +46,11 @@ struct TextsMeeting
 // sums, counts, computed and system texts as much as captions), whose printed texts come
 // nearer than `clearance` mm, as a device of `dpi` dots per inch lays them out (0: as the
 // layout engine measures them).
-std::vector<TextsMeeting> textsMeeting(const LaidOutReport &pages, double clearance, int dpi = 0);
+// Each text takes at least its font's line spacing for every line. `sideClearance` (when not
+// below zero) is the room kept between texts side by side: an amount and the next column's
+// text closer than a blank read as one phrase.
+std::vector<TextsMeeting> textsMeeting(
+    const LaidOutReport &pages, double clearance, int dpi = 0, double sideClearance = -1);
 
 QString describe(const std::vector<TextsMeeting> &found);
 
@@ -60,5 +67,18 @@ void fillTextColumns(Report &report, int unbounded = 400);
 // wrapped. A rule in the blank above the capitals or below the letters (a fifth of the font's
 // size each) is let through, as rows sit close under their rules. `band` says the page.
 std::vector<CaptionOverRule> textsThroughRules(const LaidOutReport &pages, int dpi = 0);
+
+// A word of a wrapped text wider than the text's place: it is cut at the edge, so its column
+// must be widened.
+struct WordCut
+{
+    int page; // from 1
+    QString word;
+    QString text;
+    double wordWidth; // mm
+    double placeWidth;
+};
+std::vector<WordCut> wordsWiderThanTheirPlaces(const LaidOutReport &pages, int dpi = 0);
+QString describe(const std::vector<WordCut> &found);
 
 } // namespace vqt::test

@@ -36,6 +36,14 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The machine's fonts are the ones of a font set of the build (VQT_FONT_SET, DejaVu alone
+    // by default, as on a bare machine), so that no test depends on what else is installed.
+    // A FONTCONFIG_FILE given to the run is kept.
+    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE")) {
+        if (qEnvironmentVariableIsEmpty("VQT_FONT_SET"))
+            qputenv("VQT_FONT_SET", "dejavu");
+        qputenv("FONTCONFIG_FILE", VQT_FONT_SETS_DIR "/" + qgetenv("VQT_FONT_SET") + ".conf");
+    }
     int result = 0;
     {
         QApplication app(argc, argv);

@@ -1,7 +1,13 @@
+#include "annexes/engine/annex_services.h"
+#include "annexes/rreo/anexo01/tdm_rreo_anexo1.h"
 #include "core/config_paths.h"
 #include "core/data/tdm.h"
 #include "core/demo/demo_exercise.h"
+#include "platform/db/connection.h"
+#include "resolution/tdm_modelos_20_22.h"
+#include "resolution/tdm_quadro5.h"
 #include "resolution/tm23.h"
+#include "xml/export/loa_annexes.h"
 #include "support/golden_file.h"
 #include "support/qt_printers.h"
 #include "support/scripted_prompter.h"
@@ -16,6 +22,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 namespace vqt::xml {
 namespace {
@@ -65,6 +72,11 @@ struct UnpaidByUnit
 long long cents(const QString &amount)
 {
     return std::llround(amount.toDouble() * 100);
+}
+
+Money demoMoney(MemTable &table, const char *field)
+{
+    return Money::fromUnits(table.fieldByName(QString::fromLatin1(field)).asScaled(Money::kDecimals));
 }
 
 void readUnpaidCommitments(const QByteArray &bytes, UnpaidByUnit &q01, UnpaidByUnit &q02)
@@ -232,6 +244,183 @@ TEST(DemoExercise, WritesThePlanTheLawsAndTheCreditDocumentsOfAMonth)
             vqt::test::expectGoldenFile(
                 bytes, QStringLiteral(VQT_SOURCE_DIR "/tests/xml/golden/demo_") + QLatin1String(name));
         }
+    }
+    setProgramFolder({});
+}
+
+// The budget law as "LOA.XML" gives it: anexo01's elements (its revenue groups from the
+// revenue items' initial forecasts, its expense groups from the law's appropriations, whole
+// amounts) and anexo02's lines (the law's appropriations by nature and its revenue by code,
+// deductions as positive amounts under codes of group 9), in cents.
+struct LawDocument
+{
+    std::map<QString, long long> anexo01;
+    std::vector<std::pair<QString, long long>> appropriations;
+    std::vector<std::pair<QString, long long>> revenue;
+
+    long long appropriationsTotal() const
+    {
+        long long total = 0;
+        for (const auto &[code, value] : appropriations)
+            total += value;
+        return total;
+    }
+    // The revenue net of its deductions.
+    long long netRevenue() const
+    {
+        long long total = 0;
+        for (const auto &[code, value] : revenue)
+            total += code.startsWith(u'9') ? -value : value;
+        return total;
+    }
+};
+
+LawDocument readLawDocument(const QByteArray &bytes)
+{
+    LawDocument law;
+    QXmlStreamReader reader(bytes);
+    QStringList path;
+    QString code;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement())
+            path.removeLast();
+        if (!reader.isStartElement())
+            continue;
+        const QString name = reader.name().toString();
+        path << name;
+        const bool inAnexo01 = path.size() == 3 && path[1] == QLatin1String("anexo01");
+        if (!inAnexo01 && name != QLatin1String("codigoDespesa") && name != QLatin1String("valorDespesa")
+            && name != QLatin1String("codigoReceita") && name != QLatin1String("valorReceita"))
+            continue;
+        const QString text = reader.readElementText().trimmed();
+        path.removeLast(); // readElementText consumed the end element
+        if (inAnexo01)
+            law.anexo01[name] = cents(text);
+        else if (name.startsWith(QLatin1String("codigo")))
+            code = text;
+        else if (name == QLatin1String("valorDespesa"))
+            law.appropriations.emplace_back(code, cents(text));
+        else
+            law.revenue.emplace_back(code, cents(text));
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return law;
+}
+
+// anexo01 and anexo02 of one "LOA.XML" give the same budget group by group: each revenue
+// group of anexo01 (the items' forecasts) is the law's revenue under its code, each expense
+// group the law's appropriations of natures of that group (the law's amounts being whole).
+void expectLawGroupsAgree(const LawDocument &law)
+{
+    for (const Anexo01Element &element : loaAnexo01Elements()) {
+        if (element.source == Anexo01Element::Source::Zero)
+            continue;
+        long long sum = 0;
+        if (element.source == Anexo01Element::Source::Revenue) {
+            for (const auto &[code, value] : law.revenue)
+                if (code.startsWith(element.code))
+                    sum += value;
+        } else {
+            for (const auto &[code, value] : law.appropriations)
+                if (code.mid(1, 1) == element.code)
+                    sum += value;
+        }
+        ASSERT_TRUE(law.anexo01.count(element.element)) << element.element.toStdString();
+        EXPECT_EQ(law.anexo01.at(element.element), sum) << element.element.toStdString();
+    }
+}
+
+long long cents(const Money &value)
+{
+    return value.units() / Money::fromCents(1).units();
+}
+
+// The demo tells one budget: the budget law of "LOA.XML" is balanced (its revenue net of
+// the deductions is its appropriations), its revenue is the revenue items' forecasts group
+// by group, its appropriations are Quadro 05's initial budget, and its revenue and
+// appropriations are RREO annex 1's initial forecast (net of the deductions the law plans)
+// and initial appropriation;
+// the law with the credits Quadro 05 opens less the appropriations it annuls is the final
+// budget Modelo 20 authorises and annex 1 updates; and the year liquidates, overall and
+// action by action, within it.
+TEST(DemoExercise, TellsOneBudget)
+{
+    vqt::test::ScriptedPrompter prompter;
+    QTemporaryDir dir;
+    const DemoExercise::Result made
+        = DemoExercise::create(dir.filePath("demo"), QStringLiteral(VQT_SOURCE_DIR "/db"));
+    setProgramFolder(made.programDir);
+    {
+        TDM dm;
+        TDMGeraXML::Services services = TDMGeraXML::Services::fromDM();
+        services.generator.clock = &test::XmlFixture::clock;
+        TDMGeraXML run(services);
+        const QString out = dir.filePath("demo/ZOLT_8/SAIDA") + u'/';
+        XmlExportChoices c;
+        c.CkLOA = true;
+        c.edtLocal = out;
+        ASSERT_TRUE(run.Gerar(c));
+        EXPECT_EQ(QDir(out).entryList({ QStringLiteral("log_erro*") }, QDir::Files), QStringList());
+        QFile file(out + QLatin1String("LOA.XML"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const LawDocument law = readLawDocument(file.readAll());
+        expectLawGroupsAgree(law);
+        const long long appropriations = law.appropriationsTotal();
+        EXPECT_GT(appropriations, 0);
+        EXPECT_EQ(law.netRevenue(), appropriations);
+
+        TdmQuadro5 q5;
+        q5.ppTitleBand3BeforePrint();
+        const long long initial = cents(q5.varItem[0]);
+        const long long opened = cents(q5.varItem[1]);
+        const long long annulled = cents(q5.varItem[5]);
+        const long long finalBudget = cents(q5.varItem[6]);
+        EXPECT_EQ(initial, appropriations);
+        EXPECT_GT(opened, 0);
+        EXPECT_LT(annulled, 0);
+        EXPECT_EQ(finalBudget, initial + opened + annulled);
+        // Items 2.1 to 2.3 split the credits opened.
+        EXPECT_EQ(cents(q5.varItem[2]) + cents(q5.varItem[3]) + cents(q5.varItem[4]), opened);
+
+        TdmModelo20_012_2016 m20;
+        m20.abrir(QStringLiteral("2021"));
+        long long authorised = 0;
+        long long liquidated = 0;
+        for (m20.CdsRel.first(); !m20.CdsRel.eof(); m20.CdsRel.next()) {
+            const long long lineAuthorised = cents(demoMoney(m20.CdsRel, "DOTAC_ATUAL"));
+            const long long lineLiquidated = cents(demoMoney(m20.CdsRel, "LIQUIDADO"));
+            authorised += lineAuthorised;
+            liquidated += lineLiquidated;
+            EXPECT_LE(lineLiquidated, lineAuthorised)
+                << m20.CdsRel.fieldByName("PROGRAMA").asString().toStdString() << " / "
+                << m20.CdsRel.fieldByName("ACAO").asString().toStdString();
+        }
+        EXPECT_EQ(authorised, finalBudget);
+        EXPECT_GT(liquidated, 0);
+        EXPECT_LE(liquidated, authorised);
+
+        // RREO annex 1 of the sixth bimester, consolidated.
+        Connection &connection = dm.Conexao;
+        QStringList errors;
+        AnnexServices annexServices;
+        annexServices.prompter = &prompter;
+        annexServices.showError = [&errors](const QString &message) { errors << message; };
+        annexServices.previousExerciseAnswers = [](Connection *) { return false; };
+        TDM_RREO_ANEXO1 annex(connection, QStringLiteral("S"), QStringLiteral("01.11.2021"),
+            QStringLiteral("31.12.2021"), QStringLiteral("6"), true, QString(), 1, false, false, annexServices);
+        ASSERT_TRUE(annex.CALCULA_ANEXO1(false, false)) << errors.join(u'\n').toStdString();
+        const auto stored = [&connection](int code, const char *column) {
+            const SqlRows rows = connection.select(
+                QStringLiteral("SELECT %1 FROM ANEXO_RREO_01 WHERE CODIGO = ? AND BIMESTRE = '6'").arg(QLatin1String(column)),
+                { code });
+            return rows.isEmpty() ? -1LL : std::llround(rows.value(0, 0).toDouble() * 100);
+        };
+        // The revenues' total (V), net of the deductions the law plans, and the expenses' (XII).
+        EXPECT_EQ(stored(74, "DOT_INICIAL"), law.netRevenue());
+        EXPECT_EQ(stored(99, "DOT_INICIAL"), appropriations);
+        EXPECT_EQ(stored(99, "DOT_ATUAL"), finalBudget);
+        EXPECT_EQ(stored(99, "DLIQ_ACUMULADA"), liquidated);
     }
     setProgramFolder({});
 }

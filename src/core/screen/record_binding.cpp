@@ -92,6 +92,8 @@ void RecordBinding::bind(DateEdit *edit, const QString &field)
     // written as soon as there is one (or picked in the calendar).
     connect(edit, &QLineEdit::textEdited, this, [this, i] { userChanged(i); });
     connect(edit, &DateEdit::dateChanged, this, [this, i] { userChanged(i); });
+    // Its own check takes the text on leaving; this only ends the typing.
+    connect(edit, &QLineEdit::editingFinished, this, [this, i] { endTyping(m_links[i]); });
 }
 
 void RecordBinding::bind(QPlainTextEdit *memo, const QString &field)
@@ -168,6 +170,7 @@ void RecordBinding::show(Link &link, bool typing)
 {
     FlagScope showing(m_showing);
     link.modified = false;
+    endTyping(link);
     const int field = m_table && m_table->isActive() ? m_table->fieldIndex(link.field) : -1;
     const FieldDef def = field >= 0 ? m_table->fieldDefs()[size_t(field)] : FieldDef();
     const QVariant stored = field >= 0 ? m_table->storedValue(-1, field) : QVariant();
@@ -223,6 +226,10 @@ void RecordBinding::userChanged(int i)
         FlagScope writing(m_writing);
         m_table->edit();
     }
+    if (!link.typing) {
+        link.typing = true;
+        link.before = m_table->storedValue(-1, m_table->fieldIndex(link.field));
+    }
     try {
         write(link);
     } catch (const MemTableError &) {
@@ -233,13 +240,26 @@ void RecordBinding::userChanged(int i)
 
 void RecordBinding::editingFinished(int i)
 {
-    if (i >= m_links.size() || !m_links[i].modified || !m_table || !m_table->isActive())
+    if (i >= m_links.size())
         return;
-    try {
-        write(m_links[i]);
-    } catch (const MemTableError &) {
-        // Kept for the post, as above.
+    Link &link = m_links[i];
+    if (link.modified && m_table && m_table->isActive()) {
+        try {
+            write(link);
+        } catch (const MemTableError &) {
+            // Kept for the post, as above.
+        }
     }
+    endTyping(link);
+}
+
+void RecordBinding::endTyping(Link &link)
+{
+    // Left holding a value the field took: that value is the one a later refusal keeps.
+    if (link.modified)
+        return;
+    link.typing = false;
+    link.before = QVariant();
 }
 
 void RecordBinding::write(Link &link)
@@ -251,6 +271,28 @@ void RecordBinding::write(Link &link)
     if (field < 0 || (state != MemTable::State::Edit && state != MemTable::State::Insert))
         return;
     FlagScope writing(m_writing);
+    try {
+        m_table->field(field).setValue(typedValue(link));
+    } catch (const MemTableError &) {
+        // Each keystroke is written as it comes, so "12" of "12x" would stay in the row (and
+        // the grid) while the box holds a text the field refuses: the row keeps what it held
+        // before the typing until the box holds a value the field takes.
+        if (link.typing && m_table->storedValue(-1, field) != link.before) {
+            const FieldDef &def = m_table->fieldDefs()[size_t(field)];
+            try {
+                m_table->field(field).setValue(
+                    link.before.isValid() ? QVariant(memvalue::toText(def, link.before)) : QVariant());
+            } catch (const MemTableError &) {
+                // What the field held it takes back; should it not, the refusal still stands.
+            }
+        }
+        throw;
+    }
+    link.modified = false;
+}
+
+QVariant RecordBinding::typedValue(const Link &link) const
+{
     QVariant value;
     switch (link.kind) {
     case Kind::Line:
@@ -283,8 +325,7 @@ void RecordBinding::write(Link &link)
             value = QString::number(link.group->checkedId());
         break;
     }
-    m_table->field(field).setValue(value);
-    link.modified = false;
+    return value;
 }
 
 } // namespace vqt

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
 class QButtonGroup;
 class QComboBox;
@@ -21,8 +22,9 @@ class MemTable;
 // types goes into that field. Typing in a browsed row puts it in Edit state (an empty
 // table appends one), as the family's edits do. The value is written as soon as the field
 // takes the text; a text it cannot take yet ("12/0" for a date) is written when the edit
-// is left, and when the table posts the row (a refusal then refuses the post). A DateEdit
-// holding a text that is no date ("15/03/202") refuses the post naming its caption.
+// is left, and when the table posts the row (a refusal then refuses the post); meanwhile
+// the field holds what it held before the typing began. A DateEdit holding a text that is
+// no date ("15/03/202") refuses the post naming its caption.
 //
 //   RecordBinding *binding = new RecordBinding(&dm->CdsObra, this);
 //   binding->bind(DbEdit2, "OBJETIVO");
@@ -70,6 +72,10 @@ private:
         QButtonGroup *group = nullptr;
         QString field;
         bool modified = false;
+        // Since the user began typing in the widget (until the row is shown again): the
+        // field's stored value from before, which a refused text puts back.
+        bool typing = false;
+        QVariant before {};
     };
 
     void add(Link link);
@@ -80,9 +86,14 @@ private:
     // `typing`: an amount box shows the plain amount, else the grids' format.
     void show(Link &link, bool typing);
     void userChanged(int link);
-    // Writes the link's value into the current row; raises what the field raises.
+    // Writes the link's value into the current row; raises what the field raises, after
+    // putting back the value the field held before the user began typing.
     void write(Link &link);
+    // What the link's widget holds, as the field is given it; raises a DateEdit's refusal.
+    QVariant typedValue(const Link &link) const;
     void editingFinished(int link);
+    // Ends the typing in a widget whose text the field took.
+    static void endTyping(Link &link);
 
     MemTable *m_table;
     int m_observer = 0;

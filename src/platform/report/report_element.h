@@ -33,7 +33,8 @@ enum class ReportAlignment { Left, Center, Right };
 
 struct ReportFont
 {
-    QString family = QStringLiteral("Arial");
+    // The report font (ReportFonts), loaded from its own files.
+    QString family = QStringLiteral("Liberation Sans");
     double pointSize = 8;
     bool bold = false;
     bool italic = false;
@@ -61,9 +62,9 @@ struct ReportElement
     bool wordWrap = false;
     // The element grows downwards to show all its wrapped text, and its band with it.
     bool stretch = false;
-    // The text stays within the element's width: wrapped, a word wider than the element
-    // breaks inside it; not wrapped, a text wider than the element is cut at its left and
-    // right edges. Off, a text wider than its place shows whole (a cut figure would be worse
+    // The text stays within the element's width: wrapped (between words only), a word wider
+    // than the element is cut at its edges; not wrapped, a text wider than the element is cut
+    // at its left and right edges. Off, a text wider than its place shows whole (a cut figure would be worse
     // than one reaching into the margin): columns of names and codes opt in, so a long value
     // never runs over the next column. Numbers and dates are never broken nor cut: their
     // place must hold them.

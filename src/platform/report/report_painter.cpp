@@ -119,7 +119,10 @@ bool ReportPainter::paint(const LaidOutReport &report, QPagedPaintDevice &device
     }
     for (std::size_t i = 0; i < report.pages.size(); ++i) {
         if (i > 0) {
-            device.setPageLayout(report.pages[i].layout);
+            // A printer being painted takes no new layout (it says so on the console): only a
+            // page that really changes it sets it.
+            if (!device.pageLayout().isEquivalentTo(report.pages[i].layout))
+                device.setPageLayout(report.pages[i].layout);
             if (!device.newPage()) {
                 painter.end();
                 if (error)

@@ -1,5 +1,7 @@
 #include "platform/report/report_text_metrics.h"
 
+#include "platform/report/report_fonts.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -55,6 +57,9 @@ struct Measure
 
 QFont ReportTextMetrics::font(const ReportFont &font)
 {
+    // Every output measures and paints with the font loaded from its files, never with
+    // what the machine's font configuration would choose for the name.
+    ReportFonts::ensureLoaded();
     QFont f(font.family);
     f.setPointSizeF(font.pointSize);
     f.setBold(font.bold);
@@ -64,6 +69,12 @@ QFont ReportTextMetrics::font(const ReportFont &font)
     return f;
 }
 
+double ReportTextMetrics::lineSpacing(const ReportFont &font, int dpi)
+{
+    const Measure m(font, dpi);
+    return m.metrics.lineSpacing() / m.pxPerMm;
+}
+
 double ReportTextMetrics::textHeight(
     const QString &text, const ReportFont &font, double widthMm, bool wordWrap, int dpi, bool breakWords)
 {
@@ -71,11 +82,12 @@ double ReportTextMetrics::textHeight(
     if (wordWrap && breakWords) {
         const QRectF bounds
             = textRect(text, font, QRectF(0, 0, widthMm, 1e6), Qt::AlignTop | Qt::AlignLeft, dpi, true);
-        return std::max(bounds.height(), m.metrics.height() / m.pxPerMm);
+        return std::max(bounds.height(), m.metrics.lineSpacing() / m.pxPerMm);
     }
     const int flags = wordWrap ? int(Qt::TextWordWrap) : 0;
     const QRectF bounds = m.metrics.boundingRect(QRectF(0, 0, widthMm * m.pxPerMm, 1e9), flags, text);
-    return std::max(bounds.height(), m.metrics.height()) / m.pxPerMm;
+    // A line takes at least the font's own line spacing, whatever font it is.
+    return std::max(bounds.height(), m.metrics.lineSpacing()) / m.pxPerMm;
 }
 
 QRectF ReportTextMetrics::textRect(
@@ -95,7 +107,9 @@ QRectF ReportTextMetrics::textRect(
 QTextOption ReportTextMetrics::breakingOption(int flags)
 {
     QTextOption option(Qt::Alignment(flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Only between words: a code, a CNPJ or a word broken across lines reads as two. A word
+    // wider than its place is cut at the place's edge, and the layout gives it room.
+    option.setWrapMode(QTextOption::WordWrap);
     return option;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/report/report_xlsx_exporter.h"
 
 #include "platform/report/report.h"
+#include "platform/report/report_fonts.h"
 #include "platform/report/report_layout_engine.h"
 #include "platform/sheet/workbook_file.h"
 
@@ -124,7 +125,11 @@ public:
         if (lxw_format *f = m_formats.value(key))
             return f;
         lxw_format *f = workbook_add_format(m_workbook);
-        format_set_font_name(f, cell.font.family.toUtf8().constData());
+        // The printed statements' own font is written as the one of its metrics that every
+        // spreadsheet program has.
+        const QString family
+            = cell.font.family == ReportFonts::family() ? ReportFonts::sheetFamily() : cell.font.family;
+        format_set_font_name(f, family.toUtf8().constData());
         format_set_font_size(f, cell.font.pointSize);
         if (cell.font.bold)
             format_set_bold(f);
@@ -305,16 +310,16 @@ QString ReportXlsxExporter::sheetNumberFormat(const QString &format)
     return out.join(u';');
 }
 
-bool ReportXlsxExporter::write(
-    const Report &report, const QString &path, const ReportOutputOptions &options, QString *error, bool *written)
+bool ReportXlsxExporter::write(const Report &report, const QString &path, const ReportOutputOptions &options,
+    QString *error, bool *written)
 {
     ReportLayoutEngine engine(report);
     engine.setPrintTime(options.printTime);
     return write(engine.run(), path, options, error, written);
 }
 
-bool ReportXlsxExporter::write(const LaidOutReport &report, const QString &path, const ReportOutputOptions &options,
-    QString *error, bool *written)
+bool ReportXlsxExporter::write(const LaidOutReport &report, const QString &path,
+    const ReportOutputOptions &options, QString *error, bool *written)
 {
     if (written)
         *written = false;
@@ -330,9 +335,12 @@ bool ReportXlsxExporter::write(const LaidOutReport &report, const QString &path,
             properties.company = const_cast<char *>(author.constData());
             workbook_set_properties(workbook, &properties);
             if (!options.creator.isEmpty())
-                workbook_set_custom_property_string(workbook, "Application", options.creator.toUtf8().constData());
-            lxw_worksheet *sheet = workbook_add_worksheet(workbook, sheetName(report.title).toUtf8().constData());
-            return sheet ? writeCells(workbook, sheet, report, &imageBuffers) : LXW_ERROR_MEMORY_MALLOC_FAILED;
+                workbook_set_custom_property_string(
+                    workbook, "Application", options.creator.toUtf8().constData());
+            lxw_worksheet *sheet
+                = workbook_add_worksheet(workbook, sheetName(report.title).toUtf8().constData());
+            return sheet ? writeCells(workbook, sheet, report, &imageBuffers)
+                         : LXW_ERROR_MEMORY_MALLOC_FAILED;
         },
         error);
     if (!saved)

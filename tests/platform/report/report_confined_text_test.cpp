@@ -1,5 +1,6 @@
-// Texts kept within their places: a confined field wraps inside its column (a word wider
-// than the column broken in it) and grows its row, as the PDF and the preview lay it out; a
+// Texts kept within their places: a confined field wraps between words inside its column (a
+// word wider than the column, such as a code, never broken but cut at the column's edges)
+// and grows its row, as the PDF and the preview lay it out; a
 // confined text on one line is cut at its edges when painted; figures are never broken; a
 // rule under a row follows the row's bottom; the spreadsheet keeps the whole value.
 #include "platform/report/report_layout_engine.h"
@@ -86,8 +87,12 @@ TEST(ConfinedText, NamesAndCodesWrapWithinTheirColumnsAndGrowTheirRows)
             EXPECT_GE(names[1]->rect.top(), text.bottom()) << dpi;
         }
     }
-    // The code took more than two lines: broken inside its one word.
-    EXPECT_GT(codes[0]->rect.height(), 3 * 2.4);
+    // The code, one word, is not broken across lines (it would read as two): it keeps one
+    // line, cut at its column's edges, while the name took several.
+    ReportFont seven;
+    seven.pointSize = 7;
+    EXPECT_LT(codes[0]->rect.height(), 2 * ReportTextMetrics::lineSpacing(seven));
+    EXPECT_GT(names[0]->rect.height(), 2 * ReportTextMetrics::lineSpacing(seven));
 
     // Figures are never broken nor cut: the amount too wide for its column shows whole.
     const LaidOutItem *amount = named(kept, "valor").at(0);

@@ -343,6 +343,50 @@ TEST_F(WorksScreens, ANewEventStartsInSituationOne)
         QStringLiteral("5 2019-03-15"));
 }
 
+// The grid's text of a field in the first row ("" when the grid has no such column).
+QString gridCell(const Opened &o, const QString &field)
+{
+    const QueryTableModel *grid = o.form->DbGrid1->tableModel();
+    for (int column = 0; column < grid->columnCount(); ++column)
+        if (grid->headerData(column, Qt::Horizontal, QueryTableModel::FieldNameRole).toString() == field)
+            return grid->index(0, column).data().toString();
+    return {};
+}
+
+// A date box is written as the date is typed: while it holds no date ("20/03/201"), the
+// grid shows the stored date, not the one typed on the way.
+TEST_F(WorksScreens, TheGridKeepsTheStoredDateWhileTheBoxHoldsNoDate)
+{
+    f.db.exec(
+        QStringLiteral("INSERT INTO VQTZQ_ACOMPOBRA (CODIGO, CODCONTOBRA, DATAEVENTO, RESPONSAVEIS, SITOBRA) "
+                       "VALUES (1, 1, '2019-03-15', 'ENG. ANA', '1')"));
+    auto o = open(Screen::Acompanhamento);
+    DateEdit *box = o->form->dateEdit(QStringLiteral("EdDtEvento"));
+    ASSERT_NE(box, nullptr);
+    const QString field = QStringLiteral("DATAEVENTO");
+    ASSERT_EQ(gridCell(*o, field), QStringLiteral("15/03/2019"));
+    QTest::mouseClick(o->form->BtnAlterar, Qt::LeftButton);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QStringLiteral("20032019"));
+    ASSERT_EQ(box->value(), QDate(2019, 3, 20));
+    EXPECT_EQ(gridCell(*o, field), QStringLiteral("20/03/2019"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_FALSE(box->value().isValid());
+    EXPECT_EQ(gridCell(*o, field), QStringLiteral("15/03/2019"));
+    QTest::keyClicks(box, QStringLiteral("8"));
+    EXPECT_EQ(gridCell(*o, field), QStringLiteral("20/03/2018"));
+    // Left with that date, it is the one the row keeps while the box holds no date again.
+    o->edit("EdtResponsavel")->setFocus();
+    QCoreApplication::processEvents();
+    box->setFocus();
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_FALSE(box->value().isValid());
+    EXPECT_EQ(gridCell(*o, field), QStringLiteral("20/03/2018"));
+}
+
 struct AmountCase
 {
     const char *name;
@@ -404,11 +448,19 @@ TEST_P(AmountBoxes, ShowAsTheGridAndStoreWhatIsTypedExactly)
     EXPECT_EQ(box->text(), QStringLiteral("420.500,50"));
     EXPECT_EQ(cell(), QStringLiteral("420.500,50"));
 
-    // Not an amount: kept as typed, and refused when the row is posted; nothing stored.
+    // Not an amount: kept as typed, and refused when the row is posted; nothing stored. The
+    // "12" typed on the way is no value of the box: the grid keeps the stored amount until
+    // the box holds one the field takes.
+    const auto stored = [&] {
+        return f.text(QStringLiteral("SELECT CAST(%1 AS VARCHAR(20)) FROM %2 WHERE CODIGO = 1")
+                          .arg(field, QString::fromLatin1(c.table)));
+    };
     QTest::mouseClick(o->form->BtnAlterar, Qt::LeftButton);
     type(box, QStringLiteral("12a"));
+    EXPECT_EQ(cell(), QStringLiteral("420.500,50"));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(box->text(), QStringLiteral("12a"));
+    EXPECT_EQ(cell(), QStringLiteral("420.500,50"));
     f.prompter.clear();
     QTest::mouseClick(o->form->BtnConfirmar, Qt::LeftButton);
     ASSERT_EQ(f.prompter.texts().size(), 1);
@@ -417,9 +469,31 @@ TEST_P(AmountBoxes, ShowAsTheGridAndStoreWhatIsTypedExactly)
             .arg(QString::fromUtf8(c.caption)));
     EXPECT_TRUE(o->form->BtnConfirmar->isEnabled());
     EXPECT_EQ(box->text(), QStringLiteral("12a"));
-    EXPECT_EQ(f.text(QStringLiteral("SELECT CAST(%1 AS VARCHAR(20)) FROM %2 WHERE CODIGO = 1")
-                         .arg(field, QString::fromLatin1(c.table))),
-        QStringLiteral("420500.50"));
+    EXPECT_EQ(cell(), QStringLiteral("420.500,50"));
+    EXPECT_EQ(stored(), QStringLiteral("420500.50"));
+
+    // Mended to an amount, the grid shows it; a letter added again, the stored amount.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(cell(), QStringLiteral("12,00"));
+    QTest::keyClick(box, Qt::Key_X);
+    EXPECT_EQ(box->text(), QStringLiteral("12x"));
+    EXPECT_EQ(cell(), QStringLiteral("420.500,50"));
+    // "Cancelar" shows the stored amount in the box too.
+    QTest::mouseClick(o->form->BtnCancelar, Qt::LeftButton);
+    EXPECT_EQ(box->text(), QStringLiteral("420.500,50"));
+    EXPECT_EQ(cell(), QStringLiteral("420.500,50"));
+    EXPECT_EQ(stored(), QStringLiteral("420500.50"));
+
+    // An amount mended and confirmed is stored.
+    QTest::mouseClick(o->form->BtnAlterar, Qt::LeftButton);
+    type(box, QStringLiteral("12a"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(cell(), QStringLiteral("12,00"));
+    QTest::mouseClick(o->form->BtnConfirmar, Qt::LeftButton);
+    EXPECT_FALSE(o->form->BtnConfirmar->isEnabled()) << f.prompter.texts().join(u'\n').toStdString();
+    EXPECT_EQ(stored(), QStringLiteral("12.00"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AmountBoxes,

@@ -476,12 +476,15 @@ QString adjustments(const Anexo8Context &ctx, bool positive)
             .arg(ctx.filtroInnerTipoConta.trimmed(), accounts, end, ledger);
     };
     const QString paid = QStringLiteral("COALESCE(SUM(COALESCE(R.VALOR, 0)), 0)");
-    // UNION: when the fund's record and the education salary's are the same, one counts.
-    return QStringLiteral("WITH RECURSIVE RETENCOES AS (SELECT %1 + %2 %3 %4 AS FUNDEB, %5 + 0 AS SALARIO_EDUCACAO %6 "
-                          "UNION SELECT 0 AS FUNDEB, %7 %3 %4 AS SALARIO_EDUCACAO %8) "
-                          "SELECT SUM(FUNDEB) AS FUNDEB, SUM(SALARIO_EDUCACAO) AS SALARIO_EDUCACAO FROM RETENCOES")
+    // UNION ALL: the fund's record and the education salary's are different money even
+    // when their amounts happen to be equal; both count.
+    return QStringLiteral(
+        "WITH RECURSIVE RETENCOES AS (SELECT %1 + %2 %3 %4 AS FUNDEB, %5 + 0 AS SALARIO_EDUCACAO %6 "
+        "UNION ALL SELECT 0 AS FUNDEB, %7 %3 %4 AS SALARIO_EDUCACAO %8) "
+        "SELECT SUM(FUNDEB) AS FUNDEB, SUM(SALARIO_EDUCACAO) AS SALARIO_EDUCACAO FROM RETENCOES")
         .arg(received(ctx.filtroTipoContaFu), bank("'FU', 'FA'"), sign, paid, bank("'QE'"),
-            paidFrom(ctx.filtroTipoContaFu), received(ctx.filtroTipoContaQe), paidFrom(ctx.filtroTipoContaQe));
+            paidFrom(ctx.filtroTipoContaFu), received(ctx.filtroTipoContaQe),
+            paidFrom(ctx.filtroTipoContaQe));
 }
 
 // "MM/DD/YYYY", as DESPESA_NIVEL's callers write its dates.
@@ -653,14 +656,11 @@ std::optional<SqlRows> Anexo8Queries2021::adjustment(const SqlRows &together, in
     // 106: the retentions received less those paid, and the bank's credits not yet in the
     // books; 107: the amounts to recover, negative, with what was paid of them and the
     // bank's debits not yet in the books.
-    // Two records, the fund's accounts' (with the education salary's bank lines) and the
-    // education salary's accounts', merged as a UNION merges them when they are the same.
+    // The education salary's bank lines and its retentions are different money: both count,
+    // even when their amounts are equal.
     const bool positive = code == 106;
     const DecimalDigits fund = positive ? v("RF2") + v("BFC") - v("PF2") : -v("RF1") + v("BFD") + v("PF1");
-    const DecimalDigits salaryBank = positive ? v("BQC") : v("BQD");
-    const DecimalDigits salaryItems = positive ? v("RQ2") - v("PQ2") : -v("RQ1") + v("PQ1");
-    const bool same = fund.isZero() && (salaryBank - salaryItems).isZero();
-    const DecimalDigits salary = same ? salaryBank : salaryBank + salaryItems;
+    const DecimalDigits salary = positive ? v("BQC") + v("RQ2") - v("PQ2") : v("BQD") - v("RQ1") + v("PQ1");
     return SqlRows({ QStringLiteral("FUNDEB"), QStringLiteral("SALARIO_EDUCACAO") }, { 2, 2 },
         { { fund.toString(), salary.toString() } });
 }

@@ -134,31 +134,53 @@ TEST(Anexo8Adjustments, BothRowsFromOneStatementEqualTheirOwn)
     }
 }
 
-// The positive adjustments' two records, the fund's accounts' and the education salary's,
-// are merged when they are the same: with nothing on the fund's accounts, a statement credit
-// of the education salary's account not yet booked equal to its retentions counts once.
-TEST(Anexo8Adjustments, TwoIdenticalRecordsCountOnce)
+// Rows 106 and 107 add two records, the fund's accounts' (with the education salary's bank
+// lines not yet in the books) and the education salary's accounts'. They are different money
+// even when their amounts are equal: with nothing on the fund's accounts, a bank line of the
+// education salary's account equal to its retentions (106) or to what it paid of amounts to
+// recover (107) counts twice, in the statement of the row and in the merged reading alike.
+TEST(Anexo8Adjustments, EqualRecordsOfTheFundAndTheEducationSalaryBothCount)
 {
     const struct
     {
-        double bankCredit;
+        int code;
+        double items, bank;
         const char *salary;
-    } cases[] = { { 25, "25" }, { 26, "51" } };
+    } cases[] = {
+        { 106, 1234.56, 1234.56, "2469.12" }, // a retention received, a bank credit unbooked
+        { 106, 25, 26, "51" },
+        { 107, 1234.56, 1234.56, "2469.12" }, // an amount to recover paid, a bank debit unbooked
+        { 107, 25, 26, "51" },
+    };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.bankCredit);
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.items << " " << c.bank);
         Anexo8Fixture f(2022);
         test::AccountingRows &r = f.rows;
+        Connection &db = f.db.connection();
         r.insert(adjText("DESCON"), { { adjText("CONTA"), adjText("200") }, { adjText("TIPO"), adjText("QE") } });
         r.insert(adjText("DESCON_DETALHE"), { { adjText("CONTAD"), 2 }, { adjText("CONTA"), adjText("200") },
                                                 { adjText("FONTE_STN"), adjText("1.550") } });
-        r.insert(adjText("EXTRA"), { { adjText("EXTRA"), 1 }, { adjText("EMPRESA"), 1 },
-                                       { adjText("BALCO_VQT"), adjText("218810101") } });
-        const int item = r.revenueLine({ .codre = adjText("9999.00.0.1.01"), .extra = adjText("S"),
-            .columns = { { adjText("FICHA_EXTRA"), 1 } } });
-        r.receipt(item, r.day(2), 25);
-        f.db.connection().exec(adjText("UPDATE RECEIT SET CONTA = '200', CONTAD = 2 WHERE FICHA = ?"), { item });
-        r.insert(adjText("ORDCAIBANCO"), { { adjText("CONTA"), adjText("200") }, { adjText("CREDI"), c.bankCredit },
-                                             { adjText("DTCONCILIA"), r.day(3) } });
+        const bool positive = c.code == 106;
+        r.insert(adjText("EXTRA"),
+            { { adjText("EXTRA"), 1 }, { adjText("EMPRESA"), 1 },
+                { adjText("BALCO_VQT"), adjText(positive ? "218810101" : "113810101") } });
+        if (positive) {
+            const int item = r.revenueLine({ .codre = adjText("9999.00.0.1.01"),
+                .extra = adjText("S"),
+                .columns = { { adjText("FICHA_EXTRA"), 1 } } });
+            r.receipt(item, r.day(2), c.items);
+            db.exec(adjText("UPDATE RECEIT SET CONTA = '200', CONTAD = 2 WHERE FICHA = ?"), { item });
+        } else {
+            const int line
+                = r.budgetLine({ .extra = adjText("S"), .columns = { { adjText("FICHA_EXTRA"), 1 } } });
+            const int commitment = r.commitment({ .ficha = line, .date = r.day(1), .amount = c.items });
+            r.payment(commitment, 1, r.day(3), c.items);
+            db.exec(adjText("UPDATE RATEIO_PAGAMENTO SET CONTA = '200', CONTAD = 2 WHERE PKEMP = ?"),
+                { commitment });
+        }
+        r.insert(adjText("ORDCAIBANCO"),
+            { { adjText("CONTA"), adjText("200") }, { adjText(positive ? "CREDI" : "DEBIT"), c.bank },
+                { adjText("DTCONCILIA"), r.day(3) } });
         Anexo8Context ctx;
         ctx.year = 2022;
         ctx.layout = adjText("S");
@@ -168,9 +190,9 @@ TEST(Anexo8Adjustments, TwoIdenticalRecordsCountOnce)
         ctx.filtroTipoContaFu = adjText(" D.TIPO IN ('FU', 'FA') ");
         ctx.filtroTipoContaQe = adjText(" (D.TIPO IN ('QE')) ");
         ctx.filtroInnerTipoConta = adjText("    INNER JOIN DESCON D ON D.CONTA = R.CONTA ");
-        const SqlRows own = f.db.query(Anexo8Queries2021::cash(ctx, 106));
+        const SqlRows own = f.db.query(Anexo8Queries2021::cash(ctx, c.code));
         const std::optional<SqlRows> merged
-            = Anexo8Queries2021::adjustment(f.db.query(Anexo8Queries2021::adjustmentsTogether(ctx)), 106);
+            = Anexo8Queries2021::adjustment(f.db.query(Anexo8Queries2021::adjustmentsTogether(ctx)), c.code);
         ASSERT_TRUE(merged);
         for (const SqlRows *rows : { &own, &*merged }) {
             EXPECT_EQ(AnnexAmount::exact(rows->value(0, adjText("FUNDEB"))).toString().toStdString(), "0");
