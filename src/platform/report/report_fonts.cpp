@@ -75,21 +75,24 @@ bool ReportFonts::ensureLoaded()
 {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return false;
-    const QStringList folders = searchFolders();
+    // Asked at every measurement: once loaded (or missed), only the flag is read.
     State &s = state();
     QMutexLocker lock(&s.mutex);
     if (s.loaded)
         return *s.loaded;
     s.loaded = false;
-    for (const QString &folder : folders) {
+    for (const QString &folder : s.folders.isEmpty() ? usualFolders() : s.folders) {
         const QDir dir(folder);
-        if (!QFileInfo::exists(dir.filePath(QLatin1String(kFiles[0]))))
+        const QString regular = dir.filePath(QLatin1String(kFiles[0]));
+        if (!QFileInfo::exists(regular))
             continue;
-        for (const char *file : kFiles) {
+        const int id = QFontDatabase::addApplicationFont(regular);
+        s.loaded = id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family());
+        // The other faces are welcome; without them Qt makes bold and italic from the regular.
+        for (const char *file : { kFiles[1], kFiles[2], kFiles[3] }) {
             const QString path = dir.filePath(QLatin1String(file));
-            const int id = QFileInfo::exists(path) ? QFontDatabase::addApplicationFont(path) : -1;
-            if (file == kFiles[0])
-                s.loaded = id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family());
+            if (QFileInfo::exists(path))
+                QFontDatabase::addApplicationFont(path);
         }
         break;
     }
