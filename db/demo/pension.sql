@@ -53,7 +53,9 @@ BEGIN
   END
 
   /* Contribution revenue of both funds, the capitalised fund's investment income and the
-     administration's fee (current revenue of its own source). */
+     administration's fee (current revenue of its own source): the regime's only revenue
+     lines, each received below once a month (revenue.sql receives no item that has
+     receipts), so the servants' contributions are collected once. */
   INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, FONTE_STN, TOTOR, EXTRA) VALUES (501, :SERVIDOR, 8, :FONTE_P, 960000, 'N');
   INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, FONTE_STN, TOTOR, EXTRA) VALUES (502, :PATRONAL, 8, :FONTE_P, 1320000, 'N');
   INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, FONTE_STN, TOTOR, EXTRA) VALUES (503, '1321.00.1.1.01', 8, :FONTE_P, 480000, 'N');

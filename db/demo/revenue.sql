@@ -10,9 +10,12 @@
    every line; no deduction falls on a tax of those bases. The fund's transfers (item 12) are
    in the fund's national source, as its money is (year_end.sql credits them to its bank
    line).
-   Entities: 1 the city hall, 8 the pension regime (TABEMPRESA.TIPO 8). */
+   The items are the city hall's (entity 1): the pension regime's contributions, the
+   servants' among them, are pension.sql's lines, in the plans' sources, with their receipts.
+   The city hall's own fees, bank deposits' income and services (items 5, 7, 8) are part of
+   the net current revenue that keeps April's personnel expenditure of RGF annex 1 (about
+   53.5 % of it, consolidated) under the alert limit: lower them and the annex alerts. */
 UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA MUNICIPAL', 1) MATCHING (EMPRESA);
-UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (8, 'INSTITUTO DE PREVIDENCIA', 8) MATCHING (EMPRESA);
 
 SET TERM ^ ;
 EXECUTE BLOCK AS
@@ -32,7 +35,6 @@ BEGIN
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (3, '1112.53.0.1.01', 1, 1200000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (4, '1113.03.1.1.01', 1, 2400000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (5, '1121.01.0.1.01', 1, 600000);
-    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (6, '1215.01.1.1.01', 8, 1800000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (7, '1321.01.0.1.01', 1, 600000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (8, '1600.01.0.1.01', 1, 300000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (9, '1711.51.0.1.01', 1, 24000000);
@@ -51,10 +53,9 @@ BEGIN
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (2, '1118.02.3.1.01', 1, 4500000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (3, '1118.01.4.1.01', 1, 1100000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (4, '1113.03.1.1.01', 1, 2200000);
-    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (5, '1121.01.0.1.01', 1, 550000);
-    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (6, '1218.01.1.1.01', 8, 1700000);
-    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (7, '1321.00.1.1.01', 1, 450000);
-    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (8, '1610.01.0.1.01', 1, 280000);
+    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (5, '1121.01.0.1.01', 1, 800000);
+    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (7, '1321.00.1.1.01', 1, 800000);
+    INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (8, '1610.01.0.1.01', 1, 800000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (9, '1718.01.2.1.01', 1, 22000000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (10, '1728.01.1.1.01', 1, 16500000);
     INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) VALUES (11, '1728.01.2.1.01', 1, 3300000);
@@ -85,8 +86,12 @@ BEGIN
   INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) SELECT 105, '9500.00.0.1.02', 1, -TOTOR / 5 FROM RECDIS WHERE FICHA = 20;
   INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, TOTOR) SELECT 106, '9700.00.0.1.03', 1, -TOTOR / 5 FROM RECDIS WHERE FICHA = 21;
 
-  /* Twelve receipts per item, growing through the year; deductions name the item they deduct. */
-  FOR SELECT FICHA, TOTOR FROM RECDIS INTO :F, :T DO
+  /* Twelve receipts per item, growing through the year; deductions name the item they deduct.
+     The items of the scripts before this one are received here too, but for those that
+     receive their own (the pension regime's): a second year of receipts would collect the
+     item twice. */
+  FOR SELECT R.FICHA, R.TOTOR FROM RECDIS R
+      WHERE NOT EXISTS (SELECT 1 FROM RECEIT A WHERE A.FICHA = R.FICHA) INTO :F, :T DO
   BEGIN
     M = 1;
     WHILE (M <= 12) DO

@@ -6,15 +6,12 @@
    The law is balanced: the revenue forecast (net of its deductions) is the appropriations'
    total. The receipts of revenue.sql and pension.sql follow each item's first estimate, which
    fell short of the appropriations the lines were given; the forecasts approved are these:
-   - the pension funds' items (entities 8 and 9) forecast what they collect, twice their
-     first estimate, since both pension.sql and revenue.sql give them a year of receipts;
+   - the pension funds' items (entities 8 and 9) forecast their first estimate, which is
+     what pension.sql's monthly receipts collect;
    - the city hall's other items (all but the FPM and its deduction, whose forecast March's
      revision raises) rise by one share, rounded to the thousand, so the law balances; each
      FUNDEB deduction stays a fifth of the transfer it deducts, and what the rounding
      leaves goes to the transfers of private institutions (item 13). */
-
-/* The pension funds' items forecast what they collect. */
-UPDATE RECDIS SET TOTOR = 2 * TOTOR WHERE EXTRA = 'N' AND EMPRESA IN (8, 9);
 
 SET TERM ^ ;
 EXECUTE BLOCK AS

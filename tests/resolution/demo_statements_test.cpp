@@ -419,6 +419,46 @@ TEST(DemoStatements, StatementsAgreeWithEachOther)
         const QString pdf9 = printPdf(dir.filePath("quadro9.pdf"), [&q9] { q9.Imprimir(); });
         expectPlanBalancesStepDown(q9.CdsBlocoC, q9.CdsBlocoC2, pdf9, "Quadro 09");
 
+        // The own pension regime collects each contribution once: every item is one line of
+        // its entity, received once a month, and the servants' contributions it receives
+        // stand to the employer's as Quadro 08's rates do (the servants' on their pay against
+        // the employer's normal and additional ones on the same pay), to within a tenth. A
+        // second line of an item, or a second year of receipts, collects far more.
+        const QString pensionItems = QStringLiteral("SELECT R.FICHA, R.CODRE, R.EMPRESA FROM RECDIS R "
+                                                    "INNER JOIN TABEMPRESA T ON T.EMPRESA = R.EMPRESA "
+                                                    "WHERE T.TIPO = 8 AND R.EXTRA = 'N'");
+        const SqlRows items = dm.Conexao.select(
+            QStringLiteral("SELECT I.CODRE, I.EMPRESA, COUNT(DISTINCT I.FICHA) AS LINHAS, "
+                           "COUNT(A.NLANC) AS RECEBIMENTOS, COUNT(DISTINCT EXTRACT(MONTH FROM A.DTLAN)) AS MESES "
+                           "FROM (%1) I LEFT JOIN RECEIT A ON A.FICHA = I.FICHA GROUP BY I.CODRE, I.EMPRESA")
+                .arg(pensionItems));
+        EXPECT_GE(items.size(), 6);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const std::string item = items.text(i, QStringLiteral("CODRE")).toStdString() + " of entity "
+                + items.text(i, QStringLiteral("EMPRESA")).toStdString();
+            EXPECT_EQ(items.value(i, QStringLiteral("LINHAS")).toInt(), 1) << item;
+            EXPECT_EQ(items.value(i, QStringLiteral("MESES")).toInt(), 12) << item;
+            EXPECT_EQ(items.value(i, QStringLiteral("RECEBIMENTOS")).toInt(), 12) << item;
+        }
+        // The 2018-2021 structure's codes of the servants' and of the (intra-budget)
+        // employer's contributions.
+        const SqlRows received = dm.Conexao.select(
+            QStringLiteral("SELECT COALESCE(SUM(IIF(I.CODRE STARTING WITH '1218.01', A.VAREC, 0)), 0) AS SERVIDOR, "
+                           "COALESCE(SUM(IIF(I.CODRE STARTING WITH '7218', A.VAREC, 0)), 0) AS PATRONAL "
+                           "FROM (%1) I INNER JOIN RECEIT A ON A.FICHA = I.FICHA "
+                           "WHERE A.DTLAN BETWEEN '2021-01-01' AND '2021-12-31'")
+                .arg(pensionItems));
+        const double servants = double(received.cents(0, QStringLiteral("SERVIDOR")));
+        const double employer = double(received.cents(0, QStringLiteral("PATRONAL")));
+        EXPECT_GT(employer, 0);
+        const double servantsRate = q8.CdsPrinc.fieldByName("AL_Ativos").asFloat();
+        const double employerRate = q8.CdsPrinc.fieldByName("CONTR_NORMAL").asFloat()
+            + q8.CdsPrinc.fieldByName("CONTR_ADICIONAL").asFloat();
+        EXPECT_GT(servantsRate, 0);
+        EXPECT_GT(employerRate, 0);
+        EXPECT_NEAR(servants / employer, servantsRate / employerRate, 0.1 * servantsRate / employerRate)
+            << "servants' " << servants / 100 << " against the employer's " << employer / 100;
+
         // The servants' general-regime contributions Quadro 04 holds as deposits are those
         // Quadro 09 withholds month by month; what it still holds at the year's end is what
         // Quadro 09 transfers after it.
