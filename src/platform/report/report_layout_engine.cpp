@@ -314,6 +314,10 @@ std::vector<LaidOutItem> ReportLayoutEngine::bandItems(
                 bandHeight = std::max(bandHeight, band.height + needed - item.rect.height());
                 item.rect.setHeight(needed);
             }
+        } else if (element.isText() && !element.wordWrap) {
+            // A line takes at least its font's line spacing: a font taller than the one a
+            // row was drawn for grows the row rather than touching the next one.
+            bandHeight = std::max(bandHeight, item.rect.top() + ReportTextMetrics::lineSpacing(element.font));
         }
         if (element.followsBottom)
             followBottom.push_back(items.size());

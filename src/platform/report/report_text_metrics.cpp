@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
+#include <vector>
 
 namespace vqt {
 
@@ -71,8 +72,23 @@ QFont ReportTextMetrics::font(const ReportFont &font)
 
 double ReportTextMetrics::lineSpacing(const ReportFont &font, int dpi)
 {
+    // Asked for every text of every row laid out: kept per font and resolution.
+    struct Known
+    {
+        ReportFont font;
+        int dpi;
+        double spacing;
+    };
+    thread_local std::vector<Known> known;
+    for (const Known &k : known) {
+        if (k.dpi == dpi && k.font == font)
+            return k.spacing;
+    }
     const Measure m(font, dpi);
-    return m.metrics.lineSpacing() / m.pxPerMm;
+    const double spacing = m.metrics.lineSpacing() / m.pxPerMm;
+    if (known.size() < 64)
+        known.push_back({ font, dpi, spacing });
+    return spacing;
 }
 
 double ReportTextMetrics::textHeight(

@@ -2,6 +2,7 @@
 // whatever the machine's font configuration would pick; a printer being painted is given no
 // new page layout, so printing a statement says nothing on the console.
 #include "platform/report/report_fonts.h"
+#include "platform/report/report_layout_engine.h"
 #include "platform/report/report_preview_dialog.h"
 #include "platform/report/report_printer.h"
 #include "platform/report/report_text_metrics.h"
@@ -39,6 +40,31 @@ TEST(ReportFonts, TheReportFontComesFromItsFilesAndIsMissedOnce)
     EXPECT_TRUE(ReportFonts::takeMissingWarning().isEmpty());
     ReportFonts::setSearchFolders({});
     EXPECT_TRUE(ReportFonts::ensureLoaded());
+}
+
+// A row drawn lower than its font's line spacing grows to it, so its text never touches the
+// next row's, whatever font prints it.
+TEST(ReportFonts, ARowIsAtLeastItsFontsLineSpacingTall)
+{
+    Report report(QStringLiteral("Linhas"));
+    report.page = ReportPageSetup::a4Portrait();
+    auto rows = std::make_shared<MemoryDataSource>(QStringList { "N" });
+    rows->addRow({ QStringLiteral("primeira") });
+    rows->addRow({ QStringLiteral("segunda") });
+    report.data = rows;
+    report.detail.height = 2;
+    report.detail.addField({ 0, 0.2, 40, 2 }, QStringLiteral("N")).setFont(10).setName(QStringLiteral("n"));
+    const LaidOutReport laid = ReportLayoutEngine(report).run();
+    std::vector<double> tops;
+    for (const LaidOutItem &item : laid.pages.at(0).items) {
+        if (item.elementName == QStringLiteral("n"))
+            tops.push_back(item.rect.top());
+    }
+    ASSERT_EQ(tops.size(), 2u);
+    ReportFont ten;
+    ten.pointSize = 10;
+    EXPECT_GT(ReportTextMetrics::lineSpacing(ten), 3.5);
+    EXPECT_NEAR(tops[1] - tops[0], 0.2 + ReportTextMetrics::lineSpacing(ten), 1e-6);
 }
 
 QStringList s_messages;
