@@ -8,8 +8,14 @@
    with their previous-exercise columns.
    The lines are the units of the two plans (resolution.sql's 010501 and 010502); benefits are
    owed to the retirees' and pensioners' payroll, administration to the services firm.
+   The contributions come from one monthly pay base of the regime's servants and Quadro 08's
+   rates (db/demo/packets/QUADRO8_*_012_2016.XML type the same base, rates and amounts): the
+   servants' 14 % withheld, the employer's normal 16.5 % less the benefits it pays (1,250.00)
+   and additional 4.2 %, each month's transferred in its month, December's with the 13th
+   salary's. The employer's share is what the city hall pays on budget_balance.sql's
+   intra-budget line 701, so that payment is made here, from the same amounts.
    Keys stay clear of the other demo files: revenue lines from 501, expense lines from 5001,
-   commitments and payment orders from 50001. */
+   commitments and payment orders from 50001 (line 701's from 7001, budget_balance.sql's). */
 UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, TIPO_PLANO_PREV)
 VALUES (8, 'INSTITUTO DE PREVIDENCIA', 8, 'P') MATCHING (EMPRESA);
 UPDATE OR INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, TIPO_PLANO_PREV)
@@ -37,6 +43,20 @@ DECLARE FONTE_F VARCHAR(20);
 DECLARE FONTE_ADM VARCHAR(20);
 DECLARE SERVIDOR VARCHAR(20);
 DECLARE PATRONAL VARCHAR(20);
+/* The servants' monthly pay base and Quadro 08's rates, the benefits the employer pays and
+   deducts, and the capitalised plan's share of the servants (the rest are the
+   pay-as-you-go plan's). */
+DECLARE BASE NUMERIC(15,2) = 895000;
+DECLARE ALIQ_SERVIDOR NUMERIC(15,4) = 14;
+DECLARE ALIQ_NORMAL NUMERIC(15,4) = 16.5;
+DECLARE ALIQ_ADICIONAL NUMERIC(15,4) = 4.2;
+DECLARE BENEFICIOS NUMERIC(15,2) = 1250;
+DECLARE PARTE_CAPITALIZADO NUMERIC(15,4) = 0.7;
+DECLARE SERV_P NUMERIC(15,2);
+DECLARE SERV_F NUMERIC(15,2);
+DECLARE PATR_P NUMERIC(15,2);
+DECLARE PATR_F NUMERIC(15,2);
+DECLARE K INTEGER;
 BEGIN
   SELECT FIRST 1 CAST(MEXER AS INTEGER) FROM CADCLI INTO :Y;
   IF (Y IS NULL) THEN Y = EXTRACT(YEAR FROM CURRENT_DATE);
@@ -52,15 +72,26 @@ BEGIN
     SERVIDOR = '1218.01.1.1.01'; PATRONAL = '7218.03.1.1.01';
   END
 
-  /* Contribution revenue of both funds, the capitalised fund's investment income and the
-     administration's fee (current revenue of its own source): the regime's only revenue
-     lines, each received below once a month (revenue.sql receives no item that has
-     receipts), so the servants' contributions are collected once. */
-  INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, FONTE_STN, TOTOR, EXTRA) VALUES (501, :SERVIDOR, 8, :FONTE_P, 960000, 'N');
-  INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, FONTE_STN, TOTOR, EXTRA) VALUES (502, :PATRONAL, 8, :FONTE_P, 1320000, 'N');
+  /* A month's contributions of each plan: the servants' withheld, and the employer's due
+     less the benefits it paid plus the additional one (thirteen a year with the 13th
+     salary's). */
+  V = CAST(:BASE * :ALIQ_SERVIDOR / 100 AS NUMERIC(15,2));
+  SERV_P = CAST(:V * :PARTE_CAPITALIZADO AS NUMERIC(15,2));
+  SERV_F = :V - :SERV_P;
+  V = CAST(:BASE * :ALIQ_NORMAL / 100 AS NUMERIC(15,2)) - :BENEFICIOS + CAST(:BASE * :ALIQ_ADICIONAL / 100 AS NUMERIC(15,2));
+  PATR_P = CAST(:V * :PARTE_CAPITALIZADO AS NUMERIC(15,2));
+  PATR_F = :V - :PATR_P;
+
+  /* Contribution revenue of both funds (forecast what the year's thirteen collect), the
+     capitalised fund's investment income and the administration's fee (current revenue of
+     its own source): the regime's only revenue lines, each received below once a month
+     (revenue.sql receives no item that has receipts), so the servants' contributions are
+     collected once. */
+  INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, FONTE_STN, TOTOR, EXTRA) VALUES (501, :SERVIDOR, 8, :FONTE_P, 13 * :SERV_P, 'N');
+  INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, FONTE_STN, TOTOR, EXTRA) VALUES (502, :PATRONAL, 8, :FONTE_P, 13 * :PATR_P, 'N');
   INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, FONTE_STN, TOTOR, EXTRA) VALUES (503, '1321.00.1.1.01', 8, :FONTE_P, 480000, 'N');
-  INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, FONTE_STN, TOTOR, EXTRA) VALUES (504, :SERVIDOR, 9, :FONTE_F, 420000, 'N');
-  INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, FONTE_STN, TOTOR, EXTRA) VALUES (505, :PATRONAL, 9, :FONTE_F, 600000, 'N');
+  INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, FONTE_STN, TOTOR, EXTRA) VALUES (504, :SERVIDOR, 9, :FONTE_F, 13 * :SERV_F, 'N');
+  INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, FONTE_STN, TOTOR, EXTRA) VALUES (505, :PATRONAL, 9, :FONTE_F, 13 * :PATR_F, 'N');
   INSERT INTO RECDIS (FICHA, CODRE, EMPRESA, FONTE_STN, TOTOR, EXTRA) VALUES (506, '1999.99.1.1.01', 8, :FONTE_ADM, 120000, 'N');
 
   /* Benefits of both funds and the administration's expenses (function 09, subfunction 272). */
@@ -92,11 +123,27 @@ BEGIN
   WHILE (M <= 12) DO
   BEGIN
     D = DATEADD(:M - 1 MONTH TO CAST(:Y || '-01-20' AS DATE));
-    /* Monthly receipts, growing through the year. */
-    FOR SELECT FICHA, TOTOR FROM RECDIS WHERE FICHA BETWEEN 501 AND 506 INTO :F, :T DO
+    K = IIF(:M = 12, 2, 1);
+    /* Monthly receipts: the contributions of the month (December's with the 13th salary's),
+       the investment income and the fee growing through the year. */
+    FOR SELECT FICHA, DECODE(FICHA, 501, :K * :SERV_P, 502, :K * :PATR_P, 504, :K * :SERV_F, 505, :K * :PATR_F,
+                             CAST(TOTOR * (94 + :M) / 1200 AS NUMERIC(15,2)))
+        FROM RECDIS WHERE FICHA BETWEEN 501 AND 506 INTO :F, :V DO
     BEGIN
       N = N + 1;
-      INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (:N, :F, :D, CAST(:T * (94 + :M) / 1200 AS NUMERIC(15,2)));
+      INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (:N, :F, :D, :V);
+    END
+    /* The city hall's side: the employer's contribution it pays the regime, committed,
+       liquidated and paid on its intra-budget line the day the regime receives it. */
+    IF (EXISTS (SELECT 1 FROM DESDIS WHERE FICHA = 701)) THEN
+    BEGIN
+      F = 7000 + :M;
+      V = :K * (:PATR_P + :PATR_F);
+      INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, CATEC_STN)
+      VALUES (:F, :F, 701, 105, :D, 'OR', :V, '3.1.91.13.01');
+      INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC) VALUES (:F, 1, :F, :D, :V, 'FOLHA');
+      INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR) VALUES (:F, :F, 1, 'S', :D, :V);
+      INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, DTLAN, VALOR, EMPRESA) VALUES (0, :F, :F, 1, :D, :V, 1);
     END
     /* Monthly payroll of benefits: committed, liquidated and paid in the month. December's
        commitment is the year-end estimate: the payroll paid in December came to 97 % of

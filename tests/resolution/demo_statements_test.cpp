@@ -459,6 +459,67 @@ TEST(DemoStatements, StatementsAgreeWithEachOther)
         EXPECT_NEAR(servants / employer, servantsRate / employerRate, 0.1 * servantsRate / employerRate)
             << "servants' " << servants / 100 << " against the employer's " << employer / 100;
 
+        // One transfer, two sides: what the city hall pays as employer (its intra-budget
+        // contributions, 3.1.91.13) is what the regime receives as the employer's, month by
+        // month; and Quadro 08's contributions, each month's on the pay base its rates give,
+        // are what the regime receives in the month they are transferred: the servants'
+        // withheld, the employer's normal (less the benefits it deducts) and additional paid.
+        const auto byMonth = [&dm](const QString &sql) {
+            std::map<QString, Money> months;
+            const SqlRows rows = dm.Conexao.select(sql);
+            for (qsizetype i = 0; i < rows.size(); ++i)
+                months[rows.text(i, QStringLiteral("MES"))] += Money::fromCents(rows.cents(i, QStringLiteral("VALOR")));
+            return months;
+        };
+        const QString month = QStringLiteral("EXTRACT(YEAR FROM %1) * 100 + EXTRACT(MONTH FROM %1) AS MES");
+        const auto regimeReceives = [&](const char *code) {
+            return byMonth(QStringLiteral("SELECT %1, A.VAREC AS VALOR FROM (%2) I INNER JOIN RECEIT A ON A.FICHA = "
+                                          "I.FICHA WHERE I.CODRE STARTING WITH '%3'")
+                               .arg(month.arg(QStringLiteral("A.DTLAN")), pensionItems, QString::fromLatin1(code)));
+        };
+        const std::map<QString, Money> employerReceived = regimeReceives("7218");
+        const std::map<QString, Money> servantsReceived = regimeReceives("1218.01");
+        const std::map<QString, Money> cityHallPaid = byMonth(
+            QStringLiteral("SELECT %1, P.VALOR FROM RATEIO_PAGAMENTO P INNER JOIN DESPES E ON E.PKEMP = P.PKEMP "
+                           "INNER JOIN DESDIS L ON L.FICHA = E.FICHA WHERE L.EMPRESA = 1 AND L.EXTRA = 'N' "
+                           "AND COALESCE(E.CATEC_STN, E.CATEC, L.CATEC) STARTING WITH '3.1.91.13'")
+                .arg(month.arg(QStringLiteral("P.DTLAN"))));
+        EXPECT_EQ(employerReceived.size(), 12u) << demoSumsText(employerReceived);
+        EXPECT_EQ(cityHallPaid, employerReceived) << "paid " << demoSumsText(cityHallPaid) << "\nreceived "
+                                                  << demoSumsText(employerReceived);
+
+        const auto rated
+            = [](const Money &base, double rate) { return std::llround(double(base.cents()) * rate / 100); };
+        const double normalRate = q8.CdsPrinc.fieldByName("CONTR_NORMAL").asFloat();
+        const double additionalRate = q8.CdsPrinc.fieldByName("CONTR_ADICIONAL").asFloat();
+        std::map<QString, Money> servantsTransferred;
+        std::map<QString, Money> employerTransferred;
+        const auto transferMonth = [](MemTable &t) {
+            return t.fieldByName("DATAREPASSE").asDate().toString(u"yyyyMM");
+        };
+        ASSERT_EQ(q8.CdsBlocoA.recordCount(), 13);
+        ASSERT_EQ(q8.CdsBlocoB.recordCount(), 13);
+        ASSERT_EQ(q8.CdsBlocoC.recordCount(), 13);
+        q8.CdsBlocoB.first();
+        q8.CdsBlocoC.first();
+        for (q8.CdsBlocoA.first(); !q8.CdsBlocoA.eof();
+             q8.CdsBlocoA.next(), q8.CdsBlocoB.next(), q8.CdsBlocoC.next()) {
+            const std::string row = q8.CdsBlocoA.fieldByName("MES").asString().toStdString();
+            const Money base = demoAmount(q8.CdsBlocoA, "VALOR");
+            EXPECT_EQ(demoAmount(q8.CdsBlocoB, "VALOR"), base) << row;
+            EXPECT_EQ(demoAmount(q8.CdsBlocoC, "VALOR"), base) << row;
+            EXPECT_EQ(demoAmount(q8.CdsBlocoA, "RETIDA").cents(), rated(base, servantsRate)) << row;
+            EXPECT_EQ(demoAmount(q8.CdsBlocoB, "DEVIDA").cents(), rated(base, normalRate)) << row;
+            EXPECT_EQ(demoAmount(q8.CdsBlocoC, "DEVIDA").cents(), rated(base, additionalRate)) << row;
+            servantsTransferred[transferMonth(q8.CdsBlocoA)] += demoAmount(q8.CdsBlocoA, "RECOLHIDA");
+            employerTransferred[transferMonth(q8.CdsBlocoB)] += demoAmount(q8.CdsBlocoB, "RECOLHIDA");
+            employerTransferred[transferMonth(q8.CdsBlocoC)] += demoAmount(q8.CdsBlocoC, "RECOLHIDA");
+        }
+        EXPECT_EQ(servantsTransferred, servantsReceived) << "Quadro 08 " << demoSumsText(servantsTransferred)
+                                                         << "\nreceived " << demoSumsText(servantsReceived);
+        EXPECT_EQ(employerTransferred, employerReceived) << "Quadro 08 " << demoSumsText(employerTransferred)
+                                                         << "\nreceived " << demoSumsText(employerReceived);
+
         // The servants' general-regime contributions Quadro 04 holds as deposits are those
         // Quadro 09 withholds month by month; what it still holds at the year's end is what
         // Quadro 09 transfers after it.
