@@ -11,13 +11,12 @@ namespace {
 using namespace StatementLayout;
 
 // A procurement statement's table on A4 landscape under its three heading lines.
-Report procurementReport(
-    const QString &quadro, const QString &title, const QList<TableColumn> &columns, MemTable &table)
+Report procurementReport(const QString &quadro, const QString &title, const QList<TableColumn> &columns, MemTable &table)
 {
     QString name = quadro.toLower();
     name[0] = name[0].toUpper();
-    return tableReport(name, ReportPageSetup::a4Landscape({ 10, 10, 10, 10 }), { quadro, kEntityLine, title },
-        columns, table);
+    return tableReport(name, ReportPageSetup::a4Landscape({ 10, 10, 10, 10 }), { quadro, kEntityLine, title }, columns,
+        table);
 }
 
 } // namespace
@@ -51,8 +50,8 @@ Report TdmProcessoLic::ppRel()
             { empenho, QStringLiteral("Data de Emissão"), QStringLiteral("DATA_EMISSAO_EMP"), 13, false,
                 centre },
             { contrato, QStringLiteral("Número"), QStringLiteral("NUMERO_CONTRATO"), 13 },
-            { contrato, QStringLiteral("Data da celebração"), QStringLiteral("DATA_CELEBRACAO_CONTRATO"), 15,
-                false, centre },
+            { contrato, QStringLiteral("Data da celebração"), QStringLiteral("DATA_CELEBRACAO_CONTRATO"), 15, false,
+                centre },
         },
         cds);
 }
@@ -71,10 +70,8 @@ Report TdmContrato::ppRel()
             { contratado, QStringLiteral("CNPJ/CPF"), QStringLiteral("DOC_CONTRATADO"), 22 },
             { {}, QStringLiteral("Nome do\nGestor"), QString(), 16 },
             { aditivos, QStringLiteral("Número"), QStringLiteral("NUMERO_CONTRATO"), 14 },
-            { aditivos, QStringLiteral("Data da Celebração"), QStringLiteral("DT_CELEBRACAO_CONTRATO"), 15,
-                false, centre },
-            { aditivos, QStringLiteral("Data Publicação"), QStringLiteral("DTPUBL_CONTRATO"), 15, false,
-                centre },
+            { aditivos, QStringLiteral("Data da Celebração"), QStringLiteral("DT_CELEBRACAO_CONTRATO"), 15, false, centre },
+            { aditivos, QStringLiteral("Data Publicação"), QStringLiteral("DTPUBL_CONTRATO"), 15, false, centre },
             { aditivos, QStringLiteral("Obj do Ad."), QString(), 14 },
             { aditivos, QStringLiteral("Valor Ad."), QStringLiteral("VALOR_ADITADO"), 18, true },
             { aditivos, QStringLiteral("Prazo"), QString(), 11 },

@@ -54,8 +54,7 @@ std::pair<double, double> captionRows(const QList<TableColumn> &columns, double 
             continue;
         }
         if (opensGroup(columns, i))
-            group = std::max(
-                { group, kCaptionHeight / 2, captionNeed(c.group, groupSpan(columns, i), fontSize) });
+            group = std::max({ group, kCaptionHeight / 2, captionNeed(c.group, groupSpan(columns, i), fontSize) });
         below = std::max(below, captionNeed(c.caption, c.width, fontSize));
     }
     return { group, group > 0 ? std::max(whole, group + below) : whole };
@@ -70,8 +69,7 @@ Report landscapeReport(const QString &name)
     return report;
 }
 
-ReportElement &centred(
-    ReportBand &band, double top, double width, const QString &text, double pointSize, bool bold)
+ReportElement &centred(ReportBand &band, double top, double width, const QString &text, double pointSize, bool bold)
 {
     return band.addLabel(QRectF(0, top, width, kLineHeight), text)
         .setFont(pointSize, bold)
@@ -95,8 +93,7 @@ ReportElement &amountField(ReportBand &band, const QRectF &rect, const QString &
 
 ReportElement &amountVariable(ReportBand &band, const QRectF &rect, const QString &variable)
 {
-    return band.addVariable(rect, variable, StatementModule::kAmountFormat)
-        .setAlignment(ReportAlignment::Right);
+    return band.addVariable(rect, variable, StatementModule::kAmountFormat).setAlignment(ReportAlignment::Right);
 }
 
 ReportElement &amountSum(ReportBand &band, const QRectF &rect, const QString &column)
@@ -168,8 +165,7 @@ Report tableReport(const QString &name, const ReportPageSetup &page, const QStri
         if (opensGroup(columns, i))
             headCell(h, QRectF(left, captionTop, groupSpan(columns, i), groupRow), c.group, fontSize);
         const double captionAt = c.group.isEmpty() ? captionTop : captionTop + groupRow;
-        headCell(
-            h, QRectF(left, captionAt, c.width, captionTop + captionHeight - captionAt), c.caption, fontSize);
+        headCell(h, QRectF(left, captionAt, c.width, captionTop + captionHeight - captionAt), c.caption, fontSize);
         if (!c.field.isEmpty()) {
             // Texts of neighbouring columns keep a clear gap between them (an amount and the
             // next column's name would read as one phrase).

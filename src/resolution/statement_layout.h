@@ -25,8 +25,8 @@ inline constexpr double kLineHeight = 4.5;
 Report landscapeReport(const QString &name);
 
 // A centred bold text across the given width.
-ReportElement &centred(
-    ReportBand &band, double top, double width, const QString &text, double pointSize = 9, bool bold = true);
+ReportElement &centred(ReportBand &band, double top, double width, const QString &text, double pointSize = 9,
+    bool bold = true);
 // A caption in a cell with its frame.
 ReportElement &headCell(ReportBand &band, const QRectF &rect, const QString &text, double pointSize = 7);
 // A field or variable printed as an amount ("#,0.00;-#,0.00"), right-aligned.
@@ -51,8 +51,7 @@ std::shared_ptr<const ReportDataSource> rowsOf(MemTable &table);
 struct TableColumn
 {
     TableColumn(QString groupCaption, QString columnCaption, QString fieldName, double columnWidth,
-        bool isAmount = false, ReportAlignment columnAlignment = ReportAlignment::Left,
-        QString displayFormat = {})
+        bool isAmount = false, ReportAlignment columnAlignment = ReportAlignment::Left, QString displayFormat = {})
         : group(std::move(groupCaption))
         , caption(std::move(columnCaption))
         , field(std::move(fieldName))

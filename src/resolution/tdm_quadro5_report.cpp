@@ -1,7 +1,8 @@
 // Layout of Quadro 05 (RelQuadro5).
-#include "platform/report/sub_report.h"
 #include "resolution/statement_layout.h"
 #include "resolution/tdm_quadro5.h"
+
+#include "platform/report/sub_report.h"
 
 namespace vqt {
 
@@ -54,8 +55,7 @@ SubReport &addBlock(ReportBand &band, const QString &name, MemTable &table, cons
             }
             headCell(t, QRectF(left, 15, c.width, 8), c.caption);
             amountField(d, QRectF(left + kCellInset, 0.3, c.width - 2 * kCellInset, 3.5), c.field).setFont(7);
-            amountSum(s, QRectF(left + kCellInset, 1, c.width - 2 * kCellInset, 3.5), c.field)
-                .setFont(7, true);
+            amountSum(s, QRectF(left + kCellInset, 1, c.width - 2 * kCellInset, 3.5), c.field).setFont(7, true);
         } else {
             headCell(t, QRectF(left, 7, c.width, 16), c.caption);
             if (!c.field.isEmpty()) {
@@ -63,16 +63,13 @@ SubReport &addBlock(ReportBand &band, const QString &name, MemTable &table, cons
                 const QString format = date ? QStringLiteral("dd/mm/yyyy") : QString();
                 textField(d, QRectF(left + kCellInset, 0.3, c.width - 2 * kCellInset, 3.5), c.field, format)
                     .setFont(7)
-                    .setAlignment(date || c.field == QLatin1String("DECRETO") ? ReportAlignment::Center
-                                                                              : ReportAlignment::Left);
+                    .setAlignment(date || c.field == QLatin1String("DECRETO") ? ReportAlignment::Center : ReportAlignment::Left);
             }
         }
         left += c.width;
     }
     s.addLine(QRectF(0, 0.5, kWidth, 0));
-    s.addLabel(QRectF(0, 1, firstSource - 1, 3.5), totalCaption)
-        .setFont(7, true)
-        .setAlignment(ReportAlignment::Right);
+    s.addLabel(QRectF(0, 1, firstSource - 1, 3.5), totalCaption).setFont(7, true).setAlignment(ReportAlignment::Right);
     return sub;
 }
 
@@ -81,8 +78,7 @@ void addBlockC(ReportBand &band)
     ReportBand &c = band.addRegion(QStringLiteral("BlocoC"), 56);
     constexpr double kDescription = 157;
     constexpr double kValue = 60;
-    c.addLabel(QRectF(0, 4, kWidth, 4), QStringLiteral("BLOCO C – DOTAÇÃO ORÇAMENTÁRIA - MOVIMENTAÇÃO"))
-        .setFont(8, true);
+    c.addLabel(QRectF(0, 4, kWidth, 4), QStringLiteral("BLOCO C – DOTAÇÃO ORÇAMENTÁRIA - MOVIMENTAÇÃO")).setFont(8, true);
     headCell(c, QRectF(0, 9, kDescription, 6), QStringLiteral("DESCRIÇÃO"));
     headCell(c, QRectF(kDescription, 9, kValue, 6), QStringLiteral("VALOR (R$)"));
     headCell(c, QRectF(kDescription + kValue, 9, kValue, 6), QStringLiteral("VALOR (R$)"));
@@ -137,9 +133,8 @@ Report TdmQuadro5::RelQuadro5()
     b += sourceColumns();
     b += Column { QStringLiteral("TIPO DE CRÉDITO"), QStringLiteral("TIPOCREDITO"), 40 };
     addBlock(body, QStringLiteral("BlocoB"), cdsQuadro5B,
-        QStringLiteral(
-            "BLOCO B – LEIS E DECRETOS DE ABERTURA DE CRÉDITOS ADICIONAIS ESPECIAIS E EXTRAORDINÁRIOS"),
-        b, QStringLiteral("TOTAL"));
+        QStringLiteral("BLOCO B – LEIS E DECRETOS DE ABERTURA DE CRÉDITOS ADICIONAIS ESPECIAIS E EXTRAORDINÁRIOS"), b,
+        QStringLiteral("TOTAL"));
 
     addBlockC(body);
     return report;

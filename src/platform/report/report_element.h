@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/report_fonts.h"
 #include "platform/report/report_row_context.h"
 
 #include <QColor>
@@ -33,8 +34,8 @@ enum class ReportAlignment { Left, Center, Right };
 
 struct ReportFont
 {
-    // The report font (ReportFonts), loaded from its own files.
-    QString family = QStringLiteral("Liberation Sans");
+    // The report font, loaded from its own files.
+    QString family = ReportFonts::family();
     double pointSize = 8;
     bool bold = false;
     bool italic = false;

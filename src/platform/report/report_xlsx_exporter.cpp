@@ -310,16 +310,16 @@ QString ReportXlsxExporter::sheetNumberFormat(const QString &format)
     return out.join(u';');
 }
 
-bool ReportXlsxExporter::write(const Report &report, const QString &path, const ReportOutputOptions &options,
-    QString *error, bool *written)
+bool ReportXlsxExporter::write(
+    const Report &report, const QString &path, const ReportOutputOptions &options, QString *error, bool *written)
 {
     ReportLayoutEngine engine(report);
     engine.setPrintTime(options.printTime);
     return write(engine.run(), path, options, error, written);
 }
 
-bool ReportXlsxExporter::write(const LaidOutReport &report, const QString &path,
-    const ReportOutputOptions &options, QString *error, bool *written)
+bool ReportXlsxExporter::write(const LaidOutReport &report, const QString &path, const ReportOutputOptions &options,
+    QString *error, bool *written)
 {
     if (written)
         *written = false;
@@ -335,12 +335,9 @@ bool ReportXlsxExporter::write(const LaidOutReport &report, const QString &path,
             properties.company = const_cast<char *>(author.constData());
             workbook_set_properties(workbook, &properties);
             if (!options.creator.isEmpty())
-                workbook_set_custom_property_string(
-                    workbook, "Application", options.creator.toUtf8().constData());
-            lxw_worksheet *sheet
-                = workbook_add_worksheet(workbook, sheetName(report.title).toUtf8().constData());
-            return sheet ? writeCells(workbook, sheet, report, &imageBuffers)
-                         : LXW_ERROR_MEMORY_MALLOC_FAILED;
+                workbook_set_custom_property_string(workbook, "Application", options.creator.toUtf8().constData());
+            lxw_worksheet *sheet = workbook_add_worksheet(workbook, sheetName(report.title).toUtf8().constData());
+            return sheet ? writeCells(workbook, sheet, report, &imageBuffers) : LXW_ERROR_MEMORY_MALLOC_FAILED;
         },
         error);
     if (!saved)

@@ -483,8 +483,7 @@ QString adjustments(const Anexo8Context &ctx, bool positive)
         "UNION ALL SELECT 0 AS FUNDEB, %7 %3 %4 AS SALARIO_EDUCACAO %8) "
         "SELECT SUM(FUNDEB) AS FUNDEB, SUM(SALARIO_EDUCACAO) AS SALARIO_EDUCACAO FROM RETENCOES")
         .arg(received(ctx.filtroTipoContaFu), bank("'FU', 'FA'"), sign, paid, bank("'QE'"),
-            paidFrom(ctx.filtroTipoContaFu), received(ctx.filtroTipoContaQe),
-            paidFrom(ctx.filtroTipoContaQe));
+            paidFrom(ctx.filtroTipoContaFu), received(ctx.filtroTipoContaQe), paidFrom(ctx.filtroTipoContaQe));
 }
 
 // "MM/DD/YYYY", as DESPESA_NIVEL's callers write its dates.
