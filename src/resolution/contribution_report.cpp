@@ -17,6 +17,8 @@ const QString kDate = QStringLiteral("dd/mm/yyyy");
 
 // The gap between a caption and its value.
 constexpr double kGap = 1.5;
+// The rows of a table kept on the page of its heading and captions.
+constexpr double kFirstRows = 2;
 
 // A caption followed by its field on one line, the field where the caption ends (and not
 // before `valueLeft`), cut at its own width; returns where the field ends.
@@ -92,6 +94,8 @@ SubReport &addMonthBlock(ReportBand &band, const QString &name, MemTable &table,
     headCell(t, QRectF(0, 16, 70, 6), QStringLiteral("BASE DE CÁLCULO"));
     ReportBand &d = sub.detail;
     d.height = 4;
+    // The block's heading and captions stay with its first rows.
+    t.keepWithNext = kFirstRows * d.height;
     ReportBand &s = sub.summary;
     s.height = 6;
     double left = 0;
@@ -184,6 +188,11 @@ SubReport &addPlanBlock(ReportBand &band, const QString &name, MemTable &plans, 
     }
     ReportBand &pd = pagamentos.detail;
     pd.height = 4;
+    // The block's heading stays with the first plan, its payments' captions and first rows;
+    // a plan's information with its payments' captions and first rows.
+    pt.keepWithNext = kFirstRows * pd.height;
+    d.keepWithNext = pt.height + pt.keepWithNext;
+    t.keepWithNext = d.height + d.keepWithNext;
     pd.addField(QRectF(0.5, 0.3, 59, 3.5), QStringLiteral("PARCELA"))
         .setFont(7)
         .setAlignment(ReportAlignment::Center);

@@ -11,12 +11,13 @@ namespace {
 using namespace StatementLayout;
 
 // A procurement statement's table on A4 landscape under its three heading lines.
-Report procurementReport(const QString &quadro, const QString &title, const QList<TableColumn> &columns, MemTable &table)
+Report procurementReport(const QString &quadro, const QString &title, const QList<TableColumn> &columns,
+    MemTable &table, double fontSize = 6)
 {
     QString name = quadro.toLower();
     name[0] = name[0].toUpper();
     return tableReport(name, ReportPageSetup::a4Landscape({ 10, 10, 10, 10 }), { quadro, kEntityLine, title }, columns,
-        table);
+        table, fontSize);
 }
 
 } // namespace
@@ -28,32 +29,35 @@ Report TdmProcessoLic::ppRel()
     const QString empenho = QStringLiteral("Empenho");
     const QString contrato = QStringLiteral("Contrato decorrente da licitação");
     const auto centre = ReportAlignment::Center;
+    // Seventeen columns on a landscape page, in a size that lets each hold what the statement
+    // writes without breaking it: every status, modality and kind of bid, a long word of a
+    // name or an object (fifteen capitals), a formatted CNPJ, a date, a process or contract
+    // number ("000034/2021"), and the captions' words. Amounts past a column print smaller.
     return procurementReport(QStringLiteral("QUADRO 11"), kTitulo,
         {
-            { {}, QStringLiteral("Nº do Processo\nAdministrativo"), QStringLiteral("PROCESSO"), 17 },
-            { {}, QStringLiteral("Nº do Processo\nLicitatório"), QStringLiteral("PROCLIC"), 14 },
-            { {}, QStringLiteral("Data de Abertura\ndo Certame"), QStringLiteral("DTABERTURA_LIC"), 14, false,
+            { {}, QStringLiteral("Nº do Processo\nAdministrativo"), QStringLiteral("PROCESSO"), 16 },
+            { {}, QStringLiteral("Nº do Processo\nLicitatório"), QStringLiteral("PROCLIC"), 13 },
+            { {}, QStringLiteral("Data de Abertura\ndo Certame"), QStringLiteral("DTABERTURA_LIC"), 11, false,
                 centre },
-            { {}, QStringLiteral("Data da Homologação\nda Licitação"), QStringLiteral("DTHOM"), 18, false,
+            { {}, QStringLiteral("Data da Homologação\nda Licitação"), QStringLiteral("DTHOM"), 15, false,
                 centre },
-            { licitacao, QStringLiteral("Modalidade"), QStringLiteral("DESCMODLEI"), 21 },
-            { licitacao, QStringLiteral("Tipo de Licitação"), QStringLiteral("TIPO_LICITACAO"), 15 },
+            { licitacao, QStringLiteral("Modalidade"), QStringLiteral("DESCMODLEI"), 21.5 },
+            { licitacao, QStringLiteral("Tipo de Licitação"), QStringLiteral("TIPO_LICITACAO"), 21.5 },
             { {}, QStringLiteral("Descrição do\nobjeto"), QStringLiteral("DESC_OBJETOLIC"), 22 },
-            { {}, QStringLiteral("Valor Orçado"), QStringLiteral("VALOR_ORCADO"), 16, true },
-            { {}, QStringLiteral("Nome dos\nParticipantes"), QStringLiteral("NOME_PARTICIPANTES"), 18 },
-            { vencedor, QStringLiteral("Nome"), QStringLiteral("NOME_VENCEDORLIC"), 21 },
-            { vencedor, QStringLiteral("CNPJ/CPF"), QStringLiteral("CNPJCPF_VENCEDORLIC"), 21 },
-            { {}, QStringLiteral("Valor\nAdjudicado"), QStringLiteral("VALOR_ADJUDICADO"), 16, true },
-            { {}, QStringLiteral("Situação"), QStringLiteral("SITUACAO"), 14 },
+            { {}, QStringLiteral("Valor Orçado"), QStringLiteral("VALOR_ORCADO"), 14, true },
+            { {}, QStringLiteral("Nome dos\nParticipantes"), QStringLiteral("NOME_PARTICIPANTES"), 21.5 },
+            { vencedor, QStringLiteral("Nome"), QStringLiteral("NOME_VENCEDORLIC"), 21.5 },
+            { vencedor, QStringLiteral("CNPJ/CPF"), QStringLiteral("CNPJCPF_VENCEDORLIC"), 19 },
+            { {}, QStringLiteral("Valor\nAdjudicado"), QStringLiteral("VALOR_ADJUDICADO"), 14, true },
+            { {}, QStringLiteral("Situação"), QStringLiteral("SITUACAO"), 21.5 },
             { empenho, QStringLiteral("Nº da Nota"), QStringLiteral("NUMERO_NOTA_EMP"), 9, false, centre },
-            // As wide as a date at least: a date is never broken.
-            { empenho, QStringLiteral("Data de Emissão"), QStringLiteral("DATA_EMISSAO_EMP"), 13, false,
+            { empenho, QStringLiteral("Data de Emissão"), QStringLiteral("DATA_EMISSAO_EMP"), 11, false,
                 centre },
             { contrato, QStringLiteral("Número"), QStringLiteral("NUMERO_CONTRATO"), 13 },
-            { contrato, QStringLiteral("Data da celebração"), QStringLiteral("DATA_CELEBRACAO_CONTRATO"), 15, false,
+            { contrato, QStringLiteral("Data da celebração"), QStringLiteral("DATA_CELEBRACAO_CONTRATO"), 12.5, false,
                 centre },
         },
-        cds);
+        cds, 5.5);
 }
 
 Report TdmContrato::ppRel()

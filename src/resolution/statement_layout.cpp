@@ -169,7 +169,7 @@ Report tableReport(const QString &name, const ReportPageSetup &page, const QStri
         if (!c.field.isEmpty()) {
             // Texts of neighbouring columns keep a clear gap between them (an amount and the
             // next column's name would read as one phrase).
-            const QRectF cell(left + kCellInset, 0.3, c.width - 2 * kCellInset, d.height - 0.6);
+            const QRectF cell = columnCell(columns, c.field, 0.3, d.height - 0.6);
             if (c.amount)
                 amountField(d, cell, c.field).setFont(fontSize);
             else
@@ -189,6 +189,16 @@ double columnLeft(const QList<TableColumn> &columns, const QString &field)
         left += c.width;
     }
     return left;
+}
+
+QRectF columnCell(const QList<TableColumn> &columns, const QString &field, double top, double height)
+{
+    double width = 0;
+    for (const TableColumn &c : columns) {
+        if (c.field == field)
+            width = c.width;
+    }
+    return { columnLeft(columns, field) + kCellInset, top, width - 2 * kCellInset, height };
 }
 
 } // namespace vqt::StatementLayout

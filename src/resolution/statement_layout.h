@@ -87,6 +87,10 @@ Report tableReport(const QString &name, const ReportPageSetup &page, const QStri
     const QList<TableColumn> &columns, MemTable &table, double fontSize = 6);
 // The left edge of a column of such a report.
 double columnLeft(const QList<TableColumn> &columns, const QString &field);
+// Where a column's value prints in a row of such a report: the column less the cells' insets,
+// from `top`, `height` tall. Totals placed by hand under a column use it, so they line up
+// with the figures above them.
+QRectF columnCell(const QList<TableColumn> &columns, const QString &field, double top, double height);
 
 } // namespace StatementLayout
 

@@ -43,9 +43,7 @@ Report TdmQuadro03::RelQuadro03()
     s.addLine(QRectF(0, 0.5, 190, 0));
     s.addLabel(QRectF(0, 1.5, total - 1, 4), QStringLiteral("SOMA")).setFont(7, true).setAlignment(ReportAlignment::Right);
     for (const QString &field : { QStringLiteral("DISPONIVEL"), QStringLiteral("APLICACAO"), QStringLiteral("SALDO") }) {
-        const double left = columnLeft(columns, field);
-        const double width = field == QLatin1String("SALDO") ? 32 : 30;
-        amountSum(s, QRectF(left + 0.3, 1.5, width - 0.6, 4), field).setFont(7, true);
+        amountSum(s, columnCell(columns, field, 1.5, 4), field).setFont(7, true);
     }
     return report;
 }

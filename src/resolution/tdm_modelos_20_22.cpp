@@ -58,9 +58,7 @@ Report TdmModelo20_012_2016::Rel()
         .setFont(7, true);
     for (const QString &field : { QStringLiteral("DOTAC_ATUAL"), QStringLiteral("LIQUIDADO"),
              QStringLiteral("META_PREVISTA"), QStringLiteral("META_REALIZADA") }) {
-        const double left = columnLeft(columns, field);
-        const double width = field.startsWith(QLatin1String("META")) ? 20 : 24;
-        amountSum(g, QRectF(left + 0.3, 0.8, width - 0.6, 3.5), field).setFont(7, true);
+        amountSum(g, columnCell(columns, field, 0.8, 3.5), field).setFont(7, true);
     }
     return report;
 }
@@ -95,7 +93,8 @@ Report TdmModelo21::Rel()
     const double left = columnLeft(columns, QStringLiteral("VALOR_RECEBIDO"));
     s.addLine(QRectF(0, 0.5, left + 35, 0));
     s.addLabel(QRectF(0, 1.5, left - 1, 4), QStringLiteral("TOTAL:")).setFont(8, true).setAlignment(ReportAlignment::Right);
-    amountSum(s, QRectF(left + 0.3, 1.5, 34.4, 4), QStringLiteral("VALOR_RECEBIDO")).setFont(8, true);
+    amountSum(s, columnCell(columns, QStringLiteral("VALOR_RECEBIDO"), 1.5, 4), QStringLiteral("VALOR_RECEBIDO"))
+        .setFont(8, true);
     return report;
 }
 

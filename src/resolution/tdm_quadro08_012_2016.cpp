@@ -175,6 +175,7 @@ Report TDMQuadro08_012_2016::Relatorio()
     headCell(e.title, QRectF(0, 11, 60, 5), QStringLiteral("VALOR"));
     headCell(e.title, QRectF(60, 11, 60, 5), QStringLiteral("DATA DO REPASSE"));
     e.detail.height = 4;
+    e.title.keepWithNext = 2 * e.detail.height;
     amountField(e.detail, QRectF(0.5, 0.3, 59, 3.5), QStringLiteral("VALOR")).setFont(7);
     e.detail.addField(QRectF(60.5, 0.3, 59, 3.5), QStringLiteral("DATAREPASSE"), QStringLiteral("dd/mm/yyyy"))
         .setFont(7)

@@ -26,6 +26,7 @@
 #include "resolution/tdm_quadro5.h"
 #include "resolution/tdm_quadro7.h"
 #include "resolution/tm23.h"
+#include "support/drawn_lines.h"
 #include "support/pdf_text.h"
 #include "support/report_rules.h"
 #include "support/scripted_prompter.h"
@@ -156,6 +157,36 @@ const char *headingDevice(int dpi)
     return dpi == 0 ? "PDF" : "preview at 100 %";
 }
 
+// A pixel of the preview at 100 % (a 96 dpi screen), the most its rounding widens a line.
+constexpr double kPixelMm = 0.27;
+// The resolution the PDF writer paints at.
+constexpr int kPdfDpi = 1200;
+
+// The statement's PDF read back in the order it was drawn: every line drawn on a page is in
+// that page's text, whole.
+void checkPdfHoldsEveryLine(const Report &report, const ReportOutputOptions &options,
+    const std::vector<QStringList> &drawn, const QString &name)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
+    ASSERT_TRUE(ReportPdfWriter::write(report, pdf, options));
+    const test::PdfText text = test::pdfText(pdf, true);
+    if (!text.toolFound)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QStringList pages = text.text.split(u'\f');
+    ASSERT_GE(pages.size(), qsizetype(drawn.size()));
+    for (std::size_t p = 0; p < drawn.size(); ++p) {
+        const QString page = test::withoutBlanks(pages[qsizetype(p)]);
+        QStringList missing;
+        for (const QString &line : drawn[p]) {
+            if (!page.contains(test::withoutBlanks(line)))
+                missing << line;
+        }
+        EXPECT_TRUE(missing.isEmpty()) << name.toStdString() << " page " << p + 1 << ": "
+                                       << missing.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
 // What the statement hands to ImprimirRelatorio, checked there as the PDF lays the texts out
 // and as the preview does: the captions clear of the rules of their band, and on the pages
 // every printed text clear of every other and of the rules (with its real value, or, with
@@ -176,8 +207,9 @@ void checkPrinted(const HeadingCase &statement, bool longTexts)
         ++printed;
         // The report is the statement's own, built for this print and dropped after it.
         Report &report = const_cast<Report &>(handed);
+        QSet<QString> madeUpCodes;
         if (longTexts)
-            test::fillTextColumns(report);
+            madeUpCodes = test::fillTextColumns(report);
         const LaidOutReport pages = ReportLayoutEngine(report).run();
         for (const int dpi : { 0, preview }) {
             const auto overRules
@@ -190,13 +222,20 @@ void checkPrinted(const HeadingCase &statement, bool longTexts)
             const auto through = test::textsThroughRules(pages, dpi);
             EXPECT_TRUE(through.empty()) << headingDevice(dpi) << ":\n"
                                          << test::describe(through).toStdString();
-            // The statement's own words fit their columns; the long texts' made-up codes
-            // are cut at their columns' edges by design.
-            if (!longTexts) {
-                const auto cut = test::wordsWiderThanTheirPlaces(pages, dpi);
-                EXPECT_TRUE(cut.empty()) << headingDevice(dpi) << ":\n" << test::describe(cut).toStdString();
-            }
+            // The statement's own words, and the longest it may print, fit their columns;
+            // only made-up codes longer than any it writes break across lines.
+            const auto wide = test::wordsWiderThanTheirPlaces(pages, dpi, madeUpCodes);
+            EXPECT_TRUE(wide.empty()) << headingDevice(dpi) << ":\n" << test::describe(wide).toStdString();
+            // Nothing is cut: every figure whole on one line in its place, every line of a
+            // text kept in its place within its place (a pixel of the preview's rounding).
+            const auto out = test::linesOutOfTheirPlaces(pages, dpi, dpi == 0 ? 0.0 : kPixelMm);
+            EXPECT_TRUE(out.empty()) << headingDevice(dpi) << ":\n" << test::describe(out).toStdString();
         }
+        // The preview draws the lines the PDF and the printer draw, page by page, and the
+        // PDF's text holds every character of every one of them.
+        const std::vector<QStringList> drawn = test::drawnLines(pages, preview);
+        EXPECT_EQ(drawn, test::drawnLines(pages, kPdfDpi));
+        checkPdfHoldsEveryLine(report, options, drawn, name);
         if (!shots.isEmpty()) {
             ReportPreviewDialog dialog(report, options);
             dialog.show();
@@ -306,10 +345,12 @@ TEST(TextRules, OverrunCaptionsRulesThroughRowsAndLongTexts)
     ASSERT_EQ(through.size(), 1u) << test::describe(through).toStdString();
     EXPECT_EQ(through[0].text, "ANTÔNIO CARLOS PRADO");
 
-    test::fillTextColumns(report);
+    const QSet<QString> codes = test::fillTextColumns(report);
     const QStringList texts = ReportLayoutEngine(report).run().texts();
-    const QString name = QStringLiteral("ANTÔNIO CARLOS PRADO COMPANHIA MUNICIPAL DE DESENVOLVIMENTO UR");
-    EXPECT_EQ(texts, QStringList({ "Credor do plano:", name.left(60), "CT-001012345", "1/12012345" }));
+    // The name ends on a whole word within its 60 characters.
+    const QString name = QStringLiteral("ANTÔNIO CARLOS PRADO EM ANDAMENTO FRACASSADA HOMOLOGADA");
+    EXPECT_EQ(texts, QStringList({ "Credor do plano:", name, "CT-001012345", "1/12012345" }));
+    EXPECT_EQ(codes, QSet<QString>({ "CT-001012345", "1/12012345" }));
 }
 
 // The run sees the fonts of its font set (VQT_FONT_SET: the URW fonts only in the set that

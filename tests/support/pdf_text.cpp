@@ -6,7 +6,7 @@
 
 namespace vqt::test {
 
-PdfText pdfText(const QString &path)
+PdfText pdfText(const QString &path, bool streamOrder)
 {
     PdfText out;
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -15,8 +15,8 @@ PdfText pdfText(const QString &path)
     out.toolFound = true;
     QProcess process;
     process.start(tool,
-        { QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-            QStringLiteral("-") });
+        { streamOrder ? QStringLiteral("-raw") : QStringLiteral("-layout"), QStringLiteral("-enc"),
+            QStringLiteral("UTF-8"), path, QStringLiteral("-") });
     process.waitForFinished(30000);
     out.text = QString::fromUtf8(process.readAllStandardOutput());
     return out;

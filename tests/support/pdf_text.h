@@ -5,14 +5,15 @@
 
 namespace vqt::test {
 
-// Text of a PDF as `pdftotext -layout` gives it; `toolFound` false means the tool is
-// missing (the test then skips).
+// Text of a PDF as `pdftotext -layout` gives it (`-raw` with `streamOrder`: in the order
+// drawn), pages apart by form feeds; `toolFound` false means the tool is missing (the test
+// then skips).
 struct PdfText
 {
     bool toolFound = false;
     QString text;
 };
-PdfText pdfText(const QString &path);
+PdfText pdfText(const QString &path, bool streamOrder = false);
 
 // The fonts a PDF uses as `pdffonts` lists them: each font's name without its subset tag
 // ("ABCDEF+"), followed by " (embedded)" when the file carries it. Empty when the tool is

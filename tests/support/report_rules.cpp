@@ -4,6 +4,7 @@
 #include "platform/report/report_painter.h"
 #include "platform/report/report_text_metrics.h"
 #include "platform/report/sub_report.h"
+#include "support/drawn_lines.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -116,24 +117,53 @@ QString oneLine(const QString &text)
     return shown.size() > kShown ? shown.left(kShown) + QStringLiteral("...") : shown;
 }
 
-QString longText(const QString &value, int length)
+// The words the statements write themselves (every status and modality of a procurement,
+// the kinds of bid) and long capital words of names and objects, fifteen letters the
+// longest: every text column holds them whole.
+const QString kLongWords
+    = QStringLiteral("EM ANDAMENTO FRACASSADA HOMOLOGADA ADJUDICADA DESERTA REVOGADA ANULADA SUSPENSA "
+                     "CONCORRÊNCIA TOMADA DE PREÇOS CONVITE PREGÃO PRESENCIAL ELETRÔNICO LEILÃO CONCURSO "
+                     "DISPENSA INEXIGIBILIDADE MENOR PREÇO MELHOR TÉCNICA MAIOR LANCE OU OFERTA "
+                     "PREVIDENCIÁRIAS EMPREENDIMENTOS TRANSPORTADORAS ADMINISTRAÇÃO CONTRIBUIÇÕES "
+                     "PARCELAMENTO COMPANHIA MUNICIPAL DE DESENVOLVIMENTO URBANO, OBRAS E SERVIÇOS DE "
+                     "SANEAMENTO BÁSICO DE SANTA AURORA ");
+
+bool isCode(const QString &value)
 {
-    static const QString words = QStringLiteral("COMPANHIA MUNICIPAL DE DESENVOLVIMENTO URBANO, OBRAS E "
-                                                "SERVIÇOS DE SANEAMENTO BÁSICO DE SANTA AURORA ");
+    static const QRegularExpression letters(QStringLiteral("^\\p{L}+$"));
+    const QString v = value.trimmed();
+    return !v.isEmpty() && !v.contains(u' ') && !letters.match(v).hasMatch();
+}
+
+// The longest a code the statements print is (a CNPJ, a budget source, a process number).
+constexpr int kCodeSize = 20;
+
+QString longText(const QString &value, int length, bool code)
+{
     static const QString piece = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ/-");
-    const bool code = !value.trimmed().isEmpty() && !value.trimmed().contains(u' ');
     QString text = value.trimmed().left(length);
     if (!code && !text.isEmpty())
         text += u' ';
     while (text.size() < length)
-        text += code ? piece : words;
-    return text.left(length);
+        text += code ? piece : kLongWords;
+    text = text.left(length);
+    // A text ends on a whole word: a word cut by the column's size is not one a statement writes.
+    if (!code && text.size() == length && length < kLongWords.size()) {
+        const qsizetype blank = text.lastIndexOf(u' ');
+        if (blank > 0)
+            text = text.left(blank);
+    }
+    return text;
 }
+
+// Amounts past a billion, the largest the statements print.
+constexpr double kLongAmount = 999999999999.99;
 
 // The data sets of a report, each with the columns that must keep their values.
 struct LongTexts
 {
     int unbounded;
+    QSet<QString> codes;
     QHash<const ReportDataSource *, QSet<QString>> linked;
     QHash<const ReportDataSource *, std::shared_ptr<const ReportDataSource>> filled;
     // The data sets replaced, kept alive so that no new one takes an address seen before.
@@ -196,14 +226,37 @@ struct LongTexts
             const QStringList columns = table->columnNames();
             auto rows = std::make_shared<MemoryDataSource>(columns);
             const QSet<QString> keep = linked.value(table);
+            // A column of codes holds codes in every row; one left empty in every row is a
+            // code's when it is as short as codes are.
+            QSet<QString> codeColumns;
+            for (const FieldDef &f : table->fields()) {
+                bool any = false;
+                bool code = true;
+                for (int r = 0; r < table->rowCount(); ++r) {
+                    const QString value = table->value(r, f.name).toString().trimmed();
+                    any = any || !value.isEmpty();
+                    code = code && (value.isEmpty() || isCode(value));
+                }
+                if (f.isText() && (any ? code : f.size > 0 && f.size <= kCodeSize))
+                    codeColumns.insert(f.name);
+            }
             for (int r = 0; r < table->rowCount(); ++r) {
                 QVariantList row;
                 for (const FieldDef &f : table->fields()) {
                     const QVariant value = table->value(r, f.name);
-                    if (!f.isText() || keep.contains(f.name.toUpper()))
+                    if (keep.contains(f.name.toUpper()))
                         row << value;
-                    else
-                        row << longText(value.toString(), f.size > 0 ? f.size : unbounded);
+                    else if (value.metaType().id() == QMetaType::Double)
+                        row << kLongAmount;
+                    else if (!f.isText())
+                        row << value;
+                    else {
+                        const QString text = longText(
+                            value.toString(), f.size > 0 ? f.size : unbounded, codeColumns.contains(f.name));
+                        if (codeColumns.contains(f.name))
+                            codes.insert(text);
+                        row << text;
+                    }
                 }
                 rows->addRow(row);
             }
@@ -224,15 +277,21 @@ struct LongTexts
 
 } // namespace
 
-void fillTextColumns(Report &report, int unbounded)
+QSet<QString> fillTextColumns(Report &report, int unbounded)
 {
-    LongTexts texts { unbounded, {}, {}, {} };
+    LongTexts texts { unbounded, {}, {}, {}, {} };
     texts.findLinks(report);
     texts.findLinks(report.pageHeader, report.data.get());
     texts.findLinks(report.pageFooter, report.data.get());
     texts.fill(report);
     texts.fill(report.pageHeader);
     texts.fill(report.pageFooter);
+    // The amounts the statement's code works out and hands over as variables too.
+    for (auto it = report.variables().cbegin(); it != report.variables().cend(); ++it) {
+        if (it.value().metaType().id() == QMetaType::Double)
+            report.setVariable(it.key(), kLongAmount);
+    }
+    return texts.codes;
 }
 
 std::vector<CaptionOverRule> captionsOverRules(
@@ -256,15 +315,17 @@ QString describe(const std::vector<CaptionOverRule> &found)
 
 namespace {
 
-// Where a text falls, each of its lines at least the font's line spacing tall.
+// Where a text falls, its lines a line spacing of the layout apart as every output draws
+// them, the last at least the device's line spacing tall.
 QRectF spacedText(const LaidOutItem &item, int dpi)
 {
     QRectF text = ReportPainter::textRect(item, dpi);
-    const double spacing = ReportTextMetrics::lineSpacing(item.font, dpi);
-    const double height = ReportTextMetrics::textHeight(item.text, item.font, 1e6, false, dpi);
-    const double lines = std::max(1.0, std::round(text.height() / std::max(height, 1e-6)));
-    if (text.height() < lines * spacing)
-        text.setHeight(lines * spacing);
+    const ReportFont font = item.paintedFont();
+    const double lines = double(std::max<qsizetype>(1, item.lines.size()));
+    const double height
+        = (lines - 1) * ReportTextMetrics::lineSpacing(font) + ReportTextMetrics::lineSpacing(font, dpi);
+    if (text.height() < height)
+        text.setHeight(height);
     return text;
 }
 
@@ -323,7 +384,8 @@ std::vector<CaptionOverRule> textsThroughRules(const LaidOutReport &pages, int d
     return found;
 }
 
-std::vector<WordCut> wordsWiderThanTheirPlaces(const LaidOutReport &pages, int dpi)
+std::vector<WordCut> wordsWiderThanTheirPlaces(
+    const LaidOutReport &pages, int dpi, const QSet<QString> &codes)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     std::vector<WordCut> found;
@@ -332,6 +394,8 @@ std::vector<WordCut> wordsWiderThanTheirPlaces(const LaidOutReport &pages, int d
             if (item.kind != LaidOutItem::Kind::Text || !item.wordWrap)
                 continue;
             for (const QString &word : item.text.split(blanks, Qt::SkipEmptyParts)) {
+                if (codes.contains(word))
+                    continue;
                 const double width
                     = ReportTextMetrics::textRect(word, item.font, QRectF(0, 0, 1e4, 100), Qt::AlignLeft, dpi)
                           .width();
@@ -341,6 +405,44 @@ std::vector<WordCut> wordsWiderThanTheirPlaces(const LaidOutReport &pages, int d
         }
     }
     return found;
+}
+
+std::vector<LineOut> linesOutOfTheirPlaces(const LaidOutReport &pages, int dpi, double tolerance)
+{
+    std::vector<LineOut> found;
+    for (std::size_t p = 0; p < pages.pages.size(); ++p) {
+        for (const LaidOutItem &item : pages.pages[p].items) {
+            const bool figure = item.value.isValid();
+            if (item.kind != LaidOutItem::Kind::Text || (!figure && !item.confined && !item.wordWrap))
+                continue;
+            // Every character of the text is on one of the lines drawn.
+            if (withoutBlanks(item.lines.join(QString())) != withoutBlanks(item.text))
+                found.push_back({ int(p) + 1, item.lines.join(u'|'), item.text, 0, item.rect.width() });
+            if (figure && item.lines.size() != 1)
+                found.push_back({ int(p) + 1, item.lines.join(u'|'), item.text, 0, item.rect.width() });
+            // A wrapped text that is not confined may reach past its place only with a word.
+            for (const QString &line : item.lines) {
+                if (!figure && !item.confined && !line.contains(u' '))
+                    continue;
+                const double width = ReportTextMetrics::lineWidth(line, item.paintedFont(), dpi);
+                if (width > item.rect.width() + tolerance)
+                    found.push_back({ int(p) + 1, line, item.text, width, item.rect.width() });
+            }
+        }
+    }
+    return found;
+}
+
+QString describe(const std::vector<LineOut> &found)
+{
+    QStringList lines;
+    for (const LineOut &f : found)
+        lines << QStringLiteral("page %1: \"%2\" of \"%3\" is %4 mm wide, its place %5 mm")
+                     .arg(f.page)
+                     .arg(oneLine(f.line), oneLine(f.text))
+                     .arg(f.lineWidth, 0, 'f', 2)
+                     .arg(f.placeWidth, 0, 'f', 2);
+    return lines.join(u'\n');
 }
 
 QString describe(const std::vector<WordCut> &found)

@@ -4,6 +4,7 @@
 #include "platform/report/report.h"
 
 #include <QRectF>
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -54,13 +55,16 @@ std::vector<TextsMeeting> textsMeeting(
 
 QString describe(const std::vector<TextsMeeting> &found);
 
-// Gives every text column of the data the report reads (its own, its sub-reports', an
-// element's other data set) the longest value the column holds, in each row: the row's own
-// value (so groups stay apart) continued with words, or, for a value without blanks (a code,
-// a number kept as text), with more characters of one piece, up to the column's size
-// (`unbounded` characters for a text without one). Columns that link a sub-report to its
-// parent keep their values. Reads the columns of in-memory tables only.
-void fillTextColumns(Report &report, int unbounded = 400);
+// Gives every column of the data the report reads (its own, its sub-reports', an element's
+// other data set) the longest value the statements print, in each row: a text column the
+// row's own value (so groups stay apart) continued with words (every status and modality the
+// statements write, capital words of fifteen letters), up to the column's size (`unbounded`
+// characters for a text without one), ending on a whole word; a code (a value without blanks
+// that is not a word) continued with more characters of one piece; an amount
+// 999.999.999.999,99, and so every amount variable. Columns that link a sub-report to its
+// parent keep their values. Reads the columns of in-memory tables only. Returns the made-up
+// codes, longer than any the statements write, which may break across lines.
+QSet<QString> fillTextColumns(Report &report, int unbounded = 400);
 
 // Every text of the laid-out pages that a rule printed on its page (a line, or a side of an
 // outlined box) runs through: a rule under a row that stays where it was when the row's text
@@ -78,7 +82,23 @@ struct WordCut
     double wordWidth; // mm
     double placeWidth;
 };
-std::vector<WordCut> wordsWiderThanTheirPlaces(const LaidOutReport &pages, int dpi = 0);
+// Words in `codes` (made-up codes longer than any the statements write) are not looked at.
+std::vector<WordCut> wordsWiderThanTheirPlaces(
+    const LaidOutReport &pages, int dpi = 0, const QSet<QString> &codes = {});
 QString describe(const std::vector<WordCut> &found);
+
+// A text that does not stay whole in its place: a figure broken or wider than its place, a
+// line of a confined or wrapped text wider than its place (by more than `tolerance` mm, the
+// rounding of the device's pixels), or a text whose lines lost some of its characters.
+struct LineOut
+{
+    int page; // from 1
+    QString line;
+    QString text;
+    double lineWidth; // mm
+    double placeWidth;
+};
+std::vector<LineOut> linesOutOfTheirPlaces(const LaidOutReport &pages, int dpi = 0, double tolerance = 0);
+QString describe(const std::vector<LineOut> &found);
 
 } // namespace vqt::test

@@ -24,6 +24,14 @@ bool isSheetDate(const QVariant &value)
     return value.metaType().id() == QMetaType::QDate || value.metaType().id() == QMetaType::QDateTime;
 }
 
+ReportFont LaidOutItem::paintedFont() const
+{
+    ReportFont painted = font;
+    if (fittedPointSize > 0)
+        painted.pointSize = fittedPointSize;
+    return painted;
+}
+
 QStringList LaidOutReport::texts() const
 {
     QStringList out;

@@ -24,10 +24,14 @@ struct LaidOutItem
     QString elementName;
     QRectF rect;
     QString text;
+    // The lines the layout broke the text into, drawn as they are by every output.
+    QStringList lines;
     // Numbers and dates keep their value and display format for the spreadsheet.
     QVariant value;
     QString format;
     ReportFont font;
+    // The smaller size a figure or a confined line prints at to fit its place (0: the font's).
+    double fittedPointSize = 0;
     ReportAlignment alignment = ReportAlignment::Left;
     bool wordWrap = false;
     // Kept within the rectangle's width (ReportElement::confined).
@@ -38,6 +42,9 @@ struct LaidOutItem
     QImage image;
     // Page numbers are filled in once the number of pages is known.
     std::optional<ReportSystemValue> pageText;
+
+    // The font the text is drawn with: the element's, or its fitted size.
+    ReportFont paintedFont() const;
 };
 
 // The values a laid-out item keeps for the spreadsheet, which writes them as typed cells.

@@ -38,6 +38,9 @@ public:
 
     QString name;
     double height = 0;
+    // Millimetres of what follows the band kept on its page with it: a heading moves to the
+    // next page with its table's captions and first rows rather than stand alone at a foot.
+    double keepWithNext = 0;
     bool visible = true;
     ReportCondition visibleWhen; // tested per print (per row in a detail band) when set
     std::vector<ReportElement> elements;

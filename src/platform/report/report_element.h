@@ -63,12 +63,12 @@ struct ReportElement
     bool wordWrap = false;
     // The element grows downwards to show all its wrapped text, and its band with it.
     bool stretch = false;
-    // The text stays within the element's width: wrapped (between words only), a word wider
-    // than the element is cut at its edges; not wrapped, a text wider than the element is cut
-    // at its left and right edges. Off, a text wider than its place shows whole (a cut figure would be worse
-    // than one reaching into the margin): columns of names and codes opt in, so a long value
-    // never runs over the next column. Numbers and dates are never broken nor cut: their
-    // place must hold them.
+    // The text stays within the element's width: wrapped, between words, a word wider than
+    // the element broken inside at its edge; not wrapped, a text wider than the element prints
+    // smaller until it fits. Nothing of it is cut. Off, a text wider than its place shows whole
+    // reaching past it (a caption over empty room): columns of names and codes opt in, so a
+    // long value never runs over the next column. Numbers and dates are never broken: wider
+    // than their place, they print smaller, confined or not.
     bool confined = false;
     // The element keeps its distance to the band's bottom when wrapped text grows the band
     // (a rule under each row).

@@ -184,6 +184,8 @@ void ReportLayoutEngine::placeBand(const ReportBand &band, const ReportRowContex
     double height = 0;
     std::vector<LaidOutItem> items = bandItems(band, context, ReportArea::Body, &height);
     if (height > 0 || !items.empty()) {
+        if (band.keepWithNext > 0)
+            keepTogether(height + band.keepWithNext);
         ensureSpace(height);
         for (LaidOutItem &item : items) {
             item.rect.translate(0, m_cursor);
@@ -329,17 +331,27 @@ std::vector<LaidOutItem> ReportLayoutEngine::bandItems(
     return items;
 }
 
-double ReportLayoutEngine::textNeed(const ReportElement &element, const LaidOutItem &item)
+double ReportLayoutEngine::textNeed(const ReportElement &, const LaidOutItem &item)
 {
-    const QString &text = item.text;
-    const double width = element.rect.width();
-    if (!item.confined)
-        return ReportTextMetrics::textHeight(text, element.font, width, element.wordWrap);
-    // A confined text stays inside its place in the preview too, whose pixels may wrap it
-    // into one more line and round its lines taller.
-    return std::max(ReportTextMetrics::textHeight(text, element.font, width, element.wordWrap, 0, true),
-        ReportTextMetrics::textHeight(
-            text, element.font, width, element.wordWrap, ReportTextMetrics::screenDpi(), true));
+    // The lines the layout broke the text into, as every output draws them, a line spacing
+    // apart; the last as tall as the screen, whose pixels round lines taller, draws it too.
+    const ReportFont font = item.paintedFont();
+    const double spacing = ReportTextMetrics::lineSpacing(font);
+    return double(std::max<qsizetype>(1, item.lines.size()) - 1) * spacing
+        + std::max(spacing, ReportTextMetrics::lineSpacing(font, ReportTextMetrics::screenDpi()));
+}
+
+void ReportLayoutEngine::breakLines(LaidOutItem *item, bool figure)
+{
+    // A figure is never broken: it prints on one line, smaller where its place cannot hold it
+    // at its size. A confined text wraps within its place, a word too wide broken inside, or,
+    // on one line, prints smaller: it is never cut.
+    item->lines = ReportTextMetrics::breakLines(
+        item->text, item->font, item->rect.width(), item->wordWrap && !figure, item->confined);
+    if (figure || (item->confined && !item->wordWrap)) {
+        const double size = ReportTextMetrics::fittingPointSize(item->lines, item->font, item->rect.width());
+        item->fittedPointSize = size < item->font.pointSize ? size : 0;
+    }
 }
 
 bool ReportLayoutEngine::elementItem(
@@ -382,8 +394,8 @@ bool ReportLayoutEngine::elementItem(
     const bool figure = isSheetNumber(value) || isSheetDate(value);
     if (!value.isNull() && figure)
         item->value = value;
-    // A figure broken or cut would be read wrong: its column must hold it.
     item->confined = element.confined && !figure;
+    breakLines(item, figure);
     return true;
 }
 
@@ -430,6 +442,7 @@ void ReportLayoutEngine::numberPages()
                 item.text = QStringLiteral("Página %1 de %2").arg(i + 1).arg(total);
                 break;
             }
+            breakLines(&item, false);
         }
     }
 }

@@ -54,6 +54,9 @@ private:
     bool elementItem(const ReportElement &element, const ReportRowContext &context, LaidOutItem *item) const;
     // The height a stretching element needs for its text.
     static double textNeed(const ReportElement &element, const LaidOutItem &item);
+    // Breaks the item's text into the lines every output draws, and fits a figure (or a
+    // confined line) to its place.
+    static void breakLines(LaidOutItem *item, bool figure);
     QVariant elementValue(const ReportElement &element, const ReportRowContext &context) const;
     void numberPages();
 

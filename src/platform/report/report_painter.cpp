@@ -35,9 +35,11 @@ QPen penFor(const LaidOutItem &item, const MmScale &scale)
 
 int textFlags(const LaidOutItem &item)
 {
-    // A text wider than its place still shows whole: a cut figure would be worse than one
-    // reaching into the margin.
-    int flags = Qt::AlignTop | Qt::TextDontClip;
+    // A line wider than its place still shows whole: the layout broke and fitted the texts
+    // that must stay in their places, and a cut letter would be worse than one reaching into
+    // the margin. Qt never wraps a line again: the device's own measurements would break it
+    // elsewhere than the layout did.
+    int flags = Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine;
     switch (item.alignment) {
     case ReportAlignment::Left:
         flags |= Qt::AlignLeft;
@@ -49,9 +51,16 @@ int textFlags(const LaidOutItem &item)
         flags |= Qt::AlignRight;
         break;
     }
-    if (item.wordWrap)
-        flags |= Qt::TextWordWrap;
     return flags;
+}
+
+// The lines of a text item: the layout's, or, for an item made by hand, its text's lines.
+QStringList linesOf(const LaidOutItem &item)
+{
+    if (!item.lines.isEmpty() || item.text.isEmpty())
+        return item.lines;
+    return ReportTextMetrics::breakLines(
+        item.text, item.paintedFont(), item.rect.width(), item.wordWrap, item.confined);
 }
 
 } // namespace
@@ -63,21 +72,20 @@ void ReportPainter::paintPage(QPainter &painter, const LaidOutPage &page, const 
         painter.save();
         const QRectF r = scale.rect(item.rect);
         switch (item.kind) {
-        case LaidOutItem::Kind::Text:
-            painter.setFont(ReportTextMetrics::font(item.font));
+        case LaidOutItem::Kind::Text: {
+            const ReportFont font = item.paintedFont();
+            painter.setFont(ReportTextMetrics::font(font));
             painter.setPen(item.color);
-            if (!item.confined) {
-                painter.drawText(r, textFlags(item), item.text);
-                break;
+            // Each line where the layout put it, a line spacing of the layout below the last.
+            const double spacing = ReportTextMetrics::lineSpacing(font) * scale.y;
+            const int flags = textFlags(item);
+            QRectF line(r.left(), r.top(), r.width(), spacing);
+            for (const QString &text : linesOf(item)) {
+                painter.drawText(line, flags, text);
+                line.translate(0, spacing);
             }
-            // Cut at the left and right edges only: the lines below the first still show.
-            painter.setClipRect(
-                QRectF(r.left(), -device.height(), r.width(), 3.0 * device.height()), Qt::IntersectClip);
-            if (item.wordWrap)
-                painter.drawText(r, item.text, ReportTextMetrics::breakingOption(textFlags(item)));
-            else
-                painter.drawText(r, textFlags(item), item.text);
             break;
+        }
         case LaidOutItem::Kind::Line:
             painter.setPen(penFor(item, scale));
             painter.drawLine(scale.point(item.rect.topLeft()), scale.point(item.rect.bottomRight()));
@@ -98,13 +106,7 @@ void ReportPainter::paintPage(QPainter &painter, const LaidOutPage &page, const 
 
 QRectF ReportPainter::textRect(const LaidOutItem &item, int dpi)
 {
-    QRectF text = ReportTextMetrics::textRect(
-        item.text, item.font, item.rect, textFlags(item), dpi, item.confined && item.wordWrap);
-    if (item.confined) {
-        text.setLeft(std::max(text.left(), item.rect.left()));
-        text.setRight(std::min(text.right(), item.rect.right()));
-    }
-    return text;
+    return ReportTextMetrics::linesRect(linesOf(item), item.paintedFont(), item.rect, textFlags(item), dpi);
 }
 
 bool ReportPainter::paint(const LaidOutReport &report, QPagedPaintDevice &device, QString *error)

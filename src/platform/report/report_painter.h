@@ -18,9 +18,9 @@ public:
     static bool paint(const LaidOutReport &report, QPagedPaintDevice &device, QString *error = nullptr);
     // One page on a painter already begun on `device`.
     static void paintPage(QPainter &painter, const LaidOutPage &page, const QPaintDevice &device);
-    // Where a text item's text falls on its page when painted on a device of `dpi` dots per
-    // inch (0: as the layout measures), in millimetres: beyond the item's rectangle when the
-    // text does not fit in it (a confined text only below it).
+    // Where a text item's lines fall on its page when painted on a device of `dpi` dots per
+    // inch (0: as the layout measures), in millimetres: beyond the item's rectangle when a
+    // line is wider than it or the lines are more than it is tall.
     static QRectF textRect(const LaidOutItem &item, int dpi = 0);
 };
 

@@ -1,13 +1,14 @@
-// Texts kept within their places: a confined field wraps between words inside its column (a
-// word wider than the column, such as a code, never broken but cut at the column's edges)
-// and grows its row, as the PDF and the preview lay it out; a
-// confined text on one line is cut at its edges when painted; figures are never broken; a
-// rule under a row follows the row's bottom; the spreadsheet keeps the whole value.
+// Texts kept within their places, nothing of them cut: a confined field wraps between words
+// inside its column (a word wider than the column, such as a code, broken inside as a last
+// resort) and grows its row; a confined text on one line prints smaller to fit; figures are
+// never broken and print smaller where their place cannot hold them; a rule under a row
+// follows the row's bottom; the spreadsheet keeps the whole value and its size.
 #include "platform/report/report_layout_engine.h"
 #include "platform/report/report_painter.h"
 #include "platform/report/report_text_metrics.h"
 #include "platform/report/report_xlsx_exporter.h"
 #include "report_test_support.h"
+#include "support/drawn_lines.h"
 
 #include <QImage>
 #include <QPainter>
@@ -87,20 +88,30 @@ TEST(ConfinedText, NamesAndCodesWrapWithinTheirColumnsAndGrowTheirRows)
             EXPECT_GE(names[1]->rect.top(), text.bottom()) << dpi;
         }
     }
-    // The code, one word, is not broken across lines (it would read as two): it keeps one
-    // line, cut at its column's edges, while the name took several.
-    ReportFont seven;
-    seven.pointSize = 7;
-    EXPECT_LT(codes[0]->rect.height(), 2 * ReportTextMetrics::lineSpacing(seven));
-    EXPECT_GT(names[0]->rect.height(), 2 * ReportTextMetrics::lineSpacing(seven));
+    // The code, one word wider than its column, is broken at the column's edge: every
+    // character is on one of its lines, none past the column.
+    EXPECT_GT(codes[0]->lines.size(), 1);
+    EXPECT_EQ(codes[0]->lines.join(QString()), kLongCode);
+    EXPECT_EQ(codes[1]->lines, QStringList({ "12/2021" }));
+    EXPECT_EQ(names[0]->lines.join(u' '), kLongName);
 
-    // Figures are never broken nor cut: the amount too wide for its column shows whole.
-    const LaidOutItem *amount = named(kept, "valor").at(0);
-    EXPECT_FALSE(amount->confined);
-    EXPECT_EQ(amount->text, "1.234.567,89");
-    EXPECT_GT(ReportPainter::textRect(*amount).width(), amount->rect.width());
-    EXPECT_FALSE(named(kept, "data").at(0)->confined);
-    EXPECT_GT(ReportPainter::textRect(*named(kept, "data").at(0)).width(), 8.0);
+    // Figures are never broken: the amount and the date too wide for their columns print
+    // whole on one line, smaller, within their places; the spreadsheet keeps their size.
+    for (const char *figure : { "valor", "data" }) {
+        const LaidOutItem *item = named(kept, figure).at(0);
+        EXPECT_FALSE(item->confined) << figure;
+        EXPECT_EQ(item->lines.size(), 1) << figure;
+        EXPECT_GT(item->fittedPointSize, 0) << figure;
+        EXPECT_LT(item->fittedPointSize, 7) << figure;
+        EXPECT_EQ(item->font.pointSize, 7) << figure;
+        for (const int dpi : { 0, ReportTextMetrics::screenDpi() })
+            EXPECT_LE(ReportPainter::textRect(*item, dpi).width(), item->rect.width() + 0.27)
+                << figure << dpi;
+    }
+    EXPECT_EQ(named(kept, "valor").at(0)->text, "1.234.567,89");
+    EXPECT_EQ(named(kept, "data").at(0)->text, "20/01/2021");
+    // An amount that fits keeps its size.
+    EXPECT_EQ(named(kept, "valor").at(1)->fittedPointSize, 0);
 
     // The rule under the row follows its grown bottom; one that does not stays where it was.
     EXPECT_NEAR(named(kept, "regra").at(0)->rect.top(), names[1]->rect.top() - 0.3, 1e-6);
@@ -118,20 +129,26 @@ int inkBetween(const QImage &image, int left, int right)
     return ink;
 }
 
-TEST(ConfinedText, ALineTooLongIsCutAtItsEdgesWhenPainted)
+// A confined line too long for its place prints smaller, whole and within it; one not
+// confined shows whole past it.
+TEST(ConfinedText, ALineTooLongPrintsSmallerWithinItsPlace)
 {
     Report report;
     report.page = ReportPageSetup::a4Portrait();
     report.detail.height = 20;
-    report.detail.addLabel({ 0, 0, 30, 4 }, kLongName).setName("cortado").setConfined();
-    report.detail.addLabel({ 0, 10, 30, 4 }, kLongName).setName("inteiro");
+    const QString name = QStringLiteral("COMPANHIA MUNICIPAL DE SANEAMENTO");
+    report.detail.addLabel({ 0, 0, 30, 4 }, name).setName("encolhido").setConfined();
+    report.detail.addLabel({ 0, 10, 30, 4 }, name).setName("inteiro");
     const LaidOutReport laid = ReportLayoutEngine(report).run();
-    const LaidOutItem *cut = named(laid, "cortado").at(0);
-    EXPECT_NEAR(ReportPainter::textRect(*cut).right(), 30, 1e-6);
+    const LaidOutItem *fitted = named(laid, "encolhido").at(0);
+    EXPECT_EQ(fitted->lines, QStringList({ name }));
+    EXPECT_GT(fitted->fittedPointSize, 3);
+    EXPECT_LT(fitted->fittedPointSize, 8);
+    EXPECT_LE(ReportPainter::textRect(*fitted).right(), 30 + 1e-6);
 
-    constexpr int kDpi = 150;
+    constexpr int kDpi = 300;
     const double pxPerMm = kDpi / 25.4;
-    QImage image(int(100 * pxPerMm), int(20 * pxPerMm), QImage::Format_RGB32);
+    QImage image(int(120 * pxPerMm), int(20 * pxPerMm), QImage::Format_RGB32);
     image.setDotsPerMeterX(int(kDpi / 0.0254 + 0.5));
     image.setDotsPerMeterY(int(kDpi / 0.0254 + 0.5));
     image.fill(Qt::white);
@@ -142,9 +159,38 @@ TEST(ConfinedText, ALineTooLongIsCutAtItsEdgesWhenPainted)
     const int edge = int(30 * pxPerMm) + 2;
     const QImage top = image.copy(0, 0, image.width(), int(8 * pxPerMm));
     const QImage bottom = image.copy(0, int(10 * pxPerMm), image.width(), int(8 * pxPerMm));
-    EXPECT_GT(inkBetween(top, 0, edge), 0);
+    // The smaller line reaches near its place's end and not past it.
+    EXPECT_GT(inkBetween(top, int(25 * pxPerMm), edge), 0);
     EXPECT_EQ(inkBetween(top, edge, top.width()), 0);
     EXPECT_GT(inkBetween(bottom, edge, bottom.width()), 0);
+}
+
+// The layout breaks each text once; every device draws those lines, whatever its resolution
+// would make of them: a text that fits one line by a hair at the layout's measure stays on
+// one line on a screen.
+TEST(ConfinedText, EveryDeviceDrawsTheLayoutsLines)
+{
+    Report report;
+    report.page = ReportPageSetup::a4Portrait();
+    report.detail.height = 10;
+    const QString action = QStringLiteral("2024 - SERVIÇOS DO ENSINO FUNDAMENTAL");
+    ReportFont font;
+    font.pointSize = 7;
+    const double exact = ReportTextMetrics::lineWidth(action, font);
+    report.detail.addLabel({ 0, 0, exact, 4 }, action).setFont(7).setWordWrap().setConfined().setName("acao");
+    report.detail.addLabel({ 0, 5, exact - 0.1, 4 }, action)
+        .setFont(7)
+        .setWordWrap()
+        .setConfined()
+        .setName("quebra");
+    const LaidOutReport laid = ReportLayoutEngine(report).run();
+    EXPECT_EQ(named(laid, "acao").at(0)->lines, QStringList({ action }));
+    EXPECT_EQ(named(laid, "quebra").at(0)->lines,
+        QStringList({ QStringLiteral("2024 - SERVIÇOS DO ENSINO"), QStringLiteral("FUNDAMENTAL") }));
+    const QStringList expected { action, QStringLiteral("2024 - SERVIÇOS DO ENSINO"),
+        QStringLiteral("FUNDAMENTAL") };
+    for (const int dpi : { 72, 96, 110, 300, 1200 })
+        EXPECT_EQ(test::drawnLines(laid, dpi).at(0), expected) << dpi;
 }
 
 TEST(ConfinedText, TheSpreadsheetKeepsTheWholeValue)

@@ -185,6 +185,43 @@ TEST(ReportLayout, GroupKeptTogetherMovesWholeToTheNextPage)
     EXPECT_EQ(pagesOf(true), kept);
 }
 
+// A sub-report's heading near a page's foot moves to the next page with the captions and
+// first rows it keeps with it, rather than stand alone under the rows before it.
+TEST(ReportLayout, HeadingKeptWithItsFirstRows)
+{
+    auto pagesOf = [](double keep) {
+        auto rows = std::make_shared<MemoryDataSource>(QStringList { "PARCELA" });
+        for (int i = 1; i <= 10; ++i)
+            rows->addRow({ QStringLiteral("Parcela %1").arg(i) });
+        Report report(QStringLiteral("Blocos"));
+        report.page = ReportPageSetup::a4Portrait();
+        // What the page holds before the block: all but 12 mm of it.
+        report.title.height = report.page.printableSize().height() - 12;
+        report.title.addLabel({ 0, 0, 50, 5 }, QStringLiteral("Antes"));
+        SubReport &block = report.title.addSubReport(QStringLiteral("bloco"), rows);
+        block.title.height = 8;
+        block.title.keepWithNext = keep;
+        block.title.addLabel({ 0, 0, 50, 4 }, QStringLiteral("BLOCO - D"));
+        block.detail.height = 4;
+        block.detail.addField({ 0, 0, 50, 4 }, QStringLiteral("PARCELA"));
+        std::vector<QStringList> pages;
+        for (const LaidOutPage &page : layOut(report).pages) {
+            QStringList texts;
+            for (const LaidOutItem &item : page.items)
+                texts << item.text;
+            pages.push_back(texts);
+        }
+        return pages;
+    };
+    const std::vector<QStringList> alone = pagesOf(0);
+    ASSERT_EQ(alone.size(), 2u);
+    EXPECT_EQ(alone[0], QStringList({ "Antes", "BLOCO - D", "Parcela 1" }));
+    const std::vector<QStringList> kept = pagesOf(8);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0], QStringList({ "Antes" }));
+    EXPECT_EQ(kept[1].mid(0, 3), QStringList({ "BLOCO - D", "Parcela 1", "Parcela 2" }));
+}
+
 TEST(ReportLayout, CustomPageSizeReplacesThePaper)
 {
     ReportPageSetup square = ReportPageSetup::a4Landscape({ 10, 10, 10, 10 });
