@@ -35,6 +35,7 @@
 #include <QFontInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <cmath>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -187,6 +188,41 @@ void checkPdfHoldsEveryLine(const Report &report, const ReportOutputOptions &opt
     }
 }
 
+// Totals under a table's column, in its groups' headers and footers and its summary, that
+// do not line up with the column's figures in the rows: "total at (l, r), the rows' at (l, r)".
+QStringList totalsOffTheirColumns(const ReportBody &body)
+{
+    QStringList found;
+    std::vector<const ReportBand *> totals { &body.summary };
+    for (const ReportGroup &g : body.groups)
+        totals.insert(totals.end(), { &g.header, &g.footer });
+    for (const ReportBand *band : totals) {
+        for (const ReportElement &total : band->elements) {
+            if (total.kind != ReportElementKind::Sum)
+                continue;
+            for (const ReportElement &field : body.detail.elements) {
+                if (field.kind != ReportElementKind::Field || field.text != total.text)
+                    continue;
+                if (std::abs(field.rect.left() - total.rect.left()) > 1e-6
+                    || std::abs(field.rect.right() - total.rect.right()) > 1e-6)
+                    found << QStringLiteral("%1 total at (%2, %3), the rows' at (%4, %5)")
+                                 .arg(total.text)
+                                 .arg(total.rect.left())
+                                 .arg(total.rect.right())
+                                 .arg(field.rect.left())
+                                 .arg(field.rect.right());
+            }
+        }
+    }
+    for (const ReportBand *band : { &body.title, &body.detail, &body.summary }) {
+        for (const ReportBlock &block : band->blocks) {
+            if (block.subReport)
+                found += totalsOffTheirColumns(*block.subReport);
+        }
+    }
+    return found;
+}
+
 // What the statement hands to ImprimirRelatorio, checked there as the PDF lays the texts out
 // and as the preview does: the captions clear of the rules of their band, and on the pages
 // every printed text clear of every other and of the rules (with its real value, or, with
@@ -207,6 +243,9 @@ void checkPrinted(const HeadingCase &statement, bool longTexts)
         ++printed;
         // The report is the statement's own, built for this print and dropped after it.
         Report &report = const_cast<Report &>(handed);
+        // Totals placed by hand stand under the figures they add up.
+        const QStringList offColumns = totalsOffTheirColumns(report);
+        EXPECT_TRUE(offColumns.isEmpty()) << offColumns.join(u'\n').toStdString();
         QSet<QString> madeUpCodes;
         if (longTexts)
             madeUpCodes = test::fillTextColumns(report);
