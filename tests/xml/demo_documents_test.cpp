@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -308,19 +309,44 @@ LawDocument readLawDocument(const QByteArray &bytes)
     return law;
 }
 
-// anexo01 and anexo02 of one "LOA.XML" give the same budget group by group: each revenue
-// group of anexo01 (the items' forecasts) is the law's revenue under its code, each expense
-// group the law's appropriations of natures of that group (the law's amounts being whole).
+// The anexo01 element a revenue code of anexo02 counts in: an intra-budget code (7, 8) in
+// the intra-budget revenue, a deduction in the FUNDEB's (95, 97), the restitutions (of tax
+// revenue, 91) or the other deductions (but 999, which deducts nothing), any other code in
+// its two-digit group's element.
+QString anexo01ElementOf(const QString &code)
+{
+    if (code.startsWith(u'7') || code.startsWith(u'8'))
+        return QStringLiteral("receitasIntraorcamentarias");
+    if (code.startsWith(QLatin1String("95")) || code.startsWith(QLatin1String("97")))
+        return QStringLiteral("deducaoTransferenciasFundeb");
+    if (code.startsWith(QLatin1String("999")))
+        return {};
+    if (code.startsWith(QLatin1String("91")))
+        return QStringLiteral("deducaoRestituicoes");
+    if (code.startsWith(u'9'))
+        return QStringLiteral("outrasDeducoes");
+    for (const Anexo01Element &element : loaAnexo01Elements())
+        if (element.source == Anexo01Element::Source::Revenue && element.code.size() == 2
+            && code.startsWith(element.code))
+            return element.element;
+    return {};
+}
+
+// anexo01 and anexo02 of one "LOA.XML" give the same budget element by element: each
+// revenue element of anexo01 (the items' forecasts) is the law's revenue under its codes
+// (deductions as the positive amounts anexo02 gives too), each expense group the law's
+// appropriations of natures of that group (the law's amounts being whole).
 void expectLawGroupsAgree(const LawDocument &law)
 {
+    std::map<QString, long long> revenue;
+    for (const auto &[code, value] : law.revenue)
+        revenue[anexo01ElementOf(code)] += value;
     for (const Anexo01Element &element : loaAnexo01Elements()) {
         if (element.source == Anexo01Element::Source::Zero)
             continue;
         long long sum = 0;
         if (element.source == Anexo01Element::Source::Revenue) {
-            for (const auto &[code, value] : law.revenue)
-                if (code.startsWith(element.code))
-                    sum += value;
+            sum = revenue[element.element];
         } else {
             for (const auto &[code, value] : law.appropriations)
                 if (code.mid(1, 1) == element.code)
@@ -331,13 +357,61 @@ void expectLawGroupsAgree(const LawDocument &law)
     }
 }
 
+// anexo01 balances as the law does: its revenue with the intra-budget revenue, less the
+// three deductions, and its expense groups are each the law's appropriations, within the
+// rounding of each element to whole reais (cents here).
+void expectAnexo01Balances(const LawDocument &law, long long appropriations)
+{
+    static const QStringList deductions { QStringLiteral("deducaoRestituicoes"),
+        QStringLiteral("deducaoTransferenciasFundeb"), QStringLiteral("outrasDeducoes") };
+    long long revenue = 0;
+    long long expense = 0;
+    int revenueElements = 0;
+    int expenseElements = 0;
+    for (const Anexo01Element &element : loaAnexo01Elements()) {
+        const long long value = law.anexo01.at(element.element);
+        if (element.source == Anexo01Element::Source::Expense) {
+            expense += value;
+            ++expenseElements;
+        } else {
+            revenue += deductions.contains(element.element) ? -value : value;
+            ++revenueElements;
+        }
+    }
+    EXPECT_LE(std::llabs(revenue - appropriations), 50LL * revenueElements) << revenue;
+    EXPECT_LE(std::llabs(expense - appropriations), 50LL * expenseElements) << expense;
+}
+
+// The annual accounts' anexo01 (whole amounts under anexoDados01), by element.
+std::map<QString, long long> annualAnexo01(const QByteArray &bytes)
+{
+    std::map<QString, long long> out;
+    QXmlStreamReader reader(bytes);
+    QStringList path;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement())
+            path.removeLast();
+        if (!reader.isStartElement())
+            continue;
+        path << reader.name().toString();
+        if (path.size() != 4 || path[1] != QLatin1String("anexo01"))
+            continue;
+        out[path.last()] = cents(reader.readElementText().trimmed());
+        path.removeLast(); // readElementText consumed the end element
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return out;
+}
+
 long long cents(const Money &value)
 {
     return value.units() / Money::fromCents(1).units();
 }
 
 // The demo tells one budget: the budget law of "LOA.XML" is balanced (its revenue net of
-// the deductions is its appropriations), its revenue is the revenue items' forecasts group
+// the deductions is its appropriations, in anexo02 and in anexo01's summary, whose revenue
+// side the annual accounts repeat), its revenue is the revenue items' forecasts group
 // by group, its appropriations are Quadro 05's initial budget, and its revenue and
 // appropriations are RREO annex 1's initial forecast (net of the deductions the law plans)
 // and initial appropriation;
@@ -358,7 +432,7 @@ TEST(DemoExercise, TellsOneBudget)
         TDMGeraXML run(services);
         const QString out = dir.filePath("demo/ZOLT_8/SAIDA") + u'/';
         XmlExportChoices c;
-        c.CkLOA = true;
+        c.CkLOA = c.CkAnuais = true;
         c.edtLocal = out;
         ASSERT_TRUE(run.Gerar(c));
         EXPECT_EQ(QDir(out).entryList({ QStringLiteral("log_erro*") }, QDir::Files), QStringList());
@@ -369,6 +443,18 @@ TEST(DemoExercise, TellsOneBudget)
         const long long appropriations = law.appropriationsTotal();
         EXPECT_GT(appropriations, 0);
         EXPECT_EQ(law.netRevenue(), appropriations);
+        expectAnexo01Balances(law, appropriations);
+        // The annual accounts show the law's revenue side.
+        QFile annualFile(out + QLatin1String("Contas_Anuais.XML"));
+        ASSERT_TRUE(annualFile.open(QIODevice::ReadOnly));
+        const std::map<QString, long long> annual = annualAnexo01(annualFile.readAll());
+        for (const Anexo01Element &element : loaAnexo01Elements()) {
+            if (element.source != Anexo01Element::Source::Revenue)
+                continue;
+            ASSERT_TRUE(annual.count(element.element)) << element.element.toStdString();
+            EXPECT_EQ(annual.at(element.element), law.anexo01.at(element.element))
+                << element.element.toStdString();
+        }
 
         TdmQuadro5 q5;
         q5.ppTitleBand3BeforePrint();

@@ -23,8 +23,8 @@ namespace {
 //   one of an expense group outside anexo01 (7);
 // - program names with ",5" and "&";
 // - revenue groups 11 (two items), 13 (two names: the registry's and the items'), 17, 18
-//   and 71 (outside anexo01) and 95 of -1000; RECORC codes of more than ten digits and a
-//   code whose rows sum to -250.
+//   and 71 (intra-budget revenue) and 95 of -1000; RECORC codes of more than ten digits and
+//   a code whose rows sum to -250.
 const char *const kBudget = R"(
     INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('1', '02', 'CÂMARA MUNICIPAL');
     INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('2', '05', 'SECRETARIA DE EDUCAÇÃO');
@@ -230,31 +230,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoaAnexo01,
                INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (1, '1321.00.1.1.01', 700.50);
                INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (2, '1325.00.1.1.01', 0.50);)",
             { { "receitaPatrimonial", 701 } } },
+        // 999 (the pension regime's resources of earlier years) deducts nothing.
         Anexo01Case { "GroupsOutsideTheTableReachNothing",
             R"(INSERT INTO RECTAB (CODRE, NOMRE, NIVEL) VALUES ('18', 'FORA', 2);
                INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (1, '1800.01.0.1.01', 500);
-               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (2, '7100.01.0.1.01', 600);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (2, '9990.00.0.1.01', 600);
                INSERT INTO TABGRUPO (GRUPO, NOME) VALUES ('7', 'FORA');
                INSERT INTO TABGRUPO (GRUPO, NOME) VALUES ('3', 'OUTRAS DESPESAS CORRENTES');
                INSERT INTO DESORC (GRUPO, DOTAC) VALUES ('7', 300);
                INSERT INTO DESORC (GRUPO, DOTAC) VALUES ('3', 40);)",
             { { "transferenciasCorrentes", 0 }, { "outrasReceitasCorrentes", 0 },
-                { "receitasIntraorcamentarias", 0 }, { "outrasDespesasCorrentes", 40 },
-                { "reservaContingencia", 0 } } },
+                { "receitasIntraorcamentarias", 0 }, { "deducaoRestituicoes", 0 },
+                { "deducaoTransferenciasFundeb", 0 }, { "outrasDeducoes", 0 },
+                { "outrasDespesasCorrentes", 40 }, { "reservaContingencia", 0 } } },
         Anexo01Case { "FundebDeductionNegative",
             R"(INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (1, '9500.00.0.1.01', -1000);)",
             { { "deducaoTransferenciasFundeb", 1000 } } },
         Anexo01Case { "FundebDeductionPositive",
             R"(INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (1, '9500.00.0.1.01', 1000);)",
             { { "deducaoTransferenciasFundeb", -1000 } } },
-        // Items of group 91 and of every capital group: the three fixed elements stay 0.
-        Anexo01Case { "TheFixedZeros",
-            R"(INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (1, '9112.50.0.1.01', -70);
-               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (2, '2100.00.0.1.01', 21);
-               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (3, '2500.00.0.1.01', 25);
-               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (4, '7210.00.0.1.01', 72);)",
-            { { "deducaoRestituicoes", 0 }, { "outrasDeducoes", 0 }, { "receitasIntraorcamentarias", 0 },
-                { "receitaOperacoesCredito", 21 }, { "outrasReceitasCapital", 25 } } }),
+        // The State's transfers deduct the fund's share under 97, in a group of its own.
+        Anexo01Case { "FundebDeductionOfTheSecondFormOnly",
+            R"(INSERT INTO RECTAB (CODRE, NOMRE, NIVEL) VALUES ('9700.00.0.0.00', 'DEDUÇÕES PARA O FUNDEB', 2);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (1, '1728.01.1.1.01', 2000);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (2, '9700.00.0.1.01', -400.40);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (3, '9700.00.0.1.02', -99.80);)",
+            { { "transferenciasCorrentes", 2000 }, { "deducaoTransferenciasFundeb", 500 },
+                { "deducaoRestituicoes", 0 }, { "outrasDeducoes", 0 } } },
+        Anexo01Case { "BothFundebFormsAddUp",
+            R"(INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (1, '9500.00.0.1.01', -1000);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (2, '9700.00.0.1.01', -400);)",
+            { { "deducaoTransferenciasFundeb", 1400 } } },
+        // The employer's contribution to the pension regime (7218, even where the registry
+        // files it under the ordinary contributions' group) and an intra-budget capital item
+        // without a registry row: intra-budget revenue only, never in groups 12 or 24 too.
+        Anexo01Case { "IntraBudgetRevenueOnceAndApart",
+            R"(INSERT INTO RECTAB (CODRE, NOMRE, NIVEL) VALUES ('1200.00.0.0.00', 'CONTRIBUIÇÕES', 2);
+               INSERT INTO RECTAB (CODRE, NOMRE, NIVEL, N2) VALUES ('7218.03.1.1.01', 'PATRONAL', 5, '1200.00.0.0.00');
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (1, '7218.03.1.1.01', 250.40);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (2, '8240.00.0.1.01', 100.20);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (3, '1218.01.1.1.01', 300);)",
+            { { "receitasIntraorcamentarias", 351 }, { "receitadeContribuicoes", 300 },
+                { "transferenciasCapital", 0 } } },
+        // A restitution of a tax (the police fees, 9121; the IPTU, 9112) and deductions of
+        // other revenue (9321 of the bank deposits' income, 9610 of services): each once.
+        Anexo01Case { "RestitutionsAndOtherDeductions",
+            R"(INSERT INTO RECTAB (CODRE, NOMRE, NIVEL) VALUES ('9100.00.0.0.00', 'DEDUÇÕES DA RECEITA TRIBUTÁRIA', 2);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (1, '9121.01.0.1.01', -59);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (2, '9112.50.0.1.01', -11);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (3, '9321.00.1.1.01', -30);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (4, '9610.00.0.1.01', -5);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (5, '2100.00.0.1.01', 21);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (6, '2500.00.0.1.01', 25);)",
+            { { "deducaoRestituicoes", 70 }, { "outrasDeducoes", 35 }, { "deducaoTransferenciasFundeb", 0 },
+                { "receitaTributaria", 0 }, { "receitaOperacoesCredito", 21 },
+                { "outrasReceitasCapital", 25 } } }),
     [](const ::testing::TestParamInfo<Anexo01Case> &p) { return std::string(p.param.name); });
 
 // ---- Registry rows missing

@@ -2,6 +2,7 @@
 
 #include "annexes/engine/annex_sql.h"
 #include "core/app_error.h"
+#include "core/revenue_codes.h"
 
 namespace vqt {
 
@@ -36,8 +37,7 @@ QString RevenueStatement::deductions(DeductionCodes codes, const QString &rowCon
         own = QStringLiteral("(Y.CODRE LIKE '9%')");
         break;
     case DeductionCodes::Ordinary:
-        own = QStringLiteral("(Y.CODRE LIKE '9%') AND (Y.CODRE NOT LIKE '999%') AND (Y.CODRE NOT LIKE '95%') "
-                             "AND (Y.CODRE NOT LIKE '97%')");
+        own = RevenueCodes::ordinaryDeductionCondition(QStringLiteral("Y.CODRE"));
         break;
     case DeductionCodes::Any:
         break;

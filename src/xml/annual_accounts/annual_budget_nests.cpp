@@ -90,10 +90,10 @@ const QList<Anexo01Element> &contasAnexo01Elements()
         { QStringLiteral("receitadeServicos"), Source::Revenue, QStringLiteral("16") },
         { QStringLiteral("transferenciasCorrentes"), Source::Revenue, QStringLiteral("17") },
         { QStringLiteral("outrasReceitasCorrentes"), Source::Revenue, QStringLiteral("19") },
-        { QStringLiteral("receitasIntraorcamentarias"), Source::Revenue, QStringLiteral("70") },
-        { QStringLiteral("deducaoRestituicoes"), Source::Zero, {} },
-        { QStringLiteral("deducaoTransferenciasFundeb"), Source::Revenue, QStringLiteral("95"), true },
-        { QStringLiteral("outrasDeducoes"), Source::Zero, {} },
+        { QStringLiteral("receitasIntraorcamentarias"), Source::Revenue, kAnexo01IntraBudget },
+        { QStringLiteral("deducaoRestituicoes"), Source::Revenue, kAnexo01Restitution, true },
+        { QStringLiteral("deducaoTransferenciasFundeb"), Source::Revenue, kAnexo01FundebDeduction, true },
+        { QStringLiteral("outrasDeducoes"), Source::Revenue, kAnexo01OtherDeduction, true },
         { QStringLiteral("despesaPessoalEncargosSociais"), Source::Expense, QStringLiteral("1") },
         { QStringLiteral("despesaJurosEncargosDivida"), Source::Expense, QStringLiteral("2") },
         { QStringLiteral("outrasDespesasCorrentes"), Source::Expense, QStringLiteral("3") },
@@ -110,30 +110,11 @@ const QList<Anexo01Element> &contasAnexo01Elements()
     return table;
 }
 
-QString contasAnexo01GroupsSql()
+SqlRows contasAnexo01RevenueItems(AnnualExecution &execution)
 {
-    return QStringLiteral("SELECT SUBSTRING(A.CODRE FROM 1 FOR 2) AS CODRE, A.NOMRE, 0 AS ORCADO FROM RECTAB A "
-                          "WHERE A.NIVEL = 2 AND SUBSTRING(A.N2 FROM 1 FOR 1) NOT IN ('7','8')");
-}
-
-SqlRows contasAnexo01RevenueRows(const SqlRows &levelTwoGroups, const SqlRows &revenueByItem)
-{
-    // An item without a group (N2 NULL) is in neither member, as "NOT IN" and "IN" leave it.
-    QList<QVariantList> items;
-    for (qsizetype r = 0; r < revenueByItem.size(); ++r) {
-        const QVariant &group = revenueByItem.value(r, QStringLiteral("N2"));
-        if (group.isNull())
-            continue;
-        const QString code = group.toString();
-        const bool intraBudget = code.startsWith(u'7') || code.startsWith(u'8');
-        items.append({ intraBudget ? QVariant(QStringLiteral("70")) : QVariant(code.left(2)),
-            intraBudget ? QVariant(QStringLiteral("VALOR DAS RECEITAS INTRA-ORÇAMENTÁRIAS"))
-                        : revenueByItem.value(r, QStringLiteral("NOME2")),
-            revenueByItem.value(r, QStringLiteral("ORCADA_INICIAL")) });
-    }
-    const QStringList columns { QStringLiteral("CODRE"), QStringLiteral("NOMRE"), QStringLiteral("ORCADO") };
-    return groupedAsEngine({ levelTwoGroups, SqlRows(columns, { 0, 0, 2 }, std::move(items)) },
-        { QStringLiteral("CODRE"), QStringLiteral("NOMRE") }, { QStringLiteral("ORCADO") });
+    return joinedByLine(execution.revenueItemCodes(), { QStringLiteral("CODRE") }, execution.revenueByItem(),
+        { { QStringLiteral("N2"), QStringLiteral("N2") },
+            { QStringLiteral("ORCADA_INICIAL"), QStringLiteral("ORCADO") } });
 }
 
 const QList<DocumentLevel> &contasAnexo02Nest()
@@ -197,6 +178,13 @@ const SqlRows &AnnualExecution::expenseByLine()
     return *m_expense;
 }
 
+const SqlRows &AnnualExecution::revenueItemCodes()
+{
+    if (!m_itemCodes)
+        m_itemCodes = std::make_unique<SqlRows>(select(anexo10ItemCodesSql()));
+    return *m_itemCodes;
+}
+
 SqlRows AnnualExecution::select(const QString &sql)
 {
     return SqlPreparedSelect(m_db, sql, true).select();
@@ -229,9 +217,8 @@ DocumentLevel anexo10Nest(const QString &year, std::shared_ptr<AnnualExecution> 
             amountOf(QStringLiteral("valorOrcado"), QStringLiteral("ORCADO")),
             amountOf(QStringLiteral("valorArrecadado"), QStringLiteral("ARRECADADO")) });
     if (execution) {
-        level.computedRows = [execution] {
-            return anexo10Rows(execution->revenueByItem(), execution->select(anexo10ItemCodesSql()));
-        };
+        level.computedRows
+            = [execution] { return anexo10Rows(execution->revenueByItem(), execution->revenueItemCodes()); };
     }
     return level;
 }

@@ -26,6 +26,8 @@ public:
     const SqlRows &revenueByItem();
     // FICHA, DOTAC, ALTDO, EMPATUAL, LIQATUAL.
     const SqlRows &expenseByLine();
+    // FICHA, CODRE of every revenue item (anexo10ItemCodesSql): anexo01 and anexo10 read them.
+    const SqlRows &revenueItemCodes();
     // Any other statement of these sections, on the same connection.
     SqlRows select(const QString &sql);
 
@@ -34,17 +36,16 @@ private:
     QString m_year;
     std::unique_ptr<SqlRows> m_revenue;
     std::unique_ptr<SqlRows> m_expense;
+    std::unique_ptr<SqlRows> m_itemCodes;
 };
 
-// anexo01: its 24 elements in order (Anexo01Element of the budget law, "70" the
-// intra-budget revenue), and its revenue rows (CODRE, NOMRE, ORCADO) as a statement would
-// give them: every level-2 revenue group outside the intra-budget ones (7, 8) with 0
-// (`levelTwoGroups`, contasAnexo01GroupsSql), the initial forecast of the exercise's items
-// by group and name, and the intra-budget items' forecast as "70", grouped by code and name
-// in that order. The expense statement is the budget law's (loaAnexo01ExpenseSql).
+// anexo01: its 24 elements in order (Anexo01Element of the budget law, without the
+// contingency reserve, with the intra-budget expense always 0), and its revenue items
+// (CODRE, N2, ORCADO: the exercise's items with their codes, as loaAnexo01RevenueSql gives
+// them, the codes without points), which anexo01WholeAmounts places as the budget law does.
+// The expense statement is the budget law's (loaAnexo01ExpenseSql).
 const QList<Anexo01Element> &contasAnexo01Elements();
-QString contasAnexo01GroupsSql();
-SqlRows contasAnexo01RevenueRows(const SqlRows &levelTwoGroups, const SqlRows &revenueByItem);
+SqlRows contasAnexo01RevenueItems(AnnualExecution &execution);
 
 // anexo10's rows (CODRE without points, ORCADO, ARRECADADO by code, in code order): the
 // items' forecast and receipts joined to their registry code (`itemCodes`,

@@ -8,13 +8,12 @@
 
 namespace vqt::xml {
 
-// Whole amounts: the rows of one code are added (a code's name may differ between RECTAB
-// and RECEITA_NIVEL, giving two rows) and the sum rounded once, halves to even.
+// Whole amounts: the items of one place are added and the sum rounded once, halves to
+// even; the revenue side is the budget law's reading of the same items.
 void TdmXML_Contas_Anuais::GERA_ANEXO01()
 {
-    const auto amounts = anexo01WholeAmounts(contasAnexo01Elements(),
-        contasAnexo01RevenueRows(select(contasAnexo01GroupsSql()), m_execution->revenueByItem()),
-        select(loaAnexo01ExpenseSql()));
+    const auto amounts = anexo01WholeAmounts(
+        contasAnexo01Elements(), contasAnexo01RevenueItems(*m_execution), select(loaAnexo01ExpenseSql()));
     xml().beginTag(QStringLiteral("anexo01")).beginTag(QStringLiteral("anexoDados01"));
     for (const auto &[element, amount] : amounts)
         writeText(element, QString::number(amount));

@@ -1,5 +1,7 @@
 #include "xml/export/loa_annexes.h"
 
+#include "core/revenue_codes.h"
+#include "platform/db/sql_rows.h"
 #include "xml/export/budget_nests.h"
 #include "xml/export/xml_values.h"
 
@@ -8,19 +10,20 @@ namespace {
 
 using Source = Anexo01Element::Source;
 
-Anexo01Element revenue(const char *element, const char *group, bool negated = false)
+Anexo01Element revenue(const char *element, const char *group)
 {
-    return { QLatin1String(element), Source::Revenue, QLatin1String(group), negated };
+    return { QLatin1String(element), Source::Revenue, QLatin1String(group), false };
+}
+
+// A deduction is budgeted negative and shown as the positive amount deducted.
+Anexo01Element deduction(const char *element, const QString &place)
+{
+    return { QLatin1String(element), Source::Revenue, place, true };
 }
 
 Anexo01Element expense(const char *element, const char *group)
 {
     return { QLatin1String(element), Source::Expense, QLatin1String(group), false };
-}
-
-Anexo01Element zero(const char *element)
-{
-    return { QLatin1String(element), Source::Zero, {}, false };
 }
 
 QList<DocumentLevel> anexo02()
@@ -54,9 +57,9 @@ const QList<Anexo01Element> &loaAnexo01Elements()
         revenue("receitadeServicos", "16"),
         revenue("transferenciasCorrentes", "17"),
         revenue("outrasReceitasCorrentes", "19"),
-        zero("deducaoRestituicoes"),
-        revenue("deducaoTransferenciasFundeb", "95", true),
-        zero("outrasDeducoes"),
+        deduction("deducaoRestituicoes", kAnexo01Restitution),
+        deduction("deducaoTransferenciasFundeb", kAnexo01FundebDeduction),
+        deduction("outrasDeducoes", kAnexo01OtherDeduction),
         expense("despesaPessoalEncargosSociais", "1"),
         expense("despesaJurosEncargosDivida", "2"),
         expense("outrasDespesasCorrentes", "3"),
@@ -65,7 +68,7 @@ const QList<Anexo01Element> &loaAnexo01Elements()
         revenue("receitaAmortizacaoEmprestimos", "23"),
         revenue("transferenciasCapital", "24"),
         revenue("outrasReceitasCapital", "25"),
-        zero("receitasIntraorcamentarias"),
+        { QStringLiteral("receitasIntraorcamentarias"), Source::Revenue, kAnexo01IntraBudget, false },
         expense("despesaInvestimentos", "4"),
         expense("despesaInversoesFinanceiras", "5"),
         expense("despesaAmortizacaoDivida", "6"),
@@ -74,26 +77,37 @@ const QList<Anexo01Element> &loaAnexo01Elements()
     return table;
 }
 
+QString anexo01RevenuePlace(const QString &levelTwo, const QString &itemCode)
+{
+    // The item's own code counts as much as its group: an intra-budget item filed under an
+    // ordinary group (or the reverse) is still intra-budget revenue, and only that.
+    if (RevenueCodes::isIntraBudget(levelTwo) || RevenueCodes::isIntraBudget(itemCode))
+        return kAnexo01IntraBudget;
+    if (RevenueCodes::isFundebDeduction(itemCode))
+        return kAnexo01FundebDeduction;
+    if (RevenueCodes::isOrdinaryDeduction(itemCode))
+        return RevenueCodes::isTaxRestitution(itemCode) ? kAnexo01Restitution : kAnexo01OtherDeduction;
+    return levelTwo.left(2);
+}
+
 QString loaAnexo01RevenueSql(int year)
 {
     const QString y = QString::number(year);
-    return QStringLiteral(
-               "WITH RECURSIVE TABELA AS ( "
-               "SELECT SUBSTRING(A.CODRE FROM 1 FOR 2) AS CODRE, A.NOMRE, 0 AS ORCADO FROM RECTAB A "
-               "WHERE A.NIVEL = 2 "
-               "UNION ALL "
-               "SELECT SUBSTRING(A.N2 FROM 1 FOR 2) AS CODRE, A.NOME2 AS NOMRE, SUM(A.ORCADA_INICIAL) "
-               "AS ORCADO FROM RECEITA_NIVEL('01.01.")
+    return QStringLiteral("SELECT B.CODRE, A.N2, SUM(A.ORCADA_INICIAL) AS ORCADO FROM RECEITA_NIVEL('01.01.")
         + y + QStringLiteral(" ','31.12.") + y
-        + QStringLiteral("') A GROUP BY 1, 2 "
-                         ") SELECT CODRE, NOMRE, SUM(ORCADO) AS ORCADO FROM TABELA GROUP BY 1, 2");
+        + QStringLiteral("') A INNER JOIN RECDIS B ON B.FICHA = A.FICHA GROUP BY 1, 2");
 }
 
 QList<std::pair<QString, qint64>> anexo01WholeAmounts(
-    const QList<Anexo01Element> &elements, const SqlRows &revenueRows, const SqlRows &expenseRows)
+    const QList<Anexo01Element> &elements, const SqlRows &revenueItems, const SqlRows &expenseRows)
 {
-    const std::map<QString, Money> revenue
-        = sumsByCode(revenueRows, QStringLiteral("CODRE"), QStringLiteral("ORCADO"));
+    std::map<QString, Money> revenue;
+    for (qsizetype i = 0; i < revenueItems.size(); ++i) {
+        const SqlRow item = revenueItems.row(i);
+        revenue[anexo01RevenuePlace(
+            textValue(item, QStringLiteral("N2")), textValue(item, QStringLiteral("CODRE")))]
+            += Money::fromUnits(item.scaled(QStringLiteral("ORCADO"), Money::kDecimals));
+    }
     const std::map<QString, Money> expense = sumsByCode(expenseRows, QStringLiteral("GRUPO"), QStringLiteral("ORCADO"));
     QList<std::pair<QString, qint64>> out;
     for (const Anexo01Element &e : elements) {

@@ -61,25 +61,6 @@ const char *const kExecutionReadsRows = R"(
 )";
 
 // The statements as they called the procedures before the run read them once.
-QString anexo01RevenueStatement()
-{
-    const QString period = QStringLiteral("'01.01.2019 ','31.12.2019'");
-    return QStringLiteral("WITH RECURSIVE TABELA AS ( "
-                          "SELECT SUBSTRING(A.CODRE FROM 1 FOR 2) AS CODRE, A.NOMRE, 0 AS ORCADO FROM RECTAB A "
-                          "WHERE A.NIVEL = 2 AND SUBSTRING(A.N2 FROM 1 FOR 1) NOT IN ('7','8') "
-                          "UNION ALL "
-                          "SELECT SUBSTRING(A.N2 FROM 1 FOR 2) AS CODRE, A.NOME2 AS NOMRE, SUM(A.ORCADA_INICIAL) "
-                          "AS ORCADO FROM RECEITA_NIVEL(")
-        + period
-        + QStringLiteral(") A WHERE SUBSTRING(A.N2 FROM 1 FOR 1) NOT IN ('7','8') GROUP BY 1, 2 "
-                         "UNION ALL "
-                         "SELECT '70' AS CODRE, 'VALOR DAS RECEITAS INTRA-ORÇAMENTÁRIAS' AS NOMRE, "
-                         "SUM(A.ORCADA_INICIAL) AS ORCADO FROM RECEITA_NIVEL(")
-        + period
-        + QStringLiteral(") A WHERE SUBSTRING(A.N2 FROM 1 FOR 1) IN ('7','8') GROUP BY 1, 2 "
-                         ") SELECT CODRE, NOMRE, SUM(ORCADO) AS ORCADO FROM TABELA GROUP BY 1, 2 ORDER BY 1, 2");
-}
-
 QString quadro12ActionsStatement()
 {
     return QStringLiteral(
@@ -146,15 +127,26 @@ protected:
 
 TEST_F(AnnualExecutionReads, RevenueSectionsGetTheRowsTheirStatementsGave)
 {
-    const SqlRows anexo01 = contasAnexo01RevenueRows(rowsOf(contasAnexo01GroupsSql()), execution->revenueByItem());
-    expectSameExecutionRows(anexo01, rowsOf(anexo01RevenueStatement()), 2, "anexo01");
-    // The fixture reaches what it is for: "AGRO" and "AGRO " one group, "70" the items of
-    // groups 7 and 8 of both entities.
-    QStringList codes;
-    for (qsizetype r = 0; r < anexo01.size(); ++r)
-        codes << anexo01.text(r, QStringLiteral("CODRE"));
-    EXPECT_EQ(codes.count(QStringLiteral("14")), 1);
-    EXPECT_EQ(anexo01.text(codes.indexOf(QStringLiteral("70")), QStringLiteral("ORCADO")), QStringLiteral("900.1200"));
+    // anexo01: the items the procedure gave once, placed as the budget law places the rows
+    // of its own statement (one revenue side for one law).
+    const SqlRows expense = rowsOf(loaAnexo01ExpenseSql());
+    const QList<std::pair<QString, qint64>> anexo01
+        = anexo01WholeAmounts(contasAnexo01Elements(), contasAnexo01RevenueItems(*execution), expense);
+    EXPECT_EQ(
+        anexo01, anexo01WholeAmounts(contasAnexo01Elements(), rowsOf(loaAnexo01RevenueSql(2019)), expense));
+    // The fixture reaches what it is for: "AGRO" and "AGRO " one group, the intra-budget
+    // revenue the items of groups 7 and 8 of both entities, the code with a trailing blank
+    // in its group.
+    const auto amount = [&anexo01](const char *element) {
+        for (const auto &[name, value] : anexo01)
+            if (name == QLatin1String(element))
+                return value;
+        return qint64(-1);
+    };
+    EXPECT_EQ(amount("receitaAgropecuaria"), 70);
+    EXPECT_EQ(amount("receitasIntraorcamentarias"), 900);
+    EXPECT_EQ(amount("receitaTributaria"), 1500001);
+    EXPECT_EQ(amount("deducaoTransferenciasFundeb"), 1200);
 
     const DocumentLevel anexo10 = anexo10Nest(QStringLiteral("2019"), execution);
     ASSERT_TRUE(anexo10.computedRows);
@@ -162,8 +154,9 @@ TEST_F(AnnualExecutionReads, RevenueSectionsGetTheRowsTheirStatementsGave)
     expectSameExecutionRows(now, rowsOf(anexo10.sql), 1, "anexo10");
     EXPECT_EQ(now.text(0, QStringLiteral("ARRECADADO")).left(8), QStringLiteral("90005.65"));
 
-    // One read of the procedure for both sections and the document.
+    // One read of the procedure and of the items' codes for both sections and the document.
     EXPECT_EQ(&execution->revenueByItem(), &execution->revenueByItem());
+    EXPECT_EQ(&execution->revenueItemCodes(), &execution->revenueItemCodes());
 }
 
 TEST_F(AnnualExecutionReads, ExpenseSectionsGetTheRowsTheirStatementsGave)

@@ -1,8 +1,10 @@
 #include "contas_anuais_budget.h"
 #include "contas_anuais_fixture.h"
 #include "support/qt_printers.h"
+#include "xml/export/tdm_xml_loa.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace vqt::xml::test {
 namespace {
@@ -29,7 +31,7 @@ TEST_F(ContasAnuaisBudget, EachSectionFollowsItsRules)
     auto has = [&all](const char *leaf) {
         EXPECT_TRUE(all.contains(QString::fromUtf8(leaf))) << leaf;
     };
-    // anexo01: sums of a code rounded once, halves to even; 95 negated; 71 as "70".
+    // anexo01: sums of a place rounded once, halves to even; 95 negated; 71 intra-budget.
     has("anexo01/anexoDados01/receitaTributaria=1500001");
     has("anexo01/anexoDados01/receitasIntraorcamentarias=888");
     has("anexo01/anexoDados01/deducaoTransferenciasFundeb=1200");
@@ -104,6 +106,89 @@ TEST_F(ContasAnuaisBudget, EarlierYearsUnpaidCommitmentsAreNotTheYearsExpense)
             prefix + QStringLiteral("valorRealizada=400.00") }));
 }
 
+// A balanced law: 8,420.00 of revenue and 250.00 of intra-budget revenue (the employer's
+// pension contribution) less 1,470.00 of deductions (the FUNDEB's share of the FPM under 95
+// and of the ICMS under 97, a restitution of police fees, a deduction of the deposits'
+// income) are its 7,200.00 of appropriations.
+const char *const kBalancedLaw = R"(
+    INSERT INTO RECTAB (CODRE, NOMRE, NIVEL, N2) VALUES ('9100.00.0.0.00', 'DEDUÇÕES DA RECEITA TRIBUTÁRIA', 2, '9100.00.0.0.00');
+    INSERT INTO RECTAB (CODRE, NOMRE, NIVEL, N2) VALUES ('9700.00.0.0.00', 'DEDUÇÕES PARA O FUNDEB', 2, '9700.00.0.0.00');
+    INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (1, '1112.50.0.1.01', 1000.00);
+    INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (2, '1121.01.0.1.01', 300.00);
+    INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (3, '1718.01.2.1.01', 5000.00);
+    INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (4, '1728.01.1.1.01', 2000.00);
+    INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (5, '1321.00.1.1.01', 120.00);
+    INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (6, '7218.03.1.1.01', 250.00);
+    INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (7, '9500.00.0.1.01', -1000.00);
+    INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (8, '9700.00.0.1.01', -400.00);
+    INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (9, '9121.01.0.1.01', -50.00);
+    INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (10, '9321.00.1.1.01', -20.00);
+    INSERT INTO TABGRUPO (GRUPO, NOME) VALUES ('1', 'PESSOAL E ENCARGOS SOCIAIS');
+    INSERT INTO TABGRUPO (GRUPO, NOME) VALUES ('3', 'OUTRAS DESPESAS CORRENTES');
+    INSERT INTO DESORC (GRUPO, CATEC, DOTAC) VALUES ('1', '3.1.90.11.00', 4750.00);
+    INSERT INTO DESORC (GRUPO, CATEC, DOTAC) VALUES ('1', '3.1.91.13.00', 250.00);
+    INSERT INTO DESORC (GRUPO, CATEC, DOTAC) VALUES ('3', '3.3.90.39.00', 2200.00);
+)";
+
+// Both documents of one law: the budget law's anexo01 balances, revenue with the
+// intra-budget revenue less the three deductions being its expense, and the annual
+// accounts show the same revenue side.
+TEST_F(ContasAnuaisBudget, OneLawShowsOneRevenueSideInBothDocuments)
+{
+    fx.db.execScript(QString::fromUtf8(kBalancedLaw));
+    run();
+    TdmXML_LOA loa(fx.generatorServices());
+    loa._Exercicio = QStringLiteral("2019");
+    loa._Local = fx.outDir();
+    loa.OnBar1 = [](bool, int) {};
+    loa.OnAtualiza = [](bool) {};
+    ASSERT_EQ(loa.GERA_LOA_XML(), QStringLiteral("LOA.XML"));
+
+    const auto amounts = [](const QStringList &leaves, const QString &prefix) {
+        std::map<QString, qint64> out;
+        for (const QString &leaf : leaves) {
+            if (!leaf.startsWith(prefix))
+                continue;
+            const QStringList nameValue = leaf.mid(prefix.size()).split(u'=');
+            out[nameValue.at(0)] = nameValue.at(1).toLongLong();
+        }
+        return out;
+    };
+    const std::map<QString, qint64> law
+        = amounts(leaves(fx.read(QStringLiteral("LOA.XML"))), QStringLiteral("anexo01/"));
+    const std::map<QString, qint64> annual = amounts(section(QStringLiteral("anexo01")), QString());
+
+    const QStringList revenue { QStringLiteral("receitaTributaria"), QStringLiteral("receitadeContribuicoes"),
+        QStringLiteral("receitaPatrimonial"), QStringLiteral("receitaAgropecuaria"),
+        QStringLiteral("receitaIndustrial"), QStringLiteral("receitadeServicos"),
+        QStringLiteral("transferenciasCorrentes"), QStringLiteral("outrasReceitasCorrentes"),
+        QStringLiteral("receitaOperacoesCredito"), QStringLiteral("receitaAlienacaoBens"),
+        QStringLiteral("receitaAmortizacaoEmprestimos"), QStringLiteral("transferenciasCapital"),
+        QStringLiteral("outrasReceitasCapital"), QStringLiteral("receitasIntraorcamentarias") };
+    const QStringList deductions { QStringLiteral("deducaoRestituicoes"),
+        QStringLiteral("deducaoTransferenciasFundeb"), QStringLiteral("outrasDeducoes") };
+    const QStringList expense { QStringLiteral("despesaPessoalEncargosSociais"),
+        QStringLiteral("despesaJurosEncargosDivida"), QStringLiteral("outrasDespesasCorrentes"),
+        QStringLiteral("despesaInvestimentos"), QStringLiteral("despesaInversoesFinanceiras"),
+        QStringLiteral("despesaAmortizacaoDivida"), QStringLiteral("reservaContingencia") };
+    qint64 net = 0;
+    for (const QString &name : revenue + deductions) {
+        ASSERT_TRUE(law.count(name) && annual.count(name)) << name.toStdString();
+        EXPECT_EQ(annual.at(name), law.at(name)) << name.toStdString();
+        net += deductions.contains(name) ? -law.at(name) : law.at(name);
+    }
+    qint64 spent = 0;
+    for (const QString &name : expense)
+        spent += law.at(name);
+    EXPECT_EQ(net, 7200);
+    EXPECT_EQ(spent, 7200);
+    EXPECT_EQ(law.at(QStringLiteral("receitasIntraorcamentarias")), 250);
+    EXPECT_EQ(law.at(QStringLiteral("receitaPatrimonial")), 120);
+    EXPECT_EQ(law.at(QStringLiteral("deducaoTransferenciasFundeb")), 1400);
+    EXPECT_EQ(law.at(QStringLiteral("deducaoRestituicoes")), 50);
+    EXPECT_EQ(law.at(QStringLiteral("outrasDeducoes")), 20);
+}
+
 struct Anexo01Case
 {
     const char *name;
@@ -156,7 +241,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContasAnuaisAnexo01,
             R"(INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (1, '7100.01.0.1.01', 500.60);
                INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (2, '8100.01.0.1.01', 100);)",
             { { "receitasIntraorcamentarias", "601" }, { "receitaTributaria", "0" } } },
-        Anexo01Case { "ReserveGroupAndFixedElementsStayZero",
+        // 999 (the pension regime's resources of earlier years) deducts nothing.
+        Anexo01Case { "EveryDeductionOnceInItsElement",
+            R"(INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (1, '9500.00.0.1.01', -1000);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (2, '9700.00.0.1.01', -400);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (3, '9121.01.0.1.01', -59);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (4, '9321.00.1.1.01', -30);
+               INSERT INTO RECDIS (FICHA, CODRE, TOTOR) VALUES (5, '9990.00.0.1.01', 600);)",
+            { { "deducaoTransferenciasFundeb", "1400" }, { "deducaoRestituicoes", "59" },
+                { "outrasDeducoes", "30" } } },
+        Anexo01Case { "ReserveGroupOutAndNothingToDeduct",
             R"(INSERT INTO TABGRUPO (GRUPO, NOME) VALUES ('9', 'RESERVA');
                INSERT INTO TABGRUPO (GRUPO, NOME) VALUES ('6', 'AMORTIZAÇÃO');
                INSERT INTO DESORC (GRUPO, DOTAC) VALUES ('9', 300);
