@@ -35,8 +35,8 @@
 #include <QFontInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <cmath>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -309,6 +309,57 @@ TEST_P(StatementHeadings, PrintedTextsClearOfEachOtherAndOfTheRules)
 TEST_P(StatementHeadings, LongestTextsStayInTheirPlaces)
 {
     checkPrinted(GetParam(), true);
+}
+
+// Quadro 08's blocks: each block's heading prints on the page of its table's captions and
+// first rows, never alone at a page's foot (block D's plan, its payments' captions and
+// first payment with it).
+TEST_F(StatementHeadings, Quadro08KeepsEachBlocksHeadingWithItsFirstRows)
+{
+    test::ScriptedPrompter prompter;
+    TDM dm;
+    dm.loadProgramValues();
+    LaidOutReport pages;
+    setReportPresenter([&](const Report &report, const ReportOutputOptions &, QWidget *) {
+        pages = ReportLayoutEngine(report).run();
+        return true;
+    });
+    TDMQuadro08_012_2016 quadro;
+    quadro.Imprimir();
+    setReportPresenter({});
+    // The pages of texts found one after the other in print order: each the first that is
+    // the text asked for (any text when empty) after the one before.
+    auto pagesOf = [&](const QStringList &texts) {
+        std::vector<int> found;
+        for (std::size_t p = 0; p < pages.pages.size(); ++p) {
+            for (const LaidOutItem &item : pages.pages[p].items) {
+                if (item.kind != LaidOutItem::Kind::Text || item.area != ReportArea::Body)
+                    continue;
+                if (found.size() < std::size_t(texts.size())
+                    && (texts[qsizetype(found.size())].isEmpty()
+                        || item.text == texts[qsizetype(found.size())]))
+                    found.push_back(int(p));
+            }
+        }
+        return found;
+    };
+    ASSERT_GT(pages.pages.size(), 1u);
+    struct Block
+    {
+        const char *heading;
+        const char *caption; // of its table
+        const char *lastCaption; // the first row prints after it
+    };
+    for (const Block &b : { Block { "BLOCO - A", "COMPETÊNCIA", "DATA DO REPASSE" },
+             Block { "BLOCO - B", "COMPETÊNCIA", "DATA DO REPASSE" },
+             Block { "BLOCO - C", "COMPETÊNCIA", "DATA DO REPASSE" },
+             Block { "BLOCO - D", "NÚMERO DE ORDEM DA PARCELA", "SALDO DA DÍVIDA" },
+             Block { "BLOCO - E", "VALOR", "DATA DO REPASSE" } }) {
+        const std::vector<int> found = pagesOf({ QString::fromUtf8(b.heading), QString::fromUtf8(b.caption),
+            QString::fromUtf8(b.lastCaption), QString() });
+        ASSERT_EQ(found.size(), 4u) << b.heading;
+        EXPECT_EQ(found, std::vector<int>(4, found[0])) << b.heading << " from page " << found[0] + 1;
+    }
 }
 
 // The check finds a caption with more lines than its cell holds and a word wider than its
