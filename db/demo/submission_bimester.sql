@@ -132,7 +132,10 @@ SELECT 'CT-001', '1º TERMO ADITIVO', 'Acréscimo de 10% no valor do contrato', 
    (plan_and_credits.sql), in the education taxes as the school's reform. A global
    commitment of the year's share of the works, liquidated and paid measurement by
    measurement, so nothing of it is unpaid at the year's end; its competition is
-   treasury_and_procurement.sql's. */
+   treasury_and_procurement.sql's. The rooms are built one after the other: the year's two
+   measurements are the first room's, whose second delivers it, the one room Modelo 20
+   counts as achieved (treasury_and_procurement.sql) and the works register's events say
+   was delivered. */
 UPDATE DESDIS SET EXTRA = COALESCE(EXTRA, 'N'), BALCO = COALESCE(BALCO, '522110100'), CATEC = '4.4.90.51.00',
     FONINDUSO = '0', FONGRUPO = '01', FONCODIGO = '0002', VINGRUPO = '02', VINCODIGO = '200',
     FONTE_STN = TRIM(IIF((SELECT CAST(MEXER AS INTEGER) FROM CADCLI) >= 2022, '1.500.0000', '1.111.0000')),
@@ -144,9 +147,11 @@ SELECT 208, 8, 9003, 1, CAST(MEXER || '-04-06' AS DATE), 'GL', 250000.00, '034/'
     'CONSTRUÇÃO DE QUATRO SALAS DE AULA NA ESCOLA MUNICIPAL PROFª HELENA - PARCELA DO EXERCÍCIO', '4.4.90.51.00',
     '4.4.90.51.00', 'CONCORRÊNCIA', MEXER || '0000000034', '021/' || MEXER FROM CADCLI;
 INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC, CODIF_RESPATESTO, PRODU)
-SELECT 208, 1, 21, CAST(MEXER || '-06-30' AS DATE), 100000.00, 'NOTA FISCAL', 5, '1ª MEDIÇÃO - FUNDAÇÕES' FROM CADCLI;
+SELECT 208, 1, 21, CAST(MEXER || '-06-30' AS DATE), 100000.00, 'NOTA FISCAL', 5,
+    '1ª MEDIÇÃO - SALA 1: FUNDAÇÕES E ESTRUTURA' FROM CADCLI;
 INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC, CODIF_RESPATESTO, PRODU)
-SELECT 208, 2, 22, CAST(MEXER || '-11-30' AS DATE), 150000.00, 'NOTA FISCAL', 5, '2ª MEDIÇÃO - ESTRUTURA' FROM CADCLI;
+SELECT 208, 2, 22, CAST(MEXER || '-11-30' AS DATE), 150000.00, 'NOTA FISCAL', 5,
+    '2ª MEDIÇÃO - SALA 1: ALVENARIA, COBERTURA E ACABAMENTO - SALA ENTREGUE' FROM CADCLI;
 INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR, JUSTIFICATIVA)
 SELECT 503, 3, 1, 'S', CAST(MEXER || '-07-09' AS DATE), 100000.00, 'PAGAMENTO DA 1ª MEDIÇÃO DO CONTRATO 021/' || MEXER FROM CADCLI;
 INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR, JUSTIFICATIVA)

@@ -6,7 +6,7 @@
    (submission_bimester.sql) come from; the general account's sub-accounts with movements
    of the year (money and an investment; year_end.sql's lines add a 3111 row in neither,
    and the education account's); the chamber's
-   monthly transfers; the achieved targets of two plan actions; the works competition of
+   monthly transfers; the achieved targets of the plan's actions; the works competition of
    contract 021; every commitment's amount paid. So Quadros 03, 11 to 13 and Modelos
    05, 20 and 21 print figures. */
 
@@ -126,8 +126,19 @@ SET TERM ; ^
 
 INSERT INTO PPA_ACOES_EXEC (CODACAO, INDICEDEZ, JUSTIF)
 SELECT CODACAO, 11, 'UMA ESCOLA EM REFORMA NO SEGUNDO SEMESTRE' FROM PPA_ACOES WHERE PROJATIV = '2010';
-/* The classrooms' action: of the two rooms the plan sets for the year one is delivered by
-   the works of contract 021 of the year, whose measurements the year liquidated and paid. */
+/* The classrooms' action: of the rooms the plan sets for the year one is delivered by the
+   works of contract 021 of the year, the room whose two measurements the year liquidated
+   and paid (submission_bimester.sql) and whose delivery the works register records
+   (submission.sql). */
 INSERT INTO PPA_ACOES_EXEC (CODACAO, INDICEDEZ, JUSTIF)
 SELECT A.CODACAO, 1, 'META ATINGIDA EM PARTE: UMA SALA ENTREGUE, AS DEMAIS EM OBRA (CONTRATO 021/' || C.MEXER || ')'
 FROM PPA_ACOES A CROSS JOIN CADCLI C WHERE A.PROJATIV = '1010';
+/* The cabinet ran the whole year on its lines; the roads' conservation had no appropriation
+   in the budget law, and the extraordinary credit of June was not committed, so an
+   achieved target below the planned one says why. */
+INSERT INTO PPA_ACOES_EXEC (CODACAO, INDICEDEZ, JUSTIF)
+SELECT CODACAO, 1, NULL FROM PPA_ACOES WHERE PROJATIV = '2001';
+INSERT INTO PPA_ACOES_EXEC (CODACAO, INDICEDEZ, JUSTIF)
+SELECT CODACAO, 0, 'META NÃO ATINGIDA: A LEI ORÇAMENTÁRIA NÃO DOTOU A CONSERVAÇÃO DAS ESTRADAS E O CRÉDITO '
+    || 'EXTRAORDINÁRIO DE JUNHO (DECRETO 41), ABERTO PARA OS DANOS DAS CHUVAS, NÃO CHEGOU A SER EMPENHADO'
+FROM PPA_ACOES WHERE PROJATIV = '2030';
