@@ -586,6 +586,15 @@ TEST(DemoStatements, StatementsAgreeWithEachOther)
                 winners[bids.fieldByName("PROCLIC").asString()] = { bids.fieldByName("NOME_VENCEDORLIC").asString(),
                     bids.fieldByName("CNPJCPF_VENCEDORLIC").asString() };
         }
+        // Every winner's document prints formatted, as the suppliers' register stores them.
+        const QRegularExpression formatted(
+            QStringLiteral("^(\\d{2}\\.\\d{3}\\.\\d{3}/\\d{4}-\\d{2}|\\d{3}\\.\\d{3}\\.\\d{3}-\\d{2})$"));
+        ASSERT_GE(winners.size(), 2u);
+        for (const auto &[process, winner] : winners) {
+            EXPECT_TRUE(formatted.match(winner.second).hasMatch())
+                << process.toStdString() << ": " << winner.second.toStdString();
+            expectTexts(pdf11, { winner.second });
+        }
         int withContract = 0;
         for (bids.first(); !bids.eof(); bids.next()) {
             const QString process = bids.fieldByName("PROCLIC").asString();
