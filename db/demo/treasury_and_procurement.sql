@@ -6,8 +6,8 @@
    (submission_bimester.sql) come from; the general account's sub-accounts with movements
    of the year (money and an investment; year_end.sql's lines add a 3111 row in neither,
    and the education account's); the chamber's
-   monthly transfers; the achieved targets of two plan actions; the works competition of
-   contract 021/2021; every commitment's amount paid. So Quadros 03, 11 to 13 and Modelos
+   monthly transfers; the achieved targets of the plan's actions; the works competition of
+   contract 021; every commitment's amount paid. So Quadros 03, 11 to 13 and Modelos
    05, 20 and 21 print figures. */
 
 INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI, SIGLAMOD) VALUES (1, 'PREGÃO', 'PREGÃO PRESENCIAL', 'PP');
@@ -68,7 +68,7 @@ INSERT INTO CADPRO_PROPOSTA (NUMLIC, SESSAO, CODIF, ITEM, ITEMP, SUBEM, QUAN1, V
 UPDATE DESPES SET NUMLIC = 3 WHERE CONTRATO = 'CT-001';
 UPDATE CONTRATOS SET NUMLIC = 3 WHERE CODIGO = 'CT-001';
 
-/* The works competition 034 that the works register's contract 021/2021 (submission.sql)
+/* The works competition 034 that the works register's contract 021 (submission.sql)
    and its commitment of 6 April (submission_bimester.sql) come from: the classrooms of the
    school's expansion, opened on 22 February, ratified on 30 March, won by the contractor at
    the contract's value. */
@@ -85,8 +85,8 @@ INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, CODIF, ITEMP, SUBEM, VATOF, STATUS
 INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('SRV0002', 'AMPLIAÇÃO DA ESCOLA MUNICIPAL PROFª HELENA (PREÇO GLOBAL)', 'UN');
 INSERT INTO CADPROLIC (NUMLIC, ITEM, CADPRO) VALUES (4, 1, 'SRV0002');
 INSERT INTO CADPRO_PROPOSTA (NUMLIC, SESSAO, CODIF, ITEM, ITEMP, SUBEM, QUAN1, VATO1, STATUS) VALUES (4, 1, 1, 1, 1, 1, 1, 987654.32, 'C');
-UPDATE DESPES SET NUMLIC = 4 WHERE CONTRATO = '021/2021';
-UPDATE CONTRATOS SET NUMLIC = 4 WHERE CODIGO = '021/2021';
+UPDATE DESPES SET NUMLIC = 4 WHERE CONTRATO = (SELECT '021/' || MEXER FROM CADCLI);
+UPDATE CONTRATOS SET NUMLIC = 4 WHERE CODIGO = (SELECT '021/' || MEXER FROM CADCLI);
 
 /* Every commitment's amount paid and latest payment, as the treasury's payments give them
    (Quadro 12 reads them for each contract). */
@@ -126,8 +126,19 @@ SET TERM ; ^
 
 INSERT INTO PPA_ACOES_EXEC (CODACAO, INDICEDEZ, JUSTIF)
 SELECT CODACAO, 11, 'UMA ESCOLA EM REFORMA NO SEGUNDO SEMESTRE' FROM PPA_ACOES WHERE PROJATIV = '2010';
-/* The classrooms' action: of the two rooms the plan sets for the year one is delivered by
-   the works of contract 021/2021, whose measurements the year liquidated and paid. */
+/* The classrooms' action: of the rooms the plan sets for the year one is delivered by the
+   works of contract 021 of the year, the room whose two measurements the year liquidated
+   and paid (submission_bimester.sql) and whose delivery the works register records
+   (submission.sql). */
 INSERT INTO PPA_ACOES_EXEC (CODACAO, INDICEDEZ, JUSTIF)
-SELECT CODACAO, 1, 'META ATINGIDA EM PARTE: UMA SALA ENTREGUE, AS DEMAIS EM OBRA (CONTRATO 021/2021)'
-FROM PPA_ACOES WHERE PROJATIV = '1010';
+SELECT A.CODACAO, 1, 'META ATINGIDA EM PARTE: UMA SALA ENTREGUE, AS DEMAIS EM OBRA (CONTRATO 021/' || C.MEXER || ')'
+FROM PPA_ACOES A CROSS JOIN CADCLI C WHERE A.PROJATIV = '1010';
+/* The cabinet ran the whole year on its lines; the roads' conservation had no appropriation
+   in the budget law, and the extraordinary credit of June was not committed, so an
+   achieved target below the planned one says why. */
+INSERT INTO PPA_ACOES_EXEC (CODACAO, INDICEDEZ, JUSTIF)
+SELECT CODACAO, 1, NULL FROM PPA_ACOES WHERE PROJATIV = '2001';
+INSERT INTO PPA_ACOES_EXEC (CODACAO, INDICEDEZ, JUSTIF)
+SELECT CODACAO, 0, 'META NÃO ATINGIDA: A LEI ORÇAMENTÁRIA NÃO DOTOU A CONSERVAÇÃO DAS ESTRADAS E O CRÉDITO '
+    || 'EXTRAORDINÁRIO DE JUNHO (DECRETO 41), ABERTO PARA OS DANOS DAS CHUVAS, NÃO CHEGOU A SER EMPENHADO'
+FROM PPA_ACOES WHERE PROJATIV = '2030';

@@ -586,6 +586,15 @@ TEST(DemoStatements, StatementsAgreeWithEachOther)
                 winners[bids.fieldByName("PROCLIC").asString()] = { bids.fieldByName("NOME_VENCEDORLIC").asString(),
                     bids.fieldByName("CNPJCPF_VENCEDORLIC").asString() };
         }
+        // Every winner's document prints formatted, as the suppliers' register stores them.
+        const QRegularExpression formatted(
+            QStringLiteral("^(\\d{2}\\.\\d{3}\\.\\d{3}/\\d{4}-\\d{2}|\\d{3}\\.\\d{3}\\.\\d{3}-\\d{2})$"));
+        ASSERT_GE(winners.size(), 2u);
+        for (const auto &[process, winner] : winners) {
+            EXPECT_TRUE(formatted.match(winner.second).hasMatch())
+                << process.toStdString() << ": " << winner.second.toStdString();
+            expectTexts(pdf11, { winner.second });
+        }
         int withContract = 0;
         for (bids.first(); !bids.eof(); bids.next()) {
             const QString process = bids.fieldByName("PROCLIC").asString();
@@ -720,23 +729,63 @@ TEST(DemoStatements, ProcurementAndBankStatements)
             { "MODELO 20 - RELATÓRIO DE DESEMPENHO DE GESTÃO" });
         ASSERT_TRUE(m20.CdsRel.locate("ACAO", "2010 - MANUTENÇÃO DO ENSINO FUNDAMENTAL"));
         EXPECT_EQ(m20.CdsRel.fieldByName("META_REALIZADA").asInteger(), 11);
-        // An achieved target comes with its action's expense, and one reached in part is
-        // above none and below the planned one.
+        // An achieved target comes with its action's expense, one reached in part is above
+        // none and below the planned one, and one below the planned one says why.
         for (m20.CdsRel.first(); !m20.CdsRel.eof(); m20.CdsRel.next()) {
             const std::string action = m20.CdsRel.fieldByName("ACAO").asString().toStdString();
             const double planned = m20.CdsRel.fieldByName("META_PREVISTA").asFloat();
             const double achieved = m20.CdsRel.fieldByName("META_REALIZADA").asFloat();
+            const QString comment = m20.CdsRel.fieldByName("COMENTARIO").asString().trimmed();
             if (achieved > 0) {
                 EXPECT_GT(m20.CdsRel.fieldByName("LIQUIDADO").asFloat(), 0) << action;
             }
-            if (m20.CdsRel.fieldByName("COMENTARIO").asString().contains(QStringLiteral("EM PARTE"))) {
+            if (comment.contains(QStringLiteral("EM PARTE"))) {
                 EXPECT_GT(achieved, 0) << action;
                 EXPECT_LT(achieved, planned) << action;
             }
+            if (achieved < planned) {
+                EXPECT_FALSE(comment.isEmpty()) << action << ": " << achieved << " of " << planned;
+            }
         }
+        // The classrooms' action tells the works' story: the rooms it counts as delivered are
+        // those the works contract's measurements and the works register's events deliver, and
+        // what it liquidated is what those measurements measured, what was paid and what the
+        // register gives as executed in the exercise.
         ASSERT_TRUE(m20.CdsRel.locate("ACAO", QStringLiteral("1010 - CONSTRUÇÃO DE SALAS DE AULA")));
         EXPECT_EQ(m20.CdsRel.fieldByName("META_PREVISTA").asInteger(), 2);
-        EXPECT_EQ(m20.CdsRel.fieldByName("META_REALIZADA").asInteger(), 1);
+        const qint64 achievedRooms = m20.CdsRel.fieldByName("META_REALIZADA").asInteger();
+        EXPECT_EQ(achievedRooms, 1);
+        const SqlRows works = dm.Conexao.select(QStringLiteral(
+            "SELECT C.NUMEROCONTRATO, C.EXECUTADOEXERCICIO, (SELECT COUNT(*) FROM VQTZQ_ACOMPOBRA A WHERE "
+            "A.CODCONTOBRA = C.CODIGO AND A.JUSTIFICATIVA CONTAINING 'ENTREGUE') AS ENTREGAS FROM VQTZQ_CONTOBRA C "
+            "WHERE EXISTS (SELECT 1 FROM DESPES E INNER JOIN DESDIS D ON D.FICHA = E.FICHA WHERE "
+            "D.PROJATIV = '1010' AND E.CONTRATO = C.NUMEROCONTRATO)"));
+        ASSERT_EQ(works.size(), 1);
+        const QString works1010 = works.text(0, QStringLiteral("NUMEROCONTRATO"));
+        const SqlRows measurements = dm.Conexao.select(
+            QStringLiteral("SELECT L.VADEM, L.PRODU FROM DESSUB L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP INNER "
+                           "JOIN DESDIS D ON D.FICHA = E.FICHA WHERE D.PROJATIV = '1010' AND E.CONTRATO = ?"),
+            { works1010 });
+        ASSERT_GE(measurements.size(), 1);
+        qint64 measured = 0;
+        qint64 deliveredRooms = 0;
+        for (qsizetype m = 0; m < measurements.size(); ++m) {
+            measured += measurements.cents(m, QStringLiteral("VADEM"));
+            if (measurements.text(m, QStringLiteral("PRODU")).contains(QStringLiteral("ENTREGUE")))
+                ++deliveredRooms;
+        }
+        EXPECT_EQ(deliveredRooms, achievedRooms);
+        EXPECT_EQ(works.value(0, QStringLiteral("ENTREGAS")).toLongLong(), achievedRooms);
+        EXPECT_TRUE(m20.CdsRel.fieldByName("COMENTARIO").asString().contains(works1010));
+        EXPECT_EQ(demoAmount(m20.CdsRel, "LIQUIDADO").cents(), measured);
+        EXPECT_EQ(works.cents(0, QStringLiteral("EXECUTADOEXERCICIO")), measured);
+        EXPECT_EQ(dm.Conexao
+                      .select(QStringLiteral("SELECT SUM(P.VALOR) AS PAGO FROM RATEIO_PAGAMENTO P INNER JOIN DESPES E "
+                                             "ON E.PKEMP = P.PKEMP INNER JOIN DESDIS D ON D.FICHA = E.FICHA WHERE "
+                                             "D.PROJATIV = '1010' AND E.CONTRATO = ?"),
+                          { works1010 })
+                      .cents(0, QStringLiteral("PAGO")),
+            measured);
         TdmModelo21 m21;
         expectTexts(printPdf(dir.filePath("modelo21.pdf"), [&m21] { m21.Imprimir(); }), { "2.820.000,00" });
 

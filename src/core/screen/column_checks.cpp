@@ -46,4 +46,15 @@ ColumnChecks::Check ColumnChecks::digits()
     };
 }
 
+ColumnChecks::Check ColumnChecks::month()
+{
+    return [](const QString &value) {
+        bool number = false;
+        const int month = value.toInt(&number);
+        return number && SoNumeros(value) == value && month >= 1 && month <= 12
+            ? QString()
+            : QStringLiteral("o mês vai de 1 a 12");
+    };
+}
+
 } // namespace vqt

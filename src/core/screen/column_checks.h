@@ -39,6 +39,8 @@ public:
     static Check document(DocumentKind kind);
     // Digits only, as the court's codes are.
     static Check digits();
+    // A month of the year, 1 to 12 (with or without its leading zero).
+    static Check month();
 
 private:
     QList<std::pair<QString, Check>> m_checks;

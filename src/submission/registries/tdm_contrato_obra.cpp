@@ -34,6 +34,9 @@ TDMContratoObra::TDMContratoObra(TDM &dm)
     // The contractor's document: the OBRAS file writes it as 14 digits, so an individual
     // contractor's CPF fits as well as a company's CNPJ.
     verificacoes().add(QStringLiteral("CNPJ"), ColumnChecks::document(DocumentKind::CpfOrCnpj));
+    // The OBRAS file selects a bimester's contracts by month: one outside the year would
+    // never reach the court.
+    verificacoes().add(QStringLiteral("MES"), ColumnChecks::month());
 }
 
 bool TDMContratoObra::ValidaObra()

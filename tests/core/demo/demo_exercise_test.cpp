@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -69,6 +70,59 @@ TEST(DemoExercise, MakesBothExercisesTheCodeTablesAndTheConfiguration)
     // A second run finds it complete and changes nothing.
     EXPECT_FALSE(DemoExercise::create(root, kDbDir).created);
     setProgramFolder({});
+}
+
+// The 2020 exercise is made from the same rows as 2021's: every code a row is numbered with
+// in its year (a contract "021/2021", an amendment, a procurement "20210000000034", a
+// process or a report "12/2021") is numbered in the exercise's own year, so no text of
+// the previous exercise carries a code of the next.
+TEST(DemoExercise, ThePreviousExerciseNumbersItsCodesInItsOwnYear)
+{
+    QTemporaryDir dir;
+    const DemoExercise::Result made = DemoExercise::create(dir.filePath("demo"), kDbDir);
+    ASSERT_TRUE(made.created);
+    const QString data = dir.filePath("demo/ZOLT_8/DADOS/");
+    const auto current = open(data + "ARQ2021/ZOLT2021.FDB");
+    const auto previous = open(data + "ARQ2020/ZOLT2020.FDB");
+
+    // Every text column of the exercise's tables (CHAR, VARCHAR, text blobs).
+    const SqlRows columns = previous->select(
+        "SELECT TRIM(RF.RDB$RELATION_NAME) AS TABELA, TRIM(RF.RDB$FIELD_NAME) AS CAMPO FROM RDB$RELATION_FIELDS RF "
+        "INNER JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
+        "INNER JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+        "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$VIEW_BLR IS NULL AND F.RDB$COMPUTED_BLR IS NULL "
+        "AND (F.RDB$FIELD_TYPE IN (14, 37) OR (F.RDB$FIELD_TYPE = 261 AND F.RDB$FIELD_SUB_TYPE = 1)) "
+        "ORDER BY 1, 2");
+    ASSERT_GT(columns.size(), 100);
+    // A number of the year after a slash, or a procurement code of the year and ten digits.
+    const auto codesOf = [](int year) {
+        return QRegularExpression(QStringLiteral("(\\d/%1(?!\\d)|^%1\\d{10}$)").arg(year));
+    };
+    const auto rowsWith = [&columns](const Connection &db, const QRegularExpression &code, const QString &year) {
+        QStringList found;
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            const QString table = columns.text(c, "TABELA");
+            const QString column = columns.text(c, "CAMPO");
+            // The year is the test's own: written into the text, as a parameter would take
+            // the length of a short column.
+            const SqlRows rows = db.select(QStringLiteral("SELECT \"%2\" FROM \"%1\" WHERE \"%2\" LIKE '%/%3%' OR "
+                                                          "\"%2\" STARTING WITH '%3'")
+                                               .arg(table, column, year));
+            for (qsizetype r = 0; r < rows.size(); ++r) {
+                const QString text = rows.value(r, 0).toString().trimmed();
+                if (code.match(text).hasMatch())
+                    found << table + u'.' + column + QStringLiteral(": ") + text;
+            }
+        }
+        return found;
+    };
+    const QStringList leaked = rowsWith(*previous, codesOf(2021), QStringLiteral("2021"));
+    EXPECT_TRUE(leaked.isEmpty()) << leaked.join(u'\n').toStdString();
+    // The scan finds such codes where they belong: the 2021 exercise's works contract.
+    EXPECT_TRUE(rowsWith(*current, codesOf(2021), QStringLiteral("2021"))
+                    .contains(QStringLiteral("VQTZQ_CONTOBRA.NUMEROCONTRATO: 021/2021")));
+    EXPECT_TRUE(rowsWith(*previous, codesOf(2020), QStringLiteral("2020"))
+                    .contains(QStringLiteral("VQTZQ_CONTOBRA.NUMEROCONTRATO: 021/2020")));
 }
 
 TEST(DemoExercise, NeverTouchesAFolderThatIsNotADemo)

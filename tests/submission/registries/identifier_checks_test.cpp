@@ -1,7 +1,7 @@
 // What the registries refuse where it is typed: a CPF or CNPJ of the wrong length or with
 // wrong check digits ("Entidades", the works contracts), a court organ code that is not
-// digits ("Fundos"), each named by its column's title; values stored before are shown as
-// they are and do not stop a save of other changes.
+// digits ("Fundos"), a works contract's month outside the year, each named by its column's
+// title; values stored before are shown as they are and do not stop a save of other changes.
 #include "core/data/tdm.h"
 #include "core/screen/data_grid.h"
 #include "registry_fixture.h"
@@ -235,6 +235,59 @@ TEST_F(ContractCnpj, AStoredShortCnpjIsShownAndDoesNotStopAChangeOfTheContract)
     EXPECT_EQ(f.text(QStringLiteral("SELECT SERVICO || ' ' || CNPJ FROM VQTZQ_CONTOBRA WHERE CODIGO = 1")),
         QStringLiteral("REFORMA DO TELHADO 123"));
 }
+
+struct TypedMonth
+{
+    const char *name;
+    const char *typed;
+    const char *stored; // what MES holds afterwards; null: refused
+};
+
+class ContractMonthTyped : public ContractCnpj, public testing::WithParamInterface<TypedMonth>
+{
+};
+
+// A contract with only what the screen requires: a month outside 1 to 12 would be stored
+// and never selected by any bimester's OBRAS file, so it is refused as the CNPJ is, by the
+// column's title, with the screen still editing what was typed.
+TEST_P(ContractMonthTyped, AMonthOutsideTheYearIsRefused)
+{
+    const TypedMonth &c = GetParam();
+    QTest::mouseClick(form->BtnIncluir, Qt::LeftButton);
+    RegistryFixture::typeInto(edit("EdtObra"), QStringLiteral("1"));
+    RegistryFixture::typeInto(edit("EdtMes"), QString::fromLatin1(c.typed));
+    RegistryFixture::typeInto(edit("EdtAno"), QStringLiteral("2019"));
+    QTest::mouseClick(form->BtnConfirmar, Qt::LeftButton);
+
+    if (c.stored) {
+        EXPECT_EQ(f.prompter.texts(), QStringList({ QStringLiteral("Contrato Gravado com Sucesso!!!") }));
+        EXPECT_EQ(f.text(QStringLiteral("SELECT MES FROM VQTZQ_CONTOBRA WHERE CODIGO = 2")),
+            QString::fromLatin1(c.stored));
+        return;
+    }
+    ASSERT_EQ(f.prompter.texts().size(), 1) << f.prompter.texts().join(u'|').toStdString();
+    const QString message = f.prompter.texts().first();
+    EXPECT_EQ(message,
+        QStringLiteral("O campo 'Mês/Ano Refer.' não aceita '%1': o mês vai de 1 a 12.")
+            .arg(QString::fromLatin1(c.typed).rightJustified(2, u'0')));
+    EXPECT_FALSE(message.contains(QStringLiteral("MES"))) << message.toStdString();
+    EXPECT_EQ(contracts(), 1);
+    EXPECT_TRUE(form->BtnConfirmar->isEnabled());
+    EXPECT_EQ(edit("EdtObra")->text(), QStringLiteral("1"));
+
+    // Corrected, the same Confirmar stores it.
+    RegistryFixture::typeInto(edit("EdtMes"), QStringLiteral("12"));
+    QTest::mouseClick(form->BtnConfirmar, Qt::LeftButton);
+    EXPECT_EQ(f.prompter.texts().last(), QStringLiteral("Contrato Gravado com Sucesso!!!"));
+    EXPECT_EQ(f.text(QStringLiteral("SELECT MES || '/' || ANO FROM VQTZQ_CONTOBRA WHERE CODIGO = 2")),
+        QStringLiteral("12/2019"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContractMonthTyped,
+    testing::Values(TypedMonth { "Thirteen", "13", nullptr }, TypedMonth { "Zero", "0", nullptr },
+        TypedMonth { "DoubleZero", "00", nullptr }, TypedMonth { "NinetyNine", "99", nullptr },
+        TypedMonth { "OneDigit", "4", "04" }, TypedMonth { "December", "12", "12" }),
+    [](const testing::TestParamInfo<TypedMonth> &p) { return std::string(p.param.name); });
 
 } // namespace
 } // namespace vqt
