@@ -362,6 +362,76 @@ TEST_F(StatementHeadings, Quadro08KeepsEachBlocksHeadingWithItsFirstRows)
     }
 }
 
+// The procurement statements' columns hold whole, on the PDF and in the preview, what the
+// statements themselves write: every status (Quadro 11's own), modality and kind of bid, a
+// formatted CNPJ and CPF, a process or contract number of the court's form.
+TEST_F(StatementHeadings, ProcurementColumnsHoldEveryStatusModalityAndCode)
+{
+    const QStringList statuses { "EM ANDAMENTO", "CONCLUIDA", "ANULADA", "DESERTA", "FRACASSADA", "REVOGADA",
+        "ADIADA" };
+    const QStringList modalities { "CONVITE", "TOMADA DE PREÇOS", "CONCORRÊNCIA", "CONCORRÊNCIA PÚBLICA",
+        "LEILÃO", "CONCURSO", "PREGÃO PRESENCIAL", "PREGÃO ELETRÔNICO", "DISPENSA DE LICITAÇÃO",
+        "INEXIGIBILIDADE", "REGIME DIFERENCIADO DE CONTRATAÇÕES", "CHAMAMENTO PÚBLICO" };
+    const QStringList kinds { "MENOR PREÇO", "MELHOR TÉCNICA", "TÉCNICA E PREÇO", "MAIOR LANCE OU OFERTA",
+        "MAIOR DESCONTO" };
+    const QStringList documents { "12.345.678/0001-90", "123.456.789-01" };
+    const QStringList numbers { "000034/2021", "034/2021", "CT-001/2021" };
+    struct Column
+    {
+        const char *name;
+        const QStringList *values;
+    };
+    const std::vector<std::pair<HeadingCase, std::vector<Column>>> statements {
+        { kHeadingCases[9],
+            { { "SITUACAO", &statuses }, { "DESCMODLEI", &modalities }, { "TIPO_LICITACAO", &kinds },
+                { "CNPJCPF_VENCEDORLIC", &documents }, { "PROCESSO", &numbers }, { "PROCLIC", &numbers },
+                { "NUMERO_CONTRATO", &numbers } } },
+        { kHeadingCases[10], { { "DOC_CONTRATADO", &documents }, { "NUMERO_CONTRATO", &numbers } } },
+        { kHeadingCases[11],
+            { { "DESCMODLEI", &modalities }, { "TIPO_LICITACAO", &kinds }, { "NUMERO_ATA", &numbers },
+                { "NUMERO_ATA_ORIGEM", &numbers } } },
+    };
+    const int preview = headingPreviewDpi();
+    for (const auto &[statement, columns] : statements) {
+        test::ScriptedPrompter prompter;
+        TDM dm;
+        dm.loadProgramValues();
+        int checked = 0;
+        setReportPresenter([&](const Report &handed, const ReportOutputOptions &, QWidget *) {
+            for (const Column &column : columns) {
+                for (const QString &value : *column.values) {
+                    Report &report = const_cast<Report &>(handed);
+                    const auto kept = report.data;
+                    test::setColumn(report, QString::fromLatin1(column.name), value);
+                    const LaidOutReport pages = ReportLayoutEngine(report).run();
+                    report.data = kept;
+                    for (const int dpi : { 0, preview }) {
+                        const auto wide = test::wordsWiderThanTheirPlaces(pages, dpi);
+                        const auto out = test::linesOutOfTheirPlaces(pages, dpi, dpi == 0 ? 0.0 : kPixelMm);
+                        EXPECT_TRUE(wide.empty()) << statement.name << " " << column.name << ": "
+                                                  << test::describe(wide).toStdString();
+                        EXPECT_TRUE(out.empty()) << statement.name << " " << column.name << ": "
+                                                 << test::describe(out).toStdString();
+                        // Each value prints on lines of whole words.
+                        for (const LaidOutPage &page : pages.pages) {
+                            for (const LaidOutItem &item : page.items) {
+                                if (item.text == value) {
+                                    EXPECT_EQ(item.lines.join(u' '), value) << statement.name;
+                                }
+                            }
+                        }
+                    }
+                    ++checked;
+                }
+            }
+            return true;
+        });
+        statement.print();
+        setReportPresenter({});
+        EXPECT_GT(checked, 0) << statement.name;
+    }
+}
+
 // The check finds a caption with more lines than its cell holds and a word wider than its
 // column; a table grows its caption rows for tall captions (a group's, a column's under a
 // group and one spanning both rows), so nothing is found there.

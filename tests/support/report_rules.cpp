@@ -144,16 +144,17 @@ QString longText(const QString &value, int length, bool code)
     QString text = value.trimmed().left(length);
     if (!code && !text.isEmpty())
         text += u' ';
-    while (text.size() < length)
+    while (text.size() <= length)
         text += code ? piece : kLongWords;
-    text = text.left(length);
     // A text ends on a whole word: a word cut by the column's size is not one a statement writes.
-    if (!code && text.size() == length && length < kLongWords.size()) {
+    const bool cutInWord = text[length] != u' ' && text[length - 1] != u' ';
+    text = text.left(length);
+    if (!code && cutInWord) {
         const qsizetype blank = text.lastIndexOf(u' ');
         if (blank > 0)
             text = text.left(blank);
     }
-    return text;
+    return text.trimmed();
 }
 
 // Amounts past a billion, the largest the statements print.
@@ -292,6 +293,22 @@ QSet<QString> fillTextColumns(Report &report, int unbounded)
             report.setVariable(it.key(), kLongAmount);
     }
     return texts.codes;
+}
+
+void setColumn(Report &report, const QString &column, const QVariant &value)
+{
+    auto *table = dynamic_cast<const MemTableDataSource *>(report.data.get());
+    if (!table)
+        return;
+    const QStringList columns = table->columnNames();
+    auto rows = std::make_shared<MemoryDataSource>(columns);
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QVariantList row;
+        for (const QString &c : columns)
+            row << (c.compare(column, Qt::CaseInsensitive) == 0 ? value : table->value(r, c));
+        rows->addRow(row);
+    }
+    report.data = rows;
 }
 
 std::vector<CaptionOverRule> captionsOverRules(

@@ -66,6 +66,9 @@ QString describe(const std::vector<TextsMeeting> &found);
 // codes, longer than any the statements write, which may break across lines.
 QSet<QString> fillTextColumns(Report &report, int unbounded = 400);
 
+// Gives a column of the report's own rows (an in-memory table's) `value` in every row.
+void setColumn(Report &report, const QString &column, const QVariant &value);
+
 // Every text of the laid-out pages that a rule printed on its page (a line, or a side of an
 // outlined box) runs through: a rule under a row that stays where it was when the row's text
 // wrapped. A rule in the blank above the capitals or below the letters (a fifth of the font's
