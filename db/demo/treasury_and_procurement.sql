@@ -125,7 +125,7 @@ END^
 SET TERM ; ^
 
 INSERT INTO PPA_ACOES_EXEC (CODACAO, INDICEDEZ, JUSTIF)
-SELECT CODACAO, 11, 'UMA ESCOLA EM REFORMA NO SEGUNDO SEMESTRE' FROM PPA_ACOES WHERE PROJATIV = '2010';
+SELECT CODACAO, 11, 'DUAS ESCOLAS EM REFORMA NO SEGUNDO SEMESTRE' FROM PPA_ACOES WHERE PROJATIV = '2010';
 /* The classrooms' action: of the rooms the plan sets for the year one is delivered by the
    works of contract 021 of the year, the room whose two measurements the year liquidated
    and paid (submission_bimester.sql) and whose delivery the works register records
