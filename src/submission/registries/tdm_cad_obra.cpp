@@ -30,7 +30,11 @@ TDMCadObra::TDMCadObra(TDM &dm)
             QStringLiteral("Erro ao Excluir a Obra! Verifique se existem Contratos vinculados a esta Obra!"),
             QStringLiteral("Obra Excluído com Sucesso!!!") })
     , CdsObra(tabela())
-{ }
+{
+    // The OBRAS file selects a bimester's works by month: one outside the year would never
+    // reach the court.
+    verificacoes().add(QStringLiteral("MES"), ColumnChecks::month());
+}
 
 bool TDMCadObra::ValidaEntidade()
 {

@@ -1,10 +1,12 @@
 // What the registries refuse where it is typed: a CPF or CNPJ of the wrong length or with
 // wrong check digits ("Entidades", the works contracts), a court organ code that is not
-// digits ("Fundos"), a works contract's month outside the year, each named by its column's
-// title; values stored before are shown as they are and do not stop a save of other changes.
+// digits ("Fundos"), a work's or a works contract's month outside the year, each named by its
+// column's title; values stored before are shown as they are and do not stop a save of other
+// changes.
 #include "core/data/tdm.h"
 #include "core/screen/data_grid.h"
 #include "registry_fixture.h"
+#include "submission/registries/frm_cad_obra.h"
 #include "submission/registries/frm_contrato_obra.h"
 #include "submission/registries/frm_entidade.h"
 #include "submission/registries/frm_fundos.h"
@@ -286,6 +288,70 @@ TEST_P(ContractMonthTyped, AMonthOutsideTheYearIsRefused)
 INSTANTIATE_TEST_SUITE_P(Cases, ContractMonthTyped,
     testing::Values(TypedMonth { "Thirteen", "13", nullptr }, TypedMonth { "Zero", "0", nullptr },
         TypedMonth { "DoubleZero", "00", nullptr }, TypedMonth { "NinetyNine", "99", nullptr },
+        TypedMonth { "OneDigit", "4", "04" }, TypedMonth { "December", "12", "12" }),
+    [](const testing::TestParamInfo<TypedMonth> &p) { return std::string(p.param.name); });
+
+class WorkMonthTyped : public testing::TestWithParam<TypedMonth>
+{
+protected:
+    void SetUp() override
+    {
+        f.db.exec(QStringLiteral("INSERT INTO VQTZQ_OBRA (CODIGO, OBJETIVO, LOCALIZACAO, CODCIDADE, EMPRESA, "
+                                 "MES, ANO) VALUES (1, 'ESCOLA', 'CENTRO', '355030', 1, '01', '2019')"));
+        f.db.exec(QStringLiteral("SET GENERATOR GEN_VQTZQ_OBRA TO 1"));
+        f.start();
+        form = std::make_unique<TFrmCadObra>(*DM);
+        RegistryFixture::showActive(*form);
+    }
+
+    QLineEdit *edit(const char *name) const { return form->edit(QString::fromLatin1(name)); }
+
+    RegistryFixture f;
+    std::unique_ptr<TFrmCadObra> form;
+};
+
+// "Cad. Obras" as the contracts: a work stored with a month outside 1 to 12 would never be
+// selected by any bimester's OBRAS file, so it is refused by the column's title, with the
+// screen still editing what was typed.
+TEST_P(WorkMonthTyped, AMonthOutsideTheYearIsRefused)
+{
+    const TypedMonth &c = GetParam();
+    QTest::mouseClick(form->BtnIncluir, Qt::LeftButton);
+    RegistryFixture::typeInto(edit("DbEdit4"), QStringLiteral("1"));
+    RegistryFixture::typeInto(edit("DbEdit2"), QStringLiteral("PRAÇA"));
+    RegistryFixture::typeInto(edit("DbEdit3"), QStringLiteral("BAIRRO NOVO"));
+    RegistryFixture::typeInto(edit("DbEdit5"), QStringLiteral("355030"));
+    RegistryFixture::typeInto(edit("DbEdit15"), QString::fromLatin1(c.typed));
+    RegistryFixture::typeInto(edit("DbEdit16"), QStringLiteral("2019"));
+    QTest::mouseClick(form->BtnConfirmar, Qt::LeftButton);
+
+    if (c.stored) {
+        EXPECT_EQ(f.prompter.texts(), QStringList({ QStringLiteral("Obra Gravada com Sucesso!!!") }));
+        EXPECT_EQ(f.text(QStringLiteral("SELECT MES FROM VQTZQ_OBRA WHERE CODIGO = 2")),
+            QString::fromLatin1(c.stored));
+        return;
+    }
+    ASSERT_EQ(f.prompter.texts().size(), 1) << f.prompter.texts().join(u'|').toStdString();
+    const QString message = f.prompter.texts().first();
+    EXPECT_EQ(message,
+        QStringLiteral("O campo 'Mês/Ano Refer.' não aceita '%1': o mês vai de 1 a 12.")
+            .arg(QString::fromLatin1(c.typed).rightJustified(2, u'0')));
+    EXPECT_FALSE(message.contains(QStringLiteral("MES"))) << message.toStdString();
+    EXPECT_EQ(f.text(QStringLiteral("SELECT COUNT(*) FROM VQTZQ_OBRA")), QStringLiteral("1"));
+    EXPECT_TRUE(form->BtnConfirmar->isEnabled());
+    EXPECT_EQ(edit("DbEdit2")->text(), QStringLiteral("PRAÇA"));
+
+    // Corrected, the same Confirmar stores it.
+    RegistryFixture::typeInto(edit("DbEdit15"), QStringLiteral("12"));
+    QTest::mouseClick(form->BtnConfirmar, Qt::LeftButton);
+    EXPECT_EQ(f.prompter.texts().last(), QStringLiteral("Obra Gravada com Sucesso!!!"));
+    EXPECT_EQ(f.text(QStringLiteral("SELECT OBJETIVO || ' ' || MES || '/' || ANO FROM VQTZQ_OBRA "
+                                    "WHERE CODIGO = 2")),
+        QStringLiteral("PRAÇA 12/2019"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorkMonthTyped,
+    testing::Values(TypedMonth { "Thirteen", "13", nullptr }, TypedMonth { "Zero", "0", nullptr },
         TypedMonth { "OneDigit", "4", "04" }, TypedMonth { "December", "12", "12" }),
     [](const testing::TestParamInfo<TypedMonth> &p) { return std::string(p.param.name); });
 
