@@ -171,7 +171,10 @@ double ReportTextMetrics::lineWidth(const QString &line, const ReportFont &font,
 QStringList ReportTextMetrics::breakLines(
     const QString &text, const ReportFont &font, double widthMm, bool wrap, bool breakWords)
 {
-    const QStringList paragraphs = text.split(u'\n');
+    // Texts typed on Windows end their lines with CR LF; a lone CR breaks a line too.
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const QStringList paragraphs = normalised.split(u'\n');
     if (!wrap)
         return paragraphs;
     const LayoutMeasure m(font);

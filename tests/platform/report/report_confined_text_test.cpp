@@ -193,6 +193,19 @@ TEST(ConfinedText, EveryDeviceDrawsTheLayoutsLines)
         EXPECT_EQ(test::drawnLines(laid, dpi).at(0), expected) << dpi;
 }
 
+// A text's own line breaks, as Windows writes them (CR LF) or a lone CR, end its lines; a
+// blank line stays one.
+TEST(ConfinedText, LineBreaksOfEveryKindEndLines)
+{
+    ReportFont font;
+    const QStringList lines { "NOTA 1", "", "NOTA 2", "NOTA 3" };
+    for (const QString &text :
+        { QStringLiteral("NOTA 1\r\n\r\nNOTA 2\rNOTA 3"), QStringLiteral("NOTA 1\n\nNOTA 2\nNOTA 3") }) {
+        EXPECT_EQ(ReportTextMetrics::breakLines(text, font, 100, true), lines);
+        EXPECT_EQ(ReportTextMetrics::breakLines(text, font, 100, false), lines);
+    }
+}
+
 TEST(ConfinedText, TheSpreadsheetKeepsTheWholeValue)
 {
     QTemporaryDir dir;
