@@ -245,26 +245,39 @@ struct TypedMonth
     const char *stored; // what MES holds afterwards; null: refused
 };
 
+void PrintTo(const TypedMonth &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class ContractMonthTyped : public ContractCnpj, public testing::WithParamInterface<TypedMonth>
 {
 };
 
-// A contract with only what the screen requires: a month outside 1 to 12 would be stored
-// and never selected by any bimester's OBRAS file, so it is refused as the CNPJ is, by the
-// column's title, with the screen still editing what was typed.
-TEST_P(ContractMonthTyped, AMonthOutsideTheYearIsRefused)
+// What a works screen does with the month typed in a new row, once its other required
+// fields are filled and Confirmar is clicked: a month of the year is stored as two digits;
+// one outside 1 to 12, which no bimester's OBRAS file would select, is refused by the
+// column's title, nothing is stored and the screen keeps editing what was typed; corrected,
+// the same Confirmar stores it.
+struct MonthScreen
 {
-    const TypedMonth &c = GetParam();
-    QTest::mouseClick(form->BtnIncluir, Qt::LeftButton);
-    RegistryFixture::typeInto(edit("EdtObra"), QStringLiteral("1"));
-    RegistryFixture::typeInto(edit("EdtMes"), QString::fromLatin1(c.typed));
-    RegistryFixture::typeInto(edit("EdtAno"), QStringLiteral("2019"));
-    QTest::mouseClick(form->BtnConfirmar, Qt::LeftButton);
+    QString table;
+    QString saved; // the screen's message for a stored row
+    QLineEdit *month;
+    QLineEdit *kept; // a field typed before the month
+    QAbstractButton *confirmar;
+};
 
+void checkTypedMonth(RegistryFixture &f, const MonthScreen &screen, const TypedMonth &c)
+{
+    const QString kept = screen.kept->text();
+    RegistryFixture::typeInto(screen.month, QString::fromLatin1(c.typed));
+    QTest::mouseClick(screen.confirmar, Qt::LeftButton);
+    const QString stored
+        = QStringLiteral("SELECT MES || '/' || ANO FROM %1 WHERE CODIGO = 2").arg(screen.table);
     if (c.stored) {
-        EXPECT_EQ(f.prompter.texts(), QStringList({ QStringLiteral("Contrato Gravado com Sucesso!!!") }));
-        EXPECT_EQ(f.text(QStringLiteral("SELECT MES FROM VQTZQ_CONTOBRA WHERE CODIGO = 2")),
-            QString::fromLatin1(c.stored));
+        EXPECT_EQ(f.prompter.texts(), QStringList({ screen.saved }));
+        EXPECT_EQ(f.text(stored), QString::fromLatin1(c.stored) + QStringLiteral("/2019"));
         return;
     }
     ASSERT_EQ(f.prompter.texts().size(), 1) << f.prompter.texts().join(u'|').toStdString();
@@ -273,16 +286,26 @@ TEST_P(ContractMonthTyped, AMonthOutsideTheYearIsRefused)
         QStringLiteral("O campo 'Mês/Ano Refer.' não aceita '%1': o mês vai de 1 a 12.")
             .arg(QString::fromLatin1(c.typed).rightJustified(2, u'0')));
     EXPECT_FALSE(message.contains(QStringLiteral("MES"))) << message.toStdString();
-    EXPECT_EQ(contracts(), 1);
-    EXPECT_TRUE(form->BtnConfirmar->isEnabled());
-    EXPECT_EQ(edit("EdtObra")->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.text(QStringLiteral("SELECT COUNT(*) FROM %1").arg(screen.table)), QStringLiteral("1"));
+    EXPECT_TRUE(screen.confirmar->isEnabled());
+    EXPECT_EQ(screen.kept->text(), kept);
 
-    // Corrected, the same Confirmar stores it.
-    RegistryFixture::typeInto(edit("EdtMes"), QStringLiteral("12"));
-    QTest::mouseClick(form->BtnConfirmar, Qt::LeftButton);
-    EXPECT_EQ(f.prompter.texts().last(), QStringLiteral("Contrato Gravado com Sucesso!!!"));
-    EXPECT_EQ(f.text(QStringLiteral("SELECT MES || '/' || ANO FROM VQTZQ_CONTOBRA WHERE CODIGO = 2")),
-        QStringLiteral("12/2019"));
+    RegistryFixture::typeInto(screen.month, QStringLiteral("12"));
+    QTest::mouseClick(screen.confirmar, Qt::LeftButton);
+    EXPECT_EQ(f.prompter.texts().last(), screen.saved);
+    EXPECT_EQ(f.text(stored), QStringLiteral("12/2019"));
+}
+
+// A contract with only what the screen requires.
+TEST_P(ContractMonthTyped, AMonthOutsideTheYearIsRefused)
+{
+    QTest::mouseClick(form->BtnIncluir, Qt::LeftButton);
+    RegistryFixture::typeInto(edit("EdtObra"), QStringLiteral("1"));
+    RegistryFixture::typeInto(edit("EdtAno"), QStringLiteral("2019"));
+    checkTypedMonth(f,
+        { QStringLiteral("VQTZQ_CONTOBRA"), QStringLiteral("Contrato Gravado com Sucesso!!!"), edit("EdtMes"),
+            edit("EdtObra"), form->BtnConfirmar },
+        GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContractMonthTyped,
@@ -310,44 +333,19 @@ protected:
     std::unique_ptr<TFrmCadObra> form;
 };
 
-// "Cad. Obras" as the contracts: a work stored with a month outside 1 to 12 would never be
-// selected by any bimester's OBRAS file, so it is refused by the column's title, with the
-// screen still editing what was typed.
+// "Cad. Obras": a work with what the screen requires.
 TEST_P(WorkMonthTyped, AMonthOutsideTheYearIsRefused)
 {
-    const TypedMonth &c = GetParam();
     QTest::mouseClick(form->BtnIncluir, Qt::LeftButton);
     RegistryFixture::typeInto(edit("DbEdit4"), QStringLiteral("1"));
     RegistryFixture::typeInto(edit("DbEdit2"), QStringLiteral("PRAÇA"));
     RegistryFixture::typeInto(edit("DbEdit3"), QStringLiteral("BAIRRO NOVO"));
     RegistryFixture::typeInto(edit("DbEdit5"), QStringLiteral("355030"));
-    RegistryFixture::typeInto(edit("DbEdit15"), QString::fromLatin1(c.typed));
     RegistryFixture::typeInto(edit("DbEdit16"), QStringLiteral("2019"));
-    QTest::mouseClick(form->BtnConfirmar, Qt::LeftButton);
-
-    if (c.stored) {
-        EXPECT_EQ(f.prompter.texts(), QStringList({ QStringLiteral("Obra Gravada com Sucesso!!!") }));
-        EXPECT_EQ(f.text(QStringLiteral("SELECT MES FROM VQTZQ_OBRA WHERE CODIGO = 2")),
-            QString::fromLatin1(c.stored));
-        return;
-    }
-    ASSERT_EQ(f.prompter.texts().size(), 1) << f.prompter.texts().join(u'|').toStdString();
-    const QString message = f.prompter.texts().first();
-    EXPECT_EQ(message,
-        QStringLiteral("O campo 'Mês/Ano Refer.' não aceita '%1': o mês vai de 1 a 12.")
-            .arg(QString::fromLatin1(c.typed).rightJustified(2, u'0')));
-    EXPECT_FALSE(message.contains(QStringLiteral("MES"))) << message.toStdString();
-    EXPECT_EQ(f.text(QStringLiteral("SELECT COUNT(*) FROM VQTZQ_OBRA")), QStringLiteral("1"));
-    EXPECT_TRUE(form->BtnConfirmar->isEnabled());
-    EXPECT_EQ(edit("DbEdit2")->text(), QStringLiteral("PRAÇA"));
-
-    // Corrected, the same Confirmar stores it.
-    RegistryFixture::typeInto(edit("DbEdit15"), QStringLiteral("12"));
-    QTest::mouseClick(form->BtnConfirmar, Qt::LeftButton);
-    EXPECT_EQ(f.prompter.texts().last(), QStringLiteral("Obra Gravada com Sucesso!!!"));
-    EXPECT_EQ(f.text(QStringLiteral("SELECT OBJETIVO || ' ' || MES || '/' || ANO FROM VQTZQ_OBRA "
-                                    "WHERE CODIGO = 2")),
-        QStringLiteral("PRAÇA 12/2019"));
+    checkTypedMonth(f,
+        { QStringLiteral("VQTZQ_OBRA"), QStringLiteral("Obra Gravada com Sucesso!!!"), edit("DbEdit15"),
+            edit("DbEdit2"), form->BtnConfirmar },
+        GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WorkMonthTyped,
