@@ -21,7 +21,8 @@ constexpr double kGap = 1.5;
 constexpr double kFirstRows = 2;
 
 // A caption followed by its field on one line, the field where the caption ends (and not
-// before `valueLeft`), cut at its own width; returns where the field ends.
+// before `valueLeft`), printed smaller where longer than its own width; returns where the
+// field ends.
 double captioned(ReportBand &band, double left, double top, const QString &caption, const QString &field,
     double fieldWidth, const QString &format = {}, double valueLeft = 0)
 {

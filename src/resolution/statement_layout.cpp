@@ -54,7 +54,8 @@ std::pair<double, double> captionRows(const QList<TableColumn> &columns, double 
             continue;
         }
         if (opensGroup(columns, i))
-            group = std::max({ group, kCaptionHeight / 2, captionNeed(c.group, groupSpan(columns, i), fontSize) });
+            group = std::max(
+                { group, kCaptionHeight / 2, captionNeed(c.group, groupSpan(columns, i), fontSize) });
         below = std::max(below, captionNeed(c.caption, c.width, fontSize));
     }
     return { group, group > 0 ? std::max(whole, group + below) : whole };
@@ -69,7 +70,8 @@ Report landscapeReport(const QString &name)
     return report;
 }
 
-ReportElement &centred(ReportBand &band, double top, double width, const QString &text, double pointSize, bool bold)
+ReportElement &centred(
+    ReportBand &band, double top, double width, const QString &text, double pointSize, bool bold)
 {
     return band.addLabel(QRectF(0, top, width, kLineHeight), text)
         .setFont(pointSize, bold)
@@ -93,7 +95,8 @@ ReportElement &amountField(ReportBand &band, const QRectF &rect, const QString &
 
 ReportElement &amountVariable(ReportBand &band, const QRectF &rect, const QString &variable)
 {
-    return band.addVariable(rect, variable, StatementModule::kAmountFormat).setAlignment(ReportAlignment::Right);
+    return band.addVariable(rect, variable, StatementModule::kAmountFormat)
+        .setAlignment(ReportAlignment::Right);
 }
 
 ReportElement &amountSum(ReportBand &band, const QRectF &rect, const QString &column)
@@ -165,7 +168,8 @@ Report tableReport(const QString &name, const ReportPageSetup &page, const QStri
         if (opensGroup(columns, i))
             headCell(h, QRectF(left, captionTop, groupSpan(columns, i), groupRow), c.group, fontSize);
         const double captionAt = c.group.isEmpty() ? captionTop : captionTop + groupRow;
-        headCell(h, QRectF(left, captionAt, c.width, captionTop + captionHeight - captionAt), c.caption, fontSize);
+        headCell(
+            h, QRectF(left, captionAt, c.width, captionTop + captionHeight - captionAt), c.caption, fontSize);
         if (!c.field.isEmpty()) {
             // Texts of neighbouring columns keep a clear gap between them (an amount and the
             // next column's name would read as one phrase).
@@ -193,12 +197,13 @@ double columnLeft(const QList<TableColumn> &columns, const QString &field)
 
 QRectF columnCell(const QList<TableColumn> &columns, const QString &field, double top, double height)
 {
-    double width = 0;
+    double left = 0;
     for (const TableColumn &c : columns) {
         if (c.field == field)
-            width = c.width;
+            return { left + kCellInset, top, c.width - 2 * kCellInset, height };
+        left += c.width;
     }
-    return { columnLeft(columns, field) + kCellInset, top, width - 2 * kCellInset, height };
+    return { left, top, 0, height };
 }
 
 } // namespace vqt::StatementLayout

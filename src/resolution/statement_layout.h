@@ -35,8 +35,8 @@ ReportElement &amountVariable(ReportBand &band, const QRectF &rect, const QStrin
 ReportElement &amountSum(ReportBand &band, const QRectF &rect, const QString &column);
 
 // A field of a table's row whose text wraps between words within its column (a word wider
-// than the column cut at its edge) and grows the row: a long name never runs over the next
-// column.
+// than the column broken at its edge, a last resort) and grows the row: a long name never
+// runs over the next column.
 ReportElement &textField(
     ReportBand &band, const QRectF &rect, const QString &column, const QString &format = {});
 // The width a text takes on one line, the wider of the PDF's and the preview's at 100 %:

@@ -121,7 +121,7 @@ Report TDMQuadro08_012_2016::Relatorio()
     const QString aliquotas = QStringLiteral("Alíquotas de contribuição, previstas na lei municipal nº");
     const double lei = textWidth(aliquotas, 8, true) + kGap;
     d.addLabel(QRectF(0, 1, lei - kGap, 4), aliquotas).setFont(8, true);
-    // The law's number is cut at its place rather than run over ", de".
+    // The law's number prints smaller where longer than its place rather than run over ", de".
     d.addField(QRectF(lei, 1, 22, 4), QStringLiteral("LEI")).setFont(8).setConfined();
     const QString de = QStringLiteral(", de");
     const double deLeft = lei + 22 + kGap;

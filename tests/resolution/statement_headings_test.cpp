@@ -304,8 +304,8 @@ TEST_P(StatementHeadings, PrintedTextsClearOfEachOtherAndOfTheRules)
     checkPrinted(GetParam(), false);
 }
 
-// Names, codes and notes as long as their columns hold wrap within their columns or are cut
-// at their edges, but never run over their neighbours.
+// Names, codes, notes and amounts as long as the statements print them stay whole within their
+// columns, wrapped or printed smaller, and never run over their neighbours.
 TEST_P(StatementHeadings, LongestTextsStayInTheirPlaces)
 {
     checkPrinted(GetParam(), true);

@@ -75,8 +75,8 @@ void setColumn(Report &report, const QString &column, const QVariant &value);
 // size each) is let through, as rows sit close under their rules. `band` says the page.
 std::vector<CaptionOverRule> textsThroughRules(const LaidOutReport &pages, int dpi = 0);
 
-// A word of a wrapped text wider than the text's place: it is cut at the edge, so its column
-// must be widened.
+// A word of a wrapped text wider than the text's place: it breaks across lines (or reaches
+// past its place), so its column must be widened.
 struct WordCut
 {
     int page; // from 1

@@ -311,7 +311,7 @@ std::vector<LaidOutItem> ReportLayoutEngine::bandItems(
             continue;
         item.area = area;
         if (element.stretch && element.isText()) {
-            const double needed = textNeed(element, item);
+            const double needed = textNeed(item);
             if (needed > item.rect.height()) {
                 bandHeight = std::max(bandHeight, band.height + needed - item.rect.height());
                 item.rect.setHeight(needed);
@@ -331,7 +331,7 @@ std::vector<LaidOutItem> ReportLayoutEngine::bandItems(
     return items;
 }
 
-double ReportLayoutEngine::textNeed(const ReportElement &, const LaidOutItem &item)
+double ReportLayoutEngine::textNeed(const LaidOutItem &item)
 {
     // The lines the layout broke the text into, as every output draws them, a line spacing
     // apart; the last as tall as the screen, whose pixels round lines taller, draws it too.

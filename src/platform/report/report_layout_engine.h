@@ -52,8 +52,8 @@ private:
     std::vector<LaidOutItem> bandItems(
         const ReportBand &band, const ReportRowContext &context, ReportArea area, double *height) const;
     bool elementItem(const ReportElement &element, const ReportRowContext &context, LaidOutItem *item) const;
-    // The height a stretching element needs for its text.
-    static double textNeed(const ReportElement &element, const LaidOutItem &item);
+    // The height a stretching element needs for its item's lines.
+    static double textNeed(const LaidOutItem &item);
     // Breaks the item's text into the lines every output draws, and fits a figure (or a
     // confined line) to its place.
     static void breakLines(LaidOutItem *item, bool figure);

@@ -38,8 +38,6 @@ QImage deviceOf(int dpi)
 // Font metrics on a device of `dpi` dots per inch, and its pixels per millimetre.
 struct Measure
 {
-    ReportFont font;
-    int dpi;
     QFontMetricsF metrics;
     double pxPerMm;
 };
@@ -59,7 +57,7 @@ const Measure &measure(const ReportFont &font, int dpi)
         const QImage device = deviceOf(resolution);
         found = known
                     .emplace(key,
-                        std::make_unique<Measure>(Measure { font, resolution,
+                        std::make_unique<Measure>(Measure {
                             QFontMetricsF(ReportTextMetrics::font(font), &device), resolution / kMmPerInch }))
                     .first;
     }
@@ -95,6 +93,7 @@ void breakParagraph(
     qsizetype lineStart = -1; // where the line being filled starts
     qsizetype lineEnd = 0; // the end of its last word
     bool first = true;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     auto emit = [&] {
         out->append(text.mid(lineStart, lineEnd - lineStart));
         lineStart = -1;
@@ -116,7 +115,6 @@ void breakParagraph(
         lineEnd = end;
         // A word wider than the line is broken inside, as a last resort.
         while (breakWords && m.width(text.mid(lineStart, lineEnd - lineStart)) > width + kSlackMm) {
-            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
             graphemes.setPosition(lineStart);
             qsizetype fits = graphemes.toNextBoundary();
             for (qsizetype next = graphemes.toNextBoundary(); next > 0 && next < lineEnd;
@@ -155,12 +153,6 @@ double ReportTextMetrics::lineSpacing(const ReportFont &font, int dpi)
 {
     const Measure &m = measure(font, dpi);
     return m.metrics.lineSpacing() / m.pxPerMm;
-}
-
-double ReportTextMetrics::lineHeight(const ReportFont &font, int dpi)
-{
-    const Measure &m = measure(font, dpi);
-    return m.metrics.height() / m.pxPerMm;
 }
 
 double ReportTextMetrics::lineWidth(const QString &line, const ReportFont &font, int dpi)

@@ -23,8 +23,6 @@ public:
 
     // The distance from one line of the font to the next, in millimetres.
     static double lineSpacing(const ReportFont &font, int dpi = 0);
-    // The height of one line's glyphs (ascent and descent), in millimetres.
-    static double lineHeight(const ReportFont &font, int dpi = 0);
     // The width one line of text takes, in millimetres.
     static double lineWidth(const QString &line, const ReportFont &font, int dpi = 0);
     // The lines a text prints on: one per line break, and, when `wrap`, broken between words
