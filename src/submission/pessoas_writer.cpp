@@ -22,7 +22,18 @@ SqlRows PessoasWriter::pessoas() const
 {
     // Suppliers not blocked, and those blocked only after the bimester's last day (they
     // were active in it); then, repeats kept, the treasurers of the entities. Ordered by
-    // document; a supplier and a treasurer with the same one, supplier first.
+    // document; a supplier and a treasurer with the same one, supplier first. A supplier is
+    // an authoriser when an authoriser's CPF has its document's digits: one register may
+    // keep a CPF formatted ("529.982.247-25") and another bare.
+    const auto digits = [](const QString &column) {
+        return QStringLiteral("REPLACE(REPLACE(REPLACE(REPLACE(%1, '.', ''), '-', ''), '/', ''), ' ', '')")
+            .arg(column);
+    };
+    const QString supplier = digits(QStringLiteral("F.INSMF"));
+    const auto authoriser = [&](const QString &table, const QString &alias) {
+        return QStringLiteral("EXISTS (SELECT 1 FROM %1 %2 WHERE %3 = %4)")
+            .arg(table, alias, digits(alias + QStringLiteral(".CPF")), supplier);
+    };
     SqlBinds binds = m_run.vFiltroBinds;
     const QDate fim = parseDate(
         TDmGerarArquivos::PeriodoBimestre(m_run.vBim, m_run.vAno).DtFinal, QStringLiteral("dd.mm.yyyy"));
@@ -31,17 +42,20 @@ SqlRows PessoasWriter::pessoas() const
         QStringLiteral("SELECT DISTINCT F.INSMF AS DOCUMENTO, F.NOMEFOR AS NOME, "
                        "CASE F.CODTIP WHEN '01' THEN '1' WHEN '02' THEN '0' ELSE '' END AS TIPO, "
                        "F.DATA_BLOQ AS DATA_BLOQ, "
-                       "CASE WHEN TRIM(COALESCE(F.INSMF, '')) <> '' AND ("
-                       "EXISTS (SELECT 1 FROM ORDENPER O WHERE O.CPF = F.INSMF) "
-                       "OR EXISTS (SELECT 1 FROM TABAUTORIZADOR T WHERE T.CPF = F.INSMF) "
-                       "OR EXISTS (SELECT 1 FROM TABAUTORIZVALOR V WHERE V.CPF = F.INSMF)) THEN '1' ELSE '0' "
-                       "END AS AUTORIZADOR, "
-                       "CAST(NULL AS INTEGER) AS EMPRESA "
-                       "FROM DESFOR F "
-                       "WHERE COALESCE(F.BLOQ_OPCAO, '') <> 'B' OR F.DATA_BLOQ > :FIM_BIMESTRE "
-                       "UNION ALL "
-                       "SELECT DISTINCT A.CPF_TESOU, A.NOME_TESOU, '0', CAST(NULL AS DATE), '1', A.EMPRESA "
-                       "FROM TABEMPRESA A ")
+                       "CASE WHEN ")
+            + supplier + QStringLiteral(" <> '' AND (")
+            + authoriser(QStringLiteral("ORDENPER"), QStringLiteral("O")) + QStringLiteral(" OR ")
+            + authoriser(QStringLiteral("TABAUTORIZADOR"), QStringLiteral("T")) + QStringLiteral(" OR ")
+            + authoriser(QStringLiteral("TABAUTORIZVALOR"), QStringLiteral("V"))
+            + QStringLiteral(
+                ") THEN '1' ELSE '0' "
+                "END AS AUTORIZADOR, "
+                "CAST(NULL AS INTEGER) AS EMPRESA "
+                "FROM DESFOR F "
+                "WHERE COALESCE(F.BLOQ_OPCAO, '') <> 'B' OR F.DATA_BLOQ > :FIM_BIMESTRE "
+                "UNION ALL "
+                "SELECT DISTINCT A.CPF_TESOU, A.NOME_TESOU, '0', CAST(NULL AS DATE), '1', A.EMPRESA "
+                "FROM TABEMPRESA A ")
             + m_run.vFiltro + QStringLiteral(" ORDER BY 1, 6, 2"),
         binds);
 }

@@ -1,6 +1,7 @@
 #include "submission_fixture.h"
 #include "support/qt_printers.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +52,52 @@ TEST(PessoasFile, ConsolidatedEntityGolden)
     EXPECT_EQ(f.list.entry(0).lines, QStringLiteral("11"));
     EXPECT_EQ(f.list.entry(0).date, QStringLiteral("05/03/2020"));
     EXPECT_EQ(f.list.entry(0).size, QStringLiteral("5 Kb"));
+}
+
+// A supplier is an authoriser when a register of authorisers holds its CPF, whichever of
+// the two keeps it formatted: the flag follows the digits, not how they are written.
+TEST(PessoasFile, AuthoriserFoundByTheDigitsOfTheCpf)
+{
+    struct Case
+    {
+        const char *name;
+        const char *supplier;
+        const char *registry;
+        const char *authoriser;
+        char flag;
+    };
+    const Case cases[] = {
+        { "FORMATADO NO FORNECEDOR", "529.982.247-25", "TABAUTORIZADOR", "52998224725", '1' },
+        { "FORMATADO NO ORDENADOR", "11144477735", "ORDENPER", "111.444.777-35", '1' },
+        { "FORMATADO NOS DOIS", "390.533.447-05", "TABAUTORIZVALOR", "390.533.447-05", '1' },
+        { "OUTRO CPF", "27415839005", "TABAUTORIZADOR", "274.158.390-06", '0' },
+    };
+    SubmissionFixture f;
+    int code = 0;
+    for (const Case &c : cases) {
+        ++code;
+        f.db.exec(
+            QStringLiteral("INSERT INTO DESFOR (CODIF, NOMEFOR, INSMF, CODTIP) VALUES (%1, '%2', '%3', '02')")
+                .arg(code)
+                .arg(QLatin1String(c.name), QLatin1String(c.supplier)));
+        f.db.exec(QStringLiteral("INSERT INTO %1 (CODIGO, NOME, CPF) VALUES (%2, '%3', '%4')")
+                      .arg(QLatin1String(c.registry))
+                      .arg(code)
+                      .arg(QLatin1String(c.name), QLatin1String(c.authoriser)));
+    }
+    SubmissionChoices choices = f.choices();
+    choices.CkPessoas = true;
+    f.run(choices, 2);
+
+    const QByteArrayList lines = f.lines(QStringLiteral("PES_201902.TXT"));
+    for (const Case &c : cases) {
+        const auto line = std::find_if(lines.begin(), lines.end(),
+            [&c](const QByteArray &l) { return l.mid(16, 100).trimmed() == c.name; });
+        ASSERT_NE(line, lines.end()) << c.name;
+        EXPECT_EQ(line->mid(2, 14).trimmed(), QByteArray(c.supplier).replace('.', "").replace('-', ""))
+            << c.name;
+        EXPECT_EQ(line->at(116), c.flag) << c.name;
+    }
 }
 
 TEST(PessoasFile, OneEntityTakesOnlyItsTreasurer)
