@@ -3,6 +3,7 @@
 #include "resolution_fixture.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace vqt {
 namespace {
@@ -174,7 +175,8 @@ TEST(Modelo21, TransfersToTheChamber)
     EXPECT_NEAR(paper.height(), 210, 0.1);
 }
 
-// A decree that opens a credit and annuls a line prints a positive and a negative line.
+// A decree that opens a credit and annuls a line prints a positive and a negative line; the
+// annulment of the ordinary line funds the special credit, and is printed as special.
 TEST(Modelo22, CreditsAndAnnulments)
 {
     ResolutionFixture f;
@@ -197,9 +199,74 @@ TEST(Modelo22, CreditsAndAnnulments)
     EXPECT_EQ(rows,
         QStringList({ "01002 - 10.301.0002.2001|Especial|Anulação Total ou Parcial|40000",
             "01001 - 04.122.0001.1001|Suplementar|Excesso de Arrecadação|5000",
-            "01001 - 04.122.0001.1001|Suplementar|Anulação Total ou Parcial|-40000" }));
+            "01001 - 04.122.0001.1001|Especial|Anulação Total ou Parcial|-40000" }));
     EXPECT_TRUE(capture.printed("-400,00"));
     EXPECT_TRUE(capture.printed("MODELO 22 - DEMONSTRATIVO DE CRÉDITOS ADICIONAIS"));
+}
+
+// An annulment bears the nature of the credits its decree opens from annulments, whatever
+// the line it annuls; only when those credits are of several natures, or there are none,
+// does it bear its own line's.
+TEST(Modelo22, AnnulmentBearsTheNatureOfTheCreditItFunds)
+{
+    struct Line
+    {
+        int ficha;
+        double dotac;
+        const char *credito;
+    };
+    // An ordinary line, a supplementary one without allocation, a special and an
+    // extraordinary one; a special line annulled too.
+    const Line lines[]
+        = { { 10, 1000, nullptr }, { 11, 0, "SU" }, { 12, 0, "ES" }, { 13, 0, "EX" }, { 14, 0, "ES" } };
+    struct Entry
+    {
+        int ficha;
+        double value;
+        int ie;
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<Entry> entries;
+        const char *annulment;
+    };
+    const Case cases[] = {
+        { "special", { { 12, 300, 1 }, { 10, -300, 1 } }, "Especial" },
+        { "supplementary", { { 11, 300, 1 }, { 10, -300, 1 } }, "Suplementar" },
+        { "extraordinary", { { 13, 300, 1 }, { 10, -300, 1 } }, "Extraordinário" },
+        { "special line annulled for a supplementary credit", { { 10, 300, 1 }, { 14, -300, 1 } }, "Suplementar" },
+        { "two special credits", { { 12, 200, 1 }, { 14, 100, 1 }, { 10, -300, 1 } }, "Especial" },
+        // The excess funds the supplementary credit, not the annulment.
+        { "special from the annulment, supplementary from the excess",
+            { { 12, 300, 1 }, { 11, 50, 2 }, { 10, -300, 1 } }, "Especial" },
+        { "credits of two natures", { { 12, 200, 1 }, { 13, 100, 1 }, { 10, -300, 1 } }, "Suplementar" },
+        { "no credit from the annulment", { { 12, 300, 2 }, { 10, -300, 1 } }, "Suplementar" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResolutionFixture f;
+        for (const Line &line : lines) {
+            f.insert("DESDIS",
+                { { "FICHA", line.ficha }, { "EMPRESA", 1 }, { "EXTRA", "N" }, { "DOTAC", line.dotac },
+                    { "CREDITO", line.credito ? QVariant(QString::fromLatin1(line.credito)) : QVariant() },
+                    { "CODLO", QStringLiteral("0100%1").arg(line.ficha) }, { "CFPRO", "04.122.0001.1001" } });
+        }
+        f.insert("CADDECRETO", { { "DECRETO", 1 }, { "DECRETONUM", 15 }, { "DTLAN", QDate(2021, 4, 1) }, { "LEI", 300 },
+                                   { "DATAPUB", QDate(2021, 4, 2) } });
+        for (const Entry &e : c.entries) {
+            f.insert("DESALD", { { "FICHA", e.ficha }, { "DECRETO", 1 }, { "DTLAN", QDate(2021, 4, 1) },
+                                   { "VALOR", e.value }, { "IE", e.ie } });
+        }
+        ReportCapture capture;
+        TdmModelo22_012_2016 m;
+        ASSERT_TRUE(m.Imprimir());
+        QStringList annulments;
+        for (m.CdsRel.first(); !m.CdsRel.eof(); m.CdsRel.next())
+            if (m.CdsRel.fieldByName("VALOR").asFloat() < 0)
+                annulments << m.CdsRel.fieldByName("NATUREZA").asString().trimmed();
+        EXPECT_EQ(annulments, QStringList { QString::fromUtf8(c.annulment) });
+    }
 }
 
 } // namespace
