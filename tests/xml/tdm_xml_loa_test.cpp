@@ -1,11 +1,14 @@
 #include "platform/db/db_error.h"
 #include "support/qt_printers.h"
+#include "xml/annual_accounts/annual_budget_nests.h"
+#include "xml/export/loa_annexes.h"
 #include "xml/export/tdm_gera_xml.h"
 #include "xml/export/tdm_xml_loa.h"
 #include "xml_fixture.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -286,6 +289,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoaAnexo01,
                 { "receitaTributaria", 0 }, { "receitaOperacoesCredito", 21 },
                 { "outrasReceitasCapital", 25 } } }),
     [](const ::testing::TestParamInfo<Anexo01Case> &p) { return std::string(p.param.name); });
+
+// The pension regime's resources of earlier years (codes beginning with 999) have no element
+// in the court's anexo01: the budget law and the annual accounts both leave them out, so a
+// law that budgets them shows that much more expense than revenue in its summary.
+TEST(Anexo01Places, EarlierYearsResourcesReachNoElementOfEitherDocument)
+{
+    for (const QVariant &group : { QVariant(QStringLiteral("99")), QVariant(QStringLiteral("9990")), QVariant() }) {
+        SCOPED_TRACE(group.toString().toStdString());
+        const SqlRows items({ QStringLiteral("CODRE"), QStringLiteral("N2"), QStringLiteral("ORCADO") }, { 0, 0, 2 },
+            { { QStringLiteral("9990.00.0.1.01"), group, 600 } });
+        const SqlRows expense({ QStringLiteral("GRUPO"), QStringLiteral("ORCADO") }, { 0, 2 },
+            { { QStringLiteral("1"), 600 } });
+        for (const QList<Anexo01Element> *elements : { &loaAnexo01Elements(), &contasAnexo01Elements() }) {
+            const QList<std::pair<QString, qint64>> amounts = anexo01WholeAmounts(*elements, items, expense);
+            ASSERT_EQ(amounts.size(), elements->size());
+            qint64 revenue = 0;
+            qint64 spent = 0;
+            for (qsizetype i = 0; i < amounts.size(); ++i) {
+                if (elements->at(i).source == Anexo01Element::Source::Revenue)
+                    revenue += std::abs(amounts.at(i).second);
+                else
+                    spent += amounts.at(i).second;
+            }
+            EXPECT_EQ(revenue, 0);
+            EXPECT_EQ(spent, 600);
+        }
+    }
+}
 
 // ---- Registry rows missing
 
