@@ -2,7 +2,8 @@
    the year of CADCLI.MEXER: a ratified procurement (a trading session of March) with three
    bidders in its second session, the second of whom won, its item with the three
    classified proposals and the units of measure; a price registration valid until
-   November; the works competition of January that contract CT-001 and its commitment
+   November, of the trading session of April that the fuel station won over a second
+   bidder; the works competition of January that contract CT-001 and its commitment
    (submission_bimester.sql) come from; the general account's sub-accounts with movements
    of the year (money and an investment; year_end.sql's lines add a 3111 row in neither,
    and the education account's); the chamber's
@@ -44,12 +45,25 @@ INSERT INTO CADPROLIC (NUMLIC, ITEM, CADPRO) VALUES (1, 1, 'MAT0001');
 INSERT INTO CADPRO_PROPOSTA (NUMLIC, SESSAO, CODIF, ITEM, ITEMP, SUBEM, QUAN1, VATO1, STATUS) VALUES (1, 2, 2, 1, 1, 1, 5000, 47.69, 'C');
 INSERT INTO CADPRO_PROPOSTA (NUMLIC, SESSAO, CODIF, ITEM, ITEMP, SUBEM, QUAN1, VATO1, STATUS) VALUES (1, 2, 1, 1, 1, 2, 5000, 48.20, 'C');
 INSERT INTO CADPRO_PROPOSTA (NUMLIC, SESSAO, CODIF, ITEM, ITEMP, SUBEM, QUAN1, VATO1, STATUS) VALUES (1, 2, 4, 1, 1, 3, 5000, 48.78, 'C');
+/* The fuel's price registration: a trading session of two bidders, won by the fuel station
+   the minutes register (20,000 litres at 5.75, the awarded 115,000.00); the litre in the
+   court's name. */
+INSERT INTO CADLIC_SESSAO (NUMLIC, SESSAO) VALUES (2, 1);
+INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF, REPRESENTANTE, STATUS, USA_PREFERENCIA) VALUES (2, 1, 3, 'SÉRGIO LUIZ PEREIRA', NULL, 'N');
+INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF, REPRESENTANTE, STATUS, USA_PREFERENCIA) VALUES (2, 1, 6, 'CLÁUDIA REGINA FARIAS', 'A', 'N');
+INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, CODIF, ITEMP, SUBEM, VATOF, STATUS) VALUES (2, 1, 3, 1, 1, 115000.00, 'C');
+INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, CODIF, ITEMP, SUBEM, VATOF, STATUS) VALUES (2, 1, 6, 1, 2, 117400.00, 'C');
+INSERT INTO CADUNIMEDIDA (SIGLA, DESCRICAO, SIGLA_VQT) VALUES ('L', 'LITRO', 'Litro');
+INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('COMB001', 'GASOLINA COMUM', 'L');
+INSERT INTO CADPROLIC (NUMLIC, ITEM, CADPRO) VALUES (2, 1, 'COMB001');
+INSERT INTO CADPRO_PROPOSTA (NUMLIC, SESSAO, CODIF, ITEM, ITEMP, SUBEM, QUAN1, VATO1, STATUS) VALUES (2, 1, 3, 1, 1, 1, 20000, 5.75, 'C');
+INSERT INTO CADPRO_PROPOSTA (NUMLIC, SESSAO, CODIF, ITEM, ITEMP, SUBEM, QUAN1, VATO1, STATUS) VALUES (2, 1, 6, 1, 1, 2, 20000, 5.87, 'C');
 INSERT INTO REGPRECO (NUMLIC, DTPRAZO) SELECT 2, CAST(MEXER || '-11-30' AS DATE) FROM CADCLI;
 INSERT INTO CADLIC_CARONA_ENTIDADE (NUMLIC, CODIF) VALUES (2, 3);
 
-/* The works competition of January that contract CT-001 (the school's reform, 240,000.00)
-   and its commitment of 20 January come from: opened on the 6th, ratified on the 15th,
-   won by the contractor at the contract's value. */
+/* The works competition of January that contract CT-001 (the school's reform, 240,000.00,
+   signed on 1 March) and its commitment of the day of signing come from: opened on the
+   6th, ratified on the 15th, won by the contractor at the contract's value. */
 INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI, SIGLAMOD) VALUES (2, 'CONCORRÊNCIA', 'CONCORRÊNCIA', 'CC');
 INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) SELECT 2, 1, MEXER FROM CADCLI;
 INSERT INTO CADLIC (NUMLIC, EMPRESA, PROCESSO, PROCLIC, DATAE, DTHOM, DISCR7, DISCR, VALOR, VALOR1, COMP, CODMOD,
@@ -124,8 +138,14 @@ BEGIN
 END^
 SET TERM ; ^
 
+/* The elementary schools' maintenance: the plan sets thirteen schools for the year, and all
+   but the one school in works were maintained: Profª Helena, reformed under contract CT-001
+   (submission_bimester.sql) and expanded under the works register's contract 021
+   (submission.sql), the register's one school. */
 INSERT INTO PPA_ACOES_EXEC (CODACAO, INDICEDEZ, JUSTIF)
-SELECT CODACAO, 11, 'DUAS ESCOLAS EM REFORMA NO SEGUNDO SEMESTRE' FROM PPA_ACOES WHERE PROJATIV = '2010';
+SELECT A.CODACAO, 12, 'META ATINGIDA EM PARTE: UMA ESCOLA EM REFORMA E AMPLIAÇÃO, A ESCOLA MUNICIPAL PROFª HELENA '
+    || '(CONTRATOS CT-001 E 021/' || C.MEXER || ')'
+FROM PPA_ACOES A CROSS JOIN CADCLI C WHERE A.PROJATIV = '2010';
 /* The classrooms' action: of the rooms the plan sets for the year one is delivered by the
    works of contract 021 of the year, the room whose two measurements the year liquidated
    and paid (submission_bimester.sql) and whose delivery the works register records

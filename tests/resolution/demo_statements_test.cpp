@@ -365,6 +365,26 @@ TEST(DemoStatements, StatementsAgreeWithEachOther)
                 modelo22Laws[m22.CdsRel.fieldByName("DECRETO").asString().trimmed()]
                     = m22.CdsRel.fieldByName("LEI").asString().trimmed();
         EXPECT_EQ(quadro5Laws, modelo22Laws);
+        // And the same natures: every line of a decree in Modelo 22, its annulments too, bears
+        // the nature of the credits Quadro 05 gives the decree (block A's supplementary, block
+        // B's special or extraordinary).
+        std::map<QString, QString> quadro5Natures;
+        for (q5.cdsQuadro5A.first(); !q5.cdsQuadro5A.eof(); q5.cdsQuadro5A.next())
+            quadro5Natures[q5.cdsQuadro5A.fieldByName("DECRETO").asString().trimmed()] = QStringLiteral("SUPLEMENTAR");
+        for (q5.cdsQuadro5B.first(); !q5.cdsQuadro5B.eof(); q5.cdsQuadro5B.next())
+            quadro5Natures[q5.cdsQuadro5B.fieldByName("DECRETO").asString().trimmed()]
+                = q5.cdsQuadro5B.fieldByName("TIPOCREDITO").asString().trimmed();
+        int annulments = 0;
+        for (m22.CdsRel.first(); !m22.CdsRel.eof(); m22.CdsRel.next()) {
+            const QString decree = m22.CdsRel.fieldByName("DECRETO").asString().trimmed();
+            annulments += m22.CdsRel.fieldByName("VALOR").asFloat() < 0;
+            ASSERT_TRUE(quadro5Natures.count(decree)) << decree.toStdString();
+            EXPECT_EQ(m22.CdsRel.fieldByName("NATUREZA").asString().trimmed().toUpper().toStdString(),
+                quadro5Natures.at(decree).toStdString())
+                << "decree " << decree.toStdString() << ", " << m22.CdsRel.fieldByName("FUNCIONAL").asString().toStdString();
+        }
+        EXPECT_GE(annulments, 3);
+        EXPECT_EQ(quadro5Natures[QStringLiteral("52")], QStringLiteral("ESPECIAL"));
 
         // Block A of Quadros 06 and 07: the same twelve lines and total, the taxes' active
         // debt (item 5) and its fines, interest and correction (item 6) among them.
@@ -554,7 +574,7 @@ TEST(DemoStatements, StatementsAgreeWithEachOther)
         // contract that come from it; Quadro 12: each contract number names one contract,
         // the one Quadro 11 gives the winner at the awarded value and on the same date.
         ProcurementModules modules;
-        modules.dmProcessoLic._Excel = modules.dmContrato._Excel = false;
+        modules.dmProcessoLic._Excel = modules.dmContrato._Excel = modules.dmAta._Excel = false;
         const QString pdf11 = printPdf(
             dir.filePath("quadro11.pdf"), [&modules] { modules.dmProcessoLic.Imprimir("01.01.2021", "31.12.2021"); });
         const QString pdf12
@@ -594,6 +614,28 @@ TEST(DemoStatements, StatementsAgreeWithEachOther)
             EXPECT_TRUE(formatted.match(winner.second).hasMatch())
                 << process.toStdString() << ": " << winner.second.toStdString();
             expectTexts(pdf11, { winner.second });
+        }
+        // Every procurement names its bidders and its winner, and a price registration of
+        // Quadro 13 registers the supplier that won the procurement it comes from.
+        std::set<QString> procurements;
+        for (bids.first(); !bids.eof(); bids.next()) {
+            procurements.insert(bids.fieldByName("PROCLIC").asString());
+            EXPECT_FALSE(bids.fieldByName("NOME_PARTICIPANTES").asString().trimmed().isEmpty())
+                << bids.fieldByName("PROCLIC").asString().toStdString();
+        }
+        for (const QString &process : procurements)
+            EXPECT_TRUE(winners.count(process)) << process.toStdString();
+        const QString pdf13 = printPdf(
+            dir.filePath("quadro13.pdf"), [&modules] { modules.dmAta.Imprimir("01.01.2021", "31.12.2021"); });
+        MemTable &minutes = modules.dmAta.cds;
+        ASSERT_FALSE(minutes.isEmpty());
+        for (minutes.first(); !minutes.eof(); minutes.next()) {
+            const QString origin = minutes.fieldByName("NUMERO_ATA_ORIGEM").asString();
+            ASSERT_TRUE(winners.count(origin)) << origin.toStdString();
+            EXPECT_EQ(minutes.fieldByName("EMPRESA_CADASTRADA").asString().toStdString(),
+                winners.at(origin).first.toStdString())
+                << origin.toStdString();
+            expectTexts(pdf13, { winners.at(origin).first });
         }
         int withContract = 0;
         for (bids.first(); !bids.eof(); bids.next()) {
@@ -727,8 +769,21 @@ TEST(DemoStatements, ProcurementAndBankStatements)
         TdmModelo20_012_2016 m20;
         expectTexts(printPdf(dir.filePath("modelo20.pdf"), [&m20] { m20.Imprimir(); }),
             { "MODELO 20 - RELATÓRIO DE DESEMPENHO DE GESTÃO" });
+        // The schools' maintenance falls short by the schools in works: the works register's
+        // one school, which its comment names.
         ASSERT_TRUE(m20.CdsRel.locate("ACAO", "2010 - MANUTENÇÃO DO ENSINO FUNDAMENTAL"));
-        EXPECT_EQ(m20.CdsRel.fieldByName("META_REALIZADA").asInteger(), 11);
+        EXPECT_EQ(m20.CdsRel.fieldByName("META_PREVISTA").asInteger(), 13);
+        EXPECT_EQ(m20.CdsRel.fieldByName("META_REALIZADA").asInteger(), 12);
+        const SqlRows schools = dm.Conexao.select(QStringLiteral(
+            "SELECT DISTINCT SUBSTRING(DESCRICAO FROM POSITION('ESCOLA' IN DESCRICAO)) AS ESCOLA FROM VQTZQ_OBRA "
+            "WHERE DESCRICAO CONTAINING 'ESCOLA'"));
+        ASSERT_EQ(schools.size(), 1);
+        EXPECT_EQ(m20.CdsRel.fieldByName("META_PREVISTA").asInteger() - m20.CdsRel.fieldByName("META_REALIZADA").asInteger(),
+            schools.size());
+        const QString schoolsComment = m20.CdsRel.fieldByName("COMENTARIO").asString();
+        EXPECT_TRUE(schoolsComment.contains(QStringLiteral("UMA ESCOLA"))) << schoolsComment.toStdString();
+        EXPECT_TRUE(schoolsComment.contains(schools.text(0, QStringLiteral("ESCOLA")).trimmed()))
+            << schoolsComment.toStdString();
         // An achieved target comes with its action's expense, one reached in part is above
         // none and below the planned one, and one below the planned one says why.
         for (m20.CdsRel.first(); !m20.CdsRel.eof(); m20.CdsRel.next()) {

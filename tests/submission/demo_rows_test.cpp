@@ -149,6 +149,18 @@ TEST(DemoExercise, GeneratorWritesEveryFileWithRows)
         const int suppliers = run.select(QStringLiteral("SELECT COUNT(*) FROM DESFOR")).value(0, 0).toInt();
         EXPECT_GE(suppliers, 5);
         EXPECT_EQ(lines(1, QStringLiteral("PES_202102.TXT")).size(), 2 + entities + suppliers);
+        // The payment authorisers are flagged in their supplier records too, though the
+        // suppliers' register keeps their CPFs formatted and the authorisers' one bare (the
+        // treasurer's record is the other line of the same CPF).
+        int authorisers = 0;
+        for (const QByteArray &line : lines(1, QStringLiteral("PES_202102.TXT"))) {
+            const QByteArray document = line.mid(2, 14).trimmed();
+            if (line.startsWith('1') && (document == "27415839005" || document == "14592680324")) {
+                ++authorisers;
+                EXPECT_EQ(line.at(116), '1') << line.left(60).constData();
+            }
+        }
+        EXPECT_EQ(authorisers, 3);
         EXPECT_EQ(lines(1, QStringLiteral("OBRAS.TXT")).size(), 2 + 4);
         for (const char *name : { "A1D_202102.TXT", "A1R_202102.TXT", "A13_202102.TXT", "A14_202102.TXT",
                  "A21_202102.TXT", "A25_202102.TXT" })
