@@ -178,10 +178,16 @@ void checkPdfHoldsEveryLine(const Report &report, const ReportOutputOptions &opt
     ASSERT_GE(pages.size(), qsizetype(drawn.size()));
     for (std::size_t p = 0; p < drawn.size(); ++p) {
         const QString page = test::withoutBlanks(pages[qsizetype(p)]);
+        // In the order they were drawn: a row's parts read on from page to page.
         QStringList missing;
+        qsizetype from = 0;
         for (const QString &line : drawn[p]) {
-            if (!page.contains(test::withoutBlanks(line)))
+            const QString drawnLine = test::withoutBlanks(line);
+            const qsizetype at = page.indexOf(drawnLine, from);
+            if (at < 0)
                 missing << line;
+            else
+                from = at + drawnLine.size();
         }
         EXPECT_TRUE(missing.isEmpty()) << name.toStdString() << " page " << p + 1 << ": "
                                        << missing.join(QStringLiteral(" | ")).toStdString();
@@ -250,7 +256,15 @@ void checkPrinted(const HeadingCase &statement, bool longTexts)
         if (longTexts)
             madeUpCodes = test::fillTextColumns(report);
         const LaidOutReport pages = ReportLayoutEngine(report).run();
+        // Every field names a column of its rows, every text has a width, and no line is
+        // taller than a page.
+        EXPECT_TRUE(pages.errors.isEmpty()) << pages.errors.join(u'\n').toStdString();
         for (const int dpi : { 0, preview }) {
+            // Nothing drawn below the body's bottom or off the paper: a row taller than a page
+            // goes on over the next pages.
+            const auto beyond = test::itemsBeyondThePage(pages, dpi);
+            EXPECT_TRUE(beyond.empty()) << headingDevice(dpi) << ":\n"
+                                        << test::describe(beyond).toStdString();
             const auto overRules
                 = test::captionsOverRules(report, kHeadingClearance, dpi, kHeadingSideClearance);
             EXPECT_TRUE(overRules.empty()) << headingDevice(dpi) << ":\n"
@@ -359,6 +373,111 @@ TEST_F(StatementHeadings, Quadro08KeepsEachBlocksHeadingWithItsFirstRows)
             QString::fromUtf8(b.lastCaption), QString() });
         ASSERT_EQ(found.size(), 4u) << b.heading;
         EXPECT_EQ(found, std::vector<int>(4, found[0])) << b.heading << " from page " << found[0] + 1;
+    }
+}
+
+// A text of `length` characters of the words a note or an object is written in, ending with
+// `end`.
+QString wordsOfLength(qsizetype length, const QString &end)
+{
+    const QString words
+        = QStringLiteral("O MUNICÍPIO APLICOU OS RECURSOS DA EDUCAÇÃO CONFORME A LEI ORÇAMENTÁRIA ANUAL ");
+    QString text;
+    while (text.size() < length)
+        text += words;
+    text.truncate(length - end.size() - 1);
+    return text.trimmed().leftJustified(length - end.size() - 1, u'X') + u' ' + end;
+}
+
+struct TallRowCase
+{
+    const char *name;
+    int statement; // of kHeadingCases
+    const char *column;
+    QString value;
+    const char *header; // printed at the top of every page
+    const char *end; // the text's last words
+};
+
+// A row taller than a page goes on over the next pages: a note of 8000 characters, one of a
+// hundred typed lines (Windows line ends), Quadro 11's object of 1024 characters. Every line
+// of it prints, in order, on as many pages as it needs, each under the page header; nothing
+// is drawn past the body; the preview draws the PDF's lines and the PDF holds them.
+TEST_F(StatementHeadings, RowsTallerThanAPageGoOnOverPages)
+{
+    QStringList typed;
+    for (int i = 1; i < 100; ++i)
+        typed << QStringLiteral("ITEM %1 - SALDO CONCILIADO COM O EXTRATO BANCÁRIO")
+                     .arg(i, 3, 10, QLatin1Char('0'));
+    typed << QStringLiteral("ULTIMA LINHA DA NOTA.");
+    const TallRowCase cases[] = {
+        { "Nota8000", 12, "DESCR_NOTA", wordsOfLength(8000, QStringLiteral("FIM.")),
+            "QUADRO 11 - NOTAS EXPLICATIVAS", "FIM." },
+        { "Nota100Linhas", 12, "DESCR_NOTA", typed.join(QStringLiteral("\r\n")),
+            "QUADRO 11 - NOTAS EXPLICATIVAS", "ULTIMA LINHA DA NOTA." },
+        { "Quadro11Objeto1024", 9, "DESC_OBJETOLIC", wordsOfLength(1024, QStringLiteral("FIM DO OBJETO.")),
+            "QUADRO 11", "FIM DO OBJETO." },
+    };
+    const int preview = headingPreviewDpi();
+    for (const TallRowCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScriptedPrompter prompter;
+        TDM dm;
+        dm.loadProgramValues();
+        int printed = 0;
+        setReportPresenter([&](const Report &handed, const ReportOutputOptions &options, QWidget *) -> bool {
+            ++printed;
+            Report &report = const_cast<Report &>(handed);
+            test::setColumn(report, QString::fromLatin1(c.column), c.value, 0);
+            double left = -1;
+            for (const ReportElement &e : report.detail.elements) {
+                if (e.kind == ReportElementKind::Field && e.text == QLatin1String(c.column))
+                    left = e.rect.left();
+            }
+            const LaidOutReport pages = ReportLayoutEngine(report).run();
+            EXPECT_TRUE(pages.errors.isEmpty()) << pages.errors.join(u'\n').toStdString();
+            // The column's lines in print order, up to the whole text of the first row, which
+            // prints first, and the pages they are on.
+            const QString whole = test::withoutBlanks(c.value);
+            QString column;
+            std::vector<int> holding;
+            for (std::size_t p = 0; p < pages.pages.size(); ++p) {
+                bool header = false;
+                for (const LaidOutItem &item : pages.pages[p].items) {
+                    header = header
+                        || (item.area == ReportArea::PageHeader && item.text == QLatin1String(c.header));
+                    if (column.size() >= whole.size() || item.area != ReportArea::Body
+                        || item.kind != LaidOutItem::Kind::Text || std::abs(item.rect.left() - left) > 1e-6)
+                        continue;
+                    column += test::withoutBlanks(item.lines.join(QString()));
+                    if (holding.empty() || holding.back() != int(p))
+                        holding.push_back(int(p));
+                }
+                EXPECT_TRUE(header) << "page " << p + 1;
+            }
+            EXPECT_EQ(column, whole);
+            if (holding.empty())
+                return false;
+            if (c.statement == 12) {
+                EXPECT_GE(holding.size(), 2u);
+            }
+            for (const int dpi : { 0, preview }) {
+                const auto beyond = test::itemsBeyondThePage(pages, dpi);
+                EXPECT_TRUE(beyond.empty()) << headingDevice(dpi) << ":\n"
+                                            << test::describe(beyond).toStdString();
+                const auto out = test::linesOutOfTheirPlaces(pages, dpi, dpi == 0 ? 0.0 : kPixelMm);
+                EXPECT_TRUE(out.empty()) << headingDevice(dpi) << ":\n" << test::describe(out).toStdString();
+            }
+            const std::vector<QStringList> drawn = test::drawnLines(pages, preview);
+            EXPECT_EQ(drawn, test::drawnLines(pages, kPdfDpi));
+            // The last words on the last page the text reaches.
+            EXPECT_TRUE(drawn[std::size_t(holding.back())].join(u' ').contains(QLatin1String(c.end)));
+            checkPdfHoldsEveryLine(report, options, drawn, QLatin1String(c.name));
+            return true;
+        });
+        kHeadingCases[c.statement].print();
+        setReportPresenter({});
+        EXPECT_EQ(printed, 1) << prompter.texts().join(u'\n').toStdString();
     }
 }
 

@@ -295,7 +295,7 @@ QSet<QString> fillTextColumns(Report &report, int unbounded)
     return texts.codes;
 }
 
-void setColumn(Report &report, const QString &column, const QVariant &value)
+void setColumn(Report &report, const QString &column, const QVariant &value, int row)
 {
     auto *table = dynamic_cast<const MemTableDataSource *>(report.data.get());
     if (!table)
@@ -303,10 +303,12 @@ void setColumn(Report &report, const QString &column, const QVariant &value)
     const QStringList columns = table->columnNames();
     auto rows = std::make_shared<MemoryDataSource>(columns);
     for (int r = 0; r < table->rowCount(); ++r) {
-        QVariantList row;
+        QVariantList values;
         for (const QString &c : columns)
-            row << (c.compare(column, Qt::CaseInsensitive) == 0 ? value : table->value(r, c));
-        rows->addRow(row);
+            values << (c.compare(column, Qt::CaseInsensitive) == 0 && (row < 0 || row == r)
+                    ? value
+                    : table->value(r, c));
+        rows->addRow(values);
     }
     report.data = rows;
 }
@@ -481,6 +483,43 @@ QString describe(const std::vector<TextsMeeting> &found)
         lines << QStringLiteral("page %1: \"%2\" at %3 meets \"%4\" at %5")
                      .arg(f.page)
                      .arg(oneLine(f.first), mm(f.firstRect), oneLine(f.second), mm(f.secondRect));
+    return lines.join(u'\n');
+}
+
+std::vector<ItemBeyondThePage> itemsBeyondThePage(const LaidOutReport &pages, int dpi)
+{
+    // Rounding of millimetres to the device's units.
+    constexpr double kTolerance = 0.001;
+    std::vector<ItemBeyondThePage> found;
+    for (std::size_t p = 0; p < pages.pages.size(); ++p) {
+        const LaidOutPage &page = pages.pages[p];
+        const QRectF full = page.layout.fullRect(QPageLayout::Millimeter);
+        const QMarginsF margins = page.layout.margins(QPageLayout::Millimeter);
+        const QRectF paper(-margins.left(), -margins.top(), full.width(), full.height());
+        QRectF body = paper;
+        body.setBottom(page.bodyBottom);
+        for (const LaidOutItem &item : page.items) {
+            const bool text = item.kind == LaidOutItem::Kind::Text;
+            if (text && item.text.trimmed().isEmpty())
+                continue;
+            const QRectF rect = text ? spacedText(item, dpi) : item.rect.normalized();
+            const QRectF room = item.area == ReportArea::Body ? body : paper;
+            // Compared side by side: a rule is a rectangle with no height or width.
+            if (rect.left() < room.left() - kTolerance || rect.right() > room.right() + kTolerance
+                || rect.top() < room.top() - kTolerance || rect.bottom() > room.bottom() + kTolerance)
+                found.push_back({ int(p) + 1, text ? item.text : QStringLiteral("rule"), rect, room });
+        }
+    }
+    return found;
+}
+
+QString describe(const std::vector<ItemBeyondThePage> &found)
+{
+    QStringList lines;
+    for (const ItemBeyondThePage &f : found)
+        lines << QStringLiteral("page %1: \"%2\" at %3 beyond %4")
+                     .arg(f.page)
+                     .arg(oneLine(f.text), mm(f.rect), mm(f.room));
     return lines.join(u'\n');
 }
 

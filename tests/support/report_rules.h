@@ -66,8 +66,9 @@ QString describe(const std::vector<TextsMeeting> &found);
 // codes, longer than any the statements write, which may break across lines.
 QSet<QString> fillTextColumns(Report &report, int unbounded = 400);
 
-// Gives a column of the report's own rows (an in-memory table's) `value` in every row.
-void setColumn(Report &report, const QString &column, const QVariant &value);
+// Gives a column of the report's own rows (an in-memory table's) `value` in every row, or
+// in row `row` only.
+void setColumn(Report &report, const QString &column, const QVariant &value, int row = -1);
 
 // Every text of the laid-out pages that a rule printed on its page (a line, or a side of an
 // outlined box) runs through: a rule under a row that stays where it was when the row's text
@@ -103,5 +104,18 @@ struct LineOut
 };
 std::vector<LineOut> linesOutOfTheirPlaces(const LaidOutReport &pages, int dpi = 0, double tolerance = 0);
 QString describe(const std::vector<LineOut> &found);
+
+// An item drawn where its page has no room for it: a text or rule of the body below the body's
+// bottom (over the page footer, into the bottom margin or off the paper), or anything outside
+// the paper.
+struct ItemBeyondThePage
+{
+    int page; // from 1
+    QString text; // the text, or "rule"
+    QRectF rect; // where it falls when printed, mm from the printable area's top-left
+    QRectF room; // where it may fall
+};
+std::vector<ItemBeyondThePage> itemsBeyondThePage(const LaidOutReport &pages, int dpi = 0);
+QString describe(const std::vector<ItemBeyondThePage> &found);
 
 } // namespace vqt::test

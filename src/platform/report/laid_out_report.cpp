@@ -32,13 +32,20 @@ ReportFont LaidOutItem::paintedFont() const
     return painted;
 }
 
+QString LaidOutItem::sheetText() const
+{
+    if (continued)
+        return {};
+    return wholeText.isEmpty() ? text : wholeText;
+}
+
 QStringList LaidOutReport::texts() const
 {
     QStringList out;
     for (const LaidOutPage &page : pages) {
         for (const LaidOutItem &item : page.items) {
-            if (item.kind == LaidOutItem::Kind::Text)
-                out.append(item.text);
+            if (item.kind == LaidOutItem::Kind::Text && !item.continued)
+                out.append(item.sheetText());
         }
     }
     return out;

@@ -42,9 +42,16 @@ struct LaidOutItem
     QImage image;
     // Page numbers are filled in once the number of pages is known.
     std::optional<ReportSystemValue> pageText;
+    // A text too tall for a page goes on over the next pages, each part an item drawing its
+    // own lines (`text` holds them): the first part keeps the whole text in `wholeText`,
+    // for the spreadsheet and searches, and the parts after it are `continued`.
+    QString wholeText;
+    bool continued = false;
 
     // The font the text is drawn with: the element's, or its fitted size.
     ReportFont paintedFont() const;
+    // The whole text of the item, once: empty for the continued part of a text.
+    QString sheetText() const;
 };
 
 // The values a laid-out item keeps for the spreadsheet, which writes them as typed cells.
@@ -55,6 +62,9 @@ struct LaidOutPage
 {
     QPageLayout layout;
     std::vector<LaidOutItem> items;
+    // Where the body ends, the page footer's top, in mm from the printable area's top: no
+    // band prints below it.
+    double bodyBottom = 0;
 };
 
 // A report turned into pages: what every output paints or exports.
@@ -62,8 +72,13 @@ struct LaidOutReport
 {
     QString title;
     std::vector<LaidOutPage> pages;
+    // What the layout could not print as the report asks: a line taller than a page's body,
+    // a field its data does not have, a text with no width. Never expected in a finished
+    // report; the tests require it empty.
+    QStringList errors;
 
-    // Every text of every page in print order, for checks and searches.
+    // Every text of every page in print order, a text split between pages once, for checks
+    // and searches.
     QStringList texts() const;
 };
 

@@ -1,10 +1,12 @@
 #include "platform/report/report_layout_engine.h"
 
 #include "platform/report/report_data_source.h"
+#include "platform/report/report_field_check.h"
 #include "platform/report/report_text_metrics.h"
 #include "platform/report/report_value_format.h"
 #include "platform/report/sub_report.h"
 
+#include <QDebug>
 #include <algorithm>
 #include <numeric>
 
@@ -14,6 +16,16 @@ namespace {
 
 // Sub-millimetre slack so rounding never pushes a band that fits onto the next page.
 constexpr double kEpsilon = 0.001;
+
+// A rule down the band's whole height or a box as tall as it (a column rule, a row's frame
+// or shading): it grows with the band, so the table stays closed beside a wrapped text.
+bool spansBand(const ReportElement &element, double bandHeight)
+{
+    const bool rule = (element.kind == ReportElementKind::Line && element.rect.width() == 0)
+        || element.kind == ReportElementKind::Box;
+    return rule && element.rect.height() > 0 && element.rect.top() <= kEpsilon
+        && element.rect.bottom() >= bandHeight - kEpsilon;
+}
 
 QImage imageFrom(const QVariant &value)
 {
@@ -36,6 +48,7 @@ LaidOutReport ReportLayoutEngine::run()
         m_printedAt = QDateTime::currentDateTime();
     m_out = LaidOutReport();
     m_out.title = m_report.name;
+    m_out.errors = reportFieldErrors(m_report);
     m_frame = PageFrame { m_report.page, &m_report.pageHeader, &m_report.pageFooter, &m_report };
     m_pageOpen = false;
 
@@ -54,6 +67,9 @@ LaidOutReport ReportLayoutEngine::run()
     if (m_pageOpen)
         closePage();
     numberPages();
+    // Never expected of a finished report; said on the console so a run that met one shows it.
+    for (const QString &error : std::as_const(m_out.errors))
+        qWarning().noquote() << error;
     return std::move(m_out);
 }
 
@@ -182,16 +198,12 @@ void ReportLayoutEngine::placeBand(const ReportBand &band, const ReportRowContex
     if (!bandVisible(band, context))
         return;
     double height = 0;
-    std::vector<LaidOutItem> items = bandItems(band, context, ReportArea::Body, &height);
+    std::vector<BandItemRole> roles;
+    std::vector<LaidOutItem> items = bandItems(band, context, ReportArea::Body, &height, &roles);
     if (height > 0 || !items.empty()) {
         if (band.keepWithNext > 0)
             keepTogether(height + band.keepWithNext);
-        ensureSpace(height);
-        for (LaidOutItem &item : items) {
-            item.rect.translate(0, m_cursor);
-            m_out.pages.back().items.push_back(std::move(item));
-        }
-        m_cursor += height;
+        placeItems(std::move(items), std::move(roles), height, band.height);
     }
     for (const ReportBlock &block : band.blocks) {
         if (block.region)
@@ -247,13 +259,46 @@ void ReportLayoutEngine::placeSubReport(const SubReport &subReport, const Report
     m_footerContext = savedFooterContext;
 }
 
-void ReportLayoutEngine::ensureSpace(double height)
+bool ReportLayoutEngine::pageIsFresh() const
+{
+    return m_cursor <= m_bodyTop + kEpsilon;
+}
+
+void ReportLayoutEngine::placeItems(
+    std::vector<LaidOutItem> items, std::vector<BandItemRole> roles, double height, double baseHeight)
 {
     if (!m_pageOpen)
         openPage();
-    // A band taller than a whole page prints from the top of a fresh page and is cut at
-    // its bottom rather than moving on forever.
-    if (m_cursor + height > m_bottom + kEpsilon && m_cursor > m_bodyTop + kEpsilon) {
+    if (m_cursor + height > m_bottom + kEpsilon && !pageIsFresh()
+        && height <= m_bottom - m_bodyTop + kEpsilon) {
+        closePage();
+        openPage();
+    }
+    if (m_cursor + height <= m_bottom + kEpsilon) {
+        for (LaidOutItem &item : items) {
+            item.rect.translate(0, m_cursor);
+            m_out.pages.back().items.push_back(std::move(item));
+        }
+        m_cursor += height;
+        return;
+    }
+    // Taller than a page's body: it starts here when its one-line cells and a line of each
+    // text fit, else on a fresh page, and goes on over as many pages as it needs, the page
+    // header (and the table's captions in it) repeated on each.
+    BandSplitter splitter(std::move(items), std::move(roles), height, baseHeight);
+    if (!splitter.startsIn(m_bottom - m_cursor) && !pageIsFresh()) {
+        closePage();
+        openPage();
+    }
+    for (;;) {
+        BandSplitter::Part part = splitter.next(m_bottom - m_cursor, &m_out.errors);
+        for (LaidOutItem &item : part.items) {
+            item.rect.translate(0, m_cursor);
+            m_out.pages.back().items.push_back(std::move(item));
+        }
+        m_cursor += part.height;
+        if (part.last)
+            break;
         closePage();
         openPage();
     }
@@ -266,6 +311,7 @@ void ReportLayoutEngine::openPage()
     m_pageOpen = true;
     const double footerHeight = placePageBand(m_frame.footer, 0, ReportArea::PageFooter, true);
     m_bottom = m_frame.setup.printableSize().height() - footerHeight;
+    page.bodyBottom = m_bottom;
     m_cursor = placePageBand(m_frame.header, 0, ReportArea::PageHeader, false);
     m_bodyTop = m_cursor;
 }
@@ -299,17 +345,26 @@ double ReportLayoutEngine::placePageBand(
     return height;
 }
 
-std::vector<LaidOutItem> ReportLayoutEngine::bandItems(
-    const ReportBand &band, const ReportRowContext &context, ReportArea area, double *height) const
+std::vector<LaidOutItem> ReportLayoutEngine::bandItems(const ReportBand &band,
+    const ReportRowContext &context, ReportArea area, double *height, std::vector<BandItemRole> *roles) const
 {
     std::vector<LaidOutItem> items;
-    std::vector<std::size_t> followBottom;
+    std::vector<BandItemRole> itemRoles;
     double bandHeight = band.height;
     for (const ReportElement &element : band.elements) {
         LaidOutItem item;
         if (!elementItem(element, context, &item))
             continue;
         item.area = area;
+        BandItemRole role;
+        if (element.followsBottom) {
+            role.kind = BandItemRole::Kind::Bottom;
+        } else if (element.stretch && element.isText()) {
+            role.kind = BandItemRole::Kind::Flowing;
+            role.pad = std::max(0.0, band.height - element.rect.bottom());
+        } else if (spansBand(element, band.height)) {
+            role.kind = BandItemRole::Kind::Spanning;
+        }
         if (element.stretch && element.isText()) {
             const double needed = textNeed(item);
             if (needed > item.rect.height()) {
@@ -321,13 +376,18 @@ std::vector<LaidOutItem> ReportLayoutEngine::bandItems(
             // row was drawn for grows the row rather than touching the next one.
             bandHeight = std::max(bandHeight, item.rect.top() + ReportTextMetrics::lineSpacing(element.font));
         }
-        if (element.followsBottom)
-            followBottom.push_back(items.size());
         items.push_back(std::move(item));
+        itemRoles.push_back(role);
     }
-    for (const std::size_t i : followBottom)
-        items[i].rect.translate(0, bandHeight - band.height);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (itemRoles[i].kind == BandItemRole::Kind::Bottom)
+            items[i].rect.translate(0, bandHeight - band.height);
+        else if (itemRoles[i].kind == BandItemRole::Kind::Spanning)
+            items[i].rect.setBottom(items[i].rect.bottom() + bandHeight - band.height);
+    }
     *height = bandHeight;
+    if (roles)
+        *roles = std::move(itemRoles);
     return items;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/band_splitter.h"
 #include "platform/report/laid_out_report.h"
 #include "platform/report/report.h"
 
@@ -12,7 +13,8 @@ class SubReport;
 
 // Turns a report model into pages: walks the bodies and groups, formats every value,
 // grows bands whose text wraps, moves a band that does not fit to the next page with the
-// page header and footer around it, and numbers the pages at the end.
+// page header and footer around it, splits a band taller than a page's body between the
+// lines of its texts, and numbers the pages at the end.
 class ReportLayoutEngine
 {
 public:
@@ -36,7 +38,11 @@ private:
     void placeSubReport(const SubReport &subReport, const ReportRowContext &parent);
     std::vector<int> subReportRows(const SubReport &subReport, const ReportRowContext &parent) const;
 
-    void ensureSpace(double height);
+    // Places a band's items at the cursor: on this page when they fit, else whole on a fresh
+    // page, or, taller than a page's body, split between pages.
+    void placeItems(
+        std::vector<LaidOutItem> items, std::vector<BandItemRole> roles, double height, double baseHeight);
+    bool pageIsFresh() const;
     // The height a band (and its regions) takes for the row; sub-reports are not counted.
     double bandHeight(const ReportBand &band, const ReportRowContext &context) const;
     // A new page when `height` does not fit in what is left of the page but fits on one.
@@ -48,9 +54,9 @@ private:
 
     bool bandVisible(const ReportBand &band, const ReportRowContext &context) const;
     // The band's own elements relative to its top; `height` gets the band's height with
-    // any stretched text.
-    std::vector<LaidOutItem> bandItems(
-        const ReportBand &band, const ReportRowContext &context, ReportArea area, double *height) const;
+    // any stretched text, and `roles` (when given) how each item follows the band.
+    std::vector<LaidOutItem> bandItems(const ReportBand &band, const ReportRowContext &context,
+        ReportArea area, double *height, std::vector<BandItemRole> *roles = nullptr) const;
     bool elementItem(const ReportElement &element, const ReportRowContext &context, LaidOutItem *item) const;
     // The height a stretching element needs for its item's lines.
     static double textNeed(const LaidOutItem &item);

@@ -45,8 +45,9 @@ bool exported(const LaidOutItem &item)
 {
     if (item.pageText)
         return false; // page numbers mean nothing in a sheet
+    // A text split between pages is one cell, written from its first part.
     return item.kind == LaidOutItem::Kind::Image
-        || (item.kind == LaidOutItem::Kind::Text && (!item.text.isEmpty() || item.value.isValid()));
+        || (item.kind == LaidOutItem::Kind::Text && (!item.sheetText().isEmpty() || item.value.isValid()));
 }
 
 QString areaKey(const LaidOutPage &page, ReportArea area)
@@ -54,7 +55,7 @@ QString areaKey(const LaidOutPage &page, ReportArea area)
     QStringList texts;
     for (const LaidOutItem &item : page.items) {
         if (item.area == area && exported(item))
-            texts.append(item.text);
+            texts.append(item.sheetText());
     }
     return texts.join(QChar(0x1F));
 }
@@ -212,12 +213,12 @@ lxw_error writeCells(lxw_workbook *workbook, lxw_worksheet *sheet, const LaidOut
             Cell &cell = cells[{ row, column }];
             if (!cell.text.isEmpty() || cell.value.isValid()) {
                 // Two texts at one place: keep both, as text.
-                cell.text += u' ' + item->text;
+                cell.text += u' ' + item->sheetText();
                 cell.value = QVariant();
                 continue;
             }
-            cell = Cell { item->text, item->value, item->format, item->font, item->alignment,
-                item->wordWrap || item->text.contains(u'\n') };
+            cell = Cell { item->sheetText(), item->value, item->format, item->font, item->alignment,
+                item->wordWrap || item->sheetText().contains(u'\n') };
         }
         nextRow = row + 1;
     }
@@ -335,9 +336,12 @@ bool ReportXlsxExporter::write(const LaidOutReport &report, const QString &path,
             properties.company = const_cast<char *>(author.constData());
             workbook_set_properties(workbook, &properties);
             if (!options.creator.isEmpty())
-                workbook_set_custom_property_string(workbook, "Application", options.creator.toUtf8().constData());
-            lxw_worksheet *sheet = workbook_add_worksheet(workbook, sheetName(report.title).toUtf8().constData());
-            return sheet ? writeCells(workbook, sheet, report, &imageBuffers) : LXW_ERROR_MEMORY_MALLOC_FAILED;
+                workbook_set_custom_property_string(
+                    workbook, "Application", options.creator.toUtf8().constData());
+            lxw_worksheet *sheet
+                = workbook_add_worksheet(workbook, sheetName(report.title).toUtf8().constData());
+            return sheet ? writeCells(workbook, sheet, report, &imageBuffers)
+                         : LXW_ERROR_MEMORY_MALLOC_FAILED;
         },
         error);
     if (!saved)
