@@ -164,7 +164,7 @@ constexpr double kPixelMm = 0.27;
 constexpr int kPdfDpi = 1200;
 
 // The statement's PDF read back in the order it was drawn: every line drawn on a page is in
-// that page's text, whole.
+// that page's text, whole, in the order drawn.
 void checkPdfHoldsEveryLine(const Report &report, const ReportOutputOptions &options,
     const std::vector<QStringList> &drawn, const QString &name)
 {
@@ -174,24 +174,9 @@ void checkPdfHoldsEveryLine(const Report &report, const ReportOutputOptions &opt
     const test::PdfText text = test::pdfText(pdf, true);
     if (!text.toolFound)
         GTEST_SKIP() << "pdftotext is not installed";
-    const QStringList pages = text.text.split(u'\f');
-    ASSERT_GE(pages.size(), qsizetype(drawn.size()));
-    for (std::size_t p = 0; p < drawn.size(); ++p) {
-        const QString page = test::withoutBlanks(pages[qsizetype(p)]);
-        // In the order they were drawn: a row's parts read on from page to page.
-        QStringList missing;
-        qsizetype from = 0;
-        for (const QString &line : drawn[p]) {
-            const QString drawnLine = test::withoutBlanks(line);
-            const qsizetype at = page.indexOf(drawnLine, from);
-            if (at < 0)
-                missing << line;
-            else
-                from = at + drawnLine.size();
-        }
-        EXPECT_TRUE(missing.isEmpty()) << name.toStdString() << " page " << p + 1 << ": "
-                                       << missing.join(QStringLiteral(" | ")).toStdString();
-    }
+    const QStringList missing = test::linesMissingFromPdf(text.text, drawn);
+    EXPECT_TRUE(missing.isEmpty()) << name.toStdString() << ": "
+                                   << missing.join(QStringLiteral(" | ")).toStdString();
 }
 
 // Totals under a table's column, in its groups' headers and footers and its summary, that

@@ -88,6 +88,26 @@ std::vector<QStringList> drawnLines(const LaidOutReport &report, int dpi)
     return pages;
 }
 
+QStringList linesMissingFromPdf(const QString &pdfText, const std::vector<QStringList> &drawn)
+{
+    const QStringList pages = pdfText.split(u'\f');
+    QStringList missing;
+    for (std::size_t p = 0; p < drawn.size(); ++p) {
+        const QString page = withoutBlanks(pages.value(qsizetype(p)));
+        // A row's parts read on from page to page in the order drawn.
+        qsizetype from = 0;
+        for (const QString &line : drawn[p]) {
+            const QString drawnLine = withoutBlanks(line);
+            const qsizetype at = page.indexOf(drawnLine, from);
+            if (at < 0)
+                missing << QStringLiteral("page %1: %2").arg(p + 1).arg(line);
+            else
+                from = at + drawnLine.size();
+        }
+    }
+    return missing;
+}
+
 QString withoutBlanks(const QString &text)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));

@@ -12,6 +12,11 @@ namespace vqt::test {
 // screen's resolution), the PDF and the printer show of the page, line by line.
 std::vector<QStringList> drawnLines(const LaidOutReport &report, int dpi);
 
+// The lines drawn on each page (drawnLines) that the page's text of the PDF, read in drawing
+// order (pdfText's `streamOrder`, pages apart by form feeds), lacks or holds out of the order
+// drawn: "page N: line" each.
+QStringList linesMissingFromPdf(const QString &pdfText, const std::vector<QStringList> &drawn);
+
 // Every text of the page with its blanks taken out, to find a printed line in a PDF's text
 // (pdftotext may space the glyphs of a line apart).
 QString withoutBlanks(const QString &text);

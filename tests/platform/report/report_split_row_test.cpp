@@ -190,18 +190,9 @@ TEST(SplitRow, EveryOutputShowsTheSamePartsAndTheSheetTheWholeText)
     const test::PdfText text = test::pdfText(pdf, true);
     if (!text.toolFound)
         GTEST_SKIP() << "pdftotext is not installed";
-    const QStringList pages = text.text.split(u'\f');
-    ASSERT_GE(pages.size(), qsizetype(drawn.size()));
-    for (std::size_t p = 0; p < drawn.size(); ++p) {
-        const QString page = test::withoutBlanks(pages[qsizetype(p)]);
-        qsizetype from = 0;
-        for (const QString &line : drawn[p]) {
-            const qsizetype at = page.indexOf(test::withoutBlanks(line), from);
-            ASSERT_GE(at, 0) << "page " << p + 1 << ": " << line.toStdString();
-            from = at;
-        }
-    }
-    EXPECT_TRUE(pages.join(QString()).contains(QStringLiteral("ULTIMA LINHA DA NOTA.")));
+    const QStringList missing = test::linesMissingFromPdf(text.text, drawn);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
+    EXPECT_TRUE(text.text.contains(QStringLiteral("ULTIMA LINHA DA NOTA.")));
 
     const QString xlsx = dir.filePath("notas.xlsx");
     options.openSpreadsheet = false;
