@@ -299,6 +299,8 @@ void ReportLayoutEngine::placeItems(
         m_cursor += part.height;
         if (part.last)
             break;
+        // The page ends inside the row: its footer shows that row, as the next page's header does.
+        m_footerContext = m_pageContext;
         closePage();
         openPage();
     }

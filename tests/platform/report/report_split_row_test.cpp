@@ -52,6 +52,8 @@ Report splitNotesReport(const QString &tall, const QString &other, double before
     report.pageFooter.height = 6;
     report.pageFooter.addSystem({ 0, 1, kSplitWidth, 4 }, ReportSystemValue::PageNOfM)
         .setAlignment(ReportAlignment::Right);
+    // The last row on the page.
+    report.pageFooter.addField({ 0, 1, 20, 4 }, "NUMERO").setName("ultima");
     report.title.height = before;
     ReportBand &d = report.detail;
     d.height = 5;
@@ -131,14 +133,19 @@ TEST(SplitRow, TallRowGoesOnOverPagesWithNothingLost)
     for (std::size_t p = 0; p < laid.pages.size(); ++p) {
         const LaidOutPage &page = laid.pages[p];
         QStringList header;
+        QString footerRow;
         double lastBottom = 0;
         for (const LaidOutItem &item : page.items) {
             if (item.area == ReportArea::PageHeader && item.kind == LaidOutItem::Kind::Text)
                 header << item.text;
+            if (item.elementName == "ultima")
+                footerRow = item.text;
             if (item.area == ReportArea::Body)
                 lastBottom = std::max(lastBottom, item.rect.bottom());
         }
         EXPECT_EQ(header, (QStringList { "NOTAS", "Texto da nota" })) << "page " << p + 1;
+        // Every page but the last ends inside the tall row; the last ends with the third.
+        EXPECT_EQ(footerRow, p + 1 < laid.pages.size() ? "N2" : "N3") << "page " << p + 1;
         // Each framed part has its three column rules as tall as the frame and a rule under it.
         int frames = 0;
         for (const LaidOutItem &frame : page.items) {
@@ -203,7 +210,6 @@ TEST(SplitRow, EveryOutputShowsTheSamePartsAndTheSheetTheWholeText)
         GTEST_SKIP() << "unzip is not installed";
     EXPECT_EQ(sheet.count(tall), 1);
     EXPECT_EQ(sheet.count(QStringLiteral("ULTIMA LINHA DA NOTA.")), 0);
-    EXPECT_EQ(sheet.count(QStringLiteral("N2")), 1);
 }
 
 struct SplitStartCase
