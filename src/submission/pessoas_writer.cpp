@@ -6,6 +6,8 @@
 #include "submission/dm_gerar_arquivos.h"
 #include "submission/fixed_width_format.h"
 
+#include <QSet>
+
 namespace vqt {
 namespace {
 
@@ -22,18 +24,7 @@ SqlRows PessoasWriter::pessoas() const
 {
     // Suppliers not blocked, and those blocked only after the bimester's last day (they
     // were active in it); then, repeats kept, the treasurers of the entities. Ordered by
-    // document; a supplier and a treasurer with the same one, supplier first. A supplier is
-    // an authoriser when an authoriser's CPF has its document's digits: one register may
-    // keep a CPF formatted ("529.982.247-25") and another bare.
-    const auto digits = [](const QString &column) {
-        return QStringLiteral("REPLACE(REPLACE(REPLACE(REPLACE(%1, '.', ''), '-', ''), '/', ''), ' ', '')")
-            .arg(column);
-    };
-    const QString supplier = digits(QStringLiteral("F.INSMF"));
-    const auto authoriser = [&](const QString &table, const QString &alias) {
-        return QStringLiteral("EXISTS (SELECT 1 FROM %1 %2 WHERE %3 = %4)")
-            .arg(table, alias, digits(alias + QStringLiteral(".CPF")), supplier);
-    };
+    // document; a supplier and a treasurer with the same one, supplier first.
     SqlBinds binds = m_run.vFiltroBinds;
     const QDate fim = parseDate(
         TDmGerarArquivos::PeriodoBimestre(m_run.vBim, m_run.vAno).DtFinal, QStringLiteral("dd.mm.yyyy"));
@@ -41,23 +32,29 @@ SqlRows PessoasWriter::pessoas() const
     return m_run.select(
         QStringLiteral("SELECT DISTINCT F.INSMF AS DOCUMENTO, F.NOMEFOR AS NOME, "
                        "CASE F.CODTIP WHEN '01' THEN '1' WHEN '02' THEN '0' ELSE '' END AS TIPO, "
-                       "F.DATA_BLOQ AS DATA_BLOQ, "
-                       "CASE WHEN ")
-            + supplier + QStringLiteral(" <> '' AND (")
-            + authoriser(QStringLiteral("ORDENPER"), QStringLiteral("O")) + QStringLiteral(" OR ")
-            + authoriser(QStringLiteral("TABAUTORIZADOR"), QStringLiteral("T")) + QStringLiteral(" OR ")
-            + authoriser(QStringLiteral("TABAUTORIZVALOR"), QStringLiteral("V"))
-            + QStringLiteral(
-                ") THEN '1' ELSE '0' "
-                "END AS AUTORIZADOR, "
-                "CAST(NULL AS INTEGER) AS EMPRESA "
-                "FROM DESFOR F "
-                "WHERE COALESCE(F.BLOQ_OPCAO, '') <> 'B' OR F.DATA_BLOQ > :FIM_BIMESTRE "
-                "UNION ALL "
-                "SELECT DISTINCT A.CPF_TESOU, A.NOME_TESOU, '0', CAST(NULL AS DATE), '1', A.EMPRESA "
-                "FROM TABEMPRESA A ")
-            + m_run.vFiltro + QStringLiteral(" ORDER BY 1, 6, 2"),
+                       "F.DATA_BLOQ AS DATA_BLOQ, CAST(NULL AS INTEGER) AS EMPRESA "
+                       "FROM DESFOR F "
+                       "WHERE COALESCE(F.BLOQ_OPCAO, '') <> 'B' OR F.DATA_BLOQ > :FIM_BIMESTRE "
+                       "UNION ALL "
+                       "SELECT DISTINCT A.CPF_TESOU, A.NOME_TESOU, '0', CAST(NULL AS DATE), A.EMPRESA "
+                       "FROM TABEMPRESA A ")
+            + m_run.vFiltro + QStringLiteral(" ORDER BY 1, 5, 2"),
         binds);
+}
+
+QSet<QString> PessoasWriter::authorisers() const
+{
+    // Read once for the run and matched by digits: one register may keep a CPF formatted
+    // ("529.982.247-25") and another bare.
+    const SqlRows rows = m_run.select(QStringLiteral("SELECT CPF FROM ORDENPER UNION SELECT CPF FROM "
+                                                     "TABAUTORIZADOR UNION SELECT CPF FROM TABAUTORIZVALOR"));
+    QSet<QString> documents;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString digits = SoNumeros(rows.text(i, QStringLiteral("CPF")));
+        if (!digits.isEmpty())
+            documents.insert(digits);
+    }
+    return documents;
 }
 
 void PessoasWriter::checkPerson(const SqlRows &rows, int row)
@@ -90,6 +87,7 @@ void PessoasWriter::write(GeneratedFilesList &list)
     r.AbrirArquivo(QStringLiteral("PES_") + r.vAno + r.vBim, r.choices.vLocal, 1, list);
     r.DefinirFiltro({}, QStringLiteral(" WHERE A.EMPRESA = :EMPRESA "));
     const SqlRows rows = pessoas();
+    const QSet<QString> autorizadores = authorisers();
 
     r.progressoArquivo(false, false, int(rows.size()) + 2);
     const QDateTime now = r.now();
@@ -102,10 +100,13 @@ void PessoasWriter::write(GeneratedFilesList &list)
     for (int i = 0; i < rows.size(); ++i) {
         checkPerson(rows, i);
         const QString documento = SoNumeros(rows.text(i, QStringLiteral("DOCUMENTO")));
+        // A treasurer authorises payments; a supplier when an authorisers' register has its CPF.
+        const bool autoriza = !rows.value(i, QStringLiteral("EMPRESA")).isNull()
+            || (!documento.isEmpty() && autorizadores.contains(documento));
         r.writeRecord(kRecord + FormatarTexto(rows.text(i, QStringLiteral("TIPO")), 1)
                 + r.exactTextField(documento, 14, kRecord, QStringLiteral("CNPJ/CPF"))
                 + FormatarTexto(rows.text(i, QStringLiteral("NOME")), 100)
-                + FormatarTexto(rows.text(i, QStringLiteral("AUTORIZADOR")), 1) + QString(291, u' '),
+                + (autoriza ? QStringLiteral("1") : QStringLiteral("0")) + QString(291, u' '),
             kLength);
         r.progressoArquivo(false, true, 0);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-class QString;
+#include <QSet>
+#include <QString>
 
 namespace vqt {
 
@@ -19,6 +20,8 @@ public:
 
 private:
     SqlRows pessoas() const;
+    // The CPFs, digits only, of the registers of those who authorise payments.
+    QSet<QString> authorisers() const;
     void checkPerson(const SqlRows &rows, int row);
 
     TDmGerarArquivos &m_run;
