@@ -143,7 +143,8 @@ BEGIN
   END
 
   /* Earlier years' commitments, with the unit (branch, body, unit) and nature they were
-     carried with; liquidations, payments and a cancellation this year. */
+     carried with; liquidations, payments (none before what it pays was liquidated)
+     and a cancellation this year. */
   INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, CODLO_ANT, CATEC_ANT, CFPRO_ANT)
   VALUES (6901, 6901, 690, 103, CAST((:Y - 1) || '-12-10' AS DATE), 'OR', 420000, '010301', '3.3.90.39.00', '04.122.0001.2001');
   INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, TPEM, VADEM, CODLO_ANT, CATEC_ANT, CFPRO_ANT)
@@ -161,7 +162,7 @@ BEGIN
      makes them processed): liquidated and unpaid, not unliquidated, until they are paid. */
   INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC) VALUES (6901, 1, 6901, CAST((:Y - 1) || '-12-20' AS DATE), 420000, 'NOTA FISCAL');
   INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC) VALUES (6902, 1, 6902, CAST((:Y - 2) || '-12-02' AS DATE), 85000, 'NOTA FISCAL');
-  INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC) VALUES (6903, 1, 6903, CAST(:Y || '-02-20' AS DATE), 180000, 'NOTA FISCAL');
+  INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC) VALUES (6903, 1, 6903, CAST(:Y || '-01-25' AS DATE), 180000, 'NOTA FISCAL');
   INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, DOC) VALUES (6905, 1, 6905, CAST(:Y || '-01-25' AS DATE), 38000, 'NOTA FISCAL');
   INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR) VALUES (6901, 6901, 1, 'S', CAST(:Y || '-01-30' AS DATE), 420000);
   INSERT INTO RATEIO_PAGAMENTO (ID, ORDPG, PKEMP, NUMSUB, DTLAN, VALOR, EMPRESA) VALUES (0, 6901, 6901, 1, CAST(:Y || '-01-30' AS DATE), 300000, 1);
