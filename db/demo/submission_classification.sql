@@ -19,6 +19,12 @@
      trading session with the annex-38 receipt the court gave it, the others (pay,
      contributions, the debt's service) to no procurement ("OUTROS"). Advances and their
      accountability keep theirs.
+   - Numbers: each entity numbers its commitments of the year from 1 in the order they were
+     made (by date; on one day, in the order the scripts make them), as its accountant
+     issues them; the numbers the other scripts give them only tell them apart until then.
+     An annulment or an advance's accountability carries the number of the commitment it
+     annuls, and a payment the number of the commitment it pays; an earlier year's
+     commitment keeps the number of its year.
    - Liquidations are attested by a servant of the entity that commits (the city hall's,
      the chamber's, the pension institute's); payments name the payment order's number as
      their document.
@@ -101,6 +107,19 @@ UPDATE DESPES A SET
                        FROM DESDIS B WHERE B.FICHA = A.FICHA)
 WHERE A.LICIT IS NULL AND A.LICITACAO_VQT IS NULL AND A.TPEM NOT IN ('AD', 'DA')
   AND EXISTS (SELECT 1 FROM DESDIS B WHERE B.FICHA = A.FICHA AND B.EXTRA = 'N');
+
+/* Numbers: the year's commitments of each entity in the order they were made, then the
+   rows that name a commitment with its number. */
+MERGE INTO DESPES D
+USING (SELECT E.PKEMP, ROW_NUMBER() OVER (PARTITION BY B.EMPRESA ORDER BY E.DATAE, E.PKEMP) AS NUMERO
+         FROM DESPES E INNER JOIN DESDIS B ON B.FICHA = E.FICHA CROSS JOIN CADCLI C
+        WHERE E.PKEMPA IS NULL AND B.EXTRA = 'N' AND EXTRACT(YEAR FROM E.DATAE) = CAST(C.MEXER AS INTEGER)) N
+ON D.PKEMP = N.PKEMP
+WHEN MATCHED THEN UPDATE SET D.NEMPG = N.NUMERO;
+UPDATE DESPES A SET NEMPG = (SELECT E.NEMPG FROM DESPES E WHERE E.PKEMP = A.PKEMPA)
+WHERE A.PKEMPA IS NOT NULL AND A.PKEMPA <> A.PKEMP;
+UPDATE RATEIO_PAGAMENTO P SET NEMPG = (SELECT E.NEMPG FROM DESPES E WHERE E.PKEMP = P.PKEMP)
+WHERE P.PKEMP IS NOT NULL;
 
 /* Liquidations and payments. */
 UPDATE DESSUB L SET CODIF_RESPATESTO = (SELECT DECODE(B.EMPRESA, 2, 12, 3, 13, 8, 13, 9, 13, 11)
