@@ -125,6 +125,89 @@ TEST(DemoExercise, ThePreviousExerciseNumbersItsCodesInItsOwnYear)
                     .contains(QStringLiteral("VQTZQ_CONTOBRA.NUMEROCONTRATO: 021/2020")));
 }
 
+// The demo's dates tell one story in both exercises: each entity numbers its commitments of
+// the year in the order it made them, the rows naming a commitment carry its number, and
+// nothing comes before what it follows from: a commitment before the contract or agreement
+// it is made under or the procurement it comes from, a liquidation before its commitment, a
+// payment before what it pays was liquidated, a supplier blocked while a price registration
+// it won is in force. Each case selects the rows that break it.
+TEST(DemoExercise, EveryRowComesAfterWhatItFollowsFrom)
+{
+    QTemporaryDir dir;
+    const DemoExercise::Result made = DemoExercise::create(dir.filePath("demo"), kDbDir);
+    ASSERT_TRUE(made.created);
+    // The year's own commitments (not an annulment, not an earlier year's), with their entity.
+    const QString year = QStringLiteral(
+        "WITH Y AS (SELECT E.PKEMP, E.NEMPG, E.DATAE, B.EMPRESA FROM DESPES E INNER JOIN DESDIS B ON B.FICHA = E.FICHA "
+        "CROSS JOIN CADCLI C WHERE E.PKEMPA IS NULL AND B.EXTRA = 'N' "
+        "AND EXTRACT(YEAR FROM E.DATAE) = CAST(C.MEXER AS INTEGER)) ");
+    const struct
+    {
+        const char *what;
+        QString offenders;
+    } cases[] = {
+        { "a commitment numbered after another of its entity's is dated before it",
+            year + "SELECT A.EMPRESA, A.NEMPG, A.DATAE, B.NEMPG, B.DATAE FROM Y A INNER JOIN Y B "
+                   "ON B.EMPRESA = A.EMPRESA AND B.NEMPG > A.NEMPG AND B.DATAE < A.DATAE" },
+        { "an entity's numbers of the year do not run from 1 one by one",
+            year + "SELECT EMPRESA, MIN(NEMPG), MAX(NEMPG), COUNT(DISTINCT NEMPG), COUNT(*) FROM Y GROUP BY EMPRESA "
+                   "HAVING MIN(NEMPG) <> 1 OR MAX(NEMPG) <> COUNT(*) OR COUNT(DISTINCT NEMPG) <> COUNT(*)" },
+        { "an annulment does not carry the number of the commitment it annuls",
+            "SELECT A.PKEMP, A.NEMPG, E.NEMPG FROM DESPES A INNER JOIN DESPES E ON E.PKEMP = A.PKEMPA "
+            "WHERE A.NEMPG IS DISTINCT FROM E.NEMPG" },
+        { "a payment does not carry the number of the commitment it pays",
+            "SELECT P.ID, P.PKEMP, P.NEMPG, E.NEMPG FROM RATEIO_PAGAMENTO P INNER JOIN DESPES E ON E.PKEMP = P.PKEMP "
+            "WHERE P.NEMPG IS DISTINCT FROM E.NEMPG" },
+        { "a commitment is made before its contract is signed",
+            "SELECT E.PKEMP, E.DATAE, C.CODIGO, C.DTASSI FROM DESPES E INNER JOIN CONTRATOS C ON C.CODIGO = E.CONTRATO "
+            "WHERE E.PKEMPA IS NULL AND E.DATAE < C.DTASSI" },
+        { "a commitment is made before its agreement is signed",
+            "SELECT E.PKEMP, E.DATAE, A.PROCESSO, A.DATA FROM DESPES E INNER JOIN CADCONV A ON A.CONVENIO = E.CONVENIO "
+            "WHERE E.PKEMPA IS NULL AND E.DATAE < A.DATA" },
+        { "a commitment is made before its procurement is ratified",
+            "SELECT E.PKEMP, E.DATAE, L.PROCLIC, L.DTHOM FROM DESPES E INNER JOIN CADLICITACAO N ON N.NLICITACAO = "
+            "E.NUMLIC INNER JOIN CADLIC L ON L.NUMLIC = N.NUMLIC WHERE E.PKEMPA IS NULL AND E.DATAE < L.DTHOM" },
+        { "a liquidation or an annulment is dated before its commitment",
+            "SELECT E.PKEMP, E.DATAE, L.NUMSUB, L.DATAE FROM DESPES E INNER JOIN DESSUB L ON L.PKEMP = E.PKEMP "
+            "WHERE L.DATAE < E.DATAE UNION ALL SELECT E.PKEMP, E.DATAE, A.PKEMP, A.DATAE FROM DESPES E "
+            "INNER JOIN DESPES A ON A.PKEMPA = E.PKEMP WHERE A.DATAE < E.DATAE" },
+        { "a payment is dated before the liquidation it pays",
+            "SELECT L.PKEMP, L.NUMSUB, L.DATAE, P.DTLAN FROM DESSUB L INNER JOIN RATEIO_PAGAMENTO P "
+            "ON P.PKEMP = L.PKEMP AND P.NUMSUB = L.NUMSUB WHERE P.DTLAN < L.DATAE" },
+        { "a supplier is blocked while a price registration it won is in force",
+            "SELECT F.NOMEFOR, F.DATA_BLOQ, R.DTPRAZO FROM REGPRECO R INNER JOIN CADLIC_CARONA_ENTIDADE W "
+            "ON W.NUMLIC = R.NUMLIC INNER JOIN DESFOR F ON F.CODIF = W.CODIF "
+            "WHERE F.BLOQ_OPCAO = 'B' AND (F.DATA_BLOQ IS NULL OR F.DATA_BLOQ <= R.DTPRAZO)" },
+    };
+    const QString data = dir.filePath("demo/ZOLT_8/DADOS/");
+    for (const char *exercise : { "ARQ2021/ZOLT2021.FDB", "ARQ2020/ZOLT2020.FDB" }) {
+        SCOPED_TRACE(exercise);
+        const auto db = open(data + exercise);
+        for (const auto &c : cases) {
+            const SqlRows rows = db->select(c.offenders);
+            QStringList found;
+            for (qsizetype r = 0; r < rows.size() && r < 10; ++r) {
+                QStringList values;
+                for (const QVariant &value : rows.data().at(r))
+                    values << value.toString();
+                found << values.join(u' ');
+            }
+            EXPECT_EQ(rows.size(), 0) << c.what << ":\n" << found.join(u'\n').toStdString();
+        }
+        // The cases have rows to hold for: every entity's commitments, the contracts' and the
+        // agreement's, payments, and a blocked supplier whose price registration ended.
+        EXPECT_EQ(db->select(year + "SELECT DISTINCT EMPRESA FROM Y").size(), 4);
+        EXPECT_GE(db->select("SELECT 1 FROM DESPES E INNER JOIN CONTRATOS C ON C.CODIGO = E.CONTRATO").size(), 2);
+        EXPECT_GE(db->select("SELECT 1 FROM DESPES E INNER JOIN CADCONV A ON A.CONVENIO = E.CONVENIO").size(), 1);
+        EXPECT_GE(db->select("SELECT 1 FROM DESPES A WHERE A.PKEMPA IS NOT NULL").size(), 3);
+        EXPECT_GE(db->select("SELECT 1 FROM RATEIO_PAGAMENTO").size(), 300);
+        EXPECT_EQ(db->select("SELECT 1 FROM REGPRECO R INNER JOIN CADLIC_CARONA_ENTIDADE W ON W.NUMLIC = R.NUMLIC "
+                             "INNER JOIN DESFOR F ON F.CODIF = W.CODIF WHERE F.BLOQ_OPCAO = 'B'")
+                      .size(),
+            1);
+    }
+}
+
 TEST(DemoExercise, NeverTouchesAFolderThatIsNotADemo)
 {
     QTemporaryDir dir;
