@@ -20,8 +20,8 @@
      contributions, the debt's service) to no procurement ("OUTROS"). Advances and their
      accountability keep theirs.
    - Numbers: each entity numbers its commitments of the year from 1 in the order they were
-     made (by date; on one day, in the order the scripts make them), as its accountant
-     issues them; the numbers the other scripts give them only tell them apart until then.
+     made (by date; on one day, by their key PKEMP), as its accountant issues them; the
+     numbers the other scripts give them only tell them apart until then.
      An annulment or an advance's accountability carries the number of the commitment it
      annuls, and a payment the number of the commitment it pays; an earlier year's
      commitment keeps the number of its year.
