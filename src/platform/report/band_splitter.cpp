@@ -28,6 +28,7 @@ BandSplitter::BandSplitter(
     , m_height(height)
     , m_baseHeight(baseHeight)
 {
+    m_flowOf.assign(m_items.size(), 0);
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         const LaidOutItem &item = m_items[i];
         BandItemRole &role = m_roles[i];
@@ -38,6 +39,7 @@ BandSplitter::BandSplitter(
             const ReportFont font = item.paintedFont();
             const double spacing = ReportTextMetrics::lineSpacing(font);
             const double screen = ReportTextMetrics::lineSpacing(font, ReportTextMetrics::screenDpi());
+            m_flowOf[i] = m_flows.size();
             m_flows.push_back({ i, 0, item.rect.top(), spacing, std::max(spacing, screen), role.pad });
         } else if (role.kind == BandItemRole::Kind::Fixed) {
             double bottom = item.rect.bottom();
@@ -58,9 +60,14 @@ double BandSplitter::need(const Flow &flow, qsizetype lines) const
     return double(lines - 1) * flow.spacing + flow.lastLine;
 }
 
+qsizetype BandSplitter::rest(const Flow &flow) const
+{
+    return m_items[flow.item].lines.size() - flow.next;
+}
+
 qsizetype BandSplitter::fit(const Flow &flow, double room) const
 {
-    const qsizetype rest = m_items[flow.item].lines.size() - flow.next;
+    const qsizetype rest = this->rest(flow);
     const double free = room - flow.top - flow.pad - flow.lastLine;
     if (rest <= 0 || free < -kEpsilon)
         return 0;
@@ -102,12 +109,11 @@ BandSplitter::Part BandSplitter::next(double room, QStringList *errors)
         take[f] = fit(m_flows[f], room);
         any = any || take[f] > 0;
     }
-    auto rest = [&](std::size_t f) { return m_items[m_flows[f].item].lines.size() - m_flows[f].next; };
     if (!any) {
         // Not one line fits the room: a line taller than a page's body. It prints all the
         // same, past the body, and is reported rather than lost without a word.
         for (std::size_t f = 0; f < m_flows.size(); ++f) {
-            if (rest(f) > 0) {
+            if (rest(m_flows[f]) > 0) {
                 take[f] = 1;
                 if (errors)
                     errors->append(QStringLiteral("Uma linha de \"%1\" é mais alta que a página.")
@@ -124,7 +130,7 @@ BandSplitter::Part BandSplitter::next(double room, QStringList *errors)
     part.last = true;
     part.height = first ? m_fixedBottom : 0;
     for (std::size_t f = 0; f < m_flows.size(); ++f) {
-        if (take[f] < rest(f))
+        if (take[f] < rest(m_flows[f]))
             part.last = false;
         if (take[f] > 0)
             part.height = std::max(part.height, m_flows[f].top + need(m_flows[f], take[f]) + m_flows[f].pad);
@@ -132,9 +138,6 @@ BandSplitter::Part BandSplitter::next(double room, QStringList *errors)
     if (part.last)
         part.height = std::max(part.height, m_baseHeight);
 
-    std::vector<int> flowOf(m_items.size(), -1);
-    for (std::size_t f = 0; f < m_flows.size(); ++f)
-        flowOf[m_flows[f].item] = int(f);
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         const LaidOutItem &item = m_items[i];
         switch (m_roles[i].kind) {
@@ -143,9 +146,9 @@ BandSplitter::Part BandSplitter::next(double room, QStringList *errors)
                 part.items.push_back(item);
             break;
         case BandItemRole::Kind::Flowing: {
-            const int f = flowOf[i];
-            if (f >= 0 && take[std::size_t(f)] > 0)
-                part.items.push_back(flowPart(m_flows[std::size_t(f)], take[std::size_t(f)]));
+            const std::size_t f = m_flowOf[i];
+            if (take[f] > 0)
+                part.items.push_back(flowPart(m_flows[f], take[f]));
             break;
         }
         case BandItemRole::Kind::Spanning: {

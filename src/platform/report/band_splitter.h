@@ -60,6 +60,8 @@ private:
         double pad;
     };
 
+    // The lines of the flow not placed yet, and how many of them `room` holds.
+    qsizetype rest(const Flow &flow) const;
     qsizetype fit(const Flow &flow, double room) const;
     double need(const Flow &flow, qsizetype lines) const;
     LaidOutItem flowPart(Flow &flow, qsizetype lines) const;
@@ -67,6 +69,8 @@ private:
     std::vector<LaidOutItem> m_items;
     std::vector<BandItemRole> m_roles;
     std::vector<Flow> m_flows;
+    // The flow of each Flowing item.
+    std::vector<std::size_t> m_flowOf;
     double m_height;
     double m_baseHeight;
     // Where the one-line cells of the first part end, and the text that ends lowest.

@@ -27,7 +27,8 @@ struct ReportBlock
 
 // A horizontal strip of a report: its elements at fixed places within `height` mm, then
 // its blocks one below the other. A band that does not fit in what is left of a page moves
-// whole to the next page.
+// whole to the next page; one taller than a page's body goes on over the next pages between
+// the lines of its wrapped texts.
 class ReportBand
 {
 public:

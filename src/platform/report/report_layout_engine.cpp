@@ -274,12 +274,16 @@ void ReportLayoutEngine::placeItems(
         closePage();
         openPage();
     }
-    if (m_cursor + height <= m_bottom + kEpsilon) {
-        for (LaidOutItem &item : items) {
+    // Items placed from the cursor on the current page.
+    auto put = [this](std::vector<LaidOutItem> &placed, double placedHeight) {
+        for (LaidOutItem &item : placed) {
             item.rect.translate(0, m_cursor);
             m_out.pages.back().items.push_back(std::move(item));
         }
-        m_cursor += height;
+        m_cursor += placedHeight;
+    };
+    if (m_cursor + height <= m_bottom + kEpsilon) {
+        put(items, height);
         return;
     }
     // Taller than a page's body: it starts here when its one-line cells and a line of each
@@ -292,11 +296,7 @@ void ReportLayoutEngine::placeItems(
     }
     for (;;) {
         BandSplitter::Part part = splitter.next(m_bottom - m_cursor, &m_out.errors);
-        for (LaidOutItem &item : part.items) {
-            item.rect.translate(0, m_cursor);
-            m_out.pages.back().items.push_back(std::move(item));
-        }
-        m_cursor += part.height;
+        put(part.items, part.height);
         if (part.last)
             break;
         // The page ends inside the row: its footer shows that row, as the next page's header does.
